@@ -1,0 +1,121 @@
+// Data-layer costs on a database of 10,000 employees:
+//  (a) ExecuteSQL of a one-row select against the same select on an open connection;
+//  (b) fetching all rows into a recordset against a bare step loop over the same query.
+#include "data/Database.h"
+#include "data/ExecuteSQL.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlcipher/sqlite3.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QMap>
+#include <QTemporaryDir>
+#include <cstdio>
+
+namespace {
+
+const char kOneRow[] = "select * from LYYgBase where YgId ='A25100500'";
+const char kAllRows[] = "select * from LYYgBase";
+
+sqlite3* rawConnection()
+{
+    static sqlite3* conn = [] {
+        sqlite3* c = nullptr;
+        sqlite3_open_v2(db::databasePath().toUtf8().constData(), &c, SQLITE_OPEN_READWRITE, nullptr);
+        const QByteArray key = db::ConnectString().key;
+        sqlite3_key(c, key.constData(), key.size());
+        return c;
+    }();
+    return conn;
+}
+
+void stepAll(const char* sql, benchmark::State& state)
+{
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(rawConnection(), sql, -1, &st, nullptr);
+    long cells = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        const int n = sqlite3_column_count(st);
+        for (int i = 0; i < n; ++i) cells += sqlite3_column_bytes(st, i) + (sqlite3_column_text(st, i) ? 1 : 0);
+    }
+    sqlite3_finalize(st);
+    benchmark::DoNotOptimize(cells);
+    (void)state;
+}
+
+void BM_OneRow_ExecuteSQL(benchmark::State& state)
+{
+    QString status;
+    for (auto _ : state) benchmark::DoNotOptimize(db::ExecuteSQL(QString::fromLatin1(kOneRow), status));
+}
+void BM_OneRow_OpenConnection(benchmark::State& state)
+{
+    for (auto _ : state) stepAll(kOneRow, state);
+}
+void BM_AllRows_Recordset(benchmark::State& state)
+{
+    QString status;
+    for (auto _ : state) benchmark::DoNotOptimize(db::ExecuteSQL(QString::fromLatin1(kAllRows), status));
+}
+void BM_AllRows_StepLoop(benchmark::State& state)
+{
+    for (auto _ : state) stepAll(kAllRows, state);
+}
+
+BENCHMARK(BM_OneRow_ExecuteSQL)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OneRow_OpenConnection)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AllRows_Recordset)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AllRows_StepLoop)->Unit(benchmark::kMillisecond);
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& r : runs) times[QString::fromStdString(r.benchmark_name())] = r.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    QMap<QString, double> times;
+};
+
+void fillEmployees(int n)
+{
+    db::runInTransaction([n] {
+        const char* units[] = {"一廠", "二廠", "三廠", "四廠"};
+        for (int i = 0; i < n; ++i) {
+            const QString id = QStringLiteral("A2510%1").arg(i, 4, 10, QLatin1Char('0'));
+            db::execBound(QStringLiteral("insert into LYYgBase (YgId, Ygname, Ygsex, YgPart, Ygunit, YgYesOrNo, "
+                                         "YgInFactory) values (?,?,?,?,?,?,?)"),
+                          {id, QStringLiteral("員工%1").arg(i), QStringLiteral("男"), QStringLiteral("部門%1").arg(i % 20),
+                           QString::fromUtf8(units[i % 4]), QStringLiteral("T"), QStringLiteral("2025-10-01")},
+                          nullptr);
+        }
+        return true;
+    });
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir tmp;
+    const QString path = tmp.filePath(QStringLiteral("TolvaneDB.mdb"));
+    QFile::copy(QStringLiteral(TOLVANE_FRESH_DB), path);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    db::setDatabasePath(path);
+    fillEmployees(10000);
+
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const auto& t = reporter.times;
+    if (t.contains(QStringLiteral("BM_OneRow_OpenConnection")) && t.contains(QStringLiteral("BM_AllRows_StepLoop"))) {
+        std::printf("ratio (a) ExecuteSQL one-row / open connection: %.2f (target <= 3)\n",
+                    t.value(QStringLiteral("BM_OneRow_ExecuteSQL")) / t.value(QStringLiteral("BM_OneRow_OpenConnection")));
+        std::printf("ratio (b) recordset fetch / bare step loop:     %.2f (target <= 2)\n",
+                    t.value(QStringLiteral("BM_AllRows_Recordset")) / t.value(QStringLiteral("BM_AllRows_StepLoop")));
+    }
+    db::closeConnection();
+    return 0;
+}

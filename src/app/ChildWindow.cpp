@@ -1,0 +1,172 @@
+#include "ChildWindow.h"
+
+#include "FrmLogin.h"
+#include "FrmMain.h"
+#include "Platform.h"
+#include "data/Database.h"
+#include "data/SettingsStore.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+
+namespace app {
+
+ChildWindow::ChildWindow(const QString& name, const QString& caption, const QString& section, QWidget* parent)
+    : QWidget(parent), m_section(section)
+{
+    setObjectName(name);
+    setWindowTitle(caption);
+}
+
+QString childMainCaption(const QString& ownCaption)
+{
+    QString status;
+    const db::RecordsetPtr company = db::ExecuteSQL(QStringLiteral("select * from FactoryName"), status);
+    const QString op = FrmLogin::currentOperator().trimmed();
+    const QString rest = QStringLiteral("雲杉軟體】---【") + ownCaption.trimmed() + QStringLiteral("】---目前操作員:【") + op
+                         + QStringLiteral("】<<Quelto>>系列");
+    if (!db::hasRows(company)) return QStringLiteral("【") + rest;
+    company->moveFirst();
+    return QStringLiteral("【") + company->field(QStringLiteral("facatorynames")).trimmed() + rest;
+}
+
+void ChildWindow::TitleShow()
+{
+    if (FrmMain* main = FrmMain::instance()) {
+        main->setWindowTitle(childMainCaption(caption()));
+        main->setPanelText(2, QStringLiteral("【") + caption() + QStringLiteral("】"));
+    }
+    PosLoad();
+}
+
+QWidget* ChildWindow::frame() const
+{
+    return qobject_cast<QMdiSubWindow*>(parentWidget());
+}
+
+void ChildWindow::PosLoad()
+{
+    const QPoint pos = db::readPosition(m_section);
+    if (QWidget* f = frame()) f->move(pos);
+    else move(pos);
+}
+
+void ChildWindow::PosSave()
+{
+    const QPoint pos = frame() ? frame()->pos() : this->pos();
+    db::writePosition(m_section, pos);
+}
+
+void ChildWindow::closeWindow()
+{
+    if (QWidget* f = frame()) f->close();
+    else close();
+}
+
+void ChildWindow::closeEvent(QCloseEvent* event)
+{
+    if (!isEnding()) PosSave();
+    event->accept();
+}
+
+db::RecordsetPtr ChildWindow::runSql(const QString& text)
+{
+    sql = text;
+    rs = db::ExecuteSQL(sql, msg);
+    return rs;
+}
+
+namespace {
+
+// An editable combo receives keys in its line edit.
+QWidget* keyTarget(QWidget* w)
+{
+    if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->lineEdit()) return combo->lineEdit();
+    return w;
+}
+
+}  // namespace
+
+void ChildWindow::enterNext(QWidget* from, QWidget* to)
+{
+    m_enterNext.insert(keyTarget(from), to);
+    keyTarget(from)->installEventFilter(this);
+}
+
+void ChildWindow::enterPress(QWidget* from, QAbstractButton* button)
+{
+    m_enterPress.insert(keyTarget(from), button);
+    keyTarget(from)->installEventFilter(this);
+}
+
+void ChildWindow::enterChain(const QList<QWidget*>& chain)
+{
+    for (int i = 0; i + 1 < chain.size(); ++i) enterNext(chain[i], chain[i + 1]);
+}
+
+bool ChildWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (auto it = m_enterPress.constFind(watched); it != m_enterPress.constEnd() && *it) {
+                (*it)->click();
+                return true;
+            }
+            if (auto it = m_enterNext.constFind(watched); it != m_enterNext.constEnd() && *it) {
+                (*it)->setFocus(Qt::OtherFocusReason);
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ChildWindow::SelectAllText(QWidget* box)
+{
+    if (!box) return;
+    box->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(box)) edit->selectAll();
+    else if (auto* combo = qobject_cast<QComboBox*>(box); combo && combo->lineEdit()) combo->lineEdit()->selectAll();
+    else if (auto* text = qobject_cast<QTextEdit*>(box)) text->selectAll();
+}
+
+void ChildWindow::OptionColor(QRadioButton* chosen, const QList<QRadioButton*>& others)
+{
+    if (chosen) {
+        chosen->setChecked(true);
+        chosen->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+    }
+    for (QRadioButton* o : others)
+        if (o && o != chosen) o->setStyleSheet(QStringLiteral("color: rgb(0, 0, 0);"));
+}
+
+bool ChildWindow::reportWrite(bool ok, const QString& status)
+{
+    if (!ok) queryErrorNotice(status.isEmpty() ? db::lastFailureStatus() : status);
+    return ok;
+}
+
+void ChildWindow::place(QWidget* w, int left, int top, int width, int height)
+{
+    const int x = db::pixelsFromTwips(left);
+    const int y = db::pixelsFromTwips(top);
+    const QSize hint = w->sizeHint();
+    const int wd = width < 0 ? hint.width() : db::pixelsFromTwips(width);
+    const int ht = height < 0 ? hint.height() : db::pixelsFromTwips(height);
+    w->setGeometry(x, y, wd, ht);
+}
+
+void ChildWindow::setClientSize(int widthTwips, int heightTwips)
+{
+    setFixedSize(db::pixelsFromTwips(widthTwips), db::pixelsFromTwips(heightTwips));
+}
+
+}  // namespace app

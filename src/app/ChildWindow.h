@@ -1,0 +1,79 @@
+#pragma once
+
+#include "data/ExecuteSQL.h"
+
+#include <QHash>
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+class QAbstractButton;
+class QLineEdit;
+class QMdiSubWindow;
+class QRadioButton;
+
+namespace app {
+
+// What every working window shares: announcing itself in the main window on activation,
+// its saved place, the Enter chain, selecting a rejected entry, red chosen options,
+// and the rs/sql/msg members of its database calls.
+class ChildWindow : public QWidget {
+    Q_OBJECT
+public:
+    // name: the window's objectName; section: its settings section.
+    ChildWindow(const QString& name, const QString& caption, const QString& section, QWidget* parent = nullptr);
+
+    QString section() const { return m_section; }
+    QString caption() const { return windowTitle(); }
+
+    // Runs once after construction, before the window is first shown.
+    virtual void load() {}
+    // Runs each time the window becomes the active one; TitleShow unless a window says otherwise.
+    virtual void activated() { TitleShow(); }
+
+    void TitleShow();
+    void PosLoad();
+    void PosSave();
+
+    // The frame the window lives in inside the main window (nullptr when shown alone).
+    QWidget* frame() const;
+
+    // The window's own closing (as its Cancel button does).
+    void closeWindow();
+
+protected:
+    // rs = ExecuteSQL(sql, msg) with sql = text; returns rs.
+    db::RecordsetPtr runSql(const QString& text);
+
+    // Enter in `from` moves the focus to `to`; enterPress presses a button instead.
+    void enterNext(QWidget* from, QWidget* to);
+    void enterPress(QWidget* from, QAbstractButton* button);
+    void enterChain(const QList<QWidget*>& chain);  // each control's successor is the next one
+
+    static void SelectAllText(QWidget* box);
+    static void OptionColor(QRadioButton* chosen, const QList<QRadioButton*>& others);
+
+    // A write's outcome: false shows the "提示" notice with the failure status.
+    bool reportWrite(bool ok, const QString& status = QString());
+
+    // Places a control at a position given in twips (as the window's designer laid it out).
+    static void place(QWidget* w, int left, int top, int width = -1, int height = -1);
+    void setClientSize(int widthTwips, int heightTwips);
+
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    db::RecordsetPtr rs;
+    QString sql;
+    QString msg;
+
+private:
+    QString m_section;
+    QHash<QObject*, QPointer<QWidget>> m_enterNext;
+    QHash<QObject*, QPointer<QAbstractButton>> m_enterPress;
+};
+
+// Caption of the main window for a child window's caption (empty company: the plain form).
+QString childMainCaption(const QString& ownCaption);
+
+}  // namespace app

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "data/Recordset.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <QPointer>
+
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QToolBar;
+
+namespace app {
+
+class ChildWindow;
+
+// The main window: menus, toolbar, banner and status bar around the working windows.
+class FrmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    static FrmMain* instance();
+    // Shows the main window, creating and loading it when it does not exist.
+    static void showMain();
+
+    QString panelText(int panel) const;
+    void setPanelText(int panel, const QString& text);
+
+    // Shows the window's single instance (creating and loading it when needed) and activates it.
+    ChildWindow* showChild(const QString& name);
+    ChildWindow* child(const QString& name) const;
+    template <class T> T* showChildAs(const QString& name) { return qobject_cast<T*>(showChild(name)); }
+
+    QMdiArea* mdiArea() const { return m_mdi; }
+    QAction* menuItem(const QString& name) const;
+
+    void mnusystemquit_Click();
+    void mnusystemcheckRestart_Click();
+    void mnusystemcheckCount_Click();
+    void mnusystemTool_Click();
+    void Picture1_Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    FrmMain();
+    void load();
+    void buildMenus();
+    void buildToolbar();
+    void onSubWindowActivated(QMdiSubWindow* sub);
+
+    QMdiArea* m_mdi = nullptr;
+    QToolBar* Toolbar1 = nullptr;
+    QLabel* Picture1 = nullptr;
+    QLabel* m_panel1 = nullptr;
+    QLabel* m_panel2 = nullptr;
+    QHash<QString, QPointer<QMdiSubWindow>> m_children;
+    QPointer<QMdiSubWindow> m_lastActive;
+    bool m_closingForRelogin = false;
+
+    db::RecordsetPtr rs;
+    QString sql;
+    QString msg;
+};
+
+}  // namespace app

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+#include <QSize>
+
+// The program's own pictures, drawn rather than shipped as files.
+namespace app {
+
+QPixmap loginBackground(const QSize& size);
+QPixmap bannerPicture(const QSize& size);
+QIcon toolbarIcon(int button);  // 1..7
+
+}  // namespace app

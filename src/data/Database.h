@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <functional>
+
+struct sqlite3;
+
+namespace db {
+
+// Where the database file lives and how it is keyed.
+struct DbConfig {
+    QString path;  // full path of TolvaneDB.mdb
+    QByteArray key;
+};
+
+// The program folder + "/TolvaneDB.mdb", keyed with the program's database password.
+DbConfig ConnectString();
+
+// Tests point the data layer at a copy of the database; an empty path restores the default.
+void setDatabasePath(const QString& path);
+QString databasePath();
+
+// The process-wide keyed connection, opened lazily (read-write, never created).
+// Returns nullptr and fills *error when the file is missing or cannot be keyed.
+sqlite3* connection(QString* error);
+
+// Drops the cached connection (tests switching files; a later call reopens).
+void closeConnection();
+
+// Test hook: called with the SQL text of every write (statements and recordset writes);
+// returning true makes that write fail with "forced failure". Pass nullptr to clear.
+using WriteFailureHook = std::function<bool(const QString& sql)>;
+void setWriteFailureHook(WriteFailureHook hook);
+bool writeShouldFail(const QString& sql);
+
+// Runs one statement with bound text/number parameters on the shared connection.
+// Used by the data layer itself (recordset writes, transactions).
+bool execBound(const QString& sql, const QVariantList& params, QString* error, qint64* lastRowId = nullptr);
+
+// Outcome of the last data call, so that a handler never reports a failed write as success.
+// A failure inside an open Transaction also dooms that transaction.
+bool lastCallFailed();
+QString lastFailureStatus();  // "查詢錯誤" + description
+void noteSuccess();
+void noteFailure(const QString& status);
+
+// One unit of work: every write made while it is open commits or rolls back together.
+// Nested units join the outermost one; a failure in any of them rolls all back.
+class Transaction {
+public:
+    Transaction();
+    ~Transaction();  // rolls back unless committed
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    bool isOpen() const { return m_open; }
+    QString error() const { return m_error; }
+    bool commit();
+    void rollback();
+
+private:
+    bool m_open = false;
+    bool m_done = false;
+    QString m_error;
+};
+
+// Runs body inside one Transaction; commits when body returns true, rolls back otherwise.
+bool runInTransaction(const std::function<bool()>& body, QString* error = nullptr);
+
+}  // namespace db

@@ -1,0 +1,90 @@
+#include "ExecuteSQL.h"
+
+#include "Database.h"
+
+#include <QRegularExpression>
+
+#include <sqlcipher/sqlite3.h>
+
+namespace db {
+namespace {
+
+const QString kErrorPrefix = QStringLiteral("查詢錯誤");
+
+// The old dialect allowed "delete TABLE" and "delete * from TABLE".
+QString carryOverDelete(const QString& sql)
+{
+    static const QRegularExpression star(QStringLiteral("^(\\s*delete)\\s+\\*\\s+(from\\b)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression bare(QStringLiteral("^(\\s*delete)\\s+(?!from\\b)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    QString out = sql;
+    if (star.match(out).hasMatch()) return out.replace(star, QStringLiteral("\\1 \\2"));
+    if (bare.match(out).hasMatch()) return out.replace(bare, QStringLiteral("\\1 from "));
+    return out;
+}
+
+bool runAction(const QString& sql, QString* error)
+{
+    sqlite3* conn = connection(error);
+    if (!conn) return false;
+    const QByteArray text = sql.toUtf8();
+    sqlite3_stmt* st = nullptr;
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v2(conn, text.constData(), text.size(), &st, &tail) != SQLITE_OK || !st) {
+        *error = st || !sql.trimmed().isEmpty() ? QString::fromUtf8(sqlite3_errmsg(conn)) : QStringLiteral("empty statement");
+        sqlite3_finalize(st);
+        return false;
+    }
+    if (tail && !QString::fromUtf8(tail).trimmed().isEmpty()) {
+        sqlite3_finalize(st);
+        *error = QStringLiteral("characters found after end of SQL statement");
+        return false;
+    }
+    if (writeShouldFail(sql)) {
+        sqlite3_finalize(st);
+        *error = QStringLiteral("forced failure");
+        return false;
+    }
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    }
+    const bool ok = rc == SQLITE_DONE;
+    if (!ok) *error = QString::fromUtf8(sqlite3_errmsg(conn));
+    sqlite3_finalize(st);
+    return ok;
+}
+
+}  // namespace
+
+RecordsetPtr ExecuteSQL(const QString& sql, QString& status)
+{
+    if (sql.isEmpty()) {
+        status = kErrorPrefix + QStringLiteral("empty statement");
+        noteFailure(status);
+        return nullptr;
+    }
+    const QString firstWord = sql.section(QLatin1Char(' '), 0, 0);
+    QString error;
+    if (QStringLiteral("insert,delete,update").contains(firstWord, Qt::CaseInsensitive)) {
+        if (!runAction(carryOverDelete(sql), &error)) {
+            status = kErrorPrefix + error;
+            noteFailure(status);
+            return nullptr;
+        }
+        status = firstWord + QStringLiteral("query successful");
+        noteSuccess();
+        return nullptr;
+    }
+    RecordsetPtr rs = Recordset::open(sql.trimmed(), &error);
+    if (!rs) {
+        status = kErrorPrefix + error;
+        noteFailure(status);
+        return nullptr;
+    }
+    status = QStringLiteral("查找到") + QString::number(rs->recordCount()) + QStringLiteral("條記錄");
+    noteSuccess();
+    return rs;
+}
+
+}  // namespace db

@@ -1,0 +1,392 @@
+#include "Recordset.h"
+
+#include "Database.h"
+#include "SqlText.h"
+
+#include <QRegularExpression>
+
+#include <sqlcipher/sqlite3.h>
+
+namespace db {
+namespace {
+
+const char kRowIdAlias[] = "__rid__";
+
+bool numericAffinity(const char* declType)
+{
+    if (!declType) return false;
+    const QString t = QString::fromUtf8(declType).toUpper();
+    if (t.contains(QLatin1String("INT"))) return true;
+    if (t.contains(QLatin1String("CHAR")) || t.contains(QLatin1String("CLOB")) || t.contains(QLatin1String("TEXT")))
+        return false;
+    if (t.contains(QLatin1String("BLOB")) || t.isEmpty()) return false;
+    return true;  // REAL, FLOA, DOUB, NUMERIC, DECIMAL, ...
+}
+
+QVariant readCell(sqlite3_stmt* st, int i)
+{
+    switch (sqlite3_column_type(st, i)) {
+    case SQLITE_NULL:
+        return QVariant();
+    case SQLITE_INTEGER:
+        return QVariant(static_cast<qlonglong>(sqlite3_column_int64(st, i)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(st, i));
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char*>(sqlite3_column_blob(st, i)), sqlite3_column_bytes(st, i));
+    default:
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i)), sqlite3_column_bytes(st, i));
+    }
+}
+
+// Words that make a result not map one-to-one onto rows of one table.
+bool aggregatesRows(const QString& sql)
+{
+    QString outside;
+    bool inQuote = false;
+    for (QChar c : sql) {
+        if (c == QLatin1Char('\'')) inQuote = !inQuote;
+        else if (!inQuote) outside += c;
+    }
+    static const QRegularExpression re(QStringLiteral("\\b(distinct|group\\s+by|union|intersect|except)\\b"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    return re.match(outside).hasMatch();
+}
+
+// "select <list> ..." -> "select _rowid_ AS __rid__, <list> ...", or "" when not applicable.
+QString withRowId(const QString& sql)
+{
+    static const QRegularExpression re(QStringLiteral("^\\s*select\\s+"), QRegularExpression::CaseInsensitiveOption);
+    const auto m = re.match(sql);
+    if (!m.hasMatch() || aggregatesRows(sql)) return QString();
+    return QStringLiteral("select _rowid_ AS %1, ").arg(QLatin1String(kRowIdAlias)) + sql.mid(m.capturedEnd());
+}
+
+}  // namespace
+
+std::shared_ptr<Recordset> Recordset::open(const QString& sql, QString* error)
+{
+    sqlite3* conn = connection(error);
+    if (!conn) return nullptr;
+
+    // Prepare the text as given first: it decides success and catches a stacked second statement.
+    const QByteArray text = sql.toUtf8();
+    sqlite3_stmt* st = nullptr;
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v2(conn, text.constData(), text.size(), &st, &tail) != SQLITE_OK || !st) {
+        if (error) *error = st ? QString::fromUtf8(sqlite3_errmsg(conn)) : (sql.trimmed().isEmpty() ? QStringLiteral("empty statement") : QString::fromUtf8(sqlite3_errmsg(conn)));
+        sqlite3_finalize(st);
+        return nullptr;
+    }
+    if (tail && !QString::fromUtf8(tail).trimmed().isEmpty()) {
+        sqlite3_finalize(st);
+        if (error) *error = QStringLiteral("characters found after end of SQL statement");
+        return nullptr;
+    }
+
+    // Updatable form: the same query with the rowid in front, when every column comes from one table.
+    bool updatable = false;
+    QString table;
+    const QString ridSql = withRowId(sql);
+    if (!ridSql.isEmpty()) {
+        const QByteArray ridText = ridSql.toUtf8();
+        sqlite3_stmt* rst = nullptr;
+        if (sqlite3_prepare_v2(conn, ridText.constData(), ridText.size(), &rst, nullptr) == SQLITE_OK && rst) {
+            const int n = sqlite3_column_count(rst);
+            updatable = n > 1;
+            for (int i = 0; i < n && updatable; ++i) {
+                const char* t = sqlite3_column_table_name(rst, i);
+                if (!t) updatable = false;
+                else if (i == 0) table = QString::fromUtf8(t);
+                else if (QString::fromUtf8(t).compare(table, Qt::CaseInsensitive) != 0) updatable = false;
+            }
+            if (updatable) {
+                sqlite3_finalize(st);
+                st = rst;
+            } else {
+                sqlite3_finalize(rst);
+            }
+        }
+    }
+    if (!updatable) table.clear();
+
+    auto rs = std::shared_ptr<Recordset>(new Recordset);
+    rs->m_table = table;
+    const int first = updatable ? 1 : 0;
+    const int n = sqlite3_column_count(st);
+    for (int i = first; i < n; ++i) {
+        Column c;
+        c.name = QString::fromUtf8(sqlite3_column_name(st, i));
+        const char* origin = sqlite3_column_origin_name(st, i);
+        const char* tab = sqlite3_column_table_name(st, i);
+        c.origin = origin ? QString::fromUtf8(origin) : QString();
+        c.table = tab ? QString::fromUtf8(tab) : QString();
+        c.numeric = numericAffinity(sqlite3_column_decltype(st, i));
+        rs->m_columns.append(c);
+    }
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        QVector<QVariant> row;
+        row.reserve(n - first);
+        for (int i = first; i < n; ++i) row.append(readCell(st, i));
+        rs->m_rows.append(std::move(row));
+        if (updatable) rs->m_rowids.append(sqlite3_column_int64(st, 0));
+    }
+    if (rc != SQLITE_DONE) {
+        if (error) *error = QString::fromUtf8(sqlite3_errmsg(conn));
+        sqlite3_finalize(st);
+        return nullptr;
+    }
+    sqlite3_finalize(st);
+    return rs;
+}
+
+bool Recordset::eof() const
+{
+    return m_pos < 0 || m_pos >= m_rows.size();
+}
+
+void Recordset::moveFirst()
+{
+    if (!m_dirtyCols.isEmpty() || m_adding) update();
+    m_afterDelete = false;
+    m_pos = 0;
+}
+
+void Recordset::moveNext()
+{
+    if (!m_dirtyCols.isEmpty() || m_adding) update();
+    if (m_afterDelete) {
+        // the deleted row's successor moved into its place
+        m_afterDelete = false;
+        return;
+    }
+    if (m_pos < m_rows.size()) ++m_pos;
+}
+
+void Recordset::move(int row)
+{
+    if (!m_dirtyCols.isEmpty() || m_adding) update();
+    m_afterDelete = false;
+    m_pos = qBound(0, row, static_cast<int>(m_rows.size()));
+}
+
+QStringList Recordset::columnNames() const
+{
+    QStringList names;
+    for (const Column& c : m_columns) names << c.name;
+    return names;
+}
+
+int Recordset::columnIndex(const QString& name) const
+{
+    for (int i = 0; i < m_columns.size(); ++i)
+        if (m_columns[i].name.compare(name, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+QString Recordset::field(const QString& name) const
+{
+    return valueText(value(name));
+}
+
+QVariant Recordset::value(const QString& name) const
+{
+    const int c = columnIndex(name);
+    if (c < 0) return QVariant();
+    if (m_adding || m_dirtyCols.contains(c)) {
+        if (m_dirtyCols.contains(c)) return m_edit.value(c);
+        if (m_adding) return QVariant();
+    }
+    if (eof() || m_afterDelete) return QVariant();
+    return m_rows[m_pos][c];
+}
+
+QString Recordset::text(int row, int col) const
+{
+    return valueText(rawValue(row, col));
+}
+
+QVariant Recordset::rawValue(int row, int col) const
+{
+    if (row < 0 || row >= m_rows.size() || col < 0 || col >= m_columns.size()) return QVariant();
+    return m_rows[row][col];
+}
+
+QString Recordset::valueText(const QVariant& v)
+{
+    if (!v.isValid() || v.isNull()) return QString();
+    if (v.typeId() == QMetaType::Double) return numberText(v.toDouble());
+    return v.toString();
+}
+
+bool Recordset::fail(const QString& description)
+{
+    m_lastError = QStringLiteral("查詢錯誤") + description;
+    noteFailure(m_lastError);
+    return false;
+}
+
+bool Recordset::setField(const QString& name, const QVariant& value)
+{
+    const int c = columnIndex(name);
+    if (c < 0) {
+        m_editRefused = true;
+        return fail(QStringLiteral("Item cannot be found in the collection corresponding to the requested name or ordinal: ") + name);
+    }
+    if (!m_adding && (eof() || m_afterDelete)) {
+        m_editRefused = true;
+        return fail(QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
+    }
+    QVariant v = value;
+    if (m_columns[c].numeric && value.typeId() == QMetaType::QString) {
+        bool ok = false;
+        v = toNumberValue(value.toString(), &ok);
+        if (!ok) {
+            m_editRefused = true;
+            return fail(QStringLiteral("Data type mismatch: '%1' is not a number for column %2").arg(value.toString(), m_columns[c].name));
+        }
+    } else if (!m_columns[c].numeric && value.isValid() && !value.isNull() && value.typeId() != QMetaType::QString) {
+        v = valueText(value);
+    }
+    if (m_edit.size() != m_columns.size()) m_edit.resize(m_columns.size());
+    m_edit[c] = v;
+    if (!m_dirtyCols.contains(c)) m_dirtyCols.append(c);
+    m_lastError.clear();
+    return true;
+}
+
+void Recordset::addNew()
+{
+    cancelUpdate();
+    m_adding = true;
+    m_edit = QVector<QVariant>(m_columns.size());
+}
+
+void Recordset::cancelUpdate()
+{
+    m_adding = false;
+    m_editRefused = false;
+    m_dirtyCols.clear();
+    m_edit.clear();
+}
+
+bool Recordset::update()
+{
+    if (!m_adding && m_dirtyCols.isEmpty()) {
+        if (m_editRefused) {
+            m_editRefused = false;
+            return fail(QStringLiteral("a field assignment was refused; nothing was written"));
+        }
+        return true;
+    }
+    if (m_editRefused) {
+        cancelUpdate();
+        return fail(QStringLiteral("a field assignment was refused; nothing was written"));
+    }
+    if (!isUpdatable()) {
+        cancelUpdate();
+        return fail(QStringLiteral("Current Recordset does not support updating."));
+    }
+    QStringList cols;
+    QVariantList params;
+    for (int c : std::as_const(m_dirtyCols)) {
+        cols << QLatin1Char('"') + m_columns[c].origin + QLatin1Char('"');
+        params << m_edit[c];
+    }
+    QString sql;
+    if (m_adding) {
+        if (cols.isEmpty())
+            sql = QStringLiteral("INSERT INTO \"%1\" DEFAULT VALUES").arg(m_table);
+        else
+            sql = QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
+                      .arg(m_table, cols.join(QLatin1Char(',')), QStringList(cols.size(), QStringLiteral("?")).join(QLatin1Char(',')));
+    } else {
+        QStringList sets;
+        for (const QString& c : std::as_const(cols)) sets << c + QStringLiteral("=?");
+        sql = QStringLiteral("UPDATE \"%1\" SET %2 WHERE _rowid_=?").arg(m_table, sets.join(QLatin1Char(',')));
+        params << m_rowids[m_pos];
+    }
+    QString error;
+    qint64 rowid = 0;
+    if (writeShouldFail(sql)) {
+        cancelUpdate();
+        return fail(QStringLiteral("forced failure"));
+    }
+    if (!execBound(sql, params, &error, &rowid)) {
+        cancelUpdate();
+        return fail(error);
+    }
+    if (m_adding) {
+        m_rows.append(QVector<QVariant>(m_columns.size()));
+        m_rowids.append(rowid);
+        m_pos = static_cast<int>(m_rows.size()) - 1;
+        m_afterDelete = false;
+        reloadRow(m_pos, rowid);
+    } else {
+        reloadRow(m_pos, m_rowids[m_pos]);
+    }
+    cancelUpdate();
+    m_lastError.clear();
+    noteSuccess();
+    notify();
+    return true;
+}
+
+bool Recordset::reloadRow(int row, qint64 rowid)
+{
+    QStringList cols;
+    for (const Column& c : std::as_const(m_columns)) cols << QLatin1Char('"') + c.origin + QLatin1Char('"');
+    const QString sql = QStringLiteral("SELECT %1 FROM \"%2\" WHERE _rowid_=?").arg(cols.join(QLatin1Char(',')), m_table);
+    sqlite3* conn = connection(nullptr);
+    if (!conn) return false;
+    sqlite3_stmt* st = nullptr;
+    const QByteArray text = sql.toUtf8();
+    if (sqlite3_prepare_v2(conn, text.constData(), text.size(), &st, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(st);
+        return false;
+    }
+    sqlite3_bind_int64(st, 1, rowid);
+    const bool found = sqlite3_step(st) == SQLITE_ROW;
+    if (found)
+        for (int i = 0; i < m_columns.size(); ++i) m_rows[row][i] = readCell(st, i);
+    sqlite3_finalize(st);
+    return found;
+}
+
+bool Recordset::deleteCurrent()
+{
+    cancelUpdate();
+    if (eof() || m_afterDelete) return fail(QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
+    if (!isUpdatable()) return fail(QStringLiteral("Current Recordset does not support updating."));
+    const QString sql = QStringLiteral("DELETE FROM \"%1\" WHERE _rowid_=?").arg(m_table);
+    if (writeShouldFail(sql)) return fail(QStringLiteral("forced failure"));
+    QString error;
+    if (!execBound(sql, {m_rowids[m_pos]}, &error)) return fail(error);
+    m_rows.remove(m_pos);
+    m_rowids.remove(m_pos);
+    m_afterDelete = true;
+    m_lastError.clear();
+    noteSuccess();
+    notify();
+    return true;
+}
+
+void Recordset::addListener(const void* owner, std::function<void()> fn)
+{
+    m_listeners.append({owner, std::move(fn)});
+}
+
+void Recordset::removeListener(const void* owner)
+{
+    for (int i = m_listeners.size() - 1; i >= 0; --i)
+        if (m_listeners[i].first == owner) m_listeners.remove(i);
+}
+
+void Recordset::notify()
+{
+    const auto listeners = m_listeners;
+    for (const auto& l : listeners) l.second();
+}
+
+}  // namespace db

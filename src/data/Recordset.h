@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+#include <functional>
+#include <memory>
+
+namespace db {
+
+// A query result fetched whole, with a current row, that can write back to its table.
+// Reads mirror the old client-side cursor: NULL reads as "", whole numbers without ".0".
+// A recordset over one table is updatable; its writes go back by rowid with bound parameters.
+class Recordset {
+public:
+    struct Column {
+        QString name;      // as the database reports it
+        QString origin;    // base column, for writes
+        QString table;     // base table ("" for expressions)
+        bool numeric = false;
+    };
+
+    // Runs a query; nullptr and *error on failure.
+    static std::shared_ptr<Recordset> open(const QString& sql, QString* error);
+
+    // Rows and position
+    int recordCount() const { return static_cast<int>(m_rows.size()); }
+    bool eof() const;
+    bool bof() const { return m_rows.isEmpty() || m_pos < 0; }
+    void moveFirst();
+    void moveNext();
+    void move(int row);  // absolute position, as a bound grid sets it
+    int position() const { return m_pos; }
+
+    // Columns and values
+    int columnCount() const { return static_cast<int>(m_columns.size()); }
+    const Column& column(int i) const { return m_columns.at(i); }
+    QStringList columnNames() const;
+    int columnIndex(const QString& name) const;  // case-insensitive, -1 when absent
+    QString field(const QString& name) const;     // current row, as text
+    QVariant value(const QString& name) const;    // current row, raw (null for NULL)
+    QString text(int row, int col) const;
+    QVariant rawValue(int row, int col) const;
+
+    // Writes
+    bool isUpdatable() const { return !m_table.isEmpty(); }
+    QString table() const { return m_table; }
+    bool setField(const QString& name, const QVariant& value);
+    void addNew();
+    bool update();
+    void cancelUpdate();
+    bool deleteCurrent();
+
+    // "查詢錯誤" + description of the last failed operation ("" when the last one worked).
+    QString lastError() const { return m_lastError; }
+
+    // Called after rows are added, changed or deleted (bound models refresh).
+    void addListener(const void* owner, std::function<void()> fn);
+    void removeListener(const void* owner);
+
+    static QString valueText(const QVariant& v);
+
+private:
+    Recordset() = default;
+    bool fail(const QString& description);
+    bool reloadRow(int row, qint64 rowid);
+    void notify();
+
+    QVector<Column> m_columns;
+    QVector<QVector<QVariant>> m_rows;
+    QVector<qint64> m_rowids;
+    QString m_table;
+    int m_pos = 0;
+    bool m_afterDelete = false;
+
+    // pending edit of the current row (or of a new row after addNew)
+    bool m_adding = false;
+    bool m_editRefused = false;
+    QVector<int> m_dirtyCols;
+    QVector<QVariant> m_edit;
+
+    QString m_lastError;
+    QVector<QPair<const void*, std::function<void()>>> m_listeners;
+};
+
+using RecordsetPtr = std::shared_ptr<Recordset>;
+
+// Null-safe helpers for window code.
+inline int countOf(const RecordsetPtr& rs) { return rs ? rs->recordCount() : 0; }
+inline bool hasRows(const RecordsetPtr& rs) { return countOf(rs) > 0; }
+inline QString fieldOf(const RecordsetPtr& rs, const QString& name) { return rs && !rs->eof() ? rs->field(name) : QString(); }
+
+}  // namespace db

@@ -1,0 +1,18 @@
+#include "app/FrmLogin.h"
+#include "app/WindowRegistry.h"
+
+#include <QApplication>
+#include <QTimer>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("TolvaneSystem"));
+    QApplication::setOrganizationName(QStringLiteral("TolvaneSystem"));
+    QApplication::setApplicationVersion(QStringLiteral(TOLVANE_VERSION));
+    // Re-login closes the main window while the login window is hidden.
+    QApplication::setQuitOnLastWindowClosed(false);
+    app::registerAllWindows();
+    QTimer::singleShot(0, [] { app::Main(); });
+    return QApplication::exec();
+}
