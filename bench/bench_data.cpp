@@ -37,7 +37,14 @@ void stepAll(const char* sql, benchmark::State& state)
     long cells = 0;
     while (sqlite3_step(st) == SQLITE_ROW) {
         const int n = sqlite3_column_count(st);
-        for (int i = 0; i < n; ++i) cells += sqlite3_column_bytes(st, i) + (sqlite3_column_text(st, i) ? 1 : 0);
+        for (int i = 0; i < n; ++i) {
+            switch (sqlite3_column_type(st, i)) {
+            case SQLITE_INTEGER: cells += sqlite3_column_int64(st, i); break;
+            case SQLITE_FLOAT: cells += static_cast<long>(sqlite3_column_double(st, i)); break;
+            case SQLITE_NULL: break;
+            default: cells += sqlite3_column_bytes(st, i); break;
+            }
+        }
     }
     sqlite3_finalize(st);
     benchmark::DoNotOptimize(cells);

@@ -60,7 +60,7 @@ sqlite3* openKeyed(const QString& path, QString* error)
     }
     sqlite3* conn = nullptr;
     const QByteArray p = path.toUtf8();
-    int rc = sqlite3_open_v2(p.constData(), &conn, SQLITE_OPEN_READWRITE, nullptr);
+    int rc = sqlite3_open_v2(p.constData(), &conn, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         if (error) *error = sqliteError(conn);
         sqlite3_close(conn);

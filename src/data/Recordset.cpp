@@ -126,11 +126,9 @@ std::shared_ptr<Recordset> Recordset::open(const QString& sql, QString* error)
     }
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        QVector<QVariant> row;
-        row.reserve(n - first);
-        for (int i = first; i < n; ++i) row.append(readCell(st, i));
-        rs->m_rows.append(std::move(row));
+        for (int i = first; i < n; ++i) rs->m_cells.append(readCell(st, i));
         if (updatable) rs->m_rowids.append(sqlite3_column_int64(st, 0));
+        ++rs->m_rowCount;
     }
     if (rc != SQLITE_DONE) {
         if (error) *error = QString::fromUtf8(sqlite3_errmsg(conn));
@@ -143,7 +141,7 @@ std::shared_ptr<Recordset> Recordset::open(const QString& sql, QString* error)
 
 bool Recordset::eof() const
 {
-    return m_pos < 0 || m_pos >= m_rows.size();
+    return m_pos < 0 || m_pos >= m_rowCount;
 }
 
 void Recordset::moveFirst()
@@ -161,14 +159,14 @@ void Recordset::moveNext()
         m_afterDelete = false;
         return;
     }
-    if (m_pos < m_rows.size()) ++m_pos;
+    if (m_pos < m_rowCount) ++m_pos;
 }
 
 void Recordset::move(int row)
 {
     if (!m_dirtyCols.isEmpty() || m_adding) update();
     m_afterDelete = false;
-    m_pos = qBound(0, row, static_cast<int>(m_rows.size()));
+    m_pos = qBound(0, row, m_rowCount);
 }
 
 QStringList Recordset::columnNames() const
@@ -199,7 +197,7 @@ QVariant Recordset::value(const QString& name) const
         if (m_adding) return QVariant();
     }
     if (eof() || m_afterDelete) return QVariant();
-    return m_rows[m_pos][c];
+    return cell(m_pos, c);
 }
 
 QString Recordset::text(int row, int col) const
@@ -209,8 +207,8 @@ QString Recordset::text(int row, int col) const
 
 QVariant Recordset::rawValue(int row, int col) const
 {
-    if (row < 0 || row >= m_rows.size() || col < 0 || col >= m_columns.size()) return QVariant();
-    return m_rows[row][col];
+    if (row < 0 || row >= m_rowCount || col < 0 || col >= m_columns.size()) return QVariant();
+    return cell(row, col);
 }
 
 QString Recordset::valueText(const QVariant& v)
@@ -318,9 +316,9 @@ bool Recordset::update()
         return fail(error);
     }
     if (m_adding) {
-        m_rows.append(QVector<QVariant>(m_columns.size()));
+        m_cells.resize(m_cells.size() + m_columns.size());
         m_rowids.append(rowid);
-        m_pos = static_cast<int>(m_rows.size()) - 1;
+        m_pos = m_rowCount++;
         m_afterDelete = false;
         reloadRow(m_pos, rowid);
     } else {
@@ -349,7 +347,7 @@ bool Recordset::reloadRow(int row, qint64 rowid)
     sqlite3_bind_int64(st, 1, rowid);
     const bool found = sqlite3_step(st) == SQLITE_ROW;
     if (found)
-        for (int i = 0; i < m_columns.size(); ++i) m_rows[row][i] = readCell(st, i);
+        for (int i = 0; i < m_columns.size(); ++i) cell(row, i) = readCell(st, i);
     sqlite3_finalize(st);
     return found;
 }
@@ -363,7 +361,8 @@ bool Recordset::deleteCurrent()
     if (writeShouldFail(sql)) return fail(QStringLiteral("forced failure"));
     QString error;
     if (!execBound(sql, {m_rowids[m_pos]}, &error)) return fail(error);
-    m_rows.remove(m_pos);
+    m_cells.remove(m_pos * m_columns.size(), m_columns.size());
+    --m_rowCount;
     m_rowids.remove(m_pos);
     m_afterDelete = true;
     m_lastError.clear();

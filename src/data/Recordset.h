@@ -25,9 +25,9 @@ public:
     static std::shared_ptr<Recordset> open(const QString& sql, QString* error);
 
     // Rows and position
-    int recordCount() const { return static_cast<int>(m_rows.size()); }
+    int recordCount() const { return m_rowCount; }
     bool eof() const;
-    bool bof() const { return m_rows.isEmpty() || m_pos < 0; }
+    bool bof() const { return m_rowCount == 0 || m_pos < 0; }
     void moveFirst();
     void moveNext();
     void move(int row);  // absolute position, as a bound grid sets it
@@ -68,7 +68,11 @@ private:
     void notify();
 
     QVector<Column> m_columns;
-    QVector<QVector<QVariant>> m_rows;
+    QVariant& cell(int row, int col) { return m_cells[row * m_columns.size() + col]; }
+    const QVariant& cell(int row, int col) const { return m_cells[row * m_columns.size() + col]; }
+
+    QVector<QVariant> m_cells;  // row after row
+    int m_rowCount = 0;
     QVector<qint64> m_rowids;
     QString m_table;
     int m_pos = 0;
