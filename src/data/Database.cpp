@@ -154,6 +154,26 @@ bool writeShouldFail(const QString& sql)
     return state().failHook && state().failHook(sql);
 }
 
+sqlite3_stmt* prepareOne(const QString& sql, QString* error)
+{
+    sqlite3* conn = connection(error);
+    if (!conn) return nullptr;
+    const QByteArray text = sql.toUtf8();
+    sqlite3_stmt* st = nullptr;
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v2(conn, text.constData(), text.size(), &st, &tail) != SQLITE_OK || !st) {
+        if (error) *error = st || !sql.trimmed().isEmpty() ? sqliteError(conn) : QStringLiteral("empty statement");
+        sqlite3_finalize(st);
+        return nullptr;
+    }
+    if (tail && !QString::fromUtf8(tail).trimmed().isEmpty()) {
+        sqlite3_finalize(st);
+        if (error) *error = QStringLiteral("characters found after end of SQL statement");
+        return nullptr;
+    }
+    return st;
+}
+
 bool execBound(const QString& sql, const QVariantList& params, QString* error, qint64* lastRowId)
 {
     sqlite3* conn = connection(error);

@@ -5,6 +5,7 @@
 #include <functional>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace db {
 
@@ -33,6 +34,10 @@ void closeConnection();
 using WriteFailureHook = std::function<bool(const QString& sql)>;
 void setWriteFailureHook(WriteFailureHook hook);
 bool writeShouldFail(const QString& sql);
+
+// Prepares exactly one statement on the shared connection: a second statement behind it
+// (a non-blank tail) is refused, as the old engine refused trailing characters.
+sqlite3_stmt* prepareOne(const QString& sql, QString* error);
 
 // Runs one statement with bound text/number parameters on the shared connection.
 // Used by the data layer itself (recordset writes, transactions).

@@ -26,21 +26,8 @@ QString carryOverDelete(const QString& sql)
 
 bool runAction(const QString& sql, QString* error)
 {
-    sqlite3* conn = connection(error);
-    if (!conn) return false;
-    const QByteArray text = sql.toUtf8();
-    sqlite3_stmt* st = nullptr;
-    const char* tail = nullptr;
-    if (sqlite3_prepare_v2(conn, text.constData(), text.size(), &st, &tail) != SQLITE_OK || !st) {
-        *error = st || !sql.trimmed().isEmpty() ? QString::fromUtf8(sqlite3_errmsg(conn)) : QStringLiteral("empty statement");
-        sqlite3_finalize(st);
-        return false;
-    }
-    if (tail && !QString::fromUtf8(tail).trimmed().isEmpty()) {
-        sqlite3_finalize(st);
-        *error = QStringLiteral("characters found after end of SQL statement");
-        return false;
-    }
+    sqlite3_stmt* st = prepareOne(sql, error);
+    if (!st) return false;
     if (writeShouldFail(sql)) {
         sqlite3_finalize(st);
         *error = QStringLiteral("forced failure");
@@ -50,7 +37,7 @@ bool runAction(const QString& sql, QString* error)
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
     }
     const bool ok = rc == SQLITE_DONE;
-    if (!ok) *error = QString::fromUtf8(sqlite3_errmsg(conn));
+    if (!ok) *error = QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(st)));
     sqlite3_finalize(st);
     return ok;
 }

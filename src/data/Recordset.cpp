@@ -66,23 +66,10 @@ QString withRowId(const QString& sql)
 
 std::shared_ptr<Recordset> Recordset::open(const QString& sql, QString* error)
 {
-    sqlite3* conn = connection(error);
-    if (!conn) return nullptr;
-
     // Prepare the text as given first: it decides success and catches a stacked second statement.
-    const QByteArray text = sql.toUtf8();
-    sqlite3_stmt* st = nullptr;
-    const char* tail = nullptr;
-    if (sqlite3_prepare_v2(conn, text.constData(), text.size(), &st, &tail) != SQLITE_OK || !st) {
-        if (error) *error = st ? QString::fromUtf8(sqlite3_errmsg(conn)) : (sql.trimmed().isEmpty() ? QStringLiteral("empty statement") : QString::fromUtf8(sqlite3_errmsg(conn)));
-        sqlite3_finalize(st);
-        return nullptr;
-    }
-    if (tail && !QString::fromUtf8(tail).trimmed().isEmpty()) {
-        sqlite3_finalize(st);
-        if (error) *error = QStringLiteral("characters found after end of SQL statement");
-        return nullptr;
-    }
+    sqlite3_stmt* st = prepareOne(sql, error);
+    if (!st) return nullptr;
+    sqlite3* conn = sqlite3_db_handle(st);
 
     // Updatable form: the same query with the rowid in front, when every column comes from one table.
     bool updatable = false;
