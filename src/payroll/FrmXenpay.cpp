@@ -81,16 +81,6 @@ QGroupBox* makeFrame(QWidget* parent, const char* name, const QString& caption =
 
 }  // namespace
 
-const QStringList& FrmXenpay::boxColumns()
-{
-    static const QStringList columns = [] {
-        QStringList c;
-        for (const Box& b : kBoxes) c << QString::fromLatin1(b.column);
-        return c;
-    }();
-    return columns;
-}
-
 FrmXenpay::FrmXenpay()
     : ChildWindow(QStringLiteral("frmxenpay"), QStringLiteral("薪資設定"), QStringLiteral("frmxenpay"))
 {
@@ -115,7 +105,7 @@ void FrmXenpay::buildLayout()
     Label16->setObjectName(QStringLiteral("Label16"));
     Label16->setAlignment(Qt::AlignCenter);
     QFont title = Label16->font();
-    title.setPointSize(title.pointSize() + 8);
+    title.setPointSize(title.pointSize() + 6);
     title.setBold(true);
     Label16->setFont(title);
 
@@ -126,7 +116,7 @@ void FrmXenpay::buildLayout()
     DataList1 = new QListView(Frame1);
     DataList1->setObjectName(QStringLiteral("DataList1"));
     DataList1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DataList1->setFixedWidth(120);
+    DataList1->setFixedWidth(110);
     auto* left = new QVBoxLayout(Frame1);
     left->addWidget(Label1);
     left->addWidget(DataList1, 1);
@@ -141,7 +131,7 @@ void FrmXenpay::buildLayout()
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         auto* box = new QLineEdit(Frame2);
         box->setObjectName(QStringLiteral("Text%1").arg(i + 1));
-        box->setMinimumWidth(90);
+        box->setMinimumWidth(80);
         label->setBuddy(box);
         grid->addWidget(label, i / 4, (i % 4) * 2);
         grid->addWidget(box, i / 4, (i % 4) * 2 + 1);
@@ -192,6 +182,7 @@ void FrmXenpay::buildLayout()
     DataGrid1 = new QTableView(this);
     DataGrid1->setObjectName(QStringLiteral("DataGrid1"));
     DataGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DataGrid1->horizontalHeader()->setMinimumSectionSize(50);
     DataGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     DataGrid1->verticalHeader()->setDefaultSectionSize(22);
 
@@ -215,7 +206,6 @@ void FrmXenpay::buildLayout()
     outer->addWidget(Label16);
     outer->addLayout(body, 1);
     outer->addWidget(StatusBar1);
-    setMinimumSize(940, 620);
 
     // Tab: the boxes row by row, then the buttons.
     QWidget* prev = boxes.first();
@@ -268,11 +258,10 @@ void FrmXenpay::AllText()
 }
 
 // Each empty amount box becomes "0".
-bool FrmXenpay::AllCon()
+void FrmXenpay::AllCon()
 {
     for (int i = kFirstAmount; i < kBoxCount; ++i)
         if (boxes[i]->text().trimmed().isEmpty()) boxes[i]->setText(QStringLiteral("0"));
-    return true;
 }
 
 void FrmXenpay::DataList1_Click()

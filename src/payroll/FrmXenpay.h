@@ -31,15 +31,12 @@ public:
 
     QString panel1Text() const;
 
-    // The fourteen boxes in column order: YgId, Ygname, Ygunit, Ygzu, then the ten amounts.
-    static const QStringList& boxColumns();
-
 private:
     void buildLayout();
     void showStatus(bool inService);   // step O and load
     void fillBoxes();                  // from the current recordset's first row
     QString statusFlag() const;
-    bool AllCon();
+    void AllCon();
 
     QLabel* Label16 = nullptr;
     QGroupBox* Frame1 = nullptr;
