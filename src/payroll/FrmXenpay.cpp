@@ -1,0 +1,350 @@
+#include "FrmXenpay.h"
+
+#include "app/Binding.h"
+#include "app/Platform.h"
+#include "data/SqlText.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace payroll {
+namespace {
+
+struct Box {
+    const char* label;      // objectName of its label
+    const char* caption;    // label text
+    const char* column;     // LYYgBase column
+};
+
+// Text1..Text14 in order; the four identity boxes first, then the ten amounts.
+const Box kBoxes[] = {
+    {"Label2", "工號", "YgId"},
+    {"Label3", "姓名", "Ygname"},
+    {"Label4", "單位", "Ygunit"},
+    {"Label5", "職位", "Ygzu"},
+    {"Label6", "日薪(元):", "Ygdaypay"},
+    {"Label7", "底薪(元)", "Ygalldaypay"},
+    {"Label11", "生活費", "Ygxenpay"},
+    {"Label9", "職位津貼", "Ygzupay"},
+    {"Label12", "社保費", "Ygsopay"},
+    {"Label10", "其他補助", "Ygotherpay"},
+    {"Label13", "福利金", "Yggoodpay"},
+    {"Label14", "提留金", "Yglostpay"},
+    {"Label15", "用品扣款金", "Ygusepay"},
+    {"Label8", "加班費(元/小時)", "Ygaddpay"},
+};
+constexpr int kBoxCount = 14;
+constexpr int kFirstAmount = 4;  // Text5
+
+const app::CaptionList& gridCaptions()
+{
+    static const app::CaptionList captions = {
+        {"YgId", "工號"},         {"Ygname", "姓名"},     {"Ygunit", "單位"},     {"Ygzu", "職位"},
+        {"Ygdaypay", "日薪"},     {"Ygalldaypay", "底薪"}, {"Ygxenpay", "生活費"}, {"Ygzupay", "職位津貼"},
+        {"Ygsopay", "社保費"},    {"Ygotherpay", "其他補助"}, {"Yggoodpay", "福利金"}, {"Yglostpay", "提留金"},
+        {"Ygusepay", "用品扣款金"}, {"Ygaddpay", "加班費"},
+    };
+    return captions;
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, const char* caption)
+{
+    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+
+QRadioButton* makeOption(QWidget* parent, const char* name, const char* caption)
+{
+    auto* o = new QRadioButton(QString::fromUtf8(caption), parent);
+    o->setObjectName(QString::fromLatin1(name));
+    return o;
+}
+
+QGroupBox* makeFrame(QWidget* parent, const char* name, const QString& caption = QString())
+{
+    auto* f = new QGroupBox(caption, parent);
+    f->setObjectName(QString::fromLatin1(name));
+    return f;
+}
+
+}  // namespace
+
+FrmXenpay::FrmXenpay()
+    : ChildWindow(QStringLiteral("frmxenpay"), QStringLiteral("薪資設定"), QStringLiteral("frmxenpay"))
+{
+    buildLayout();
+
+    connect(DataList1, &QListView::clicked, this, [this] { DataList1_Click(); });
+    connect(DataGrid1, &QTableView::clicked, this, [this] { DataGrid1_Click(); });
+    connect(cmdfind, &QPushButton::clicked, this, [this] { cmdfind_Click(); });
+    connect(cmdsave, &QPushButton::clicked, this, [this] { cmdsave_Click(); });
+    connect(cmdEdit, &QPushButton::clicked, this, [this] { cmdsave_Click(); });
+    connect(cmdp, &QPushButton::clicked, this, [this] { AllText(); });
+    connect(cmdcancle, &QPushButton::clicked, this, [this] { closeWindow(); });
+    connect(Option1, &QRadioButton::clicked, this, [this] { OptionColor(Option1, {Option2}); });
+    connect(Option2, &QRadioButton::clicked, this, [this] { OptionColor(Option2, {Option1}); });
+    connect(Option4, &QRadioButton::clicked, this, [this] { showStatus(true); });
+    connect(Option3, &QRadioButton::clicked, this, [this] { showStatus(false); });
+}
+
+void FrmXenpay::buildLayout()
+{
+    Label16 = new QLabel(QStringLiteral("薪資設定"), this);
+    Label16->setObjectName(QStringLiteral("Label16"));
+    Label16->setAlignment(Qt::AlignCenter);
+    QFont title = Label16->font();
+    title.setPointSize(title.pointSize() + 6);
+    title.setBold(true);
+    Label16->setFont(title);
+
+    // Left column: the employee numbers.
+    Frame1 = makeFrame(this, "Frame1");
+    Label1 = new QLabel(QStringLiteral("員工工號"), Frame1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    DataList1 = new QListView(Frame1);
+    DataList1->setObjectName(QStringLiteral("DataList1"));
+    DataList1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DataList1->setFixedWidth(110);
+    auto* left = new QVBoxLayout(Frame1);
+    left->addWidget(Label1);
+    left->addWidget(DataList1, 1);
+
+    // The fourteen boxes, four label-and-box pairs to a row.
+    Frame2 = makeFrame(this, "Frame2");
+    auto* grid = new QGridLayout(Frame2);
+    grid->setHorizontalSpacing(8);
+    for (int i = 0; i < kBoxCount; ++i) {
+        auto* label = new QLabel(QString::fromUtf8(kBoxes[i].caption), Frame2);
+        label->setObjectName(QString::fromLatin1(kBoxes[i].label));
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        auto* box = new QLineEdit(Frame2);
+        box->setObjectName(QStringLiteral("Text%1").arg(i + 1));
+        box->setMinimumWidth(80);
+        label->setBuddy(box);
+        grid->addWidget(label, i / 4, (i % 4) * 2);
+        grid->addWidget(box, i / 4, (i % 4) * 2 + 1);
+        boxes << box;
+    }
+    for (int c = 1; c < 8; c += 2) grid->setColumnStretch(c, 1);
+
+    // The buttons in one row.
+    Frame3 = makeFrame(this, "Frame3");
+    cmdsave = makeButton(Frame3, "cmdsave", "保存(&S)");
+    cmdEdit = makeButton(Frame3, "cmdEdit", "修改(&E)");
+    cmdp = makeButton(Frame3, "cmdp", "清空(&P)");
+    cmdcancle = makeButton(Frame3, "cmdcancle", "返回(&C)");
+    auto* buttons = new QHBoxLayout(Frame3);
+    for (QPushButton* b : {cmdsave, cmdEdit, cmdp, cmdcancle}) {
+        b->setMinimumWidth(96);
+        buttons->addWidget(b);
+    }
+
+    // Search: by number or name, among employees in service or gone.
+    Frame4 = makeFrame(this, "Frame4");
+    Option1 = makeOption(Frame4, "Option1", "按工號");
+    Option2 = makeOption(Frame4, "Option2", "按姓名");
+    Text15 = new QLineEdit(Frame4);
+    Text15->setObjectName(QStringLiteral("Text15"));
+    Text15->setMinimumWidth(140);
+    cmdfind = makeButton(Frame4, "cmdfind", "查找(&F)");
+    Frame5 = makeFrame(Frame4, "Frame5", QStringLiteral("是否離職"));
+    Option4 = makeOption(Frame5, "Option4", "否");
+    Option3 = makeOption(Frame5, "Option3", "是");
+    auto* keyGroup = new QButtonGroup(this);
+    keyGroup->addButton(Option1);
+    keyGroup->addButton(Option2);
+    auto* flagGroup = new QButtonGroup(this);
+    flagGroup->addButton(Option4);
+    flagGroup->addButton(Option3);
+    auto* flags = new QHBoxLayout(Frame5);
+    flags->addWidget(Option4);
+    flags->addWidget(Option3);
+    auto* search = new QHBoxLayout(Frame4);
+    search->addWidget(Option1);
+    search->addWidget(Option2);
+    search->addWidget(Text15, 1);
+    search->addWidget(cmdfind);
+    search->addSpacing(16);
+    search->addWidget(Frame5);
+
+    DataGrid1 = new QTableView(this);
+    DataGrid1->setObjectName(QStringLiteral("DataGrid1"));
+    DataGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DataGrid1->horizontalHeader()->setMinimumSectionSize(50);
+    DataGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    DataGrid1->verticalHeader()->setDefaultSectionSize(22);
+
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(false);
+    Panel1 = new QLabel(StatusBar1);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    StatusBar1->addWidget(Panel1, 1);
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(Frame2);
+    right->addWidget(Frame3);
+    right->addWidget(Frame4);
+    right->addWidget(DataGrid1, 1);
+    auto* body = new QHBoxLayout;
+    body->addWidget(Frame1);
+    body->addLayout(right, 1);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(8, 8, 8, 0);
+    outer->addWidget(Label16);
+    outer->addLayout(body, 1);
+    outer->addWidget(StatusBar1);
+
+    // Tab: the boxes row by row, then the buttons.
+    QWidget* prev = boxes.first();
+    for (QWidget* w : QList<QWidget*>(boxes.begin() + 1, boxes.end()) + QList<QWidget*>{cmdsave, cmdEdit, cmdp, cmdcancle}) {
+        setTabOrder(prev, w);
+        prev = w;
+    }
+}
+
+void FrmXenpay::load()
+{
+    OptionColor(Option1, {Option2});
+    showStatus(true);
+}
+
+QString FrmXenpay::panel1Text() const
+{
+    return Panel1->text();
+}
+
+QString FrmXenpay::statusFlag() const
+{
+    return Option3->isChecked() ? QStringLiteral("F") : QStringLiteral("T");
+}
+
+// The employees in service ("否") or those who have left ("是") in the list and the grid.
+void FrmXenpay::showStatus(bool inService)
+{
+    if (inService) OptionColor(Option4, {Option3});
+    else OptionColor(Option3, {Option4});
+    runSql(QStringLiteral("select * from LYYgBase where YgYesOrNo ='") + (inService ? "T" : "F") + QStringLiteral("'"));
+    app::bindList(DataList1, rs, QStringLiteral("YgId"));
+    app::bindGrid(DataGrid1, rs);
+    app::GridC(DataGrid1, gridCaptions());
+    Panel1->setText((inService ? QStringLiteral("公司總人數:") : QStringLiteral("公司離職總人數:"))
+                    + QString::number(db::countOf(rs)));
+}
+
+// Every box from the first row; a column without a value empties its box.
+void FrmXenpay::fillBoxes()
+{
+    if (!db::hasRows(rs)) return;
+    rs->moveFirst();
+    for (int i = 0; i < kBoxCount; ++i) boxes[i]->setText(rs->field(QString::fromLatin1(kBoxes[i].column)));
+}
+
+void FrmXenpay::AllText()
+{
+    for (QLineEdit* box : std::as_const(boxes)) box->clear();
+}
+
+// Each empty amount box becomes "0".
+void FrmXenpay::AllCon()
+{
+    for (int i = kFirstAmount; i < kBoxCount; ++i)
+        if (boxes[i]->text().trimmed().isEmpty()) boxes[i]->setText(QStringLiteral("0"));
+}
+
+void FrmXenpay::DataList1_Click()
+{
+    const QModelIndex index = DataList1->currentIndex();
+    if (!index.isValid()) return;
+    runSql(QStringLiteral("select * from LYYgBase where YgId ='") + db::sqlQuote(index.data().toString().trimmed())
+           + QStringLiteral("'"));
+    fillBoxes();
+}
+
+// Loads a row only when the click fell on a number: the current cell is matched as YgId.
+void FrmXenpay::DataGrid1_Click()
+{
+    const QModelIndex index = DataGrid1->currentIndex();
+    if (!index.isValid()) return;
+    const QString id = index.data().toString().trimmed();
+    const QString name = app::cellByCaption(DataGrid1, QStringLiteral("姓名")).trimmed();
+    runSql(QStringLiteral("select * from LYYgBase where YgId ='") + db::sqlQuote(id) + QStringLiteral("' and Ygname ='")
+           + db::sqlQuote(name) + QStringLiteral("'"));
+    fillBoxes();
+}
+
+void FrmXenpay::cmdfind_Click()
+{
+    const QString text = Text15->text().trimmed();
+    const bool byNumber = Option1->isChecked();
+    if (text.isEmpty()) {
+        app::notice(byNumber ? QStringLiteral("請輸入工號!") : QStringLiteral("請輸入姓名!"));
+        Text15->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (byNumber)
+        runSql(QStringLiteral("select * from LYYgBase where YgId ='") + db::sqlQuote(text) + QStringLiteral("' and YgYesOrNo ='")
+               + statusFlag() + QStringLiteral("'"));
+    else
+        runSql(QStringLiteral("select * from LYYgBase where Ygname ='") + db::sqlQuote(text)
+               + QStringLiteral("' and YgYesOrNo ='") + statusFlag() + QStringLiteral("' order by YgId"));
+
+    const int found = db::countOf(rs);
+    if (found == 0) {
+        app::notice(QStringLiteral("沒有與之相關的記錄!請核查再輸入!"));
+        AllText();
+        SelectAllText(Text15);
+        return;
+    }
+    if (byNumber || found == 1) {
+        fillBoxes();
+        return;
+    }
+    app::notice(QStringLiteral("找到了") + QString::number(found) + QStringLiteral("條記錄!"));
+    app::bindGrid(DataGrid1, rs);
+    app::GridC(DataGrid1, gridCaptions());
+}
+
+// Writes the ten amounts into the employee's existing row; nothing else of the row changes.
+void FrmXenpay::cmdsave_Click()
+{
+    for (int i = kFirstAmount; i < kBoxCount; ++i) {
+        const QString t = boxes[i]->text().trimmed();
+        if (!t.isEmpty() && !db::IsNumeric(t)) {
+            app::notice(QStringLiteral("只能輸入數字"));
+            SelectAllText(boxes[i]);
+            return;
+        }
+    }
+    if (!app::ask(QStringLiteral("真的要添加員工") + boxes[1]->text() + QStringLiteral("的薪資設定嗎?"))) return;
+
+    runSql(QStringLiteral("select * from LYYgBase where YgId ='") + db::sqlQuote(boxes[0]->text().trimmed())
+           + QStringLiteral("'"));
+    if (!rs) {
+        // The lookup itself failed: say so rather than stopping as if there were no such employee.
+        app::queryErrorNotice(msg);
+        return;
+    }
+    if (rs->recordCount() == 0) return;
+    rs->moveFirst();
+
+    AllCon();
+    for (int i = kFirstAmount; i < kBoxCount; ++i)
+        rs->setField(QString::fromLatin1(kBoxes[i].column), boxes[i]->text().trimmed());
+    if (!reportWrite(rs->update(), rs->lastError())) return;
+    app::notice(QStringLiteral("資料已經成功添加!"));
+}
+
+}  // namespace payroll

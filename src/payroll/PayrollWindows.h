@@ -1,0 +1,8 @@
+#pragma once
+
+namespace payroll {
+
+// Registers the payroll windows by name.
+void registerPayrollWindows();
+
+}  // namespace payroll
