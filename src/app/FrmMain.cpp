@@ -145,6 +145,7 @@ FrmMain::FrmMain()
 {
     setObjectName(QStringLiteral("frmmain"));
     setAttribute(Qt::WA_DeleteOnClose);
+    setWindowIcon(programIcon());
     resize(1024, 720);
 
     auto* central = new QWidget(this);

@@ -10,5 +10,6 @@ namespace app {
 QPixmap loginBackground(const QSize& size);
 QPixmap bannerPicture(const QSize& size);
 QIcon toolbarIcon(int button);  // 1..7
+QIcon programIcon();
 
 }  // namespace app
