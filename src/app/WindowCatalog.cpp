@@ -1,5 +1,6 @@
 #include "WindowRegistry.h"
 
+#include "MaintenanceWindows.h"
 #include "payroll/PayrollWindows.h"
 
 namespace app {
@@ -7,6 +8,7 @@ namespace app {
 // Each subsystem adds its windows here as they are built.
 void registerAllWindows()
 {
+    registerMaintenanceWindows();
     payroll::registerPayrollWindows();
 }
 

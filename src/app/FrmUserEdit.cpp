@@ -1,0 +1,238 @@
+#include "FrmUserEdit.h"
+
+#include "Binding.h"
+#include "MaintenanceWindows.h"
+#include "Platform.h"
+#include "data/EncodePassword.h"
+#include "data/SqlText.h"
+
+#include <QGroupBox>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+
+namespace app {
+namespace {
+
+QLabel* label(const QString& name, const QString& text, QWidget* parent)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    return l;
+}
+
+QLineEdit* box(const QString& name, QWidget* parent, bool password = false)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(name);
+    if (password) e->setEchoMode(QLineEdit::Password);
+    return e;
+}
+
+}  // namespace
+
+FrmUserEdit::FrmUserEdit()
+    : ChildWindow(QStringLiteral("frmuseredit"), QStringLiteral("修改用戶信息"), QStringLiteral("frmuseredit"))
+{
+    Label4 = label(QStringLiteral("Label4"), QStringLiteral("修改用戶信息"), this);
+    QFont titleFont = Label4->font();
+    titleFont.setPointSize(titleFont.pointSize() + 6);
+    titleFont.setBold(true);
+    Label4->setFont(titleFont);
+    Label4->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
+    Label4->setAlignment(Qt::AlignCenter);
+    place(Label4, 240, 150, 6240, 540);
+
+    Label1 = label(QStringLiteral("Label1"), QStringLiteral("用戶名"), this);
+    Text1 = box(QStringLiteral("Text1"), this);
+    Label2 = label(QStringLiteral("Label2"), QStringLiteral("密碼"), this);
+    Text2 = box(QStringLiteral("Text2"), this, true);
+    Label3 = label(QStringLiteral("Label3"), QStringLiteral("請再次輸入密碼"), this);
+    Text3 = box(QStringLiteral("Text3"), this, true);
+    const QList<QPair<QLabel*, QLineEdit*>> rows = {{Label1, Text1}, {Label2, Text2}, {Label3, Text3}};
+    int top = 960;
+    for (const auto& [l, e] : rows) {
+        place(l, 240, top + 45, 1680, 300);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        place(e, 2040, top, 2280, 390);
+        top += 600;
+    }
+
+    Text4 = box(QStringLiteral("Text4"), this);
+    Text4->hide();
+
+    DataList1 = new QListView(this);
+    DataList1->setObjectName(QStringLiteral("DataList1"));
+    DataList1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    place(DataList1, 4560, 960, 1920, 1590);
+
+    Frame1 = new QGroupBox(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    place(Frame1, 120, 2760, 6480, 840);
+    cmdEdit = pictureButton(QStringLiteral("cmdEdit"), QStringLiteral("修改(&E)"), QStyle::SP_DialogApplyButton, Frame1);
+    cmdDelete = pictureButton(QStringLiteral("cmdDelete"), QStringLiteral("刪除(&D)"), QStyle::SP_TrashIcon, Frame1);
+    cmdp = pictureButton(QStringLiteral("cmdp"), QStringLiteral("清空(&P)"), QStyle::SP_DialogResetButton, Frame1);
+    cmdcancle = pictureButton(QStringLiteral("cmdcancle"), QStringLiteral("返回(&C)"), QStyle::SP_ArrowBack, Frame1);
+    int left = 300;
+    for (QPushButton* b : {cmdEdit, cmdDelete, cmdp, cmdcancle}) {
+        place(b, left, 180, 1320, 495);
+        left += 1560;
+    }
+    cmdEdit->setEnabled(false);
+    cmdDelete->setEnabled(false);
+    setClientSize(6720, 3720);
+
+    setTabOrder(Text1, Text2);
+    setTabOrder(Text2, Text3);
+    setTabOrder(Text3, DataList1);
+    setTabOrder(DataList1, cmdEdit);
+    setTabOrder(cmdEdit, cmdDelete);
+    setTabOrder(cmdDelete, cmdp);
+    setTabOrder(cmdp, cmdcancle);
+
+    enterChain({Text1, Text2, Text3});
+    Text3->installEventFilter(this);
+    connect(DataList1, &QListView::clicked, this, [this] { DataList1_Click(); });
+    connect(cmdEdit, &QPushButton::clicked, this, &FrmUserEdit::cmdEdit_Click);
+    connect(cmdDelete, &QPushButton::clicked, this, &FrmUserEdit::cmdDelete_Click);
+    connect(cmdp, &QPushButton::clicked, this, &FrmUserEdit::cmdp_Click);
+    connect(cmdcancle, &QPushButton::clicked, this, &FrmUserEdit::cmdcancle_Click);
+}
+
+void FrmUserEdit::load()
+{
+    requery(QString());
+    // Moving through the list with the keys picks an account as a click does.
+    connect(DataList1->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
+        if (!m_requerying && current.isValid()) DataList1_Click();
+    });
+    Text1->setFocus(Qt::OtherFocusReason);
+}
+
+void FrmUserEdit::requery(const QString& keep)
+{
+    m_requerying = true;
+    runSql(QStringLiteral("select * from users"));
+    bindList(DataList1, rs, QStringLiteral("username"));
+    if (QAbstractItemModel* model = DataList1->model(); model && !keep.isEmpty()) {
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex index = model->index(row, DataList1->modelColumn());
+            if (index.data().toString().trimmed().compare(keep, Qt::CaseInsensitive) == 0) {
+                DataList1->setCurrentIndex(index);
+                break;
+            }
+        }
+    }
+    m_requerying = false;
+}
+
+QString FrmUserEdit::listItem() const
+{
+    const QModelIndex current = DataList1->currentIndex();
+    return current.isValid() ? current.data().toString().trimmed() : QString();
+}
+
+db::RecordsetPtr FrmUserEdit::findUser(const QString& name)
+{
+    return runSql(QStringLiteral("select * from users where username = '") + db::sqlQuote(name) + QStringLiteral("'"));
+}
+
+void FrmUserEdit::DataList1_Click()
+{
+    Text4->clear();
+    cmdEdit->setEnabled(true);
+    cmdDelete->setEnabled(true);
+    const db::RecordsetPtr found = findUser(listItem());
+    if (!db::hasRows(found)) return;
+    found->moveFirst();
+    Text1->setText(found->field(QStringLiteral("UserName")));
+}
+
+void FrmUserEdit::cmdEdit_Click()
+{
+    const QString name = Text1->text().trimmed();
+    if (name.isEmpty()) {
+        notice(QStringLiteral("用戶名不能為空"));
+        Text1->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (Text2->text().trimmed().isEmpty()) {
+        notice(QStringLiteral("密碼不能為空"));
+        Text2->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // The password is stored as typed, so both entries must match as typed.
+    if (Text2->text() != Text3->text()) {
+        notice(QStringLiteral("兩次輸入的密碼不一樣,請重新輸入密碼"));
+        SelectAllText(Text2);
+        return;
+    }
+    const QString item = listItem();
+    // Accounts are found by name: a rename must not give a name that another account holds.
+    if (!item.isEmpty() && name.compare(item, Qt::CaseInsensitive) != 0 && db::hasRows(findUser(name))) {
+        notice(QStringLiteral("該用戶名已經存在,請輸入別的用戶名"));
+        SelectAllText(Text1);
+        return;
+    }
+    if (!ask(QStringLiteral("真的要修改用戶的密碼嗎?"))) return;
+    Text4->setText(db::EncodePassword(Text2->text()));
+
+    const db::RecordsetPtr found = findUser(item);
+    if (!db::hasRows(found)) return;
+    found->moveFirst();
+    found->setField(QStringLiteral("UserName"), name);
+    found->setField(QStringLiteral("Password"), Text4->text().trimmed());
+    if (!reportWrite(found->update(), found->lastError())) return;
+    notice(QStringLiteral("資料已經成功修改"));
+    requery(name);
+}
+
+void FrmUserEdit::cmdDelete_Click()
+{
+    const QString item = listItem();
+    const db::RecordsetPtr found = findUser(Text1->text().trimmed());
+    if (!db::hasRows(found)) return;
+    // No window adds accounts: without one left nobody could log in again.
+    QString status;
+    if (db::countOf(db::ExecuteSQL(QStringLiteral("select * from users"), status)) <= 1) {
+        notice(QStringLiteral("至少要保留一個用戶!"));
+        return;
+    }
+    if (!ask(QStringLiteral("真的要刪除資料嗎?"))) return;
+    found->moveFirst();
+    if (!reportWrite(found->deleteCurrent(), found->lastError())) return;
+    notice(QStringLiteral("資料已成功刪除!"));
+    cmdp_Click();
+    requery(item);
+}
+
+void FrmUserEdit::cmdp_Click()
+{
+    Text1->clear();
+    Text2->clear();
+    Text3->clear();
+    Text4->clear();
+}
+
+void FrmUserEdit::cmdcancle_Click()
+{
+    closeWindow();
+}
+
+bool FrmUserEdit::eventFilter(QObject* watched, QEvent* event)
+{
+    // Enter in the last box changes, even before an account was picked.
+    if (watched == Text3 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            cmdEdit_Click();
+            return true;
+        }
+    }
+    return ChildWindow::eventFilter(watched, event);
+}
+
+}  // namespace app

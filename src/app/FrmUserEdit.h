@@ -1,0 +1,54 @@
+#pragma once
+
+#include "ChildWindow.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QPushButton;
+
+namespace app {
+
+// The operator accounts: rename, new password and delete. No account is ever added here.
+class FrmUserEdit : public ChildWindow {
+    Q_OBJECT
+public:
+    FrmUserEdit();
+
+    void load() override;
+
+    void DataList1_Click();
+    void cmdEdit_Click();
+    void cmdDelete_Click();
+    void cmdp_Click();
+    void cmdcancle_Click();
+
+    QLabel* Label4 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLineEdit* Text2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLineEdit* Text3 = nullptr;
+    QLineEdit* Text4 = nullptr;
+    QListView* DataList1 = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QPushButton* cmdEdit = nullptr;
+    QPushButton* cmdDelete = nullptr;
+    QPushButton* cmdp = nullptr;
+    QPushButton* cmdcancle = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Fills the list from users; the item named `keep` stays the current one.
+    void requery(const QString& keep);
+    QString listItem() const;  // the list's current item, trimmed
+    db::RecordsetPtr findUser(const QString& name);
+
+    bool m_requerying = false;
+};
+
+}  // namespace app

@@ -1,0 +1,99 @@
+#include "support/AppFixture.h"
+
+#include "app/FrmAbout.h"
+#include "app/FrmMain.h"
+#include "data/SettingsStore.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+
+using namespace app;
+using testing_support::AppFixture;
+
+class AboutTest : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        qputenv("PATH", tmp.path().toLocal8Bit());  // no system information program around
+        main = login();
+    }
+    void TearDown() override
+    {
+        qputenv("PATH", savedPath);
+        AppFixture::TearDown();
+    }
+    FrmAbout* openWindow()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return qobject_cast<FrmAbout*>(open(QStringLiteral("frmAbout")));
+    }
+    const QByteArray savedPath = qgetenv("PATH");
+    FrmMain* main = nullptr;
+};
+
+TEST_F(AboutTest, VersionAndCaptionWrittenOnceAtLoad)
+{
+    FrmAbout* w = openWindow();
+    EXPECT_EQ(w->lblVersion->text(), QStringLiteral("版本 1.0.0"));
+    EXPECT_EQ(FrmAbout::versionText(1, 10, 0), QStringLiteral("版本 1.10.0"));
+    EXPECT_EQ(main->windowTitle(), QStringLiteral("【雲杉軟體】---【關於雲杉軟體】---目前操作員:【admin】<<Quelto>>系列"));
+    EXPECT_EQ(main->panelText(2), QStringLiteral("【關於雲杉軟體】"));
+
+    open(QStringLiteral("frmuseredit"));
+    const QString other = main->windowTitle();
+    db::writePosition(QStringLiteral("frmabout"), QPoint(40, 30));
+    openWindow();
+    EXPECT_EQ(main->windowTitle(), other);
+    EXPECT_EQ(w->frame()->pos(), QPoint(40, 30));
+}
+
+TEST_F(AboutTest, EnterAndEscapeClose)
+{
+    for (int key : {Qt::Key_Escape, Qt::Key_Return}) {
+        FrmAbout* w = openWindow();
+        QPointer<QWidget> frame = w->frame();
+        frame->move(15, 25);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(key == Qt::Key_Escape ? static_cast<QWidget*>(w->cmdSysInfo) : w->lblTitle, &press);
+        EXPECT_FALSE(frame && frame->isVisible());
+        EXPECT_EQ(db::readPosition(QStringLiteral("frmabout")), QPoint(15, 25));
+    }
+}
+
+TEST_F(AboutTest, SystemInformationTool)
+{
+    FrmAbout* w = openWindow();
+    w->cmdSysInfo->click();
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("目前無法提供系統資訊")});
+    EXPECT_TRUE(boxes.last().icon == MsgIcon::None && boxes.last().title == QCoreApplication::applicationName());
+
+    QFile found(tmp.filePath(QStringLiteral("gnome-system-monitor")));
+    ASSERT_TRUE(found.open(QIODevice::WriteOnly));
+    found.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    w->cmdSysInfo->click();
+    // A configured path wins and is started without a look whether it is there.
+    db::settingsStore()->setValue(QStringLiteral("SysInfo/Path"), QStringLiteral("/opt/nowhere/sysinfo"));
+    w->cmdSysInfo->click();
+    EXPECT_EQ(launched.started, (QStringList{found.fileName(), QStringLiteral("/opt/nowhere/sysinfo")}));
+    launched.startResult = false;
+    w->cmdSysInfo->click();
+    EXPECT_EQ(boxes.texts(), QStringList(2, QStringLiteral("目前無法提供系統資訊")));
+    EXPECT_TRUE(w->frame()->isVisible());
+}
+
+TEST_F(AboutTest, WebAddress)
+{
+    FrmAbout* w = openWindow();
+    w->Label2_Click();
+    EXPECT_EQ(launched.opened, QStringList{QString::fromLatin1(kMakerWebAddress)});
+    EXPECT_TRUE(boxes.boxes.isEmpty());
+    launched.openResult = false;
+    w->Label2_Click();
+    ASSERT_EQ(boxes.texts(), QStringList{QStringLiteral("請檢查网絡")});
+    EXPECT_EQ(boxes.last().buttons, MsgButtons::OkCancel);
+}
