@@ -274,7 +274,13 @@ ChildWindow* FrmMain::child(const QString& name) const
 
 ChildWindow* FrmMain::showChild(const QString& name)
 {
-    if (QMdiSubWindow* sub = m_children.value(name)) {
+    QMdiSubWindow* existing = m_children.value(name);
+    if (existing && existing->isHidden()) {
+        // closed, its deletion still pending: a new instance replaces it
+        m_children.remove(name);
+        existing = nullptr;
+    }
+    if (QMdiSubWindow* sub = existing) {
         sub->showNormal();
         m_mdi->setActiveSubWindow(sub);
         return qobject_cast<ChildWindow*>(sub->widget());

@@ -6,6 +6,8 @@
 #include "data/SettingsStore.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -126,6 +128,13 @@ TEST_F(MainWindowTest, OneInstancePerWindow)
     m->menuItem(QStringLiteral("munfileGuang"))->trigger();
     EXPECT_EQ(ProbeWindow::loads, 1);
     EXPECT_EQ(m->mdiArea()->subWindowList().size(), 1);
+    // closing and reopening before the closed window is gone gives a new, loaded window
+    m->child(QStringLiteral("frmGuang"))->closeWindow();
+    ChildWindow* again = open(QStringLiteral("frmGuang"));
+    EXPECT_EQ(ProbeWindow::loads, 2);
+    EXPECT_TRUE(again->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(m->child(QStringLiteral("frmGuang")), again);
     // items whose windows are not built yet do nothing
     m->menuItem(QStringLiteral("mnuDayG"))->trigger();
     EXPECT_EQ(m->mdiArea()->subWindowList().size(), 1);
