@@ -74,6 +74,7 @@ TEST_F(PeopleBaseWindow, OpensWithTreeGridCountsAndCombos)
     m->findChild<QToolBar*>(QStringLiteral("Toolbar1"))->actions().at(0)->trigger();
     EXPECT_EQ(m->child(QStringLiteral("frmPeopleBase")), w);
     w->tvTreeView->setCurrentItem(root->child(0)->child(0));
+    w->tvTreeView_NodeClick(root->child(0)->child(0));
     w->frame()->grab().save(QStringLiteral("/tmp/frmPeopleBase.png"));
 }
 
