@@ -12,7 +12,7 @@ namespace employees {
 // True when the number is taken (compared without regard to letter case).
 using NumberInUse = std::function<bool(const QString& number)>;
 
-// The whole-number value of a piece of a number: blanks skipped, then the leading digits;
+// The whole-number value of some characters of a number: blanks skipped, then the leading digits;
 // text without leading digits reads as 0 ("03" -> 3, "12ab" -> 12, "x1" -> 0).
 int leadingNumber(const QString& text);
 
