@@ -1,13 +1,14 @@
 // Data-layer costs on a database of 10,000 employees:
 //  (a) ExecuteSQL of a one-row select against the same select on an open connection;
 //  (b) fetching all rows into a recordset against a bare step loop over the same query.
+//  (c) in bench_people.cpp, opening the employee register against the bare queries of its load.
 #include "data/Database.h"
 #include "data/ExecuteSQL.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlcipher/sqlite3.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFile>
 #include <QMap>
 #include <QTemporaryDir>
@@ -105,7 +106,8 @@ void fillEmployees(int n)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);  // the register benchmark builds a window
     QTemporaryDir tmp;
     const QString path = tmp.filePath(QStringLiteral("TolvaneDB.mdb"));
     QFile::copy(QStringLiteral(TOLVANE_FRESH_DB), path);
@@ -123,6 +125,9 @@ int main(int argc, char** argv)
         std::printf("ratio (b) recordset fetch / bare step loop:     %.2f (target <= 2)\n",
                     t.value(QStringLiteral("BM_AllRows_Recordset")) / t.value(QStringLiteral("BM_AllRows_StepLoop")));
     }
+    if (t.contains(QStringLiteral("BM_Register_Open")) && t.contains(QStringLiteral("BM_Register_BareQueries")))
+        std::printf("ratio (c) open frmPeopleBase / its bare queries: %.2f (target <= 3)\n",
+                    t.value(QStringLiteral("BM_Register_Open")) / t.value(QStringLiteral("BM_Register_BareQueries")));
     db::closeConnection();
     return 0;
 }

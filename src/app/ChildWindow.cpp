@@ -85,25 +85,30 @@ db::RecordsetPtr ChildWindow::runSql(const QString& text)
 
 namespace {
 
-// An editable combo receives keys in its line edit.
-QWidget* keyTarget(QWidget* w)
+// Where Enter arrives: an editable combo has the focus itself (its line edit's focus proxy)
+// and passes keys on to its line edit, which can also receive them directly.
+QList<QWidget*> keyTargets(QWidget* w)
 {
-    if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->lineEdit()) return combo->lineEdit();
-    return w;
+    if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->lineEdit()) return {combo, combo->lineEdit()};
+    return {w};
 }
 
 }  // namespace
 
 void ChildWindow::enterNext(QWidget* from, QWidget* to)
 {
-    m_enterNext.insert(keyTarget(from), to);
-    keyTarget(from)->installEventFilter(this);
+    for (QWidget* target : keyTargets(from)) {
+        m_enterNext.insert(target, to);
+        target->installEventFilter(this);
+    }
 }
 
 void ChildWindow::enterPress(QWidget* from, QAbstractButton* button)
 {
-    m_enterPress.insert(keyTarget(from), button);
-    keyTarget(from)->installEventFilter(this);
+    for (QWidget* target : keyTargets(from)) {
+        m_enterPress.insert(target, button);
+        target->installEventFilter(this);
+    }
 }
 
 void ChildWindow::enterChain(const QList<QWidget*>& chain)

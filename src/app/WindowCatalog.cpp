@@ -1,6 +1,7 @@
 #include "WindowRegistry.h"
 
 #include "MaintenanceWindows.h"
+#include "employees/EmployeeWindows.h"
 #include "payroll/PayrollWindows.h"
 
 namespace app {
@@ -9,6 +10,7 @@ namespace app {
 void registerAllWindows()
 {
     registerMaintenanceWindows();
+    employees::registerEmployeeWindows();
     payroll::registerPayrollWindows();
 }
 

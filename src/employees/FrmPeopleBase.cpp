@@ -1,0 +1,494 @@
+#include "FrmPeopleBase.h"
+
+#include "app/Binding.h"
+#include "data/SettingsStore.h"
+#include "data/SqlText.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTreeWidget>
+
+namespace employees {
+namespace {
+
+const QString kActiveList = QStringLiteral("select * from LYYgBase where YgYesOrNo ='T' order by YgId");
+const QString kRootKey = QStringLiteral("ACCT");
+constexpr int kKeyRole = Qt::UserRole;
+constexpr int kIdLimit = 20;
+constexpr int kUidLimit = 18;
+
+const app::CaptionList& gridCaptions()
+{
+    static const app::CaptionList captions = {
+        {QStringLiteral("YgId"), QStringLiteral("員工工號")},    {QStringLiteral("Ygname"), QStringLiteral("姓名")},
+        {QStringLiteral("Ygguang"), QStringLiteral("籍貫")},     {QStringLiteral("Ygming"), QStringLiteral("民族")},
+        {QStringLiteral("Ygsex"), QStringLiteral("性別")},       {QStringLiteral("Ygmarried"), QStringLiteral("婚姻")},
+        {QStringLiteral("Ygbirth"), QStringLiteral("出生日期")}, {QStringLiteral("Ygstudy"), QStringLiteral("學歷")},
+        {QStringLiteral("YgPart"), QStringLiteral("部門")},      {QStringLiteral("Ygunit"), QStringLiteral("單位")},
+        {QStringLiteral("Ygclass"), QStringLiteral("組")},       {QStringLiteral("Ygzu"), QStringLiteral("職位")},
+        {QStringLiteral("Yguid"), QStringLiteral("身份證")},     {QStringLiteral("YgInFactory"), QStringLiteral("入廠日期")},
+        {QStringLiteral("Ygborn"), QStringLiteral("地址")},      {QStringLiteral("Ygwork"), QStringLiteral("工作狀況")},
+    };
+    return captions;
+}
+
+// The two pictures of the tree: 1 a department, 2 an employee.
+QIcon nodeIcon(int image)
+{
+    QPixmap pm(16, 16);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (image == 1) {
+        p.setPen(QColor(120, 90, 20));
+        p.setBrush(QColor(240, 200, 80));
+        p.drawRect(1, 4, 13, 10);
+        p.setBrush(QColor(250, 225, 130));
+        p.drawRect(1, 2, 6, 3);
+    } else {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(40, 80, 170));
+        p.drawEllipse(5, 1, 6, 6);
+        p.drawRoundedRect(2, 8, 12, 7, 3, 3);
+    }
+    return QIcon(pm);
+}
+
+QComboBox* makeCombo(QWidget* parent, const QString& name, const QStringList& items = {})
+{
+    auto* c = new QComboBox(parent);
+    c->setObjectName(name);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->addItems(items);
+    c->setCurrentIndex(-1);
+    c->setMinimumWidth(110);
+    return c;
+}
+
+QDateEdit* makeDate(QWidget* parent, const QString& name)
+{
+    auto* d = new QDateEdit(parent);
+    d->setObjectName(name);
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    return d;
+}
+
+QLineEdit* makeText(QWidget* parent, const QString& name)
+{
+    auto* t = new QLineEdit(parent);
+    t->setObjectName(name);
+    return t;
+}
+
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setMinimumWidth(86);
+    return b;
+}
+
+QDate dateOfText(const QString& text)
+{
+    const QString t = text.trimmed();
+    QDate d = QDate::fromString(t, db::shortDateStyle());
+    if (!d.isValid()) d = QDate::fromString(t, Qt::ISODate);
+    return d;
+}
+
+}  // namespace
+
+FrmPeopleBase::FrmPeopleBase()
+    : ChildWindow(QStringLiteral("frmPeopleBase"), QStringLiteral("人事資料管理"), QStringLiteral("frmYgBase"))
+{
+    buildLayout();
+    connectHandlers();
+}
+
+void FrmPeopleBase::buildLayout()
+{
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(6, 4, 6, 0);
+    root->setSpacing(4);
+
+    // heading, with the new-employee options at the right
+    auto* top = new QHBoxLayout;
+    Label1 = new QLabel(QStringLiteral("人事資料管理"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    QFont heading = Label1->font();
+    heading.setPointSize(18);
+    heading.setBold(true);
+    Label1->setFont(heading);
+    Label1->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
+    Label1->setAlignment(Qt::AlignCenter);
+    Frame5 = new QGroupBox(QStringLiteral("是否新進員工"), this);
+    Frame5->setObjectName(QStringLiteral("Frame5"));
+    auto* f5 = new QHBoxLayout(Frame5);
+    f5->setContentsMargins(10, 2, 10, 4);
+    Option3 = new QRadioButton(QStringLiteral("是"), Frame5);
+    Option3->setObjectName(QStringLiteral("Option3"));
+    Option3->setChecked(true);
+    Option4 = new QRadioButton(QStringLiteral("否"), Frame5);
+    Option4->setObjectName(QStringLiteral("Option4"));
+    f5->addWidget(Option3);
+    f5->addSpacing(16);
+    f5->addWidget(Option4);
+    top->addSpacing(220);
+    top->addWidget(Label1, 1);
+    top->addWidget(Frame5);
+    root->addLayout(top);
+
+    auto* middle = new QHBoxLayout;
+    auto* Frame1 = new QGroupBox(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    auto* f1 = new QVBoxLayout(Frame1);
+    f1->setContentsMargins(3, 3, 3, 3);
+    tvTreeView = new QTreeWidget(Frame1);
+    tvTreeView->setObjectName(QStringLiteral("tvTreeView"));
+    tvTreeView->setHeaderHidden(true);
+    tvTreeView->setColumnCount(1);
+    tvTreeView->setUniformRowHeights(true);
+    f1->addWidget(tvTreeView);
+    Frame1->setFixedWidth(210);
+    middle->addWidget(Frame1);
+
+    auto* right = new QVBoxLayout;
+    auto* Frame2 = new QGroupBox(this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    auto* grid = new QGridLayout(Frame2);
+    grid->setContentsMargins(8, 6, 8, 6);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(5);
+    Text1 = makeText(Frame2, QStringLiteral("Text1"));
+    Text1->setReadOnly(true);
+    Text2 = makeText(Frame2, QStringLiteral("Text2"));
+    DataCombo1 = makeCombo(Frame2, QStringLiteral("DataCombo1"));
+    DataCombo2 = makeCombo(Frame2, QStringLiteral("DataCombo2"));
+    Combo1 = makeCombo(Frame2, QStringLiteral("Combo1"), {QStringLiteral("男"), QStringLiteral("女")});
+    Combo2 = makeCombo(Frame2, QStringLiteral("Combo2"), {QStringLiteral("已婚"), QStringLiteral("未婚")});
+    DTPicker1 = makeDate(Frame2, QStringLiteral("DTPicker1"));
+    DataCombo3 = makeCombo(Frame2, QStringLiteral("DataCombo3"));
+    DataCombo4 = makeCombo(Frame2, QStringLiteral("DataCombo4"));
+    DataCombo5 = makeCombo(Frame2, QStringLiteral("DataCombo5"));
+    DataCombo6 = makeCombo(Frame2, QStringLiteral("DataCombo6"));
+    DataCombo7 = makeCombo(Frame2, QStringLiteral("DataCombo7"));
+    Text3 = makeText(Frame2, QStringLiteral("Text3"));
+    DTPicker2 = makeDate(Frame2, QStringLiteral("DTPicker2"));
+    Text4 = makeText(Frame2, QStringLiteral("Text4"));
+    Text4->setReadOnly(true);
+    Text5 = makeText(Frame2, QStringLiteral("Text5"));
+
+    const auto label = [&](const QString& text, int row, int col) {
+        auto* l = new QLabel(text, Frame2);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        grid->addWidget(l, row, col);
+    };
+    const struct {
+        const char* caption;
+        QWidget* box;
+        int row, col, span;
+    } cells[] = {
+        {"工號", Text1, 0, 0, 1},      {"姓名", Text2, 0, 2, 1},      {"籍貫", DataCombo1, 0, 4, 1},
+        {"民族", DataCombo2, 0, 6, 1}, {"性別", Combo1, 1, 0, 1},     {"婚姻狀況", Combo2, 1, 2, 1},
+        {"出生日期", DTPicker1, 1, 4, 1}, {"學歷", DataCombo3, 1, 6, 1}, {"部門", DataCombo4, 2, 0, 1},
+        {"單位", DataCombo5, 2, 2, 1}, {"組", DataCombo6, 2, 4, 1},   {"職位", DataCombo7, 2, 6, 1},
+        {"身份證", Text3, 3, 0, 3},    {"入廠日期", DTPicker2, 3, 4, 1}, {"工作狀況", Text4, 3, 6, 1},
+        {"地址", Text5, 4, 0, 7},
+    };
+    for (const auto& c : cells) {
+        label(QString::fromUtf8(c.caption), c.row, c.col);
+        grid->addWidget(c.box, c.row, c.col + 1, 1, c.span);
+    }
+    for (int col = 1; col < 8; col += 2) grid->setColumnStretch(col, 1);
+    right->addWidget(Frame2);
+
+    auto* Frame3 = new QGroupBox(this);
+    Frame3->setObjectName(QStringLiteral("Frame3"));
+    auto* f3 = new QVBoxLayout(Frame3);
+    f3->setContentsMargins(8, 6, 8, 6);
+    auto* buttons = new QHBoxLayout;
+    cmdadd = makeButton(Frame3, QStringLiteral("cmdadd"), QStringLiteral("新增(&A)"));
+    cmdEdit = makeButton(Frame3, QStringLiteral("cmdEdit"), QStringLiteral("修改(&E)"));
+    cmdDelete = makeButton(Frame3, QStringLiteral("cmdDelete"), QStringLiteral("刪除(&D)"));
+    cmdp = makeButton(Frame3, QStringLiteral("cmdp"), QStringLiteral("清空(&P)"));
+    cmdcancle = makeButton(Frame3, QStringLiteral("cmdcancle"), QStringLiteral("退出(&C)"));
+    cmdpay = makeButton(Frame3, QStringLiteral("cmdpay"), QStringLiteral("薪資設定"));
+    cmdEdit->setEnabled(false);
+    cmdDelete->setEnabled(false);
+    for (QPushButton* b : {cmdadd, cmdEdit, cmdDelete, cmdp, cmdcancle, cmdpay}) buttons->addWidget(b);
+    f3->addLayout(buttons);
+    auto* Frame4 = new QGroupBox(Frame3);
+    Frame4->setObjectName(QStringLiteral("Frame4"));
+    auto* f4 = new QHBoxLayout(Frame4);
+    f4->setContentsMargins(8, 3, 8, 3);
+    Option1 = new QRadioButton(QStringLiteral("按姓名"), Frame4);
+    Option1->setObjectName(QStringLiteral("Option1"));
+    Option1->setChecked(true);
+    Option2 = new QRadioButton(QStringLiteral("按工號"), Frame4);
+    Option2->setObjectName(QStringLiteral("Option2"));
+    Text6 = makeText(Frame4, QStringLiteral("Text6"));
+    cmdseek = makeButton(Frame4, QStringLiteral("cmdseek"), QStringLiteral("查詢(&F)"));
+    f4->addWidget(Option1);
+    f4->addWidget(Option2);
+    f4->addWidget(Text6, 1);
+    f4->addWidget(cmdseek);
+    f3->addWidget(Frame4);
+    right->addWidget(Frame3);
+
+    DataGrid1 = new QTableView(this);
+    DataGrid1->setObjectName(QStringLiteral("DataGrid1"));
+    DataGrid1->setSelectionBehavior(QAbstractItemView::SelectItems);
+    DataGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    DataGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DataGrid1->verticalHeader()->setDefaultSectionSize(22);
+    DataGrid1->verticalHeader()->setFixedWidth(18);
+    DataGrid1->horizontalHeader()->setDefaultSectionSize(88);
+    right->addWidget(DataGrid1, 1);
+    middle->addLayout(right, 1);
+    root->addLayout(middle, 1);
+
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(false);
+    m_panel1 = new QLabel(StatusBar1);
+    m_panel1->setObjectName(QStringLiteral("Panel1"));
+    StatusBar1->addWidget(m_panel1, 1);
+    root->addWidget(StatusBar1);
+
+    // tab order: the Enter chain, then the buttons in their row
+    const QList<QWidget*> chain = {Text1,      Text2,      DataCombo1, DataCombo2, Combo1, Combo2,    DTPicker1, DataCombo3, DataCombo4,
+                                   DataCombo5, DataCombo6, DataCombo7, Text3,      DTPicker2, Text4, Text5,     cmdadd};
+    enterChain(chain);
+    QList<QWidget*> tabs = chain;
+    tabs << cmdEdit << cmdDelete << cmdp << cmdcancle << cmdpay;
+    for (int i = 0; i + 1 < tabs.size(); ++i) setTabOrder(tabs[i], tabs[i + 1]);
+    Text1->installEventFilter(this);
+    Text3->installEventFilter(this);
+
+    resize(1010, 660);
+    setMinimumSize(900, 600);
+}
+
+void FrmPeopleBase::connectHandlers()
+{
+    connect(cmdadd, &QPushButton::clicked, this, &FrmPeopleBase::cmdadd_Click);
+    connect(cmdEdit, &QPushButton::clicked, this, &FrmPeopleBase::cmdEdit_Click);
+    connect(cmdDelete, &QPushButton::clicked, this, &FrmPeopleBase::cmdDelete_Click);
+    connect(cmdp, &QPushButton::clicked, this, &FrmPeopleBase::cmdp_Click);
+    connect(cmdcancle, &QPushButton::clicked, this, &FrmPeopleBase::cmdcancle_Click);
+    connect(cmdseek, &QPushButton::clicked, this, &FrmPeopleBase::cmdseek_Click);
+    connect(cmdpay, &QPushButton::clicked, this, &FrmPeopleBase::cmdpay_Click);
+    connect(DataGrid1, &QTableView::clicked, this, &FrmPeopleBase::DataGrid1_Click);
+    connect(tvTreeView, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* node) { tvTreeView_NodeClick(node); });
+    connect(Option1, &QRadioButton::clicked, this, [this] { OptionColor(Option1, {Option2}); });
+    connect(Option2, &QRadioButton::clicked, this, [this] { OptionColor(Option2, {Option1}); });
+    connect(Option3, &QRadioButton::clicked, this, [this] {
+        OptionColor(Option3, {Option4});
+        Text1->setReadOnly(true);
+    });
+    connect(Option4, &QRadioButton::clicked, this, [this] {
+        OptionColor(Option4, {Option3});
+        Text1->setReadOnly(false);
+    });
+}
+
+void FrmPeopleBase::load()
+{
+    OptionColor(Option1, {Option2});
+    OptionColor(Option3, {Option4});
+    DTPicker1->setDate(db::today());
+    DTPicker2->setDate(db::today());
+    CountAll();
+    TreeViewShow();
+    AllTextP();
+    runSql(kActiveList);
+    app::bindGrid(DataGrid1, rs);
+    GridC();
+    const struct {
+        QComboBox* combo;
+        const char* table;
+        const char* field;
+    } sources[] = {
+        {DataCombo1, "LYGuang", "YgGuang"}, {DataCombo2, "LYMing", "YgMing"}, {DataCombo3, "LYStudy", "Ygstudy"},
+        {DataCombo4, "LYPart", "YgPart"},   {DataCombo5, "LYUnit", "Ygunit"}, {DataCombo6, "LYClass", "Ygclass"},
+        {DataCombo7, "LYZu", "Ygzu"},
+    };
+    for (const auto& s : sources) {
+        runSql(QStringLiteral("select * from ") + QString::fromLatin1(s.table));
+        if (rs) app::bindCombo(s.combo, rs, QString::fromLatin1(s.field));
+    }
+}
+
+QString FrmPeopleBase::panelText() const
+{
+    return m_panel1->text();
+}
+
+void FrmPeopleBase::CountAll()
+{
+    QString status;
+    const db::RecordsetPtr all = db::ExecuteSQL(QStringLiteral("select * from LYYgBase where YgYesOrNo ='T'"), status);
+    if (all) m_panel1->setText(QStringLiteral("公司總人數:") + QString::number(all->recordCount()));
+}
+
+void FrmPeopleBase::TreeViewShow()
+{
+    QString status;
+    const db::RecordsetPtr company = db::ExecuteSQL(QStringLiteral("select * from FactoryName"), status);
+    tvTreeView->clear();
+    QString rootText = QStringLiteral("公司各部門");
+    if (db::hasRows(company)) {
+        company->moveFirst();
+        rootText = company->field(QStringLiteral("facatorynames")).trimmed() + rootText;
+    }
+    // built detached and added in one step: thousands of employees fill it quickly
+    auto* rootNode = new QTreeWidgetItem(QStringList{rootText});
+    rootNode->setData(0, kKeyRole, kRootKey);
+    rootNode->setForeground(0, QColor(128, 0, 0));
+
+    const QIcon department = nodeIcon(1);
+    const QIcon employee = nodeIcon(2);
+    const QColor employeeColor(0, 0, 128);
+    const db::RecordsetPtr parts = db::ExecuteSQL(QStringLiteral("select YgPart   from  LYPart "), status);
+    for (int r = 0; r < db::countOf(parts); ++r) {
+        const QString part = parts->text(r, 0);
+        auto* partNode = new QTreeWidgetItem(rootNode, QStringList{part});
+        partNode->setData(0, kKeyRole, part);
+        partNode->setIcon(0, department);
+        const db::RecordsetPtr people =
+            db::ExecuteSQL(QStringLiteral("select YgId,YgPart,YgYesOrNo from LYYgBase where  YgPart ='") + db::sqlQuote(part)
+                               + QStringLiteral("'and YgYesOrNo = 'T'  order by YgId"),
+                           status);
+        QList<QTreeWidgetItem*> nodes;
+        nodes.reserve(db::countOf(people));
+        for (int e = 0; e < db::countOf(people); ++e) {
+            const QString id = people->text(e, 0);
+            auto* node = new QTreeWidgetItem(QStringList{id});
+            node->setData(0, kKeyRole, QStringLiteral("A") + id);
+            node->setIcon(0, employee);
+            node->setForeground(0, employeeColor);
+            nodes << node;
+        }
+        partNode->addChildren(nodes);
+    }
+    tvTreeView->addTopLevelItem(rootNode);
+    rootNode->setExpanded(true);
+}
+
+void FrmPeopleBase::GridC()
+{
+    app::GridC(DataGrid1, gridCaptions());
+}
+
+void FrmPeopleBase::AllTextP()
+{
+    for (QLineEdit* box : {Text1, Text2, Text3, Text4, Text5, Text6}) box->clear();
+    for (QComboBox* box : {DataCombo1, DataCombo2, DataCombo3, DataCombo4, DataCombo5, DataCombo6, DataCombo7, Combo1, Combo2})
+        box->setEditText(QString());
+}
+
+QString FrmPeopleBase::boxText(QWidget* box) const
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(box)) return edit->text().trimmed();
+    if (auto* combo = qobject_cast<QComboBox*>(box)) return combo->currentText().trimmed();
+    if (auto* date = qobject_cast<QDateEdit*>(box)) return db::shortDate(date->date());
+    return QString();
+}
+
+void FrmPeopleBase::recordFill(const db::RecordsetPtr& row)
+{
+    if (!db::hasRows(row)) return;
+    row->moveFirst();
+    const struct {
+        QWidget* box;
+        const char* column;
+    } order[] = {
+        {Text1, "YgId"},        {Text2, "Ygname"},      {DataCombo1, "Ygguang"}, {DataCombo2, "Ygming"},
+        {Combo1, "Ygsex"},      {Combo2, "Ygmarried"},  {DTPicker1, "Ygbirth"},  {DataCombo3, "Ygstudy"},
+        {DataCombo4, "YgPart"}, {DataCombo5, "Ygunit"}, {DataCombo6, "Ygclass"}, {DataCombo7, "Ygzu"},
+        {Text3, "Yguid"},       {DTPicker2, "YgInFactory"}, {Text5, "Ygborn"},
+    };
+    for (const auto& f : order) {
+        // a null text column empties its box, so nothing of the previous employee stays
+        const QString value = row->field(QString::fromLatin1(f.column));
+        if (auto* edit = qobject_cast<QLineEdit*>(f.box)) {
+            edit->setText(value);
+        } else if (auto* combo = qobject_cast<QComboBox*>(f.box)) {
+            combo->setEditText(value);
+        } else if (auto* date = qobject_cast<QDateEdit*>(f.box)) {
+            const QDate d = dateOfText(value);
+            if (d.isValid()) date->setDate(d);
+        }
+    }
+}
+
+void FrmPeopleBase::refresh(bool withCount)
+{
+    runSql(kActiveList);
+    app::bindGrid(DataGrid1, rs);
+    TreeViewShow();
+    GridC();
+    if (withCount) CountAll();
+}
+
+void FrmPeopleBase::DataGrid1_Click(const QModelIndex& index)
+{
+    if (!index.isValid()) return;
+    if (DataGrid1->currentIndex() != index) DataGrid1->setCurrentIndex(index);
+    const QString cell = index.data().toString().trimmed();
+    const QString name = app::cellByCaption(DataGrid1, QStringLiteral("姓名")).trimmed();
+    runSql(QStringLiteral("select * from LYYgBase where YgId ='") + db::sqlQuote(cell) + QStringLiteral("'and Ygname = '")
+           + db::sqlQuote(name) + QStringLiteral("'"));
+    if (!db::hasRows(rs)) return;
+    cmdEdit->setEnabled(true);
+    cmdDelete->setEnabled(true);
+    recordFill(rs);
+}
+
+void FrmPeopleBase::tvTreeView_NodeClick(QTreeWidgetItem* node)
+{
+    if (!node) return;
+    const QString text = node->text(0);
+    QString status;
+    const db::RecordsetPtr all = db::ExecuteSQL(QStringLiteral("select * from LYYgBase where YgYesOrNo ='T'"), status);
+    runSql(QStringLiteral("select * from LYYgBase where YgPart = '") + db::sqlQuote(text) + QStringLiteral("' and YgYesOrNo ='T'"));
+    if (db::hasRows(rs))
+        m_panel1->setText(QStringLiteral("公司總人數:") + QString::number(db::countOf(all)) + QStringLiteral("  ") + text
+                          + QStringLiteral("人數:") + QString::number(db::countOf(rs)));
+    runSql(QStringLiteral("select * from LYYgBase where YgId ='") + db::sqlQuote(text.trimmed()) + QStringLiteral("'"));
+    if (!db::hasRows(rs)) return;
+    cmdEdit->setEnabled(true);
+    cmdDelete->setEnabled(true);
+    recordFill(rs);
+}
+
+bool FrmPeopleBase::eventFilter(QObject* watched, QEvent* event)
+{
+    // Typing is limited (20 characters in the number, 18 in the identity card); a fill is not cut.
+    if (event->type() == QEvent::KeyPress && (watched == Text1 || watched == Text3)) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        auto* box = static_cast<QLineEdit*>(watched);
+        const QString typed = key->text();
+        const bool printable = !typed.isEmpty() && typed.at(0).isPrint()
+                               && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        const int limit = watched == Text1 ? kIdLimit : kUidLimit;
+        if (printable && !box->isReadOnly() && box->text().size() - box->selectedText().size() + typed.size() > limit)
+            return true;
+    }
+    return ChildWindow::eventFilter(watched, event);
+}
+
+}  // namespace employees
