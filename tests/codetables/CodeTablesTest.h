@@ -31,6 +31,13 @@ protected:
         return w;
     }
 
+    // Closes a window for good (its frame is deleted), so that the next open loads it afresh.
+    static void closeForGood(app::ChildWindow* w)
+    {
+        w->closeWindow();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
     // A click on a cell: it becomes current, then the view reports the click.
     static void clickCell(QAbstractItemView* view, int row, int column)
     {
