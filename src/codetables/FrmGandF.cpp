@@ -30,6 +30,7 @@ FrmGandF::FrmGandF() : CodeWindow(QStringLiteral("frmGandF"), QStringLiteral("ç
     DataList1->setObjectName(QStringLiteral("DataList1"));
     DataList1->setSelectionBehavior(QAbstractItemView::SelectItems);
     DataList1->verticalHeader()->setDefaultSectionSize(DataList1->fontMetrics().height() + 8);
+    DataList1->verticalHeader()->hide();
     DataList1->horizontalHeader()->setStretchLastSection(true);
     DataList1->horizontalHeader()->setDefaultSectionSize(200);
     addList(DataList1);

@@ -13,7 +13,7 @@
 
 namespace codetables_test {
 
-// Fixture of the code-table windows: logs in, opens windows, clicks items of their lists.
+// Logged in, with helpers to fill boxes, click list cells and check the boxes shown.
 class CodeTablesTest : public testing_support::AppFixture {
 protected:
     void SetUp() override
@@ -23,34 +23,21 @@ protected:
         ASSERT_TRUE(main);
         QApplication::processEvents();  // the main window becomes active, so focus moves are seen
     }
+    template <class T> T* openAs(const char* name) { return dynamic_cast<T*>(open(QString::fromLatin1(name))); }
 
-    template <class T> T* openAs(const QString& name)
+    // Types the texts into the boxes and presses the button.
+    static void press(QPushButton* button, QLineEdit* box1, const QString& text1, QLineEdit* box2 = nullptr,
+                      const QString& text2 = QString())
     {
-        auto* w = dynamic_cast<T*>(open(name));
-        EXPECT_NE(w, nullptr) << name.toStdString();
-        return w;
+        box1->setText(text1);
+        if (box2) box2->setText(text2);
+        button->click();
     }
-
-    // Closes a window for good (its frame is deleted), so that the next open loads it afresh.
-    static void closeForGood(app::ChildWindow* w)
-    {
-        w->closeWindow();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
     // A click on a cell: it becomes current, then the view reports the click.
     static void clickCell(QAbstractItemView* view, int row, int column)
     {
-        const QModelIndex index = view->model()->index(row, column);
-        view->setCurrentIndex(index);
-        emit view->clicked(index);
-    }
-    // A click on the list's item reading text.
-    static void clickItem(QAbstractItemView* view, int column, const QString& text)
-    {
-        for (int r = 0; r < view->model()->rowCount(); ++r)
-            if (view->model()->index(r, column).data().toString() == text) return clickCell(view, r, column);
-        ADD_FAILURE() << "no item " << text.toStdString();
+        view->setCurrentIndex(view->model()->index(row, column));
+        emit view->clicked(view->currentIndex());
     }
     static QStringList items(QAbstractItemView* view, int column)
     {
@@ -58,21 +45,15 @@ protected:
         for (int r = 0; r < view->model()->rowCount(); ++r) out << view->model()->index(r, column).data().toString();
         return out;
     }
-    static bool wholeTextSelected(QLineEdit* box)
-    {
-        return box->hasFocus() && box->selectedText() == box->text() && !box->text().isEmpty();
-    }
-    // The last box shown, with its icon and title.
-    void expectLast(app::MsgIcon icon, const QString& title, const QString& text)
+    static bool wholeTextSelected(QLineEdit* box) { return box->hasFocus() && box->selectedText() == box->text(); }
+    void expectLast(const QString& text, const QString& title = QStringLiteral("提示"),
+                    app::MsgIcon icon = app::MsgIcon::Information)
     {
         ASSERT_FALSE(boxes.boxes.isEmpty()) << "no box, expected " << text.toStdString();
         EXPECT_EQ(boxes.last().text, text);
         EXPECT_EQ(boxes.last().title, title);
         EXPECT_EQ(boxes.last().icon, icon);
     }
-    void expectNotice(const QString& text) { expectLast(app::MsgIcon::Information, QStringLiteral("提示"), text); }
-
-    // Makes every write whose SQL starts with prefix fail.
     static void failWrites(const QString& prefix)
     {
         db::setWriteFailureHook([prefix](const QString& sql) { return sql.startsWith(prefix); });

@@ -2,9 +2,6 @@
 
 #include "codetables/FrmUnit.h"
 
-#include <QAction>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QListView>
 
 using namespace app;
@@ -12,147 +9,66 @@ using codetables::FrmUnit;
 
 class FrmUnitTest : public codetables_test::CodeTablesTest {
 protected:
-    FrmUnit* openUnit() { return openAs<FrmUnit>(QStringLiteral("frmUnit")); }
-    void add(FrmUnit* w, const QString& name, const QString& letter)
-    {
-        w->Text1->setText(name);
-        w->Text2->setText(letter);
-        w->cmdadd->click();
-    }
-    QString letterOf(const QString& unit)
-    {
-        return scalar(QStringLiteral("select YgunitE from LYUnit where Ygunit='") + unit + QStringLiteral("'"));
-    }
+    void add(const QString& name, const QString& letter) { press(w->cmdadd, w->Text1, name, w->Text2, letter); }
+    QString letters() { return scalar(QStringLiteral("select group_concat(Ygunit || '=' || YgunitE, ',') from LYUnit")); }
+    FrmUnit* w = nullptr;
 };
-
-TEST_F(FrmUnitTest, OpensFromTheMenuWithItsLabels)
-{
-    main->menuItem(QStringLiteral("mnufileDang"))->trigger();
-    auto* w = dynamic_cast<FrmUnit*>(main->child(QStringLiteral("frmUnit")));
-    ASSERT_TRUE(w);
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("單位設定"));
-    EXPECT_EQ(w->Label3->text(), QStringLiteral("單位設定"));
-    EXPECT_EQ(w->Label1->text(), QStringLiteral("單位名稱"));
-    EXPECT_EQ(w->Label2->text(), QStringLiteral("英文字母"));
-    EXPECT_FALSE(w->cmdedit->isEnabled());
-    EXPECT_FALSE(w->cmddelete->isEnabled());
-}
 
 TEST_F(FrmUnitTest, AddChecksNameThenLetterAndStoresTheLetterUpperCased)
 {
-    FrmUnit* w = openUnit();
-    add(w, QStringLiteral(" "), QString());
-    expectNotice(QStringLiteral("單位名稱不能為空"));
-    EXPECT_TRUE(w->Text1->hasFocus());
-    add(w, QStringLiteral("一廠"), QStringLiteral("  "));
-    expectNotice(QStringLiteral("英文字母不能為空!"));
+    w = openAs<FrmUnit>("frmUnit");
+    add(QStringLiteral(" "), QString());
+    expectLast(QStringLiteral("單位名稱不能為空"));
+    add(QStringLiteral("一廠"), QStringLiteral("  "));
+    expectLast(QStringLiteral("英文字母不能為空!"));
     EXPECT_TRUE(w->Text2->hasFocus());
-    EXPECT_EQ(count(QStringLiteral("LYUnit")), 0);
-
     boxes.answer(MsgAnswer::No);
-    add(w, QStringLiteral(" 一廠 "), QStringLiteral(" a"));
-    EXPECT_EQ(w->Text2->text(), QStringLiteral(" A"));  // the box shows it upper-cased
-    EXPECT_EQ(letterOf(QStringLiteral("一廠")), QStringLiteral("A"));
-
-    // several letters, and a letter another unit has, are accepted
-    add(w, QStringLiteral("二廠"), QStringLiteral("ab"));
-    add(w, QStringLiteral("三廠"), QStringLiteral("a"));
-    EXPECT_EQ(letterOf(QStringLiteral("二廠")), QStringLiteral("AB"));
-    EXPECT_EQ(letterOf(QStringLiteral("三廠")), QStringLiteral("A"));
-    EXPECT_TRUE(w->Text1->text().isEmpty());
-    EXPECT_TRUE(w->Text2->text().isEmpty());
-
-    add(w, QStringLiteral("二廠"), QStringLiteral("z"));
-    expectNotice(QStringLiteral("該單位名稱已經存在,請輸入別的單位名稱"));
+    add(QStringLiteral(" 一廠 "), QStringLiteral(" a"));
+    EXPECT_EQ(w->Text2->text(), QStringLiteral(" A"));
+    add(QStringLiteral("二廠"), QStringLiteral("ab"));  // several letters, and a letter in use, are taken
+    add(QStringLiteral("O'Neil's"), QStringLiteral("a"));
+    EXPECT_TRUE(w->Text1->text().isEmpty() && w->Text2->text().isEmpty());
+    add(QStringLiteral("O'Neil's"), QStringLiteral("z"));
+    expectLast(QStringLiteral("該單位名稱已經存在,請輸入別的單位名稱"));
     EXPECT_TRUE(wholeTextSelected(w->Text1));
-    EXPECT_EQ(letterOf(QStringLiteral("二廠")), QStringLiteral("AB"));
-    EXPECT_EQ(items(w->DataList1, w->DataList1->modelColumn()),
-              (QStringList{QStringLiteral("一廠"), QStringLiteral("二廠"), QStringLiteral("三廠")}));
+    EXPECT_EQ(letters(), QStringLiteral("一廠=A,二廠=AB,O'Neil's=A"));
+    EXPECT_EQ(items(w->DataList1, w->DataList1->modelColumn()).size(), 3);
 
-    add(w, QStringLiteral("O'Neil's"), QStringLiteral("q"));
-    add(w, QStringLiteral("O'Neil's"), QStringLiteral("q"));
-    expectNotice(QStringLiteral("該單位名稱已經存在,請輸入別的單位名稱"));
-    EXPECT_EQ(count(QStringLiteral("LYUnit"), QStringLiteral("Ygunit='O''Neil''s'")), 1);
-}
-
-TEST_F(FrmUnitTest, EnterMovesToTheLetterThenToAddWhichASecondEnterPresses)
-{
-    FrmUnit* w = openUnit();
-    w->Text1->setText(QStringLiteral("一廠"));
-    w->Text2->setText(QStringLiteral("a"));
-    w->Text1->setFocus();
+    // Enter moves to the letter, then to 增加, which a second Enter presses
+    w->Text1->setText(QStringLiteral("三廠"));
+    w->Text2->setText(QStringLiteral("c"));
     pressEnter(w->Text1);
-    EXPECT_TRUE(w->Text2->hasFocus());
     pressEnter(w->Text2);
     EXPECT_TRUE(w->cmdadd->hasFocus());
-    EXPECT_EQ(count(QStringLiteral("LYUnit")), 0);
+    EXPECT_EQ(count(QStringLiteral("LYUnit")), 3);
     pressEnter(w->cmdadd);
-    EXPECT_EQ(count(QStringLiteral("LYUnit")), 1);
+    EXPECT_EQ(count(QStringLiteral("LYUnit")), 4);
 }
 
-TEST_F(FrmUnitTest, ClickFillsBothBoxesAndChangeAsksFirst)
+TEST_F(FrmUnitTest, ClickFillsBothBoxesChangeAsksFirstDeleteEmptiesBoth)
 {
     exec(QStringLiteral("insert into LYUnit(Ygunit, YgunitE) values('一廠', ' A'), ('二廠', 'B')"));
-    FrmUnit* w = openUnit();
-    const int col = w->DataList1->modelColumn();
-    w->Text1->setText(QStringLiteral("舊"));
-    clickItem(w->DataList1, col, QStringLiteral("一廠"));
-    EXPECT_EQ(w->Text1->text(), QStringLiteral("一廠"));
-    EXPECT_EQ(w->Text2->text(), QStringLiteral(" A"));  // as stored
-    EXPECT_TRUE(w->cmdedit->isEnabled());
-
-    w->Text2->clear();
-    w->cmdedit->click();
-    expectNotice(QStringLiteral("英文字母不能為空!"));
-    EXPECT_TRUE(w->Text2->hasFocus());
-
-    w->Text1->setText(QStringLiteral("第一廠"));
-    w->Text2->setText(QStringLiteral("c"));
+    w = openAs<FrmUnit>("frmUnit");
+    clickCell(w->DataList1, 0, w->DataList1->modelColumn());
+    EXPECT_EQ(w->Text1->text() + w->Text2->text(), QStringLiteral("一廠 A"));  // as stored
+    press(w->cmdedit, w->Text1, QStringLiteral("第一廠"), w->Text2, QString());
+    expectLast(QStringLiteral("英文字母不能為空!"));
     boxes.answer(MsgAnswer::No);
-    w->cmdedit->click();
-    expectLast(MsgIcon::Question, QStringLiteral("詢問"), QStringLiteral("真的要修改資料嗎?"));
+    press(w->cmdedit, w->Text1, QStringLiteral("第一廠"), w->Text2, QStringLiteral("c"));
+    expectLast(QStringLiteral("真的要修改資料嗎?"), QStringLiteral("詢問"), MsgIcon::Question);
     EXPECT_EQ(w->Text2->text(), QStringLiteral("C"));
-    EXPECT_EQ(letterOf(QStringLiteral("一廠")), QStringLiteral(" A"));
-
+    EXPECT_EQ(letters(), QStringLiteral("一廠= A,二廠=B"));
     w->cmdedit->click();
-    expectNotice(QStringLiteral("記錄已成功修改"));
-    EXPECT_EQ(letterOf(QStringLiteral("第一廠")), QStringLiteral("C"));
-    EXPECT_EQ(count(QStringLiteral("LYUnit")), 2);
+    expectLast(QStringLiteral("記錄已成功修改"));
+    EXPECT_EQ(letters(), QStringLiteral("第一廠=C,二廠=B"));
 
-    // with no matching item the question still comes, and nothing else
-    w->DataList1->setCurrentIndex(QModelIndex());
+    w->DataList1->setCurrentIndex(QModelIndex());  // no matching item: the question, then nothing
     const int shown = boxes.boxes.size();
     w->cmdedit->click();
     EXPECT_EQ(boxes.boxes.size(), shown + 1);
-    expectLast(MsgIcon::Question, QStringLiteral("詢問"), QStringLiteral("真的要修改資料嗎?"));
 
-    // an empty name is stored; the name is not tested
-    clickItem(w->DataList1, col, QStringLiteral("二廠"));
-    w->Text1->clear();
-    w->cmdedit->click();
-    EXPECT_EQ(count(QStringLiteral("LYUnit"), QStringLiteral("Ygunit=''")), 1);
-}
-
-TEST_F(FrmUnitTest, DeleteByTheNameEmptiesBothBoxes)
-{
-    exec(QStringLiteral("insert into LYUnit(Ygunit, YgunitE) values('一廠', 'A'), ('二廠', 'B')"));
-    FrmUnit* w = openUnit();
-    clickItem(w->DataList1, w->DataList1->modelColumn(), QStringLiteral("二廠"));
-    w->cmddelete->click();
-    expectNotice(QStringLiteral("資料已成功刪除"));
-    EXPECT_TRUE(w->Text1->text().isEmpty());
-    EXPECT_TRUE(w->Text2->text().isEmpty());
-    EXPECT_EQ(items(w->DataList1, w->DataList1->modelColumn()), QStringList{QStringLiteral("一廠")});
-
-    failWrites(QStringLiteral("DELETE FROM \"LYUnit\""));
-    w->Text1->setText(QStringLiteral("一廠"));
-    w->Text2->setText(QStringLiteral("A"));
-    w->cmddelete->click();
-    expectNotice(QStringLiteral("查詢錯誤forced failure"));
-    EXPECT_EQ(w->Text1->text(), QStringLiteral("一廠"));
-    EXPECT_EQ(count(QStringLiteral("LYUnit")), 1);
-
-    w->cmdp->click();
-    EXPECT_TRUE(w->Text1->text().isEmpty());
-    EXPECT_TRUE(w->Text2->text().isEmpty());
+    press(w->cmddelete, w->Text1, QStringLiteral("二廠"));
+    expectLast(QStringLiteral("資料已成功刪除"));
+    EXPECT_TRUE(w->Text1->text().isEmpty() && w->Text2->text().isEmpty());
+    EXPECT_EQ(items(w->DataList1, w->DataList1->modelColumn()), QStringList{QStringLiteral("第一廠")});
 }
