@@ -43,24 +43,17 @@ CodeTableForm::CodeTableForm(const CodeTableSpec& spec)
     : CodeWindow(spec.name, spec.caption, spec.section), m_spec(spec)
 {
     Label2 = addTitle(QStringLiteral("Label2"), spec.title);
-    Text1 = addBox(QStringLiteral("Label1"), spec.label, QStringLiteral("Text1"));
-    Label1 = findChild<QLabel*>(QStringLiteral("Label1"));
+    Text1 = addBox(QStringLiteral("Label1"), spec.label, QStringLiteral("Text1"), &Label1);
     DataList1 = new QListView(this);
     DataList1->setObjectName(QStringLiteral("DataList1"));
     addList(DataList1);
-    cmdadd = addButton(QStringLiteral("cmdadd"), QStringLiteral("增加(&A)"));
-    cmdedit = addButton(QStringLiteral("cmdedit"), QStringLiteral("修改(&E)"));
-    cmddelete = addButton(QStringLiteral("cmddelete"), QStringLiteral("刪除(&D)"));
-    cmdp = addButton(QStringLiteral("cmdp"), QStringLiteral("清空(&P)"));
-    cmdcancle = addButton(QStringLiteral("cmdcancle"), QStringLiteral("返回(&C)"));
+    cmdadd = addButton(QStringLiteral("cmdadd"), QStringLiteral("增加(&A)"), &CodeTableForm::cmdadd_Click);
+    cmdedit = addButton(QStringLiteral("cmdedit"), QStringLiteral("修改(&E)"), &CodeTableForm::cmdedit_Click);
+    cmddelete = addButton(QStringLiteral("cmddelete"), QStringLiteral("刪除(&D)"), &CodeTableForm::cmddelete_Click);
+    cmdp = addButton(QStringLiteral("cmdp"), QStringLiteral("清空(&P)"), &CodeTableForm::cmdp_Click);
+    cmdcancle = addButton(QStringLiteral("cmdcancle"), QStringLiteral("返回(&C)"), &CodeTableForm::closeWindow);
     cmdedit->setEnabled(false);
     cmddelete->setEnabled(false);
-
-    connect(cmdadd, &QPushButton::clicked, this, &CodeTableForm::cmdadd_Click);
-    connect(cmdedit, &QPushButton::clicked, this, &CodeTableForm::cmdedit_Click);
-    connect(cmddelete, &QPushButton::clicked, this, &CodeTableForm::cmddelete_Click);
-    connect(cmdp, &QPushButton::clicked, this, &CodeTableForm::cmdp_Click);
-    connect(cmdcancle, &QPushButton::clicked, this, &CodeTableForm::closeWindow);
 }
 
 void CodeTableForm::load()

@@ -46,16 +46,17 @@ QLabel* CodeWindow::addTitle(const QString& name, const QString& text)
     return title;
 }
 
-QLineEdit* CodeWindow::addBox(const QString& labelName, const QString& labelText, const QString& boxName)
+QLineEdit* CodeWindow::addBox(const QString& labelName, const QString& labelText, const QString& boxName, QLabel** label)
 {
-    const int row = m_fields->rowCount() == 1 && !m_fields->itemAtPosition(0, 0) ? 0 : m_fields->rowCount();
-    auto* label = new QLabel(labelText, this);
-    label->setObjectName(labelName);
+    auto* caption = new QLabel(labelText, this);
+    caption->setObjectName(labelName);
     auto* box = new QLineEdit(this);
     box->setObjectName(boxName);
-    label->setBuddy(box);
-    m_fields->addWidget(label, row, 0);
-    m_fields->addWidget(box, row, 1);
+    caption->setBuddy(box);
+    m_fields->addWidget(caption, m_fieldRows, 0);
+    m_fields->addWidget(box, m_fieldRows, 1);
+    ++m_fieldRows;
+    if (label) *label = caption;
     return box;
 }
 

@@ -2,6 +2,8 @@
 
 #include "app/ChildWindow.h"
 
+#include <QPushButton>
+
 class QAbstractItemView;
 class QGridLayout;
 class QHBoxLayout;
@@ -9,7 +11,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QModelIndex;
-class QPushButton;
 class QVBoxLayout;
 
 namespace codetables {
@@ -23,10 +24,18 @@ public:
 
 protected:
     QLabel* addTitle(const QString& name, const QString& text);
-    QLineEdit* addBox(const QString& labelName, const QString& labelText, const QString& boxName);
+    // A box with its label in front; label receives the label when given.
+    QLineEdit* addBox(const QString& labelName, const QString& labelText, const QString& boxName, QLabel** label = nullptr);
     // The list or grid; a click on one of its items runs listClicked.
     void addList(QAbstractItemView* view);
     QPushButton* addButton(const QString& name, const QString& text);
+    // A button that runs the window's handler when clicked.
+    template <class W> QPushButton* addButton(const QString& name, const QString& text, void (W::*handler)())
+    {
+        QPushButton* button = addButton(name, text);
+        connect(button, &QAbstractButton::clicked, static_cast<W*>(this), [this, handler] { (static_cast<W*>(this)->*handler)(); });
+        return button;
+    }
 
     virtual void listClicked(const QModelIndex& index) = 0;
 
@@ -54,6 +63,7 @@ protected:
 private:
     QVBoxLayout* m_layout;
     QGridLayout* m_fields;
+    int m_fieldRows = 0;
     QGroupBox* m_frame;
     QHBoxLayout* m_buttons;
 };

@@ -21,25 +21,18 @@ FrmFactory::FrmFactory()
     : CodeWindow(QStringLiteral("frmFactory"), QStringLiteral("註冊公司名稱"), QStringLiteral("frmFactory"))
 {
     Label1 = addTitle(QStringLiteral("Label1"), QStringLiteral("註冊公司名稱"));
-    Text1 = addBox(QStringLiteral("Label2"), QStringLiteral("公司名稱"), QStringLiteral("Text1"));
-    Text2 = addBox(QStringLiteral("Label3"), QStringLiteral("公司簡稱"), QStringLiteral("Text2"));
-    Label2 = findChild<QLabel*>(QStringLiteral("Label2"));
-    Label3 = findChild<QLabel*>(QStringLiteral("Label3"));
+    Text1 = addBox(QStringLiteral("Label2"), QStringLiteral("公司名稱"), QStringLiteral("Text1"), &Label2);
+    Text2 = addBox(QStringLiteral("Label3"), QStringLiteral("公司簡稱"), QStringLiteral("Text2"), &Label3);
     DataList1 = new QListView(this);
     DataList1->setObjectName(QStringLiteral("DataList1"));
     addList(DataList1);
     DataList1->setMinimumHeight(120);
-    cmdAddNew = addButton(QStringLiteral("cmdAddNew"), QStringLiteral("增加(&A)"));
-    cmdEdit = addButton(QStringLiteral("cmdEdit"), QStringLiteral("修改(&E)"));
-    cmdDelete = addButton(QStringLiteral("cmdDelete"), QStringLiteral("刪除(&D)"));
-    cmdClose = addButton(QStringLiteral("cmdClose"), QStringLiteral("返回(&C)"));
+    cmdAddNew = addButton(QStringLiteral("cmdAddNew"), QStringLiteral("增加(&A)"), &FrmFactory::cmdAddNew_Click);
+    cmdEdit = addButton(QStringLiteral("cmdEdit"), QStringLiteral("修改(&E)"), &FrmFactory::cmdEdit_Click);
+    cmdDelete = addButton(QStringLiteral("cmdDelete"), QStringLiteral("刪除(&D)"), &FrmFactory::cmdDelete_Click);
+    cmdClose = addButton(QStringLiteral("cmdClose"), QStringLiteral("返回(&C)"), &FrmFactory::closeWindow);
     enterNext(Text1, Text2);
     enterPress(Text2, cmdAddNew);
-
-    connect(cmdAddNew, &QPushButton::clicked, this, &FrmFactory::cmdAddNew_Click);
-    connect(cmdEdit, &QPushButton::clicked, this, &FrmFactory::cmdEdit_Click);
-    connect(cmdDelete, &QPushButton::clicked, this, &FrmFactory::cmdDelete_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &FrmFactory::closeWindow);
 }
 
 void FrmFactory::load()

@@ -22,10 +22,8 @@ const QString kAmount = QStringLiteral("YgF");
 FrmGandF::FrmGandF() : CodeWindow(QStringLiteral("frmGandF"), QStringLiteral("獎懲設置"), QStringLiteral("frmGandF"))
 {
     Label3 = addTitle(QStringLiteral("Label3"), QStringLiteral("獎懲設置"));
-    Text1 = addBox(QStringLiteral("Label1"), QStringLiteral("獎懲名稱"), QStringLiteral("Text1"));
-    Text2 = addBox(QStringLiteral("Label2"), QStringLiteral("獎懲金額"), QStringLiteral("Text2"));
-    Label1 = findChild<QLabel*>(QStringLiteral("Label1"));
-    Label2 = findChild<QLabel*>(QStringLiteral("Label2"));
+    Text1 = addBox(QStringLiteral("Label1"), QStringLiteral("獎懲名稱"), QStringLiteral("Text1"), &Label1);
+    Text2 = addBox(QStringLiteral("Label2"), QStringLiteral("獎懲金額"), QStringLiteral("Text2"), &Label2);
     DataList1 = new QTableView(this);
     DataList1->setObjectName(QStringLiteral("DataList1"));
     DataList1->setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -34,19 +32,13 @@ FrmGandF::FrmGandF() : CodeWindow(QStringLiteral("frmGandF"), QStringLiteral("�
     DataList1->horizontalHeader()->setStretchLastSection(true);
     DataList1->horizontalHeader()->setDefaultSectionSize(200);
     addList(DataList1);
-    cmdadd = addButton(QStringLiteral("cmdadd"), QStringLiteral("增加(&A)"));
-    cmdedit = addButton(QStringLiteral("cmdedit"), QStringLiteral("修改(&E)"));
-    cmddelete = addButton(QStringLiteral("cmddelete"), QStringLiteral("刪除(&D)"));
-    cmdp = addButton(QStringLiteral("cmdp"), QStringLiteral("清空(&P)"));
-    cmdcancle = addButton(QStringLiteral("cmdcancle"), QStringLiteral("返回(&C)"));
+    cmdadd = addButton(QStringLiteral("cmdadd"), QStringLiteral("增加(&A)"), &FrmGandF::cmdadd_Click);
+    cmdedit = addButton(QStringLiteral("cmdedit"), QStringLiteral("修改(&E)"), &FrmGandF::cmdedit_Click);
+    cmddelete = addButton(QStringLiteral("cmddelete"), QStringLiteral("刪除(&D)"), &FrmGandF::cmddelete_Click);
+    cmdp = addButton(QStringLiteral("cmdp"), QStringLiteral("清空(&P)"), &FrmGandF::cmdp_Click);
+    cmdcancle = addButton(QStringLiteral("cmdcancle"), QStringLiteral("返回(&C)"), &FrmGandF::closeWindow);
     cmdedit->setEnabled(false);
     cmddelete->setEnabled(false);
-
-    connect(cmdadd, &QPushButton::clicked, this, &FrmGandF::cmdadd_Click);
-    connect(cmdedit, &QPushButton::clicked, this, &FrmGandF::cmdedit_Click);
-    connect(cmddelete, &QPushButton::clicked, this, &FrmGandF::cmddelete_Click);
-    connect(cmdp, &QPushButton::clicked, this, &FrmGandF::cmdp_Click);
-    connect(cmdcancle, &QPushButton::clicked, this, &FrmGandF::closeWindow);
 }
 
 void FrmGandF::load()

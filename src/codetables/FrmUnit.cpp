@@ -20,27 +20,19 @@ const QString kLetter = QStringLiteral("YgunitE");
 FrmUnit::FrmUnit() : CodeWindow(QStringLiteral("frmUnit"), QStringLiteral("單位設定"), QStringLiteral("frmUnit"))
 {
     Label3 = addTitle(QStringLiteral("Label3"), QStringLiteral("單位設定"));
-    Text1 = addBox(QStringLiteral("Label1"), QStringLiteral("單位名稱"), QStringLiteral("Text1"));
-    Text2 = addBox(QStringLiteral("Label2"), QStringLiteral("英文字母"), QStringLiteral("Text2"));
-    Label1 = findChild<QLabel*>(QStringLiteral("Label1"));
-    Label2 = findChild<QLabel*>(QStringLiteral("Label2"));
+    Text1 = addBox(QStringLiteral("Label1"), QStringLiteral("單位名稱"), QStringLiteral("Text1"), &Label1);
+    Text2 = addBox(QStringLiteral("Label2"), QStringLiteral("英文字母"), QStringLiteral("Text2"), &Label2);
     DataList1 = new QListView(this);
     DataList1->setObjectName(QStringLiteral("DataList1"));
     addList(DataList1);
-    cmdadd = addButton(QStringLiteral("cmdadd"), QStringLiteral("增加(&A)"));
-    cmdedit = addButton(QStringLiteral("cmdedit"), QStringLiteral("修改(&E)"));
-    cmddelete = addButton(QStringLiteral("cmddelete"), QStringLiteral("刪除(&D)"));
-    cmdp = addButton(QStringLiteral("cmdp"), QStringLiteral("清空(&P)"));
-    cmdcancle = addButton(QStringLiteral("cmdcancle"), QStringLiteral("返回(&C)"));
+    cmdadd = addButton(QStringLiteral("cmdadd"), QStringLiteral("增加(&A)"), &FrmUnit::cmdadd_Click);
+    cmdedit = addButton(QStringLiteral("cmdedit"), QStringLiteral("修改(&E)"), &FrmUnit::cmdedit_Click);
+    cmddelete = addButton(QStringLiteral("cmddelete"), QStringLiteral("刪除(&D)"), &FrmUnit::cmddelete_Click);
+    cmdp = addButton(QStringLiteral("cmdp"), QStringLiteral("清空(&P)"), &FrmUnit::cmdp_Click);
+    cmdcancle = addButton(QStringLiteral("cmdcancle"), QStringLiteral("返回(&C)"), &FrmUnit::closeWindow);
     cmdedit->setEnabled(false);
     cmddelete->setEnabled(false);
     enterChain({Text1, Text2, cmdadd});
-
-    connect(cmdadd, &QPushButton::clicked, this, &FrmUnit::cmdadd_Click);
-    connect(cmdedit, &QPushButton::clicked, this, &FrmUnit::cmdedit_Click);
-    connect(cmddelete, &QPushButton::clicked, this, &FrmUnit::cmddelete_Click);
-    connect(cmdp, &QPushButton::clicked, this, &FrmUnit::cmdp_Click);
-    connect(cmdcancle, &QPushButton::clicked, this, &FrmUnit::closeWindow);
 }
 
 void FrmUnit::load()
