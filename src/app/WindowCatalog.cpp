@@ -1,6 +1,7 @@
 #include "WindowRegistry.h"
 
 #include "MaintenanceWindows.h"
+#include "codetables/CodeTables.h"
 #include "employees/EmployeeWindows.h"
 #include "payroll/PayrollWindows.h"
 
@@ -10,6 +11,7 @@ namespace app {
 void registerAllWindows()
 {
     registerMaintenanceWindows();
+    codetables::registerCodeTableWindows();
     employees::registerEmployeeWindows();
     payroll::registerPayrollWindows();
 }

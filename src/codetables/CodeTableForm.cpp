@@ -1,0 +1,134 @@
+#include "CodeTableForm.h"
+
+#include "app/Binding.h"
+#include "app/Platform.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+
+namespace codetables {
+
+const QList<CodeTableSpec>& CodeTableForm::members()
+{
+    static const QList<CodeTableSpec> list{
+        {QStringLiteral("frmGuang"), QStringLiteral("籍貫設置"), QStringLiteral("籍貫設置"), QStringLiteral("籍貫名稱"),
+         QStringLiteral("LYGuang"), QStringLiteral("YgGuang"), QStringLiteral("籍貫名稱不能為空"),
+         QStringLiteral("該籍貫已經存在,請輸入別的籍貫"), QStringLiteral("frmGuang")},
+        {QStringLiteral("frmPart"), QStringLiteral("部門設定"), QStringLiteral("部門設定"), QStringLiteral("部門名稱"),
+         QStringLiteral("LYPart"), QStringLiteral("YgPart"), QStringLiteral("部門名稱不能為空"),
+         QStringLiteral("該部門已經存在,請輸入別的部門"), QStringLiteral("frmPart")},
+        {QStringLiteral("frmMing"), QStringLiteral("民族設定"), QStringLiteral("民族設定"), QStringLiteral("民族名稱"),
+         QStringLiteral("LYMing"), QStringLiteral("YgMing"), QStringLiteral("民族名稱不能為空"),
+         QStringLiteral("該民族名稱已經存在,請輸入別的民族名稱"), QStringLiteral("frmMing")},
+        {QStringLiteral("frmClass"), QStringLiteral("班組設定"), QStringLiteral("班組設定"), QStringLiteral("班組名稱"),
+         QStringLiteral("LYClass"), QStringLiteral("YgClass"), QStringLiteral("班組名稱不能為空"),
+         QStringLiteral("該班組已經存在,請輸入別的班組"), QStringLiteral("frmClass")},
+        {QStringLiteral("frmZu"), QStringLiteral("職位設置"), QStringLiteral("職位設置"), QStringLiteral("職位名稱"),
+         QStringLiteral("LYZu"), QStringLiteral("YgZu"), QStringLiteral("職位名稱不能為空"),
+         QStringLiteral("該職位已經存在,請輸入別的職位"), QStringLiteral("frmZu")},
+        {QStringLiteral("frmLeave"), QStringLiteral("離職類別設定"), QStringLiteral("離職類別設定"),
+         QStringLiteral("離職類別名稱"), QStringLiteral("LYLeave"), QStringLiteral("YgLeave"),
+         QStringLiteral("離職名稱不能為空"), QStringLiteral("該離職名稱已經存在,請輸入別的離職名稱"),
+         QStringLiteral("frmLeave")},
+        {QStringLiteral("frmstudy"), QStringLiteral("學歷資料設置"), QStringLiteral("學歷設置"), QStringLiteral("學歷名稱"),
+         QStringLiteral("LYStudy"), QStringLiteral("Ygstudy"), QStringLiteral("學歷名稱不能為空"),
+         QStringLiteral("該學歷名稱已經存在,請輸入別的學歷名稱"), QStringLiteral("frmstudy")},
+    };
+    return list;
+}
+
+CodeTableForm::CodeTableForm(const CodeTableSpec& spec)
+    : CodeWindow(spec.name, spec.caption, spec.section), m_spec(spec)
+{
+    Label2 = addTitle(QStringLiteral("Label2"), spec.title);
+    Text1 = addBox(QStringLiteral("Label1"), spec.label, QStringLiteral("Text1"), &Label1);
+    DataList1 = new QListView(this);
+    DataList1->setObjectName(QStringLiteral("DataList1"));
+    addList(DataList1);
+    cmdadd = addButton(QStringLiteral("cmdadd"), QStringLiteral("增加(&A)"), &CodeTableForm::cmdadd_Click);
+    cmdedit = addButton(QStringLiteral("cmdedit"), QStringLiteral("修改(&E)"), &CodeTableForm::cmdedit_Click);
+    cmddelete = addButton(QStringLiteral("cmddelete"), QStringLiteral("刪除(&D)"), &CodeTableForm::cmddelete_Click);
+    cmdp = addButton(QStringLiteral("cmdp"), QStringLiteral("清空(&P)"), &CodeTableForm::cmdp_Click);
+    cmdcancle = addButton(QStringLiteral("cmdcancle"), QStringLiteral("返回(&C)"), &CodeTableForm::closeWindow);
+    cmdedit->setEnabled(false);
+    cmddelete->setEnabled(false);
+}
+
+void CodeTableForm::load()
+{
+    requery(QString());
+}
+
+void CodeTableForm::requery(const QString& keep)
+{
+    runSql(QStringLiteral("select * from ") + m_spec.table);
+    app::bindList(DataList1, rs, m_spec.column);
+    selectRow(DataList1, DataList1->modelColumn(), keep);
+}
+
+QString CodeTableForm::currentItem() const
+{
+    return DataList1->currentIndex().data().toString().trimmed();
+}
+
+void CodeTableForm::cmdadd_Click()
+{
+    const QString name = Text1->text().trimmed();
+    if (name.isEmpty()) {
+        app::notice(m_spec.emptyMessage);
+        Text1->setFocus();
+        return;
+    }
+    const QString keep = currentItem();
+    const Lookup found = lookupBy(m_spec.table, m_spec.column, name);
+    if (found == Lookup::Failed) return;
+    if (found == Lookup::Found) {
+        app::notice(m_spec.duplicateMessage);
+        SelectAllText(Text1);
+        return;
+    }
+    rs->addNew();
+    rs->setField(m_spec.column, name);
+    if (written(rs->update()) && askContinue()) {
+        Text1->clear();
+        Text1->setFocus();
+    }
+    requery(keep);
+}
+
+void CodeTableForm::cmdedit_Click()
+{
+    const QString name = Text1->text().trimmed();
+    if (lookupBy(m_spec.table, m_spec.column, currentItem()) != Lookup::Found) return;
+    rs->setField(m_spec.column, name);
+    if (written(rs->update())) {
+        app::notice(QStringLiteral("記錄已成功修改"));
+        requery(name);
+    } else {
+        requery(currentItem());
+    }
+}
+
+void CodeTableForm::cmddelete_Click()
+{
+    const QString keep = currentItem();
+    if (!deleteByName(m_spec.table, m_spec.column, Text1->text().trimmed())) return;
+    Text1->clear();
+    requery(keep);
+}
+
+void CodeTableForm::cmdp_Click()
+{
+    Text1->clear();
+}
+
+void CodeTableForm::listClicked(const QModelIndex& index)
+{
+    Text1->setText(index.data().toString().trimmed());
+    cmdedit->setEnabled(true);
+    cmddelete->setEnabled(true);
+}
+
+}  // namespace codetables

@@ -1,0 +1,143 @@
+#include "CodeWindow.h"
+
+#include "app/Platform.h"
+#include "data/SqlText.h"
+
+#include <QAbstractItemView>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace codetables {
+
+CodeWindow::CodeWindow(const QString& name, const QString& caption, const QString& section)
+    : app::ChildWindow(name, caption, section)
+{
+    m_layout = new QVBoxLayout(this);
+    m_layout->setContentsMargins(14, 10, 14, 12);
+    m_layout->setSpacing(10);
+    m_fields = new QGridLayout;
+    m_fields->setHorizontalSpacing(10);
+    m_fields->setColumnStretch(1, 1);
+    m_layout->addLayout(m_fields);
+    m_frame = new QGroupBox(this);
+    m_frame->setObjectName(QStringLiteral("Frame1"));
+    m_buttons = new QHBoxLayout(m_frame);
+    m_buttons->setContentsMargins(8, 8, 8, 8);
+    m_layout->addWidget(m_frame);
+}
+
+QLabel* CodeWindow::addTitle(const QString& name, const QString& text)
+{
+    auto* title = new QLabel(text, this);
+    title->setObjectName(name);
+    QFont f = title->font();
+    f.setPointSizeF(f.pointSizeF() * 1.6);
+    f.setBold(true);
+    title->setFont(f);
+    title->setAlignment(Qt::AlignCenter);
+    title->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128);"));
+    m_layout->insertWidget(0, title);
+    return title;
+}
+
+QLineEdit* CodeWindow::addBox(const QString& labelName, const QString& labelText, const QString& boxName, QLabel** label)
+{
+    auto* caption = new QLabel(labelText, this);
+    caption->setObjectName(labelName);
+    auto* box = new QLineEdit(this);
+    box->setObjectName(boxName);
+    caption->setBuddy(box);
+    m_fields->addWidget(caption, m_fieldRows, 0);
+    m_fields->addWidget(box, m_fieldRows, 1);
+    ++m_fieldRows;
+    if (label) *label = caption;
+    return box;
+}
+
+void CodeWindow::addList(QAbstractItemView* view)
+{
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setMinimumHeight(200);
+    m_layout->insertWidget(m_layout->indexOf(m_frame), view, 1);
+    connect(view, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+        if (index.isValid()) listClicked(index);
+    });
+}
+
+QPushButton* CodeWindow::addButton(const QString& name, const QString& text)
+{
+    auto* button = new QPushButton(text, m_frame);
+    button->setObjectName(name);
+    button->setMinimumWidth(80);
+    m_buttons->addWidget(button);
+    return button;
+}
+
+CodeWindow::Lookup CodeWindow::lookup(const QString& text, bool report)
+{
+    runSql(text);
+    if (!rs) {
+        if (report) app::queryErrorNotice(msg);
+        return Lookup::Failed;
+    }
+    if (rs->recordCount() == 0) return Lookup::NotFound;
+    rs->moveFirst();
+    return Lookup::Found;
+}
+
+CodeWindow::Lookup CodeWindow::lookupBy(const QString& table, const QString& column, const QString& value, bool report)
+{
+    return lookup(QStringLiteral("select * from ") + table + QStringLiteral(" where ") + column + QStringLiteral(" ='")
+                  + db::sqlQuote(value) + QStringLiteral("'"),
+                  report);
+}
+
+bool CodeWindow::written(bool ok)
+{
+    return reportWrite(ok, rs ? rs->lastError() : QString());
+}
+
+bool CodeWindow::askContinue()
+{
+    return app::ask(QStringLiteral("資料已成功錄入,是否繼續錄入新資料?"));
+}
+
+bool CodeWindow::askDelete()
+{
+    return app::msgBox(app::MsgIcon::Question, QStringLiteral("提示"), QStringLiteral("真的要刪除資料嗎?"), app::MsgButtons::YesNo)
+           == app::MsgAnswer::Yes;
+}
+
+bool CodeWindow::deleteByName(const QString& table, const QString& column, const QString& name)
+{
+    if (lookupBy(table, column, name) != Lookup::Found) return false;
+    if (!askDelete()) return false;
+    if (!written(rs->deleteCurrent())) return false;
+    app::notice(QStringLiteral("資料已成功刪除"));
+    return true;
+}
+
+void CodeWindow::selectRow(QAbstractItemView* view, int column, const QString& text)
+{
+    QAbstractItemModel* model = view->model();
+    if (!model) return;
+    view->setCurrentIndex(QModelIndex());
+    if (!text.isEmpty() && column >= 0) {
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex index = model->index(row, column);
+            if (index.data().toString() == text) {
+                view->setCurrentIndex(index);
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace codetables

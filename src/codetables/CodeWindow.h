@@ -1,0 +1,71 @@
+#pragma once
+
+#include "app/ChildWindow.h"
+
+#include <QPushButton>
+
+class QAbstractItemView;
+class QGridLayout;
+class QHBoxLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QModelIndex;
+class QVBoxLayout;
+
+namespace codetables {
+
+// What the company-name and code-table windows share: a title, labelled boxes, the list or
+// grid of the table's rows, a frame with a row of buttons, and the steps around their writes.
+class CodeWindow : public app::ChildWindow {
+    Q_OBJECT
+public:
+    CodeWindow(const QString& name, const QString& caption, const QString& section);
+
+protected:
+    QLabel* addTitle(const QString& name, const QString& text);
+    // A box with its label in front; label receives the label when given.
+    QLineEdit* addBox(const QString& labelName, const QString& labelText, const QString& boxName, QLabel** label = nullptr);
+    // The list or grid; a click on one of its items runs listClicked.
+    void addList(QAbstractItemView* view);
+    QPushButton* addButton(const QString& name, const QString& text);
+    // A button that runs the window's handler when clicked.
+    template <class W> QPushButton* addButton(const QString& name, const QString& text, void (W::*handler)())
+    {
+        QPushButton* button = addButton(name, text);
+        connect(button, &QAbstractButton::clicked, static_cast<W*>(this), [this, handler] { (static_cast<W*>(this)->*handler)(); });
+        return button;
+    }
+
+    virtual void listClicked(const QModelIndex& index) = 0;
+
+    // A lookup into rs. Found leaves rs on its first row. A failed read that gates a write
+    // shows the "查詢錯誤" notice (report); one that only fills the boxes stays silent.
+    enum class Lookup { Found, NotFound, Failed };
+    Lookup lookup(const QString& text, bool report = true);
+    // "select * from " + table + " where " + column + " ='" + value + "'", the value quoted.
+    Lookup lookupBy(const QString& table, const QString& column, const QString& value, bool report = true);
+
+    // The outcome of a write through rs: false shows the "提示" notice with its error.
+    bool written(bool ok);
+
+    bool askContinue();
+    // The delete question of the code lists, titled "提示".
+    bool askDelete();
+    // Deletes the first row of table whose column equals name, after askDelete; shows the
+    // notice "資料已成功刪除". True when a row was deleted.
+    bool deleteByName(const QString& table, const QString& column, const QString& name);
+
+    // Makes the first row whose cell in column reads text the view's current one (kept across
+    // a requery); nothing is current when no row matches.
+    static void selectRow(QAbstractItemView* view, int column, const QString& text);
+
+private:
+    QVBoxLayout* m_layout;
+    QGridLayout* m_fields;
+    int m_fieldRows = 0;
+    QGroupBox* m_frame;
+    QHBoxLayout* m_buttons;
+};
+
+}  // namespace codetables

@@ -1,0 +1,122 @@
+#include "FrmFactory.h"
+
+#include "app/Binding.h"
+#include "app/Platform.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+
+namespace codetables {
+namespace {
+
+const QString kSelect = QStringLiteral("select * from FactoryName");
+const QString kFull = QStringLiteral("Factoryname");
+const QString kShort = QStringLiteral("facatorynames");
+
+}  // namespace
+
+FrmFactory::FrmFactory()
+    : CodeWindow(QStringLiteral("frmFactory"), QStringLiteral("註冊公司名稱"), QStringLiteral("frmFactory"))
+{
+    Label1 = addTitle(QStringLiteral("Label1"), QStringLiteral("註冊公司名稱"));
+    Text1 = addBox(QStringLiteral("Label2"), QStringLiteral("公司名稱"), QStringLiteral("Text1"), &Label2);
+    Text2 = addBox(QStringLiteral("Label3"), QStringLiteral("公司簡稱"), QStringLiteral("Text2"), &Label3);
+    DataList1 = new QListView(this);
+    DataList1->setObjectName(QStringLiteral("DataList1"));
+    addList(DataList1);
+    DataList1->setMinimumHeight(120);
+    cmdAddNew = addButton(QStringLiteral("cmdAddNew"), QStringLiteral("增加(&A)"), &FrmFactory::cmdAddNew_Click);
+    cmdEdit = addButton(QStringLiteral("cmdEdit"), QStringLiteral("修改(&E)"), &FrmFactory::cmdEdit_Click);
+    cmdDelete = addButton(QStringLiteral("cmdDelete"), QStringLiteral("刪除(&D)"), &FrmFactory::cmdDelete_Click);
+    cmdClose = addButton(QStringLiteral("cmdClose"), QStringLiteral("返回(&C)"), &FrmFactory::closeWindow);
+    enterNext(Text1, Text2);
+    enterPress(Text2, cmdAddNew);
+}
+
+void FrmFactory::load()
+{
+    Text1->clear();
+    Text2->clear();
+    requery();
+}
+
+void FrmFactory::requery()
+{
+    runSql(kSelect);
+    app::bindList(DataList1, rs, kShort);
+}
+
+bool FrmFactory::namesGiven()
+{
+    if (Text1->text().trimmed().isEmpty()) {
+        app::notice(QStringLiteral("公司名稱不能為空!"));
+        Text1->setFocus();
+        return false;
+    }
+    if (Text2->text().trimmed().isEmpty()) {
+        app::notice(QStringLiteral("公司簡稱不能為空!"));
+        Text2->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void FrmFactory::cmdAddNew_Click()
+{
+    if (!namesGiven()) return;
+    if (!app::ask(QStringLiteral("真的要增加資料嗎?"))) return;
+    const Lookup found = lookup(kSelect);
+    if (found == Lookup::Failed) return;
+    if (found == Lookup::Found) {
+        app::msgBox(app::MsgIcon::Critical, QStringLiteral("錯誤"), QStringLiteral("公司名稱已經存在!"));
+        SelectAllText(Text1);
+        return;
+    }
+    rs->addNew();
+    rs->setField(kFull, Text1->text().trimmed());
+    rs->setField(kShort, Text2->text().trimmed());
+    if (!written(rs->update())) {
+        requery();
+        return;
+    }
+    app::notice(QStringLiteral("資料已成功保存!"));
+    requery();
+    Text1->clear();
+    Text2->clear();
+}
+
+void FrmFactory::cmdEdit_Click()
+{
+    if (!namesGiven()) return;
+    if (!app::ask(QStringLiteral("真的要修改資料嗎?"))) return;
+    if (lookup(kSelect) != Lookup::Found) return;
+    rs->setField(kFull, Text1->text().trimmed());
+    rs->setField(kShort, Text2->text().trimmed());
+    if (written(rs->update())) app::notice(QStringLiteral("資料已成功修改!"));
+    requery();
+}
+
+void FrmFactory::cmdDelete_Click()
+{
+    if (!app::ask(QStringLiteral("真的要刪除資料嗎?"))) return;
+    if (lookup(kSelect) != Lookup::Found) return;
+    if (!written(rs->deleteCurrent())) {
+        requery();
+        return;
+    }
+    app::notice(QStringLiteral("資料已成功刪除!"));
+    Text1->clear();
+    Text2->clear();
+    requery();
+}
+
+void FrmFactory::listClicked(const QModelIndex&)
+{
+    if (lookup(kSelect, false) != Lookup::Found) return;
+    Text1->setText(rs->field(kFull).trimmed());
+    Text2->setText(rs->field(kShort).trimmed());
+}
+
+}  // namespace codetables

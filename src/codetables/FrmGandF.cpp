@@ -1,0 +1,156 @@
+#include "FrmGandF.h"
+
+#include "app/Binding.h"
+#include "app/Platform.h"
+#include "data/SqlText.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+namespace codetables {
+namespace {
+
+const QString kTable = QStringLiteral("LYGandF");
+const QString kName = QStringLiteral("YgG");
+const QString kAmount = QStringLiteral("YgF");
+
+}  // namespace
+
+FrmGandF::FrmGandF() : CodeWindow(QStringLiteral("frmGandF"), QStringLiteral("獎懲設置"), QStringLiteral("frmGandF"))
+{
+    Label3 = addTitle(QStringLiteral("Label3"), QStringLiteral("獎懲設置"));
+    Text1 = addBox(QStringLiteral("Label1"), QStringLiteral("獎懲名稱"), QStringLiteral("Text1"), &Label1);
+    Text2 = addBox(QStringLiteral("Label2"), QStringLiteral("獎懲金額"), QStringLiteral("Text2"), &Label2);
+    DataList1 = new QTableView(this);
+    DataList1->setObjectName(QStringLiteral("DataList1"));
+    DataList1->setSelectionBehavior(QAbstractItemView::SelectItems);
+    DataList1->verticalHeader()->setDefaultSectionSize(DataList1->fontMetrics().height() + 8);
+    DataList1->verticalHeader()->hide();
+    DataList1->horizontalHeader()->setStretchLastSection(true);
+    DataList1->horizontalHeader()->setDefaultSectionSize(200);
+    addList(DataList1);
+    cmdadd = addButton(QStringLiteral("cmdadd"), QStringLiteral("增加(&A)"), &FrmGandF::cmdadd_Click);
+    cmdedit = addButton(QStringLiteral("cmdedit"), QStringLiteral("修改(&E)"), &FrmGandF::cmdedit_Click);
+    cmddelete = addButton(QStringLiteral("cmddelete"), QStringLiteral("刪除(&D)"), &FrmGandF::cmddelete_Click);
+    cmdp = addButton(QStringLiteral("cmdp"), QStringLiteral("清空(&P)"), &FrmGandF::cmdp_Click);
+    cmdcancle = addButton(QStringLiteral("cmdcancle"), QStringLiteral("返回(&C)"), &FrmGandF::closeWindow);
+    cmdedit->setEnabled(false);
+    cmddelete->setEnabled(false);
+}
+
+void FrmGandF::load()
+{
+    requery(-1, QString());
+}
+
+void FrmGandF::GridC()
+{
+    app::GridC(DataList1, {{kName, QStringLiteral("獎懲名稱")}, {kAmount, QStringLiteral("獎懲金額")}}, false);
+}
+
+void FrmGandF::requery(int column, const QString& text)
+{
+    runSql(QStringLiteral("select * from LYGandF"));
+    app::bindGrid(DataList1, rs);
+    GridC();
+    selectRow(DataList1, column, text);
+}
+
+QString FrmGandF::chosenCell() const
+{
+    return DataList1->currentIndex().data().toString().trimmed();
+}
+
+bool FrmGandF::amountAccepted()
+{
+    const QString amount = Text2->text().trimmed();
+    if (!amount.isEmpty() && !db::IsNumeric(amount)) {
+        app::notice(QStringLiteral("只能輸入數字!"));
+        SelectAllText(Text2);
+        return false;
+    }
+    if (amount.isEmpty()) {
+        app::notice(QStringLiteral("獎懲金額不能為空"));
+        return false;
+    }
+    return true;
+}
+
+void FrmGandF::cmdadd_Click()
+{
+    const QString name = Text1->text().trimmed();
+    if (name.isEmpty()) {
+        app::notice(QStringLiteral("獎懲名稱不能為空"));
+        Text1->setFocus();
+        return;
+    }
+    if (!amountAccepted()) return;
+    const int column = DataList1->currentIndex().column();
+    const QString keep = chosenCell();
+    const Lookup found = lookupBy(kTable, kName, name);
+    if (found == Lookup::Failed) return;
+    if (found == Lookup::Found) {
+        app::notice(QStringLiteral("該獎懲名稱已經存在,請輸入別的獎懲名稱"));
+        SelectAllText(Text1);
+        return;
+    }
+    rs->addNew();
+    rs->setField(kName, name);
+    rs->setField(kAmount, Text2->text().trimmed());
+    if (written(rs->update()) && askContinue()) {
+        Text1->clear();
+        Text2->clear();
+        Text1->setFocus();
+    }
+    requery(column, keep);
+}
+
+void FrmGandF::cmdedit_Click()
+{
+    if (!amountAccepted()) return;
+    const int column = DataList1->currentIndex().column();
+    const QString cell = chosenCell();
+    if (lookupBy(kTable, kName, cell) != Lookup::Found) return;
+    const QString name = Text1->text().trimmed();
+    rs->setField(kName, name);
+    rs->setField(kAmount, Text2->text().trimmed());
+    const db::RecordsetPtr shown = app::boundRecordset(DataList1);
+    const bool nameColumn = shown && column == shown->columnIndex(kName);
+    if (written(rs->update())) {
+        app::notice(QStringLiteral("記錄已成功修改"));
+        requery(column, nameColumn ? name : cell);
+    } else {
+        requery(column, cell);
+    }
+}
+
+void FrmGandF::cmddelete_Click()
+{
+    const int column = DataList1->currentIndex().column();
+    const QString keep = chosenCell();
+    if (!deleteByName(kTable, kName, Text1->text().trimmed())) return;
+    Text1->clear();
+    Text2->clear();
+    requery(column, keep);
+}
+
+void FrmGandF::cmdp_Click()
+{
+    Text1->clear();
+    Text2->clear();
+}
+
+void FrmGandF::listClicked(const QModelIndex& index)
+{
+    if (lookupBy(kTable, kName, index.data().toString().trimmed(), false) == Lookup::Found) {
+        Text1->setText(rs->field(kName));
+        Text2->setText(rs->field(kAmount));
+    }
+    cmddelete->setEnabled(true);
+    cmdedit->setEnabled(true);
+}
+
+}  // namespace codetables

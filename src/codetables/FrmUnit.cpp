@@ -1,0 +1,140 @@
+#include "FrmUnit.h"
+
+#include "app/Binding.h"
+#include "app/Platform.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+
+namespace codetables {
+namespace {
+
+const QString kTable = QStringLiteral("LYUnit");
+const QString kName = QStringLiteral("Ygunit");
+const QString kLetter = QStringLiteral("YgunitE");
+
+}  // namespace
+
+FrmUnit::FrmUnit() : CodeWindow(QStringLiteral("frmUnit"), QStringLiteral("單位設定"), QStringLiteral("frmUnit"))
+{
+    Label3 = addTitle(QStringLiteral("Label3"), QStringLiteral("單位設定"));
+    Text1 = addBox(QStringLiteral("Label1"), QStringLiteral("單位名稱"), QStringLiteral("Text1"), &Label1);
+    Text2 = addBox(QStringLiteral("Label2"), QStringLiteral("英文字母"), QStringLiteral("Text2"), &Label2);
+    DataList1 = new QListView(this);
+    DataList1->setObjectName(QStringLiteral("DataList1"));
+    addList(DataList1);
+    cmdadd = addButton(QStringLiteral("cmdadd"), QStringLiteral("增加(&A)"), &FrmUnit::cmdadd_Click);
+    cmdedit = addButton(QStringLiteral("cmdedit"), QStringLiteral("修改(&E)"), &FrmUnit::cmdedit_Click);
+    cmddelete = addButton(QStringLiteral("cmddelete"), QStringLiteral("刪除(&D)"), &FrmUnit::cmddelete_Click);
+    cmdp = addButton(QStringLiteral("cmdp"), QStringLiteral("清空(&P)"), &FrmUnit::cmdp_Click);
+    cmdcancle = addButton(QStringLiteral("cmdcancle"), QStringLiteral("返回(&C)"), &FrmUnit::closeWindow);
+    cmdedit->setEnabled(false);
+    cmddelete->setEnabled(false);
+    enterChain({Text1, Text2, cmdadd});
+}
+
+void FrmUnit::load()
+{
+    requery(QString());
+}
+
+void FrmUnit::requery(const QString& keep)
+{
+    runSql(QStringLiteral("select * from LYUnit"));
+    app::bindList(DataList1, rs, kName);
+    selectRow(DataList1, DataList1->modelColumn(), keep);
+}
+
+QString FrmUnit::currentItem() const
+{
+    return DataList1->currentIndex().data().toString().trimmed();
+}
+
+void FrmUnit::cmdadd_Click()
+{
+    const QString name = Text1->text().trimmed();
+    if (name.isEmpty()) {
+        app::notice(QStringLiteral("單位名稱不能為空"));
+        Text1->setFocus();
+        return;
+    }
+    if (Text2->text().trimmed().isEmpty()) {
+        app::notice(QStringLiteral("英文字母不能為空!"));
+        Text2->setFocus();
+        return;
+    }
+    Text2->setText(Text2->text().toUpper());
+    const QString letter = Text2->text().trimmed();
+    const QString keep = currentItem();
+    const Lookup found = lookupBy(kTable, kName, name);
+    if (found == Lookup::Failed) return;
+    if (found == Lookup::Found) {
+        app::notice(QStringLiteral("該單位名稱已經存在,請輸入別的單位名稱"));
+        SelectAllText(Text1);
+        return;
+    }
+    rs->addNew();
+    rs->setField(kName, name);
+    rs->setField(kLetter, letter);
+    if (written(rs->update()) && askContinue()) {
+        Text1->clear();
+        Text2->clear();
+        Text1->setFocus();
+    }
+    requery(keep);
+}
+
+void FrmUnit::cmdedit_Click()
+{
+    if (Text2->text().trimmed().isEmpty()) {
+        app::notice(QStringLiteral("英文字母不能為空!"));
+        Text2->setFocus();
+        return;
+    }
+    Text2->setText(Text2->text().toUpper());
+    const QString name = Text1->text().trimmed();
+    const QString letter = Text2->text().trimmed();
+    const Lookup found = lookupBy(kTable, kName, currentItem());
+    if (found == Lookup::Failed) return;
+    if (!app::ask(QStringLiteral("真的要修改資料嗎?"))) return;
+    if (found == Lookup::NotFound) return;
+    rs->setField(kName, name);
+    rs->setField(kLetter, letter);
+    if (written(rs->update())) {
+        app::notice(QStringLiteral("記錄已成功修改"));
+        requery(name);
+    } else {
+        requery(currentItem());
+    }
+}
+
+void FrmUnit::cmddelete_Click()
+{
+    const QString keep = currentItem();
+    if (!deleteByName(kTable, kName, Text1->text().trimmed())) return;
+    Text1->clear();
+    Text2->clear();
+    requery(keep);
+}
+
+void FrmUnit::cmdp_Click()
+{
+    Text1->clear();
+    Text2->clear();
+}
+
+void FrmUnit::listClicked(const QModelIndex& index)
+{
+    Text1->clear();
+    Text2->clear();
+    if (lookupBy(kTable, kName, index.data().toString().trimmed(), false) == Lookup::Found) {
+        Text1->setText(rs->field(kName));
+        Text2->setText(rs->field(kLetter));
+    }
+    cmdedit->setEnabled(true);
+    cmddelete->setEnabled(true);
+}
+
+}  // namespace codetables
