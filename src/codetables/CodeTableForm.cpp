@@ -10,9 +10,9 @@
 
 namespace codetables {
 
-const QList<CodeTableSpec>& CodeTableForm::members()
+const QList<CodeTableKind>& CodeTableForm::members()
 {
-    static const QList<CodeTableSpec> list{
+    static const QList<CodeTableKind> list{
         {QStringLiteral("frmGuang"), QStringLiteral("籍貫設置"), QStringLiteral("籍貫設置"), QStringLiteral("籍貫名稱"),
          QStringLiteral("LYGuang"), QStringLiteral("YgGuang"), QStringLiteral("籍貫名稱不能為空"),
          QStringLiteral("該籍貫已經存在,請輸入別的籍貫"), QStringLiteral("frmGuang")},
@@ -39,11 +39,11 @@ const QList<CodeTableSpec>& CodeTableForm::members()
     return list;
 }
 
-CodeTableForm::CodeTableForm(const CodeTableSpec& spec)
-    : CodeWindow(spec.name, spec.caption, spec.section), m_spec(spec)
+CodeTableForm::CodeTableForm(const CodeTableKind& kind)
+    : CodeWindow(kind.name, kind.caption, kind.section), m_kind(kind)
 {
-    Label2 = addTitle(QStringLiteral("Label2"), spec.title);
-    Text1 = addBox(QStringLiteral("Label1"), spec.label, QStringLiteral("Text1"), &Label1);
+    Label2 = addTitle(QStringLiteral("Label2"), kind.title);
+    Text1 = addBox(QStringLiteral("Label1"), kind.label, QStringLiteral("Text1"), &Label1);
     DataList1 = new QListView(this);
     DataList1->setObjectName(QStringLiteral("DataList1"));
     addList(DataList1);
@@ -63,8 +63,8 @@ void CodeTableForm::load()
 
 void CodeTableForm::requery(const QString& keep)
 {
-    runSql(QStringLiteral("select * from ") + m_spec.table);
-    app::bindList(DataList1, rs, m_spec.column);
+    runSql(QStringLiteral("select * from ") + m_kind.table);
+    app::bindList(DataList1, rs, m_kind.column);
     selectRow(DataList1, DataList1->modelColumn(), keep);
 }
 
@@ -77,20 +77,20 @@ void CodeTableForm::cmdadd_Click()
 {
     const QString name = Text1->text().trimmed();
     if (name.isEmpty()) {
-        app::notice(m_spec.emptyMessage);
+        app::notice(m_kind.emptyMessage);
         Text1->setFocus();
         return;
     }
     const QString keep = currentItem();
-    const Lookup found = lookupBy(m_spec.table, m_spec.column, name);
+    const Lookup found = lookupBy(m_kind.table, m_kind.column, name);
     if (found == Lookup::Failed) return;
     if (found == Lookup::Found) {
-        app::notice(m_spec.duplicateMessage);
+        app::notice(m_kind.duplicateMessage);
         SelectAllText(Text1);
         return;
     }
     rs->addNew();
-    rs->setField(m_spec.column, name);
+    rs->setField(m_kind.column, name);
     if (written(rs->update()) && askContinue()) {
         Text1->clear();
         Text1->setFocus();
@@ -101,8 +101,8 @@ void CodeTableForm::cmdadd_Click()
 void CodeTableForm::cmdedit_Click()
 {
     const QString name = Text1->text().trimmed();
-    if (lookupBy(m_spec.table, m_spec.column, currentItem()) != Lookup::Found) return;
-    rs->setField(m_spec.column, name);
+    if (lookupBy(m_kind.table, m_kind.column, currentItem()) != Lookup::Found) return;
+    rs->setField(m_kind.column, name);
     if (written(rs->update())) {
         app::notice(QStringLiteral("記錄已成功修改"));
         requery(name);
@@ -114,7 +114,7 @@ void CodeTableForm::cmdedit_Click()
 void CodeTableForm::cmddelete_Click()
 {
     const QString keep = currentItem();
-    if (!deleteByName(m_spec.table, m_spec.column, Text1->text().trimmed())) return;
+    if (!deleteByName(m_kind.table, m_kind.column, Text1->text().trimmed())) return;
     Text1->clear();
     requery(keep);
 }

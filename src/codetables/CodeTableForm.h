@@ -9,7 +9,7 @@ class QListView;
 namespace codetables {
 
 // What one single-column code list window is made of.
-struct CodeTableSpec {
+struct CodeTableKind {
     QString name;       // window name
     QString caption;
     QString title;      // title label
@@ -26,10 +26,10 @@ struct CodeTableSpec {
 class CodeTableForm : public CodeWindow {
     Q_OBJECT
 public:
-    explicit CodeTableForm(const CodeTableSpec& spec);
+    explicit CodeTableForm(const CodeTableKind& kind);
 
     // The seven code lists.
-    static const QList<CodeTableSpec>& members();
+    static const QList<CodeTableKind>& members();
 
     void load() override;
 
@@ -56,7 +56,7 @@ private:
     void requery(const QString& keep);
     QString currentItem() const;
 
-    CodeTableSpec m_spec;
+    CodeTableKind m_kind;
 };
 
 }  // namespace codetables

@@ -10,8 +10,8 @@ namespace codetables {
 
 void registerCodeTableWindows()
 {
-    for (const CodeTableSpec& spec : CodeTableForm::members())
-        app::registerWindow(spec.name, [spec] { return new CodeTableForm(spec); });
+    for (const CodeTableKind& kind : CodeTableForm::members())
+        app::registerWindow(kind.name, [kind] { return new CodeTableForm(kind); });
     app::registerWindow(QStringLiteral("frmUnit"), [] { return new FrmUnit; });
     app::registerWindow(QStringLiteral("frmGandF"), [] { return new FrmGandF; });
     app::registerWindow(QStringLiteral("frmFactory"), [] { return new FrmFactory; });
