@@ -34,6 +34,7 @@ public:
 private:
     void buildLayout();
     void showStatus(bool inService);   // step O and load
+    void showInGrid();                 // binds rs to the grid and captions it
     void fillBoxes();                  // from the current recordset's first row
     QString statusFlag() const;
     void AllCon();

@@ -2,12 +2,16 @@
 
 #include "app/FrmMain.h"
 #include "data/Database.h"
+#include "data/SettingsStore.h"
 #include "data/SqlText.h"
 #include "payroll/FrmXenpay.h"
 
 #include <QAction>
+#include <QDir>
+#include <QLabel>
 #include <QApplication>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -82,17 +86,53 @@ protected:
 
 TEST_F(SalarySettingsTest, ListsEmployeesInServiceOrGone)
 {
+    app::FrmMain* m = app::FrmMain::instance();
+    EXPECT_EQ(m->panelText(2), "【薪資設定】");
     auto* grid = child<QTableView>(w, "DataGrid1");
+    auto* list = child<QListView>(w, "DataList1");
     EXPECT_EQ(w->panel1Text(), "公司總人數:4");
+    EXPECT_EQ(list->model()->rowCount(), 4);
     QStringList shown;
     for (int c = 0; c < grid->model()->columnCount(); ++c)
         if (!grid->isColumnHidden(c)) shown << grid->model()->headerData(c, Qt::Horizontal).toString();
     EXPECT_EQ(shown, QStringList({"工號", "姓名", "單位", "職位", "日薪", "底薪", "生活費", "職位津貼", "社保費", "其他補助",
                                   "福利金", "提留金", "用品扣款金", "加班費"}));
 
+    search("Option1", "A25100001");
+    for (QWidget* c : w->findChildren<QWidget*>())
+        if (c->isVisibleTo(w)) EXPECT_TRUE(w->rect().contains(c->mapTo(w, c->rect().bottomRight()))) << c->objectName().toStdString();
+    for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) EXPECT_GE(b->width(), b->sizeHint().width());
+    for (QLabel* l : w->findChildren<QLabel*>()) EXPECT_GE(l->width(), l->sizeHint().width()) << l->objectName().toStdString();
+    if (qEnvironmentVariableIsSet("TOLVANE_SCREENSHOTS"))
+        w->frame()->grab().save(QDir(qEnvironmentVariable("TOLVANE_SCREENSHOTS")).filePath("frmxenpay.png"));
+
+    // "是": those who have left, in list and grid; the boxes and the search text stay.
     press("Option3");
     EXPECT_EQ(w->panel1Text(), "公司離職總人數:1");
     EXPECT_EQ(grid->model()->index(0, gridColumn("工號")).data().toString(), "A24010003");
+    EXPECT_EQ(box(1)->text(), "A25100001");
+    EXPECT_EQ(box(15)->text(), "A25100001");
+    search("Option1", "A24010003");
+    EXPECT_EQ(box(2)->text(), "陳舊");
+    box(1)->clear();
+    list->setCurrentIndex(list->model()->index(0, list->modelColumn()));
+    emit list->clicked(list->currentIndex());
+    EXPECT_EQ(box(1)->text(), "A24010003");
+    press("Option4");
+    EXPECT_EQ(w->panel1Text(), "公司總人數:4");
+    EXPECT_EQ(list->model()->rowCount(), 4);
+
+    // Closing saves the place under its own section; the next opening starts afresh.
+    press("Option2");
+    press("cmdcancle");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(db::settingsStore()->contains("frmxenpay/left"));
+    m->findChild<QAction*>(QStringLiteral("mnupayG"))->trigger();
+    w = qobject_cast<payroll::FrmXenpay*>(m->child(QStringLiteral("frmxenpay")));
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(child<QRadioButton>(w, "Option1")->isChecked() && child<QRadioButton>(w, "Option4")->isChecked());
+    EXPECT_EQ(boxTexts(), QStringList(14, QString()));
+    EXPECT_EQ(w->panel1Text(), "公司總人數:4");
 }
 
 TEST_F(SalarySettingsTest, SearchByNumberAndByName)
@@ -112,6 +152,7 @@ TEST_F(SalarySettingsTest, SearchByNumberAndByName)
 
     search("Option2", "O'Neil");
     EXPECT_EQ(boxTexts().mid(0, 2), QStringList({"B25090001", "O'Neil"}));
+    EXPECT_EQ(child<QTableView>(w, "DataGrid1")->model()->rowCount(), 4);
 
     // Two matches: the count, the grid shows both in number order, the boxes stay.
     search("Option2", "李四");
@@ -157,6 +198,11 @@ TEST_F(SalarySettingsTest, SaveRefusalsWriteNothing)
     press("cmdsave");
     EXPECT_EQ(boxes.texts(), QStringList{"只能輸入數字"});
     EXPECT_EQ(QApplication::focusWidget(), box(8));
+    EXPECT_EQ(box(8)->selectedText(), "abc");
+    box(8)->setText("1e400");  // a number no amount column can hold
+    press("cmdsave");
+    EXPECT_EQ(boxes.texts(), QStringList(2, "只能輸入數字"));
+    EXPECT_EQ(QApplication::focusWidget(), box(8));
     box(8)->setText("1");
     box(12)->setText("1500");
 
@@ -168,14 +214,14 @@ TEST_F(SalarySettingsTest, SaveRefusalsWriteNothing)
         box(1)->setText(id);
         press("cmdsave");
     }
-    EXPECT_EQ(boxes.boxes.size(), 4);
+    EXPECT_EQ(boxes.boxes.size(), 5);
     EXPECT_EQ(stored("A25100001", amounts), before);
 
     // A refused write is reported, never as success (修改 is the same save).
     box(1)->setText("A25100001");
     db::setWriteFailureHook([](const QString& sql) { return sql.startsWith("UPDATE \"LYYgBase\""); });
     press("cmdEdit");
-    EXPECT_EQ(boxes.boxes.at(4).text, "真的要添加員工王小明的薪資設定嗎?");
+    EXPECT_EQ(boxes.boxes.at(5).text, "真的要添加員工王小明的薪資設定嗎?");
     EXPECT_EQ(boxes.last().title, "提示");
     EXPECT_TRUE(boxes.last().text.startsWith("查詢錯誤"));
     EXPECT_EQ(stored("A25100001", amounts), before);
