@@ -261,11 +261,11 @@ void FrmXenpay::showInGrid()
 }
 
 // Every box from the first row; a column without a value empties its box.
-void FrmXenpay::fillBoxes()
+void FrmXenpay::fillFrom(const db::RecordsetPtr& row)
 {
-    if (!db::hasRows(rs)) return;
-    rs->moveFirst();
-    for (int i = 0; i < kBoxCount; ++i) boxes[i]->setText(rs->field(QString::fromLatin1(kBoxes[i].column)));
+    if (!db::hasRows(row)) return;
+    row->moveFirst();
+    for (int i = 0; i < kBoxCount; ++i) boxes[i]->setText(row->field(QString::fromLatin1(kBoxes[i].column)));
 }
 
 void FrmXenpay::AllText()
@@ -286,7 +286,7 @@ void FrmXenpay::DataList1_Click()
     if (!index.isValid()) return;
     runSql(QStringLiteral("select * from LYYgBase where YgId ='") + db::sqlQuote(index.data().toString().trimmed())
            + QStringLiteral("'"));
-    fillBoxes();
+    fillFrom(rs);
 }
 
 // Loads a row only when the click fell on a number: the current cell is matched as YgId.
@@ -298,7 +298,7 @@ void FrmXenpay::DataGrid1_Click()
     const QString name = app::cellByCaption(DataGrid1, QStringLiteral("姓名")).trimmed();
     runSql(QStringLiteral("select * from LYYgBase where YgId ='") + db::sqlQuote(id) + QStringLiteral("' and Ygname ='")
            + db::sqlQuote(name) + QStringLiteral("'"));
-    fillBoxes();
+    fillFrom(rs);
 }
 
 void FrmXenpay::cmdfind_Click()
@@ -325,7 +325,7 @@ void FrmXenpay::cmdfind_Click()
         return;
     }
     if (byNumber || found == 1) {
-        fillBoxes();
+        fillFrom(rs);
         return;
     }
     app::notice(QStringLiteral("找到了") + QString::number(found) + QStringLiteral("條記錄!"));

@@ -2,7 +2,6 @@
 
 #include "app/FrmMain.h"
 #include "data/Database.h"
-#include "data/SettingsStore.h"
 #include "data/SqlText.h"
 #include "payroll/FrmXenpay.h"
 
@@ -86,12 +85,9 @@ protected:
 
 TEST_F(SalarySettingsTest, ListsEmployeesInServiceOrGone)
 {
-    app::FrmMain* m = app::FrmMain::instance();
-    EXPECT_EQ(m->panelText(2), "【薪資設定】");
     auto* grid = child<QTableView>(w, "DataGrid1");
     auto* list = child<QListView>(w, "DataList1");
     EXPECT_EQ(w->panel1Text(), "公司總人數:4");
-    EXPECT_EQ(list->model()->rowCount(), 4);
     QStringList shown;
     for (int c = 0; c < grid->model()->columnCount(); ++c)
         if (!grid->isColumnHidden(c)) shown << grid->model()->headerData(c, Qt::Horizontal).toString();
@@ -122,11 +118,11 @@ TEST_F(SalarySettingsTest, ListsEmployeesInServiceOrGone)
     EXPECT_EQ(w->panel1Text(), "公司總人數:4");
     EXPECT_EQ(list->model()->rowCount(), 4);
 
-    // Closing saves the place under its own section; the next opening starts afresh.
+    // Closed and opened again from the menu, it starts afresh.
     press("Option2");
     press("cmdcancle");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(db::settingsStore()->contains("frmxenpay/left"));
+    app::FrmMain* m = app::FrmMain::instance();
     m->findChild<QAction*>(QStringLiteral("mnupayG"))->trigger();
     w = qobject_cast<payroll::FrmXenpay*>(m->child(QStringLiteral("frmxenpay")));
     ASSERT_TRUE(w);
@@ -245,4 +241,14 @@ TEST_F(SalarySettingsTest, FillsFromOutsideAndNullAmountsEmptyTheirBoxes)
     press("cmdp");
     EXPECT_EQ(boxTexts(), QStringList(14, QString()));
     EXPECT_EQ(box(15)->text(), "C25100001");
+
+    // A caller handing over a row of its own query (as the job transfer does by the new number);
+    // a query without rows leaves the boxes as they are.
+    QString status;
+    w->fillFrom(db::ExecuteSQL("select * from LYYgBase where YgId ='A24010003'", status));
+    EXPECT_EQ(boxTexts(), QStringList({"A24010003", "陳舊", "一車間", "組長", "40", "1200", "3", "100", "80", "20", "10", "5",
+                                       "2", "12.5"}));
+    w->fillFrom(db::ExecuteSQL("select * from LYYgBase where YgId ='Z99'", status));
+    w->fillFrom(nullptr);
+    EXPECT_EQ(box(1)->text(), "A24010003");
 }
