@@ -4,6 +4,8 @@
 #include "app/Platform.h"
 #include "data/SqlText.h"
 
+#include <cmath>
+
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -56,6 +58,12 @@ const app::CaptionList& gridCaptions()
         {"Ygusepay", "用品扣款金"}, {"Ygaddpay", "加班費"},
     };
     return captions;
+}
+
+// A number the amount columns can hold: "1e400" passes the numeric test but is no amount.
+bool isAmount(const QString& text)
+{
+    return db::IsNumeric(text) && std::isfinite(text.trimmed().toDouble());
 }
 
 QPushButton* makeButton(QWidget* parent, const char* name, const char* caption)
@@ -116,6 +124,7 @@ void FrmXenpay::buildLayout()
     DataList1 = new QListView(Frame1);
     DataList1->setObjectName(QStringLiteral("DataList1"));
     DataList1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DataList1->setUniformItemSizes(true);
     DataList1->setFixedWidth(110);
     auto* left = new QVBoxLayout(Frame1);
     left->addWidget(Label1);
@@ -183,7 +192,7 @@ void FrmXenpay::buildLayout()
     DataGrid1->setObjectName(QStringLiteral("DataGrid1"));
     DataGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DataGrid1->horizontalHeader()->setMinimumSectionSize(50);
-    DataGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    DataGrid1->horizontalHeader()->setResizeContentsPrecision(200);
     DataGrid1->verticalHeader()->setDefaultSectionSize(22);
 
     StatusBar1 = new QStatusBar(this);
@@ -238,18 +247,25 @@ void FrmXenpay::showStatus(bool inService)
     else OptionColor(Option3, {Option4});
     runSql(QStringLiteral("select * from LYYgBase where YgYesOrNo ='") + (inService ? "T" : "F") + QStringLiteral("'"));
     app::bindList(DataList1, rs, QStringLiteral("YgId"));
-    app::bindGrid(DataGrid1, rs);
-    app::GridC(DataGrid1, gridCaptions());
+    showInGrid();
     Panel1->setText((inService ? QStringLiteral("公司總人數:") : QStringLiteral("公司離職總人數:"))
                     + QString::number(db::countOf(rs)));
 }
 
-// Every box from the first row; a column without a value empties its box.
-void FrmXenpay::fillBoxes()
+// The current recordset in the grid, captioned, its columns as wide as their contents.
+void FrmXenpay::showInGrid()
 {
-    if (!db::hasRows(rs)) return;
-    rs->moveFirst();
-    for (int i = 0; i < kBoxCount; ++i) boxes[i]->setText(rs->field(QString::fromLatin1(kBoxes[i].column)));
+    app::bindGrid(DataGrid1, rs);
+    app::GridC(DataGrid1, gridCaptions());
+    DataGrid1->resizeColumnsToContents();
+}
+
+// Every box from the first row; a column without a value empties its box.
+void FrmXenpay::fillFrom(const db::RecordsetPtr& row)
+{
+    if (!db::hasRows(row)) return;
+    row->moveFirst();
+    for (int i = 0; i < kBoxCount; ++i) boxes[i]->setText(row->field(QString::fromLatin1(kBoxes[i].column)));
 }
 
 void FrmXenpay::AllText()
@@ -270,7 +286,7 @@ void FrmXenpay::DataList1_Click()
     if (!index.isValid()) return;
     runSql(QStringLiteral("select * from LYYgBase where YgId ='") + db::sqlQuote(index.data().toString().trimmed())
            + QStringLiteral("'"));
-    fillBoxes();
+    fillFrom(rs);
 }
 
 // Loads a row only when the click fell on a number: the current cell is matched as YgId.
@@ -282,7 +298,7 @@ void FrmXenpay::DataGrid1_Click()
     const QString name = app::cellByCaption(DataGrid1, QStringLiteral("姓名")).trimmed();
     runSql(QStringLiteral("select * from LYYgBase where YgId ='") + db::sqlQuote(id) + QStringLiteral("' and Ygname ='")
            + db::sqlQuote(name) + QStringLiteral("'"));
-    fillBoxes();
+    fillFrom(rs);
 }
 
 void FrmXenpay::cmdfind_Click()
@@ -309,12 +325,11 @@ void FrmXenpay::cmdfind_Click()
         return;
     }
     if (byNumber || found == 1) {
-        fillBoxes();
+        fillFrom(rs);
         return;
     }
     app::notice(QStringLiteral("找到了") + QString::number(found) + QStringLiteral("條記錄!"));
-    app::bindGrid(DataGrid1, rs);
-    app::GridC(DataGrid1, gridCaptions());
+    showInGrid();
 }
 
 // Writes the ten amounts into the employee's existing row; nothing else of the row changes.
@@ -322,7 +337,7 @@ void FrmXenpay::cmdsave_Click()
 {
     for (int i = kFirstAmount; i < kBoxCount; ++i) {
         const QString t = boxes[i]->text().trimmed();
-        if (!t.isEmpty() && !db::IsNumeric(t)) {
+        if (!t.isEmpty() && !isAmount(t)) {
             app::notice(QStringLiteral("只能輸入數字"));
             SelectAllText(boxes[i]);
             return;

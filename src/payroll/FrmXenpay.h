@@ -22,6 +22,10 @@ public:
 
     void load() override;
 
+    // Text1..Text14 from the first row of an LYYgBase query (the register and the job transfer
+    // hand an employee over this way); no row leaves the boxes as they are.
+    void fillFrom(const db::RecordsetPtr& row);
+
     // Handlers
     void DataList1_Click();
     void DataGrid1_Click();
@@ -34,7 +38,7 @@ public:
 private:
     void buildLayout();
     void showStatus(bool inService);   // step O and load
-    void fillBoxes();                  // from the current recordset's first row
+    void showInGrid();                 // binds rs to the grid and captions it
     QString statusFlag() const;
     void AllCon();
 

@@ -6,8 +6,11 @@
 #include "payroll/FrmXenpay.h"
 
 #include <QAction>
+#include <QDir>
+#include <QLabel>
 #include <QApplication>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -83,6 +86,7 @@ protected:
 TEST_F(SalarySettingsTest, ListsEmployeesInServiceOrGone)
 {
     auto* grid = child<QTableView>(w, "DataGrid1");
+    auto* list = child<QListView>(w, "DataList1");
     EXPECT_EQ(w->panel1Text(), "公司總人數:4");
     QStringList shown;
     for (int c = 0; c < grid->model()->columnCount(); ++c)
@@ -90,9 +94,41 @@ TEST_F(SalarySettingsTest, ListsEmployeesInServiceOrGone)
     EXPECT_EQ(shown, QStringList({"工號", "姓名", "單位", "職位", "日薪", "底薪", "生活費", "職位津貼", "社保費", "其他補助",
                                   "福利金", "提留金", "用品扣款金", "加班費"}));
 
+    search("Option1", "A25100001");
+    for (QWidget* c : w->findChildren<QWidget*>())
+        if (c->isVisibleTo(w)) EXPECT_TRUE(w->rect().contains(c->mapTo(w, c->rect().bottomRight()))) << c->objectName().toStdString();
+    for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) EXPECT_GE(b->width(), b->sizeHint().width());
+    for (QLabel* l : w->findChildren<QLabel*>()) EXPECT_GE(l->width(), l->sizeHint().width()) << l->objectName().toStdString();
+    if (qEnvironmentVariableIsSet("TOLVANE_SCREENSHOTS"))
+        w->frame()->grab().save(QDir(qEnvironmentVariable("TOLVANE_SCREENSHOTS")).filePath("frmxenpay.png"));
+
+    // "是": those who have left, in list and grid; the boxes and the search text stay.
     press("Option3");
     EXPECT_EQ(w->panel1Text(), "公司離職總人數:1");
     EXPECT_EQ(grid->model()->index(0, gridColumn("工號")).data().toString(), "A24010003");
+    EXPECT_EQ(box(1)->text(), "A25100001");
+    EXPECT_EQ(box(15)->text(), "A25100001");
+    search("Option1", "A24010003");
+    EXPECT_EQ(box(2)->text(), "陳舊");
+    box(1)->clear();
+    list->setCurrentIndex(list->model()->index(0, list->modelColumn()));
+    emit list->clicked(list->currentIndex());
+    EXPECT_EQ(box(1)->text(), "A24010003");
+    press("Option4");
+    EXPECT_EQ(w->panel1Text(), "公司總人數:4");
+    EXPECT_EQ(list->model()->rowCount(), 4);
+
+    // Closed and opened again from the menu, it starts afresh.
+    press("Option2");
+    press("cmdcancle");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    app::FrmMain* m = app::FrmMain::instance();
+    m->findChild<QAction*>(QStringLiteral("mnupayG"))->trigger();
+    w = qobject_cast<payroll::FrmXenpay*>(m->child(QStringLiteral("frmxenpay")));
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(child<QRadioButton>(w, "Option1")->isChecked() && child<QRadioButton>(w, "Option4")->isChecked());
+    EXPECT_EQ(boxTexts(), QStringList(14, QString()));
+    EXPECT_EQ(w->panel1Text(), "公司總人數:4");
 }
 
 TEST_F(SalarySettingsTest, SearchByNumberAndByName)
@@ -112,6 +148,7 @@ TEST_F(SalarySettingsTest, SearchByNumberAndByName)
 
     search("Option2", "O'Neil");
     EXPECT_EQ(boxTexts().mid(0, 2), QStringList({"B25090001", "O'Neil"}));
+    EXPECT_EQ(child<QTableView>(w, "DataGrid1")->model()->rowCount(), 4);
 
     // Two matches: the count, the grid shows both in number order, the boxes stay.
     search("Option2", "李四");
@@ -157,6 +194,11 @@ TEST_F(SalarySettingsTest, SaveRefusalsWriteNothing)
     press("cmdsave");
     EXPECT_EQ(boxes.texts(), QStringList{"只能輸入數字"});
     EXPECT_EQ(QApplication::focusWidget(), box(8));
+    EXPECT_EQ(box(8)->selectedText(), "abc");
+    box(8)->setText("1e400");  // a number no amount column can hold
+    press("cmdsave");
+    EXPECT_EQ(boxes.texts(), QStringList(2, "只能輸入數字"));
+    EXPECT_EQ(QApplication::focusWidget(), box(8));
     box(8)->setText("1");
     box(12)->setText("1500");
 
@@ -168,14 +210,14 @@ TEST_F(SalarySettingsTest, SaveRefusalsWriteNothing)
         box(1)->setText(id);
         press("cmdsave");
     }
-    EXPECT_EQ(boxes.boxes.size(), 4);
+    EXPECT_EQ(boxes.boxes.size(), 5);
     EXPECT_EQ(stored("A25100001", amounts), before);
 
     // A refused write is reported, never as success (修改 is the same save).
     box(1)->setText("A25100001");
     db::setWriteFailureHook([](const QString& sql) { return sql.startsWith("UPDATE \"LYYgBase\""); });
     press("cmdEdit");
-    EXPECT_EQ(boxes.boxes.at(4).text, "真的要添加員工王小明的薪資設定嗎?");
+    EXPECT_EQ(boxes.boxes.at(5).text, "真的要添加員工王小明的薪資設定嗎?");
     EXPECT_EQ(boxes.last().title, "提示");
     EXPECT_TRUE(boxes.last().text.startsWith("查詢錯誤"));
     EXPECT_EQ(stored("A25100001", amounts), before);
@@ -199,4 +241,14 @@ TEST_F(SalarySettingsTest, FillsFromOutsideAndNullAmountsEmptyTheirBoxes)
     press("cmdp");
     EXPECT_EQ(boxTexts(), QStringList(14, QString()));
     EXPECT_EQ(box(15)->text(), "C25100001");
+
+    // A caller handing over a row of its own query (as the job transfer does by the new number);
+    // a query without rows leaves the boxes as they are.
+    QString status;
+    w->fillFrom(db::ExecuteSQL("select * from LYYgBase where YgId ='A24010003'", status));
+    EXPECT_EQ(boxTexts(), QStringList({"A24010003", "陳舊", "一車間", "組長", "40", "1200", "3", "100", "80", "20", "10", "5",
+                                       "2", "12.5"}));
+    w->fillFrom(db::ExecuteSQL("select * from LYYgBase where YgId ='Z99'", status));
+    w->fillFrom(nullptr);
+    EXPECT_EQ(box(1)->text(), "A24010003");
 }
