@@ -278,8 +278,8 @@ void FrmPeopleBase::buildLayout()
     Text1->installEventFilter(this);
     Text3->installEventFilter(this);
 
-    resize(1010, 660);
-    setMinimumSize(900, 600);
+    resize(1000, 520);
+    setMinimumSize(900, 480);
 }
 
 void FrmPeopleBase::connectHandlers()

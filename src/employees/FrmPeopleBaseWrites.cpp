@@ -108,47 +108,40 @@ void FrmPeopleBase::cmdadd_Click()
     runSql(lookup);
     if (!app::ask(QStringLiteral("真的要添加員工的資料嗎?"))) return;
 
-    bool readFailed = false;
-    bool taken = employeeNumberInUse(number, &readFailed);
-    if (readFailed) {
-        app::queryErrorNotice(db::lastFailureStatus());
-        return;
-    }
+    const QList<QPair<const char*, QString>> values = {
+        {"YgId", number},
+        {"Ygname", boxText(Text2)},
+        {"Ygguang", boxText(DataCombo1)},
+        {"Ygming", boxText(DataCombo2)},
+        {"Ygsex", boxText(Combo1)},
+        {"Ygmarried", boxText(Combo2)},
+        {"Ygbirth", boxText(DTPicker1)},
+        {"Ygstudy", boxText(DataCombo3)},
+        {"YgPart", boxText(DataCombo4)},
+        {"Ygunit", boxText(DataCombo5)},
+        {"Ygclass", boxText(DataCombo6)},
+        {"Ygzu", boxText(DataCombo7)},
+        {"Yguid", boxText(Text3)},
+        {"YgInFactory", boxText(DTPicker2)},
+        {"Ygborn", boxText(Text5)},
+        {"YgYesOrNo", QStringLiteral("T")},
+    };
+    // the number is tested inside the write, so no one can take it between the test and the insert
+    bool taken = false;
     QString error;
-    bool ok = false;
-    if (!taken) {
-        const QList<QPair<const char*, QString>> values = {
-            {"YgId", number},
-            {"Ygname", boxText(Text2)},
-            {"Ygguang", boxText(DataCombo1)},
-            {"Ygming", boxText(DataCombo2)},
-            {"Ygsex", boxText(Combo1)},
-            {"Ygmarried", boxText(Combo2)},
-            {"Ygbirth", boxText(DTPicker1)},
-            {"Ygstudy", boxText(DataCombo3)},
-            {"YgPart", boxText(DataCombo4)},
-            {"Ygunit", boxText(DataCombo5)},
-            {"Ygclass", boxText(DataCombo6)},
-            {"Ygzu", boxText(DataCombo7)},
-            {"Yguid", boxText(Text3)},
-            {"YgInFactory", boxText(DTPicker2)},
-            {"Ygborn", boxText(Text5)},
-            {"YgYesOrNo", QStringLiteral("T")},
-        };
-        // the number is tested again inside the write, so no one else took it meanwhile
-        ok = db::runInTransaction(
-            [&] {
-                if (employeeNumberInUse(number, &readFailed)) {
-                    taken = !readFailed;
-                    return false;
-                }
-                runSql(lookup);
-                if (!rs) return false;
-                rs->addNew();
-                return writeRecord(*rs, values) && rs->update();
-            },
-            &error);
-    }
+    const bool ok = db::runInTransaction(
+        [&] {
+            bool readFailed = false;
+            if (employeeNumberInUse(number, &readFailed)) {
+                taken = !readFailed;
+                return false;
+            }
+            runSql(lookup);
+            if (!rs) return false;
+            rs->addNew();
+            return writeRecord(*rs, values) && rs->update();
+        },
+        &error);
     if (taken) {
         app::notice(QStringLiteral("該工號已被占用"));
         SelectAllText(Text1);

@@ -2,9 +2,11 @@
 
 #include "app/ChildWindow.h"
 #include "app/WindowRegistry.h"
+#include "data/SettingsStore.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QKeyEvent>
 #include <QToolBar>
 
@@ -67,6 +69,11 @@ TEST_F(PeopleBaseWindow, OpensWithTreeGridCountsAndCombos)
     m->menuItem(QStringLiteral("mnufileRen"))->trigger();
     m->findChild<QToolBar*>(QStringLiteral("Toolbar1"))->actions().at(0)->trigger();
     EXPECT_EQ(m->child(QStringLiteral("frmPeopleBase")), w);
+    if (qEnvironmentVariableIsSet("TOLVANE_SCREENSHOTS")) {
+        w->tvTreeView->setCurrentItem(root->child(0)->child(0));
+        w->tvTreeView_NodeClick(root->child(0)->child(0));
+        w->frame()->grab().save(QDir(qEnvironmentVariable("TOLVANE_SCREENSHOTS")).filePath(QStringLiteral("frmPeopleBase.png")));
+    }
 }
 
 TEST_F(PeopleBaseWindow, NodeAndGridClicksShowCountsOrRecords)
@@ -166,10 +173,12 @@ TEST_F(PeopleBaseWindow, SalaryButtonHandsTheEmployeeOver)
     EXPECT_EQ(m->child(QStringLiteral("frmPeopleBase")), w);
 
     pick(w, QStringLiteral("A25100002"));
+    w->frame()->move(30, 45);
     w->cmdpay_Click();
     QStringList got;
     for (int i = 1; i <= 14; ++i) got << salaryBox(salary, i)->text();
     EXPECT_EQ(got, (QStringList{"A25100002", "李美華", "一廠", "", "350", "8000.5", "0", "0", "0", "0", "0", "0", "0", ""}));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(m->child(QStringLiteral("frmPeopleBase")), nullptr);
+    EXPECT_EQ(db::readPosition(QStringLiteral("frmYgBase")), QPoint(30, 45));
 }

@@ -3,6 +3,9 @@
 #include "data/Database.h"
 #include "data/ExecuteSQL.h"
 
+#include <functional>
+#include <utility>
+
 using app::MsgAnswer;
 using employees::FrmPeopleBase;
 
@@ -87,6 +90,8 @@ TEST_F(PeopleBaseWrites, AddRefusals)
     };
     refused(QStringLiteral("部門不能為空!"), w->DataCombo4);  // only the first failing check speaks
     EXPECT_EQ(boxes.boxes.size(), 1);
+    w->DataCombo4->setEditText(QStringLiteral("生產部"));
+    refused(QStringLiteral("單位不能為空!"), w->DataCombo5);
     fillRequired(w);
     w->Text3->setText(QStringLiteral(" 12a"));
     refused(QStringLiteral("只能輸入數字!"), w->Text3);
@@ -122,6 +127,35 @@ TEST_F(PeopleBaseWrites, AddRefusals)
     EXPECT_EQ(boxes.last().title, QStringLiteral("提示"));
 }
 
+// Another operator takes the generated number while the question is open.
+class TakesTheNumberOnQuestion : public app::MessageSink {
+public:
+    TakesTheNumberOnQuestion(app::MessageSink& inner, std::function<void()> take) : m_inner(inner), m_take(std::move(take)) {}
+    app::MsgAnswer show(app::MsgIcon icon, const QString& title, const QString& text, app::MsgButtons buttons) override
+    {
+        if (m_take && buttons == app::MsgButtons::YesNo) std::exchange(m_take, nullptr)();
+        return m_inner.show(icon, title, text, buttons);
+    }
+
+private:
+    app::MessageSink& m_inner;
+    std::function<void()> m_take;
+};
+
+TEST_F(PeopleBaseWrites, ANumberTakenAfterTheQuestionIsRefused)
+{
+    FrmPeopleBase* w = openRegister();
+    fillRequired(w);
+    TakesTheNumberOnQuestion sink(boxes, [&] { employee(w->Text1->text(), QStringLiteral("別人")); });
+    app::setMessageSink(&sink);
+    w->cmdadd_Click();
+    app::setMessageSink(&boxes);
+    EXPECT_EQ(boxes.texts(), (QStringList{"真的要添加員工的資料嗎?", "該工號已被占用"}));
+    EXPECT_EQ(w->Text1->selectedText(), QStringLiteral("A25100003"));
+    EXPECT_EQ(count(QStringLiteral("LYYgBase"), QStringLiteral("YgId = 'A25100003'")), 1);
+    EXPECT_EQ(count(QStringLiteral("LYYgBase"), QStringLiteral("Ygname = '新人'")), 0);
+}
+
 TEST_F(PeopleBaseWrites, ChangeCarriesNameUnitAndSexIntoTheListedTables)
 {
     exec(QStringLiteral("update LYYgBase set Ygdaypay = 400, Ygwork = '在職' where YgId = 'A25100001'"));
@@ -149,10 +183,32 @@ TEST_F(PeopleBaseWrites, ChangeCarriesNameUnitAndSexIntoTheListedTables)
     EXPECT_EQ(scalar(QStringLiteral("select Ygname from LYYgBase where YgId = 'A25100002'")), QStringLiteral("李美華"));
 }
 
-TEST_F(PeopleBaseWrites, ChangeKeepsTheActiveFlag)
+TEST_F(PeopleBaseWrites, ChangeRefusalsAndTheActiveFlag)
 {
     employee(QStringLiteral("A25090001"), QStringLiteral("已離職"), QStringLiteral("生產部"), QStringLiteral("一廠"), QStringLiteral("F"));
     FrmPeopleBase* w = openRegister();
+    // a refused change writes nothing and leaves the button enabled
+    const struct {
+        QWidget* box;
+        const char* text;
+        const char* message;
+    } refusals[] = {{w->Text1, " ", "工號不能為空"},
+                    {w->Text3, "12a", "只能輸入數字!"},
+                    {w->DataCombo4, "", "部門不能為空!"},
+                    {w->DataCombo5, "", "單位不能為空!"}};
+    for (const auto& r : refusals) {
+        pick(w, QStringLiteral("A25100002"));
+        if (auto* edit = qobject_cast<QLineEdit*>(r.box)) edit->setText(QString::fromUtf8(r.text));
+        else static_cast<QComboBox*>(r.box)->setEditText(QString());
+        boxes.boxes.clear();
+        w->cmdEdit_Click();
+        EXPECT_EQ(boxes.texts(), QStringList{QString::fromUtf8(r.message)});
+        EXPECT_EQ(w->window()->focusWidget(), r.box) << r.message;
+        EXPECT_TRUE(w->cmdEdit->isEnabled()) << r.message;
+        if (r.box == w->Text3) EXPECT_EQ(w->Text3->selectedText(), QStringLiteral("12a"));
+    }
+    EXPECT_EQ(scalar(QStringLiteral("select Ygname || YgPart || Ygunit from LYYgBase where YgId = 'A25100002'")),
+              QStringLiteral("李美華生產部一廠"));
     w->Option4->click();
     fillRequired(w);
     w->Text1->setText(QStringLiteral("A25090001"));
