@@ -25,7 +25,7 @@ double Val(const QString& text)
 bool IsNumeric(const QString& text)
 {
     static const QRegularExpression re(QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?\\s*$"));
-    return re.match(text).hasMatch();
+    return re.match(text).hasMatch() && std::isfinite(text.trimmed().toDouble());
 }
 
 QString numberText(double value)
@@ -54,11 +54,15 @@ QVariant toNumberValue(const QString& text, bool* ok)
         *ok = false;
         return QVariant();
     }
-    *ok = true;
     bool whole = false;
     const qlonglong n = t.toLongLong(&whole);
-    if (whole) return n;
-    return t.toDouble();
+    if (whole) {
+        *ok = true;
+        return n;
+    }
+    const double d = t.toDouble();
+    *ok = std::isfinite(d);  // "1e400" is no amount
+    return *ok ? QVariant(d) : QVariant();
 }
 
 }  // namespace db

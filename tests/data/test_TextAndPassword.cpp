@@ -47,6 +47,10 @@ TEST(SqlTextTest, ValReadsTheLeadingNumber)
     EXPECT_TRUE(IsNumeric(QStringLiteral(" -50 ")));
     EXPECT_FALSE(IsNumeric(QStringLiteral("5a")));
     EXPECT_FALSE(IsNumeric(QString()));
+    EXPECT_FALSE(IsNumeric(QStringLiteral("1e400")));  // beyond any amount
+    bool ok = true;
+    EXPECT_FALSE(toNumberValue(QStringLiteral("-1e400"), &ok).isValid());
+    EXPECT_FALSE(ok);
 }
 
 TEST(SqlTextTest, NumbersPrintPlain)
