@@ -6,6 +6,7 @@
 #include "data/EncodePassword.h"
 #include "data/SqlText.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -105,9 +106,12 @@ FrmUserEdit::FrmUserEdit()
 void FrmUserEdit::load()
 {
     requery(QString());
-    // Moving through the list with the keys picks an account as a click does.
+    // Moving through the list with the keys picks an account as a click does. Focus alone
+    // (tabbing in makes the first item current without selecting it) picks nothing, and a
+    // mouse press is left to the click that follows.
     connect(DataList1->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
-        if (!m_requerying && current.isValid()) DataList1_Click();
+        if (m_requerying || !current.isValid() || QApplication::mouseButtons() != Qt::NoButton) return;
+        if (DataList1->selectionModel()->isSelected(current)) DataList1_Click();
     });
     Text1->setFocus(Qt::OtherFocusReason);
 }

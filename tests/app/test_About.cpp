@@ -95,5 +95,6 @@ TEST_F(AboutTest, WebAddress)
     launched.openResult = false;
     w->Label2_Click();
     ASSERT_EQ(boxes.texts(), QStringList{QStringLiteral("請檢查网絡")});
-    EXPECT_EQ(boxes.last().buttons, MsgButtons::OkCancel);
+    EXPECT_TRUE(boxes.last().buttons == MsgButtons::OkCancel && boxes.last().icon == MsgIcon::Critical
+                && boxes.last().title == QStringLiteral("提示"));
 }

@@ -4,7 +4,8 @@
 #include "app/FrmMain.h"
 #include "data/Database.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QCursor>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -69,16 +70,27 @@ TEST_F(DataInitialisationTest, TheThirdWrongPasswordClosesTheWindow)
 TEST_F(DataInitialisationTest, EmptiesEveryTableButUsersAndYearMonths)
 {
     const int months = count(QStringLiteral("LYYearmonth"));
-    ASSERT_EQ(rowsLeft(), 20);
+    exec(QStringLiteral("insert into LYZu default values"));
+    exec(QStringLiteral("insert into LYZu default values"));
+    ASSERT_EQ(rowsLeft(), 22);
     // The reference is the password typed at login, not the one stored now.
     exec(QStringLiteral("update users set password = 'G'"));
     boxes.answer(MsgAnswer::No);
     confirm(openWindow(), QStringLiteral("admin"));
     EXPECT_EQ(boxes.texts(), QStringList{question});
-    EXPECT_EQ(rowsLeft(), 20);
+    EXPECT_EQ(rowsLeft(), 22);
 
+    // The rows go under the busy pointer, which is back to normal afterwards.
+    int busyDeletes = 0;
+    db::setWriteFailureHook([&](const QString&) {
+        busyDeletes += QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::BusyCursor;
+        return false;
+    });
     confirm(openWindow(), QStringLiteral("admin"));
+    EXPECT_EQ(busyDeletes, 22);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(boxes.texts(), (QStringList{question, question, QStringLiteral("數據初始化成功!")}));
+    EXPECT_TRUE(boxes.boxes[1].icon == MsgIcon::Question && boxes.boxes[1].title == QStringLiteral("詢問"));
     EXPECT_EQ(rowsLeft(), 0);
     EXPECT_EQ(count(QStringLiteral("users")), 1);
     EXPECT_EQ(count(QStringLiteral("LYYearmonth")), months);

@@ -4,6 +4,8 @@
 #include "data/Database.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -65,10 +67,13 @@ TEST_F(UserEditTest, ChangeRefusesInOrderThenStoresTheEncodedPassword)
     EXPECT_EQ(boxes.texts(), (QStringList{QStringLiteral("用戶名不能為空"), QStringLiteral("密碼不能為空"),
                                           QStringLiteral("兩次輸入的密碼不一樣,請重新輸入密碼"),
                                           QStringLiteral("該用戶名已經存在,請輸入別的用戶名")}));
+    for (const auto& box : boxes.boxes) EXPECT_TRUE(box.icon == MsgIcon::Information && box.title == QStringLiteral("提示"));
 
     boxes.answer(MsgAnswer::No);
     change(w, QStringLiteral("  O'Brien "), QStringLiteral(" 雲杉 9"), QStringLiteral(" 雲杉 9"));
     EXPECT_EQ(boxes.last().text, QStringLiteral("真的要修改用戶的密碼嗎?"));
+    EXPECT_TRUE(boxes.last().icon == MsgIcon::Question && boxes.last().title == QStringLiteral("詢問")
+                && boxes.last().buttons == MsgButtons::YesNo);
     EXPECT_EQ(stored(QStringLiteral("bob")), QStringLiteral("G"));
     w->cmdEdit->click();
     EXPECT_EQ(boxes.last().text, QStringLiteral("資料已經成功修改"));
@@ -79,7 +84,7 @@ TEST_F(UserEditTest, ChangeRefusesInOrderThenStoresTheEncodedPassword)
     EXPECT_EQ(stored(QStringLiteral("o''brien")), QStringLiteral("078yG"));
 }
 
-TEST_F(UserEditTest, EnterInTheLastBoxChangesEvenBeforeAPick)
+TEST_F(UserEditTest, EnterChainAndListKeys)
 {
     FrmUserEdit* w = openWindow();
     EXPECT_EQ(w->focusWidget(), w->Text1);
@@ -93,6 +98,18 @@ TEST_F(UserEditTest, EnterInTheLastBoxChangesEvenBeforeAPick)
     pressEnter(w->Text3);
     EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("真的要修改用戶的密碼嗎?")});
     EXPECT_EQ(stored(QStringLiteral("admin")), QStringLiteral("061y064y6Dy069y6EyG"));
+
+    // Tabbing into the list picks nothing; moving in it with the keys picks as a click does.
+    w->Text1->setText(QStringLiteral("typed"));
+    w->DataList1->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(w->Text1->text(), QStringLiteral("typed"));
+    EXPECT_FALSE(w->cmdEdit->isEnabled() || w->cmdDelete->isEnabled());
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(w->DataList1, &down);
+    EXPECT_EQ(w->Text1->text(), w->DataList1->currentIndex().data().toString());
+    EXPECT_FALSE(w->Text1->text().isEmpty());
+    EXPECT_TRUE(w->cmdEdit->isEnabled() && w->cmdDelete->isEnabled());
 }
 
 TEST_F(UserEditTest, DeleteGoesByTheBoxAndKeepsTheLastAccount)
