@@ -6,7 +6,6 @@
 
 #include <QAbstractItemView>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
@@ -163,8 +162,7 @@ QString CodeWindow::chosenItem(const QListView* list)
 
 void CodeWindow::listChosen(const QItemSelection& selected)
 {
-    // A mouse click reports itself once the button is released.
-    if (m_placing || selected.isEmpty() || QGuiApplication::mouseButtons() != Qt::NoButton) return;
+    if (m_placing || selected.isEmpty()) return;
     const QModelIndexList indexes = selected.indexes();
     if (!indexes.isEmpty()) listClicked(indexes.first());
 }

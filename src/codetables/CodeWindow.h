@@ -62,8 +62,8 @@ protected:
     // a requery); nothing is current when no row matches.
     static void selectRow(QAbstractItemView* view, int column, const QString& text);
 
-    // Shows field of rs in the list; the item reading keep becomes the chosen one. Choosing
-    // an item with the keys then counts as a click on it, as the list did for the keyboard.
+    // Shows field of rs in the list; the item reading keep becomes the chosen one. Any choice
+    // of an item by the operator (keys, or a drag of the mouse) then counts as a click on it.
     void listRows(QListView* list, const QString& field, const QString& keep = QString());
     // The list's chosen (highlighted) item, trimmed; "" when none is chosen.
     static QString chosenItem(const QListView* list);
