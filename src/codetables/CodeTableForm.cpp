@@ -1,6 +1,5 @@
 #include "CodeTableForm.h"
 
-#include "app/Binding.h"
 #include "app/Platform.h"
 
 #include <QLabel>
@@ -64,13 +63,12 @@ void CodeTableForm::load()
 void CodeTableForm::requery(const QString& keep)
 {
     runSql(QStringLiteral("select * from ") + m_kind.table);
-    app::bindList(DataList1, rs, m_kind.column);
-    selectRow(DataList1, DataList1->modelColumn(), keep);
+    listRows(DataList1, m_kind.column, keep);
 }
 
 QString CodeTableForm::currentItem() const
 {
-    return DataList1->currentIndex().data().toString().trimmed();
+    return chosenItem(DataList1);
 }
 
 void CodeTableForm::cmdadd_Click()

@@ -1,5 +1,6 @@
 #include "CodeWindow.h"
 
+#include "app/Binding.h"
 #include "app/Platform.h"
 #include "data/SqlText.h"
 
@@ -10,7 +11,9 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 namespace codetables {
@@ -138,6 +141,30 @@ void CodeWindow::selectRow(QAbstractItemView* view, int column, const QString& t
             }
         }
     }
+}
+
+void CodeWindow::listRows(QListView* list, const QString& field, const QString& keep)
+{
+    app::bindList(list, rs, field);
+    if (QItemSelectionModel* selection = list->selectionModel())
+        connect(selection, &QItemSelectionModel::selectionChanged, this, &CodeWindow::listChosen, Qt::UniqueConnection);
+    const QScopedValueRollback<bool> placing(m_placing, true);
+    selectRow(list, list->modelColumn(), keep);
+}
+
+QString CodeWindow::chosenItem(const QListView* list)
+{
+    const QItemSelectionModel* selection = list->selectionModel();
+    if (!selection) return QString();
+    const QModelIndexList chosen = selection->selectedIndexes();
+    return chosen.isEmpty() ? QString() : chosen.first().data().toString().trimmed();
+}
+
+void CodeWindow::listChosen(const QItemSelection& selected)
+{
+    if (m_placing || selected.isEmpty()) return;
+    const QModelIndexList indexes = selected.indexes();
+    if (!indexes.isEmpty()) listClicked(indexes.first());
 }
 
 }  // namespace codetables

@@ -2,6 +2,7 @@
 
 #include "app/ChildWindow.h"
 
+#include <QItemSelection>
 #include <QPushButton>
 
 class QAbstractItemView;
@@ -10,6 +11,7 @@ class QHBoxLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListView;
 class QModelIndex;
 class QVBoxLayout;
 
@@ -60,7 +62,16 @@ protected:
     // a requery); nothing is current when no row matches.
     static void selectRow(QAbstractItemView* view, int column, const QString& text);
 
+    // Shows field of rs in the list; the item reading keep becomes the chosen one. Any choice
+    // of an item by the operator (keys, or a drag of the mouse) then counts as a click on it.
+    void listRows(QListView* list, const QString& field, const QString& keep = QString());
+    // The list's chosen (highlighted) item, trimmed; "" when none is chosen.
+    static QString chosenItem(const QListView* list);
+
 private:
+    void listChosen(const QItemSelection& selected);
+
+    bool m_placing = false;  // the window itself is choosing a list item
     QVBoxLayout* m_layout;
     QGridLayout* m_fields;
     int m_fieldRows = 0;

@@ -1,6 +1,5 @@
 #include "FrmFactory.h"
 
-#include "app/Binding.h"
 #include "app/Platform.h"
 
 #include <QLabel>
@@ -45,7 +44,7 @@ void FrmFactory::load()
 void FrmFactory::requery()
 {
     runSql(kSelect);
-    app::bindList(DataList1, rs, kShort);
+    listRows(DataList1, kShort);
 }
 
 bool FrmFactory::namesGiven()

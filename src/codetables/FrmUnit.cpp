@@ -1,6 +1,5 @@
 #include "FrmUnit.h"
 
-#include "app/Binding.h"
 #include "app/Platform.h"
 
 #include <QLabel>
@@ -43,13 +42,12 @@ void FrmUnit::load()
 void FrmUnit::requery(const QString& keep)
 {
     runSql(QStringLiteral("select * from LYUnit"));
-    app::bindList(DataList1, rs, kName);
-    selectRow(DataList1, DataList1->modelColumn(), keep);
+    listRows(DataList1, kName, keep);
 }
 
 QString FrmUnit::currentItem() const
 {
-    return DataList1->currentIndex().data().toString().trimmed();
+    return chosenItem(DataList1);
 }
 
 void FrmUnit::cmdadd_Click()

@@ -3,6 +3,7 @@
 #include "codetables/CodeTableForm.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
 
@@ -68,7 +69,10 @@ TEST_F(CodeTableFormTest, ChangeRenamesTheClickedItemAndDeleteTakesTheBoxName)
 {
     exec(QStringLiteral("insert into LYPart(YgPart) values('生產部'), ('財務部'), ('品管部')"));
     auto* w = openAs<CodeTableForm>("frmPart");
-    click(w, QStringLiteral("財務部"));
+    click(w, QStringLiteral("品管部"));
+    EXPECT_EQ(w->Text1->text(), QStringLiteral("品管部"));
+    QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+    QApplication::sendEvent(w->DataList1, &up);  // the keys choose an item as a click does
     EXPECT_EQ(w->Text1->text(), QStringLiteral("財務部"));
     press(w->cmdedit, w->Text1, QStringLiteral(" 會計部 "));
     expectLast(QStringLiteral("記錄已成功修改"));

@@ -51,6 +51,12 @@ TEST_F(FrmGandFTest, AddChecksNameNumberAmountThenDuplicateAndStoresANumber)
     expectLast(QStringLiteral("資料已成功錄入,是否繼續錄入新資料?"), QStringLiteral("詢問"), MsgIcon::Question);
     EXPECT_EQ(rows(), QStringLiteral("全勤獎=200.0,遲到=-50.0,曠工=-100.0"));
     EXPECT_EQ(items(w->DataList1, 1).last(), QStringLiteral("-100"));
+
+    act(w->cmdadd, QStringLiteral("陳's 獎"), QStringLiteral("30"));
+    act(w->cmdadd, QStringLiteral("陳's 獎"), QStringLiteral("40"));
+    expectLast(QStringLiteral("該獎懲名稱已經存在,請輸入別的獎懲名稱"));
+    clickCell(w->DataList1, 3, 0);
+    EXPECT_EQ(w->Text1->text() + "=" + w->Text2->text(), QStringLiteral("陳's 獎=30"));
 }
 
 TEST_F(FrmGandFTest, ChangeChecksTheAmountThenRewritesTheChosenItem)

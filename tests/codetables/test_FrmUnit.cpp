@@ -2,6 +2,7 @@
 
 #include "codetables/FrmUnit.h"
 
+#include <QItemSelectionModel>
 #include <QListView>
 
 using namespace app;
@@ -62,10 +63,15 @@ TEST_F(FrmUnitTest, ClickFillsBothBoxesChangeAsksFirstDeleteEmptiesBoth)
     expectLast(QStringLiteral("記錄已成功修改"));
     EXPECT_EQ(letters(), QStringLiteral("第一廠=C,二廠=B"));
 
-    w->DataList1->setCurrentIndex(QModelIndex());  // no matching item: the question, then nothing
+    // an item that is current but not chosen (as focus leaves it) is not the one to change:
+    // the question, then nothing
+    w->DataList1->selectionModel()->clear();
+    w->DataList1->selectionModel()->setCurrentIndex(w->DataList1->model()->index(1, w->DataList1->modelColumn()),
+                                                    QItemSelectionModel::NoUpdate);
     const int shown = boxes.boxes.size();
     w->cmdedit->click();
     EXPECT_EQ(boxes.boxes.size(), shown + 1);
+    EXPECT_EQ(letters(), QStringLiteral("第一廠=C,二廠=B"));
 
     press(w->cmddelete, w->Text1, QStringLiteral("二廠"));
     expectLast(QStringLiteral("資料已成功刪除"));
