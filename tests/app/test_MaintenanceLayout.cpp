@@ -40,12 +40,16 @@ TEST_F(MaintenanceLayoutTest, CaptionsAndTextsShowWhole)
                 continue;
             }
             QWidget* c = child<QWidget>(w, QString::fromLatin1(control));
-            if (auto* l = qobject_cast<QLabel*>(c)) EXPECT_EQ(l->text(), text) << control;
-            else if (auto* b = qobject_cast<QAbstractButton*>(c)) EXPECT_EQ(b->text(), text) << control;
+            if (auto* l = qobject_cast<QLabel*>(c)) {
+                EXPECT_EQ(l->text(), text) << control;
+            } else if (auto* b = qobject_cast<QAbstractButton*>(c)) {
+                EXPECT_EQ(b->text(), text) << control;
+            }
         }
         // The scratch boxes of the encoded passwords are never shown.
-        if (auto* scratch = w->findChild<QLineEdit*>(name == QByteArray("frmuseredit") ? "Text4" : "Text2"))
+        if (auto* scratch = w->findChild<QLineEdit*>(name == QByteArray("frmuseredit") ? "Text4" : "Text2")) {
             EXPECT_FALSE(scratch->isVisibleTo(w));
+        }
         for (QWidget* c : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             EXPECT_TRUE(w->rect().contains(c->geometry())) << c->objectName().toStdString();
         for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) EXPECT_GE(b->width(), b->sizeHint().width());
