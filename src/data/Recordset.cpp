@@ -66,19 +66,14 @@ QString withRowId(const QString& sql)
 
 std::shared_ptr<Recordset> Recordset::open(const QString& sql, QString* error)
 {
-    // Prepare the text as given first: it decides success and catches a stacked second statement.
-    sqlite3_stmt* st = prepareOne(sql, error);
-    if (!st) return nullptr;
-    sqlite3* conn = sqlite3_db_handle(st);
-
-    // Updatable form: the same query with the rowid in front, when every column comes from one table.
+    // Updatable form first: the same query with the rowid in front, when every column comes
+    // from one table. Otherwise the text as given, read-only. Both refuse a stacked statement.
+    sqlite3_stmt* st = nullptr;
     bool updatable = false;
     QString table;
     const QString ridSql = withRowId(sql);
     if (!ridSql.isEmpty()) {
-        const QByteArray ridText = ridSql.toUtf8();
-        sqlite3_stmt* rst = nullptr;
-        if (sqlite3_prepare_v2(conn, ridText.constData(), ridText.size(), &rst, nullptr) == SQLITE_OK && rst) {
+        if (sqlite3_stmt* rst = prepareOne(ridSql, nullptr)) {
             const int n = sqlite3_column_count(rst);
             updatable = n > 1;
             for (int i = 0; i < n && updatable; ++i) {
@@ -87,14 +82,15 @@ std::shared_ptr<Recordset> Recordset::open(const QString& sql, QString* error)
                 else if (i == 0) table = QString::fromUtf8(t);
                 else if (QString::fromUtf8(t).compare(table, Qt::CaseInsensitive) != 0) updatable = false;
             }
-            if (updatable) {
-                sqlite3_finalize(st);
-                st = rst;
-            } else {
-                sqlite3_finalize(rst);
-            }
+            if (updatable) st = rst;
+            else sqlite3_finalize(rst);
         }
     }
+    if (!st) {
+        st = prepareOne(sql, error);
+        if (!st) return nullptr;
+    }
+    sqlite3* conn = sqlite3_db_handle(st);
     if (!updatable) table.clear();
 
     auto rs = std::shared_ptr<Recordset>(new Recordset);
