@@ -1,5 +1,6 @@
 #include "Platform.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QMessageBox>
@@ -31,6 +32,11 @@ public:
         case MsgButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
         case MsgButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
         }
+        // The questions name the buttons ("若按<是>"): they carry the desktop's Chinese texts.
+        const std::pair<QMessageBox::StandardButton, const char*> texts[] = {
+            {QMessageBox::Ok, "確定"}, {QMessageBox::Cancel, "取消"}, {QMessageBox::Yes, "是(&Y)"}, {QMessageBox::No, "否(&N)"}};
+        for (const auto& [which, text] : texts)
+            if (QAbstractButton* b = box.button(which)) b->setText(QString::fromUtf8(text));
         switch (box.exec()) {
         case QMessageBox::Yes: return MsgAnswer::Yes;
         case QMessageBox::No: return MsgAnswer::No;
