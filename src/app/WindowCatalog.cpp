@@ -3,7 +3,9 @@
 #include "MaintenanceWindows.h"
 #include "codetables/CodeTables.h"
 #include "employees/EmployeeWindows.h"
+#include "events/EventWindows.h"
 #include "payroll/PayrollWindows.h"
+#include "reports/ReportWindows.h"
 
 namespace app {
 
@@ -14,6 +16,8 @@ void registerAllWindows()
     codetables::registerCodeTableWindows();
     employees::registerEmployeeWindows();
     payroll::registerPayrollWindows();
+    events::registerEventWindows();
+    reports::registerReportWindows();
 }
 
 }  // namespace app

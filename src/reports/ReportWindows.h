@@ -1,0 +1,7 @@
+#pragma once
+
+namespace reports {
+
+void registerReportWindows();
+
+}  // namespace reports
