@@ -88,6 +88,13 @@ protected:
         if (auto* c = w->findChild<QComboBox*>(name)) return c->currentText();
         return child<QLineEdit>(w, name)->text();
     }
+    // The control holding the focus (an editable combo rather than its line edit).
+    static QString focusName()
+    {
+        QWidget* f = QApplication::focusWidget();
+        if (f && qobject_cast<QComboBox*>(f->parentWidget())) f = f->parentWidget();
+        return f ? f->objectName() : QString();
+    }
     void screenshot(app::ChildWindow* w, const QString& file)
     {
         if (qEnvironmentVariableIsSet("TOLVANE_SCREENSHOTS"))

@@ -71,8 +71,7 @@ TEST_F(PayPrintTest, RefusalsComeInOrderAndKeepTheGrid)
             press(w, button);
             ASSERT_EQ(boxes.texts(), QStringList{c.text}) << button;
             EXPECT_EQ(boxes.last().title, "提示");
-            QWidget* focus = QApplication::focusWidget();
-            EXPECT_TRUE(focus && (focus->objectName() == c.focus || focus->parent()->objectName() == c.focus)) << c.text;
+            EXPECT_EQ(focusName(), c.focus) << c.text;
         }
     EXPECT_EQ(gridIds(), before);
     EXPECT_TRUE(shown.isEmpty());
