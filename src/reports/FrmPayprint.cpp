@@ -89,33 +89,17 @@ void FrmPayprint::buildLayout()
 {
     Label1 = makeHeading(this, "Label1", QStringLiteral("員工工資查詢打印"));
 
-    Frame1 = makeFrame(this, "Frame1");
-    DataCombo1 = makeCombo(Frame1, "DataCombo1");
-    DataCombo2 = makeCombo(Frame1, "DataCombo2");
-    auto* month = new QHBoxLayout(Frame1);
-    month->addWidget(makeLabel(Frame1, "Label2", QStringLiteral("請選擇年份")));
-    month->addWidget(DataCombo1);
-    month->addSpacing(16);
-    month->addWidget(makeLabel(Frame1, "Label3", QStringLiteral("請選擇月份")));
-    month->addWidget(DataCombo2);
-    month->addStretch(1);
+    Frame1 = makeMonthFrame(this, DataCombo1, DataCombo2);
 
     Frame2 = makeFrame(this, "Frame2");
     DataCombo3 = makeCombo(Frame2, "DataCombo3");
     DataCombo4 = makeCombo(Frame2, "DataCombo4");
     Text1 = makeBox(Frame2, "Text1");
     Text2 = makeBox(Frame2, "Text2");
-    auto* filters = new QGridLayout(Frame2);
-    filters->addWidget(makeLabel(Frame2, "Label4", QStringLiteral("單位")), 0, 0);
-    filters->addWidget(DataCombo3, 0, 1);
-    filters->addWidget(makeLabel(Frame2, "Label5", QStringLiteral("班組")), 0, 2);
-    filters->addWidget(DataCombo4, 0, 3);
-    filters->addWidget(makeLabel(Frame2, "Label7", QStringLiteral("工號從")), 1, 0);
-    filters->addWidget(Text1, 1, 1);
-    filters->addWidget(makeLabel(Frame2, "Label8", QStringLiteral("到")), 1, 2);
-    filters->addWidget(Text2, 1, 3);
-    filters->setColumnStretch(1, 1);
-    filters->setColumnStretch(3, 1);
+    layPairs(Frame2, {{makeLabel(Frame2, "Label4", QStringLiteral("單位")), DataCombo3},
+                      {makeLabel(Frame2, "Label5", QStringLiteral("班組")), DataCombo4},
+                      {makeLabel(Frame2, "Label7", QStringLiteral("工號從")), Text1},
+                      {makeLabel(Frame2, "Label8", QStringLiteral("到")), Text2}});
 
     Frame4 = makeFrame(this, "Frame4");
     auto* group = new QButtonGroup(this);

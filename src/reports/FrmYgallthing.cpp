@@ -108,15 +108,7 @@ void FrmYgallthing::buildLayout()
     }
     options[0]->setChecked(true);
 
-    Frame1 = makeFrame(this, "Frame1");
-    DataCombo1 = makeCombo(Frame1, "DataCombo1");
-    DataCombo2 = makeCombo(Frame1, "DataCombo2");
-    auto* month = new QHBoxLayout(Frame1);
-    month->addWidget(makeLabel(Frame1, "Label2", QStringLiteral("請選擇年份")));
-    month->addWidget(DataCombo1, 1);
-    month->addSpacing(16);
-    month->addWidget(makeLabel(Frame1, "Label3", QStringLiteral("請選擇月份")));
-    month->addWidget(DataCombo2, 1);
+    Frame1 = makeMonthFrame(this, DataCombo1, DataCombo2);
 
     Frame3 = makeFrame(this, "Frame3");
     DataCombo3 = makeCombo(Frame3, "DataCombo3");
@@ -125,17 +117,10 @@ void FrmYgallthing::buildLayout()
     Text3 = makeBox(Frame3, "Text3");
     Text2->setReadOnly(true);
     Text3->setReadOnly(true);
-    auto* boxes = new QGridLayout(Frame3);
-    boxes->addWidget(makeLabel(Frame3, "Label4", QStringLiteral("部門")), 0, 0);
-    boxes->addWidget(DataCombo3, 0, 1);
-    boxes->addWidget(makeLabel(Frame3, "Label6", QStringLiteral("工號")), 0, 2);
-    boxes->addWidget(Text1, 0, 3);
-    boxes->addWidget(makeLabel(Frame3, "Label5", QStringLiteral("入廠日期從")), 1, 0);
-    boxes->addWidget(Text2, 1, 1);
-    boxes->addWidget(makeLabel(Frame3, "Label7", QStringLiteral("到")), 1, 2);
-    boxes->addWidget(Text3, 1, 3);
-    boxes->setColumnStretch(1, 1);
-    boxes->setColumnStretch(3, 1);
+    layPairs(Frame3, {{makeLabel(Frame3, "Label4", QStringLiteral("部門")), DataCombo3},
+                      {makeLabel(Frame3, "Label6", QStringLiteral("工號")), Text1},
+                      {makeLabel(Frame3, "Label5", QStringLiteral("入廠日期從")), Text2},
+                      {makeLabel(Frame3, "Label7", QStringLiteral("到")), Text3}});
 
     Frame4 = makeFrame(this, "Frame4");
     cmdPrint = makeButton(Frame4, "cmdPrint", QStringLiteral("打印(&P)"));

@@ -6,7 +6,9 @@
 #include "data/SqlText.h"
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -93,6 +95,30 @@ QComboBox* makeCombo(QWidget* parent, const char* name)
     app::setupPicker(c);
     c->setMinimumWidth(110);
     return c;
+}
+
+QGroupBox* makeMonthFrame(QWidget* parent, QComboBox*& year, QComboBox*& month)
+{
+    QGroupBox* frame = makeFrame(parent, "Frame1");
+    year = makeCombo(frame, "DataCombo1");
+    month = makeCombo(frame, "DataCombo2");
+    auto* row = new QHBoxLayout(frame);
+    row->addWidget(makeLabel(frame, "Label2", QStringLiteral("請選擇年份")));
+    row->addWidget(year, 1);
+    row->addSpacing(16);
+    row->addWidget(makeLabel(frame, "Label3", QStringLiteral("請選擇月份")));
+    row->addWidget(month, 1);
+    return frame;
+}
+
+void layPairs(QGroupBox* frame, const QList<QPair<QLabel*, QWidget*>>& pairs)
+{
+    auto* grid = new QGridLayout(frame);
+    for (int i = 0; i < pairs.size(); ++i) {
+        grid->addWidget(pairs[i].first, i / 2, (i % 2) * 2);
+        grid->addWidget(pairs[i].second, i / 2, (i % 2) * 2 + 1);
+        grid->setColumnStretch((i % 2) * 2 + 1, 1);
+    }
 }
 
 QLabel* makeHeading(QWidget* parent, const char* name, const QString& caption)

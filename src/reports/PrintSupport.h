@@ -2,6 +2,8 @@
 
 #include "data/Recordset.h"
 
+#include <QList>
+#include <QPair>
 #include <QString>
 
 class QComboBox;
@@ -30,6 +32,10 @@ QGroupBox* makeFrame(QWidget* parent, const char* name);
 QLineEdit* makeBox(QWidget* parent, const char* name);
 // An editable drop-down list that keeps what the operator types.
 QComboBox* makeCombo(QWidget* parent, const char* name);
+// Frame1 of the printing windows: the year picker DataCombo1 and the month picker DataCombo2.
+QGroupBox* makeMonthFrame(QWidget* parent, QComboBox*& year, QComboBox*& month);
+// Label-and-control pairs laid out two to a row in the frame, the controls taking the width.
+void layPairs(QGroupBox* frame, const QList<QPair<QLabel*, QWidget*>>& pairs);
 // The window's heading: large bold text, centred.
 QLabel* makeHeading(QWidget* parent, const char* name, const QString& caption);
 

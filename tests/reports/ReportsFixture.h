@@ -14,10 +14,7 @@
 #include <QLineEdit>
 #include <ostream>
 
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 // Wage rows of October 2025 (and one of September), employees, a company row, and every
 // report request captured instead of a preview.
@@ -32,8 +29,8 @@ protected:
                                 {"B001", "二廠", "甲", "T", "300", "10"}, {"B002", "二廠", "甲", "F", "400", "10"},
                                 {"C001", "O'K廠", "乙", "T", "500", "10"}, {"A001", "一廠", "甲", "T", "900", "9"}};
         for (const auto& r : pay)
-            exec(QString("insert into LYYgPay (YgId, Ygname, Ygunit, Ygclass, YgYesOrNo, Ygjobpay, Ygmustpay, Ygyear, Ygmonth) "
-                         "values ('%1', 'n%1', '%2', '%3', '%4', %5, %5, '2025', '%6')")
+            exec(QString("insert into LYYgPay (YgId, Ygunit, Ygclass, YgYesOrNo, Ygjobpay, Ygyear, Ygmonth) "
+                         "values ('%1', '%2', '%3', '%4', %5, '2025', '%6')")
                      .arg(r[0], db::sqlQuote(r[1]), r[2], r[3], r[4], r[5]));
         // YgId, department, unit, birth, hired, flag
         const char* staff[][6] = {{"A001", "生產部", "一廠", "1990-10-03", "2020-01-05", "T"},
@@ -41,14 +38,13 @@ protected:
                                   {"B001", "品管部", "二廠", "1992-03-07", "2022-03-01", "T"},
                                   {"B002", "O'Neil部", "二廠", "1988-10-01", "2019-09-09", "F"}};
         for (const auto& r : staff)
-            exec(QString("insert into LYYgBase (YgId, Ygname, YgPart, Ygunit, Ygbirth, YgInFactory, YgYesOrNo) "
-                         "values ('%1', 'n%1', '%2', '%3', '%4', '%5', '%6')")
+            exec(QString("insert into LYYgBase (YgId, YgPart, Ygunit, Ygbirth, YgInFactory, YgYesOrNo) "
+                         "values ('%1', '%2', '%3', '%4', '%5', '%6')")
                      .arg(r[0], db::sqlQuote(r[1]), r[2], r[3], r[4], r[5]));
         reports::setReportSink([this](const reports::ReportRequest& r) { shown << r; });
         app::FrmMain* m = login();
         ASSERT_TRUE(m);
         QApplication::setActiveWindow(m);
-        boxes.boxes.clear();
     }
     void TearDown() override
     {
@@ -70,20 +66,20 @@ protected:
         for (const auto& l : r.labels) out << QString("%1:%2=%3").arg(l.section).arg(l.key.toLower(), l.caption);
         return out;
     }
-    // "YgId:YgNumId" of the month's rows of a flag, by number.
+    // "YgId:YgNumId" of October's rows of a flag.
     QString numbers(const QString& flag)
     {
         return scalar("select group_concat(YgId || ':' || ifnull(YgNumId, '-'), ' ') from (select * from LYYgPay where "
-                      "Ygyear='2025' and Ygmonth='10' and YgYesOrNo='" + flag + "' order by YgId)");
+                      "Ygmonth='10' and YgYesOrNo='" + flag + "' order by YgId)");
     }
 
-    void press(QWidget* w, const char* name) { child<QAbstractButton>(w, name)->click(); }
-    void type(QWidget* w, const char* name, const QString& text)
+    void press(const char* name) { child<QAbstractButton>(w, name)->click(); }
+    void type(const char* name, const QString& text)
     {
         if (auto* c = w->findChild<QComboBox*>(name)) c->setEditText(text);
         else child<QLineEdit>(w, name)->setText(text);
     }
-    QString textOf(QWidget* w, const char* name)
+    QString textOf(const char* name)
     {
         if (auto* c = w->findChild<QComboBox*>(name)) return c->currentText();
         return child<QLineEdit>(w, name)->text();
@@ -95,11 +91,12 @@ protected:
         if (f && qobject_cast<QComboBox*>(f->parentWidget())) f = f->parentWidget();
         return f ? f->objectName() : QString();
     }
-    void screenshot(app::ChildWindow* w, const QString& file)
+    void screenshot(const QString& file)
     {
         if (qEnvironmentVariableIsSet("TOLVANE_SCREENSHOTS"))
             w->frame()->grab().save(QDir(qEnvironmentVariable("TOLVANE_SCREENSHOTS")).filePath(file));
     }
 
+    app::ChildWindow* w = nullptr;
     QList<reports::ReportRequest> shown;
 };

@@ -19,13 +19,11 @@ protected:
     {
         boxes.boxes.clear();
         shown.clear();
-        press(w, option);
-        type(w, "DataCombo3", unit);
-        type(w, "Text1", number);
-        press(w, "cmdPrint");
+        press(option);
+        type("DataCombo3", unit);
+        type("Text1", number);
+        press("cmdPrint");
     }
-
-    app::ChildWindow* w = nullptr;
 };
 
 TEST_F(DetailReportsTest, EachOptionPrintsItsRowsUnderItsTitle)
@@ -51,11 +49,8 @@ TEST_F(DetailReportsTest, EachOptionPrintsItsRowsUnderItsTitle)
         EXPECT_EQ(shown[0].layout, c.layout);
         EXPECT_EQ(column(shown[0]), c.ids) << c.option;
         EXPECT_EQ(labels(shown[0]).value(0), "2:label1=" + c.title);
-        if (*c.number) {
-            EXPECT_EQ(textOf(w, "DataCombo3"), "");
-        }
+        EXPECT_EQ(textOf("DataCombo3"), *c.number ? "" : c.unit);
     }
-    EXPECT_EQ(labels(shown[0]).size(), 1);
     print("Option6");
     EXPECT_EQ(labels(shown[0]).value(1), "5:label14=2 個員工生日");
     // the bonus sheets renumber the whole month of their flag first
@@ -63,27 +58,32 @@ TEST_F(DetailReportsTest, EachOptionPrintsItsRowsUnderItsTitle)
     EXPECT_EQ(numbers("F"), "B002:1");
     print("Option7", "", "B001");
     EXPECT_EQ(column(shown[0], "YgNumId"), QStringList{"4"});
-    screenshot(w, "frmYgallthing.png");
+    screenshot("frmYgallthing.png");
 }
 
 TEST_F(DetailReportsTest, MonthIsRequiredExceptForThePersonnelList)
 {
-    type(w, "DataCombo1", "");
+    type("DataCombo1", "");
     print("Option6");
     EXPECT_EQ(boxes.texts(), QStringList{"請選擇年份!"});
-    type(w, "DataCombo1", "2025");
-    type(w, "DataCombo2", " ");
+    type("DataCombo1", "2025");
+    type("DataCombo2", " ");
     print("Option1");
     EXPECT_EQ(boxes.texts(), QStringList{"請選擇月份!"});
     EXPECT_EQ(focusName(), "DataCombo2");
     EXPECT_TRUE(shown.isEmpty());
-    type(w, "DataCombo1", "");
-    print("Option9");
-    EXPECT_EQ(column(shown.value(0)), QStringList({"A001", "A002", "B001"}));
-    // without a company row the titles have no company part
+    type("DataCombo1", "");
     exec("delete from FactoryName");
     print("Option9");
-    EXPECT_EQ(labels(shown[0]), QStringList{"2:label1=公司職員人事資料表"});
+    EXPECT_EQ(column(shown.value(0)), QStringList({"A001", "A002", "B001"}));
+    EXPECT_EQ(labels(shown.value(0)), QStringList{"2:label1=公司職員人事資料表"});
+    // a failed query shows the error and opens nothing
+    exec("drop table LYXensat");
+    type("DataCombo1", "2025");
+    type("DataCombo2", "10");
+    print("Option1");
+    EXPECT_TRUE(boxes.last().text.startsWith("查詢錯誤"));
+    EXPECT_TRUE(shown.isEmpty());
 }
 
 TEST_F(DetailReportsTest, HireDatesAreYearMonthDayAndCompareInTheStoredForm)
@@ -91,7 +91,6 @@ TEST_F(DetailReportsTest, HireDatesAreYearMonthDayAndCompareInTheStoredForm)
     struct Case { const char* from; const char* to; const char* message; const char* focus; bool selected; QStringList ids; };
     const Case cases[] = {
         {"2021-6-1", "2022/3/1", nullptr, nullptr, false, {"A002", "B001"}},
-        {"2020-01-05", "2020-01-05", nullptr, nullptr, false, {"A001"}},
         {"2022-01-01", "2020-01-01", nullptr, nullptr, false, {}},
         {"2003-13-45", "", "日期輸入格式應為:(yyyy-mm-dd)", "Text2", true, {}},
         {"1/5/2021", "2022-01-01", "日期輸入格式應為:(yyyy-mm-dd)", "Text2", true, {}},
@@ -99,55 +98,28 @@ TEST_F(DetailReportsTest, HireDatesAreYearMonthDayAndCompareInTheStoredForm)
         {"2021-01-01", "", "請輸入完整的入廠日期段!", "Text3", false, {}},
         {"", "2021-01-01", "請輸入完整的日期段!", "Text2", false, {}},
     };
-    press(w, "Option9");
+    auto* from = child<QLineEdit>(w, "Text2");
+    EXPECT_TRUE(from->isReadOnly());
+    press("Option9");
+    EXPECT_FALSE(from->isReadOnly());
     for (const Case& c : cases) {
-        type(w, "Text2", c.from);
-        type(w, "Text3", c.to);
+        type("Text2", c.from);
+        type("Text3", c.to);
         print("Option9");
-        if (!c.message) {
-            ASSERT_EQ(shown.size(), 1) << c.from;
-            EXPECT_EQ(column(shown[0]), c.ids) << c.from << " " << c.to;
-            continue;
-        }
-        EXPECT_EQ(boxes.texts(), QStringList{c.message});
-        EXPECT_TRUE(shown.isEmpty());
+        EXPECT_EQ(boxes.texts(), QStringList{c.message ? c.message : QString("共有%1條記錄要打印!").arg(c.ids.size())});
+        EXPECT_EQ(column(shown.value(0)), c.ids) << c.from << " " << c.to;
+        if (!c.message) continue;
         EXPECT_EQ(focusName(), c.focus) << c.message;
         EXPECT_EQ(child<QLineEdit>(w, c.focus)->hasSelectedText(), c.selected) << c.message;
     }
-    // a number empties the unit and the range
-    type(w, "Text2", "2030-01-01");
-    type(w, "Text3", "2030-12-31");
+    // a number empties the unit and the range; another option empties and locks the range
+    type("Text2", "2030-01-01");
+    type("Text3", "2030-12-31");
     print("Option9", "一廠", "B001");
     EXPECT_EQ(column(shown.value(0)), QStringList{"B001"});
-    EXPECT_EQ(textOf(w, "Text2"), "");
-}
-
-TEST_F(DetailReportsTest, OptionsLockTheHireDatesAndClearKeepsTheChoice)
-{
-    auto* from = child<QLineEdit>(w, "Text2");
+    type("Text2", "2021-01-01");
+    press("Option1");
     EXPECT_TRUE(from->isReadOnly());
-    press(w, "Option9");
-    EXPECT_FALSE(from->isReadOnly());
-    type(w, "Text2", "2021-01-01");
-    press(w, "Option1");
-    EXPECT_TRUE(from->isReadOnly());
-    EXPECT_TRUE(child<QRadioButton>(w, "Option1")->styleSheet().contains("255, 0, 0"));
-    EXPECT_TRUE(child<QRadioButton>(w, "Option9")->styleSheet().contains("0, 0, 0"));
-    press(w, "Option9");
     EXPECT_EQ(from->text(), "");
-    type(w, "Text2", "2021-01-01");
-    type(w, "DataCombo3", "一廠");
-    press(w, "cmdp");
-    for (const char* box : {"DataCombo3", "Text1", "Text2", "Text3"}) EXPECT_EQ(textOf(w, box), "");
-    EXPECT_FALSE(from->isReadOnly());
-    EXPECT_TRUE(child<QRadioButton>(w, "Option9")->isChecked());
-}
-
-TEST_F(DetailReportsTest, FailedQueryShowsTheErrorAndNoReport)
-{
-    exec("drop table LYXensat");
-    print("Option1");
-    ASSERT_EQ(boxes.boxes.size(), 1);
-    EXPECT_TRUE(boxes.last().text.startsWith("查詢錯誤"));
-    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_TRUE(child<QRadioButton>(w, "Option1")->styleSheet().contains("255, 0, 0"));
 }

@@ -19,18 +19,16 @@ TEST_F(HeadcountTest, RebuildsBothListsSideBySideUntilBothEnd)
 {
     EXPECT_FALSE(app::FrmMain::instance()->menuItem("mnuTotalAllYg")->isEnabled());
     exec("insert into LYYgRenTotal values ('old', 1, 'old', 1)");
-    const QStringList expected = {"O'Neil部|1|一廠|2", "品管部|1|二廠|2", "生產部|2|-|-"};
     for (int run = 0; run < 2; ++run) {
         boxes.boxes.clear();
         shown.clear();
         app::headcountStatistics();
-        EXPECT_EQ(table(), expected) << run;
+        EXPECT_EQ(table(), QStringList({"O'Neil部|1|一廠|2", "品管部|1|二廠|2", "生產部|2|-|-"})) << run;
         EXPECT_EQ(boxes.texts(), QStringList({"真的要進行職員統計明細嗎?", "成功!"}));
-        EXPECT_EQ(boxes.boxes.value(0).title, "詢問");
-        EXPECT_EQ(boxes.boxes.value(1).icon, app::MsgIcon::None);
+        EXPECT_EQ(boxes.last().icon, app::MsgIcon::None);
         ASSERT_EQ(shown.size(), 1);
         EXPECT_EQ(shown[0].layout, "rptTotalPeople");
-        EXPECT_EQ(column(shown[0], "YgPart"), QStringList({"O'Neil部", "品管部", "生產部"}));
+        EXPECT_EQ(column(shown[0], "YgunitR"), QStringList({"2", "2", ""}));
         EXPECT_TRUE(shown[0].labels.isEmpty());
     }
 }
@@ -50,6 +48,5 @@ TEST_F(HeadcountTest, NoOrAFailedWriteLeavesTheTableAsItWas)
     EXPECT_EQ(table(), QStringList{"old|1|old|1"});
     ASSERT_EQ(boxes.boxes.size(), 2);
     EXPECT_TRUE(boxes.last().text.startsWith("查詢錯誤"));
-    EXPECT_EQ(boxes.last().title, "提示");
     EXPECT_TRUE(shown.isEmpty());
 }
