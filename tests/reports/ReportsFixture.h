@@ -8,6 +8,7 @@
 #include "reports/ReportView.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -45,6 +46,13 @@ protected:
         app::FrmMain* m = login();
         ASSERT_TRUE(m);
         QApplication::setActiveWindow(m);
+    }
+    // Opens a window as the operator does, by its menu item or toolbar button.
+    void openBy(const char* action, const char* window)
+    {
+        app::FrmMain::instance()->findChild<QAction*>(action)->trigger();
+        w = app::FrmMain::instance()->child(window);
+        ASSERT_TRUE(w);
     }
     void TearDown() override
     {

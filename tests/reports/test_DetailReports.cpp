@@ -12,8 +12,7 @@ protected:
         for (const char* table : {"LYXensat", "LYYgAddOrOut", "LYYghospital", "LYYgOutTable", "LYYgotherCost"})
             for (const char* row : {"'B001','二廠','10'", "'A001','一廠','10'", "'A002','一廠','10'", "'A001','一廠','9'"})
                 exec(QString("insert into %1 (YgId, Ygunit, Ygmonth, Ygyear) values (%2, '2025')").arg(table, row));
-        w = open("frmYgallthing");
-        ASSERT_TRUE(w);
+        openBy("mnuTotalYg", "frmYgallthing");
     }
     void print(const char* option, const QString& unit = {}, const QString& number = {})
     {

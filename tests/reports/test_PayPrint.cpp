@@ -10,8 +10,7 @@ protected:
     {
         ReportsFixture::SetUp();
         if (HasFatalFailure()) return;
-        w = open("frmpayprint");
-        ASSERT_TRUE(w);
+        openBy("Button5", "frmpayprint");
     }
     void filters(const QString& unit, const QString& team, const QString& from, const QString& to)
     {
