@@ -2,6 +2,7 @@
 //  (a) ExecuteSQL of a one-row select against the same select on an open connection;
 //  (b) fetching all rows into a recordset against a bare step loop over the same query.
 //  (c) in bench_people.cpp, opening the employee register against the bare queries of its load.
+//  (d) in bench_payprint.cpp, the printing window's query of one month against a bare fetch.
 #include "data/Database.h"
 #include "data/ExecuteSQL.h"
 
@@ -128,6 +129,9 @@ int main(int argc, char** argv)
     if (t.contains(QStringLiteral("BM_Register_Open")) && t.contains(QStringLiteral("BM_Register_BareQueries")))
         std::printf("ratio (c) open frmPeopleBase / its bare queries: %.2f (target <= 3)\n",
                     t.value(QStringLiteral("BM_Register_Open")) / t.value(QStringLiteral("BM_Register_BareQueries")));
+    if (t.contains(QStringLiteral("BM_WageQuery_Window")) && t.contains(QStringLiteral("BM_WageQuery_BareFetch")))
+        std::printf("ratio (d) frmpayprint month query / bare fetch: %.2f (target <= 3)\n",
+                    t.value(QStringLiteral("BM_WageQuery_Window")) / t.value(QStringLiteral("BM_WageQuery_BareFetch")));
     db::closeConnection();
     return 0;
 }

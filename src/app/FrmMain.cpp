@@ -2,6 +2,7 @@
 
 #include "ChildWindow.h"
 #include "FrmLogin.h"
+#include "Headcount.h"
 #include "Pictures.h"
 #include "Platform.h"
 #include "WindowRegistry.h"
@@ -206,6 +207,7 @@ void FrmMain::buildMenus()
             &FrmMain::mnusystemcheckRestart_Click);
     connect(menuItem(QStringLiteral("mnusystemcheckCount")), &QAction::triggered, this,
             &FrmMain::mnusystemcheckCount_Click);
+    connect(menuItem(QStringLiteral("mnuTotalAllYg")), &QAction::triggered, this, &headcountStatistics);
     QAction* quit = menuBar()->addAction(QStringLiteral("【退出系統(&E)】"));
     quit->setObjectName(QStringLiteral("mnusystemquit"));
     connect(quit, &QAction::triggered, this, &FrmMain::mnusystemquit_Click);

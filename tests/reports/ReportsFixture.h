@@ -1,0 +1,110 @@
+#pragma once
+
+#include "support/AppFixture.h"
+
+#include "app/ChildWindow.h"
+#include "app/FrmMain.h"
+#include "data/SqlText.h"
+#include "reports/ReportView.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <ostream>
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+// Wage rows of October 2025 (and one of September), employees, a company row, and every
+// report request captured instead of a preview.
+class ReportsFixture : public testing_support::AppFixture {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        exec("insert into FactoryName (Factoryname, facatorynames) values ('ABC Ltd', ' ABC ')");
+        // YgId, unit, class, flag, work pay, month
+        const char* pay[][6] = {{"A001", "一廠", "甲", "T", "100", "10"}, {"A002", "一廠", "乙", "T", "200", "10"},
+                                {"B001", "二廠", "甲", "T", "300", "10"}, {"B002", "二廠", "甲", "F", "400", "10"},
+                                {"C001", "O'K廠", "乙", "T", "500", "10"}, {"A001", "一廠", "甲", "T", "900", "9"}};
+        for (const auto& r : pay)
+            exec(QString("insert into LYYgPay (YgId, Ygunit, Ygclass, YgYesOrNo, Ygjobpay, Ygyear, Ygmonth) "
+                         "values ('%1', '%2', '%3', '%4', %5, '2025', '%6')")
+                     .arg(r[0], db::sqlQuote(r[1]), r[2], r[3], r[4], r[5]));
+        // YgId, department, unit, birth, hired, flag
+        const char* staff[][6] = {{"A001", "生產部", "一廠", "1990-10-03", "2020-01-05", "T"},
+                                  {"A002", "生產部", "一廠", "1985-10-20", "2021-06-01", "T"},
+                                  {"B001", "品管部", "二廠", "1992-03-07", "2022-03-01", "T"},
+                                  {"B002", "O'Neil部", "二廠", "1988-10-01", "2019-09-09", "F"}};
+        for (const auto& r : staff)
+            exec(QString("insert into LYYgBase (YgId, YgPart, Ygunit, Ygbirth, YgInFactory, YgYesOrNo) "
+                         "values ('%1', '%2', '%3', '%4', '%5', '%6')")
+                     .arg(r[0], db::sqlQuote(r[1]), r[2], r[3], r[4], r[5]));
+        reports::setReportSink([this](const reports::ReportRequest& r) { shown << r; });
+        app::FrmMain* m = login();
+        ASSERT_TRUE(m);
+        QApplication::setActiveWindow(m);
+    }
+    // Opens a window as the operator does, by its menu item or toolbar button.
+    void openBy(const char* action, const char* window)
+    {
+        app::FrmMain::instance()->findChild<QAction*>(action)->trigger();
+        w = app::FrmMain::instance()->child(window);
+        ASSERT_TRUE(w);
+    }
+    void TearDown() override
+    {
+        reports::setReportSink(nullptr);
+        AppFixture::TearDown();
+    }
+
+    // One column of every row a report was given.
+    static QStringList column(const reports::ReportRequest& r, const QString& name = "YgId")
+    {
+        QStringList out;
+        for (int i = 0; r.data && i < r.data->recordCount(); ++i) out << r.data->text(i, r.data->columnIndex(name));
+        return out;
+    }
+    // "section:key=caption" of every label set before showing.
+    static QStringList labels(const reports::ReportRequest& r)
+    {
+        QStringList out;
+        for (const auto& l : r.labels) out << QString("%1:%2=%3").arg(l.section).arg(l.key.toLower(), l.caption);
+        return out;
+    }
+    // "YgId:YgNumId" of October's rows of a flag.
+    QString numbers(const QString& flag)
+    {
+        return scalar("select group_concat(YgId || ':' || ifnull(YgNumId, '-'), ' ') from (select * from LYYgPay where "
+                      "Ygmonth='10' and YgYesOrNo='" + flag + "' order by YgId)");
+    }
+
+    void press(const char* name) { child<QAbstractButton>(w, name)->click(); }
+    void type(const char* name, const QString& text)
+    {
+        if (auto* c = w->findChild<QComboBox*>(name)) c->setEditText(text);
+        else child<QLineEdit>(w, name)->setText(text);
+    }
+    QString textOf(const char* name)
+    {
+        if (auto* c = w->findChild<QComboBox*>(name)) return c->currentText();
+        return child<QLineEdit>(w, name)->text();
+    }
+    // The control holding the focus (an editable combo rather than its line edit).
+    static QString focusName()
+    {
+        QWidget* f = QApplication::focusWidget();
+        if (f && qobject_cast<QComboBox*>(f->parentWidget())) f = f->parentWidget();
+        return f ? f->objectName() : QString();
+    }
+    void screenshot(const QString& file)
+    {
+        if (qEnvironmentVariableIsSet("TOLVANE_SCREENSHOTS"))
+            w->frame()->grab().save(QDir(qEnvironmentVariable("TOLVANE_SCREENSHOTS")).filePath(file));
+    }
+
+    app::ChildWindow* w = nullptr;
+    QList<reports::ReportRequest> shown;
+};
