@@ -1,0 +1,135 @@
+#include "FormParts.h"
+
+#include "data/Database.h"
+#include "data/ExecuteSQL.h"
+#include "data/SettingsStore.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace events {
+namespace {
+
+class FocusOutWatcher : public QObject {
+public:
+    FocusOutWatcher(QObject* parent, std::function<void()> handler) : QObject(parent), m_handler(std::move(handler)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusOut) m_handler();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_handler;
+};
+
+}  // namespace
+
+QLabel* makeTitle(QWidget* parent, const QString& caption)
+{
+    auto* title = makeLabel(parent, QStringLiteral("Label1"), caption);
+    title->setAlignment(Qt::AlignCenter);
+    QFont font = title->font();
+    font.setPointSize(font.pointSize() + 6);
+    font.setBold(true);
+    title->setFont(font);
+    return title;
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    return label;
+}
+
+QLineEdit* makeText(QWidget* parent, const QString& name, bool locked)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setReadOnly(locked);
+    box->setMinimumWidth(120);
+    return box;
+}
+
+QComboBox* makeCombo(QWidget* parent, const QString& name)
+{
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(name);
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setCompleter(nullptr);
+    combo->setMinimumWidth(120);
+    return combo;
+}
+
+QDateEdit* makeDate(QWidget* parent, const QString& name)
+{
+    auto* picker = new QDateEdit(parent);
+    picker->setObjectName(name);
+    picker->setCalendarPopup(true);
+    picker->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    return picker;
+}
+
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setMinimumWidth(86);
+    return button;
+}
+
+QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* frame = new QGroupBox(caption, parent);
+    frame->setObjectName(name);
+    return frame;
+}
+
+QString trimmedText(const QLineEdit* box)
+{
+    return box->text().trimmed();
+}
+
+QString trimmedText(const QComboBox* combo)
+{
+    return combo->currentText().trimmed();
+}
+
+void setDateText(QDateEdit* picker, const QString& stored)
+{
+    const QString text = stored.trimmed();
+    QDate date = QDate::fromString(text, db::shortDateStyle());
+    if (!date.isValid()) date = QDate::fromString(text, Qt::ISODate);
+    if (date.isValid()) picker->setDate(date);
+}
+
+bool execute(const QString& sql)
+{
+    QString status;
+    db::ExecuteSQL(sql, status);
+    return !db::lastCallFailed();
+}
+
+bool writeAll(const std::function<bool()>& body, QString* status)
+{
+    QString error;
+    if (db::runInTransaction(body, &error)) return true;
+    *status = db::lastCallFailed() ? db::lastFailureStatus() : QStringLiteral("查詢錯誤") + error;
+    return false;
+}
+
+void onFocusOut(QWidget* control, std::function<void()> handler)
+{
+    control->installEventFilter(new FocusOutWatcher(control, std::move(handler)));
+}
+
+}  // namespace events
