@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -92,6 +94,42 @@ QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& captio
     auto* frame = new QGroupBox(caption, parent);
     frame->setObjectName(name);
     return frame;
+}
+
+QHBoxLayout* makeButtonRow(QWidget* parent, std::initializer_list<ButtonSpec> buttons)
+{
+    auto* row = new QHBoxLayout;
+    for (const ButtonSpec& b : buttons) {
+        *b.button = makeButton(parent, QString::fromLatin1(b.name), QString::fromUtf8(b.caption));
+        row->addWidget(*b.button);
+    }
+    return row;
+}
+
+QGridLayout* makeLabelledGrid(QWidget* parent, std::initializer_list<Labelled> pairs, int perRow)
+{
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(8);
+    int i = 0;
+    for (const Labelled& p : pairs) {
+        const int row = i / perRow;
+        const int col = (i % perRow) * 2;
+        QLabel* label = makeLabel(parent, QString::fromLatin1(p.name), QString::fromUtf8(p.caption));
+        const bool tall = p.box && (p.box->sizePolicy().verticalPolicy() & QSizePolicy::ExpandFlag);
+        label->setAlignment(Qt::AlignRight | (tall ? Qt::AlignTop : Qt::AlignVCenter));
+        grid->addWidget(label, row, col);
+        if (p.box) grid->addWidget(p.box, row, col + 1);
+        else grid->addLayout(p.layout, row, col + 1);
+        if (tall) grid->setRowStretch(row, 1);
+        ++i;
+    }
+    for (int c = 1; c < perRow * 2; c += 2) grid->setColumnStretch(c, 1);
+    return grid;
+}
+
+void setTabChain(const QList<QWidget*>& controls)
+{
+    for (int i = 0; i + 1 < controls.size(); ++i) QWidget::setTabOrder(controls[i], controls[i + 1]);
 }
 
 QString trimmedText(const QLineEdit* box)

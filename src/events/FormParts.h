@@ -1,13 +1,18 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <functional>
+#include <initializer_list>
 
 class QComboBox;
 class QDate;
 class QDateEdit;
+class QGridLayout;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -23,6 +28,27 @@ QComboBox* makeCombo(QWidget* parent, const QString& name);
 QDateEdit* makeDate(QWidget* parent, const QString& name);
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption);
 QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& caption = QString());
+
+// A row of buttons made in the order given; each lands in its member.
+struct ButtonSpec {
+    QPushButton** button;
+    const char* name;
+    const char* caption;
+};
+QHBoxLayout* makeButtonRow(QWidget* parent, std::initializer_list<ButtonSpec> buttons);
+
+// Label-and-box pairs, `perRow` pairs to a grid row: labels right-aligned (at the top beside a
+// box that grows downwards), boxes stretching. A pair holds either a box or a layout of boxes.
+struct Labelled {
+    const char* name;
+    const char* caption;
+    QWidget* box;
+    QLayout* layout = nullptr;
+};
+QGridLayout* makeLabelledGrid(QWidget* parent, std::initializer_list<Labelled> pairs, int perRow);
+
+// Tab moves through the controls in this order.
+void setTabChain(const QList<QWidget*>& controls);
 
 // The trimmed text of a box or combo.
 QString trimmedText(const QLineEdit* box);

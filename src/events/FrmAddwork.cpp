@@ -38,36 +38,21 @@ FrmAddwork::FrmAddwork() : ChildWindow(QStringLiteral("frmaddwork"), QStringLite
     date->setSpacing(2);
     date->addWidget(Text4, 1);
     date->addWidget(DTPicker1);
-    const struct {
-        const char* label;
-        const char* caption;
-        QWidget* box;
-        QLayout* layout;
-    } rows[] = {
-        {"Label2", "工號:", DataCombo1, nullptr}, {"Label3", "姓名:", Text1, nullptr},
-        {"Label4", "單位:", Text2, nullptr},      {"Label5", "職位:", Text3, nullptr},
-        {"Label6", "加班日期:", nullptr, date},   {"Label7", "加班時間:", Text5, nullptr},
-        {"Label8", "加班金額:", Text6, nullptr},  {"Label9", "登陸人員:", Text7, nullptr},
-    };
-    auto* form = new QGridLayout;
-    form->setHorizontalSpacing(8);
-    for (int i = 0; i < 8; ++i) {
-        QLabel* label = makeLabel(this, QString::fromLatin1(rows[i].label), QString::fromUtf8(rows[i].caption));
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        form->addWidget(label, i / 2, (i % 2) * 2);
-        if (rows[i].box) form->addWidget(rows[i].box, i / 2, (i % 2) * 2 + 1);
-        else form->addLayout(rows[i].layout, i / 2, (i % 2) * 2 + 1);
-    }
-    form->setColumnStretch(1, 1);
-    form->setColumnStretch(3, 1);
-
-    cmdadd = makeButton(this, QStringLiteral("cmdadd"), QStringLiteral("增加(&A)"));
-    cmdEdit = makeButton(this, QStringLiteral("cmdEdit"), QStringLiteral("修改(&S)"));
-    cmdDelete = makeButton(this, QStringLiteral("cmdDelete"), QStringLiteral("刪除(&D)"));
-    cmdp = makeButton(this, QStringLiteral("cmdp"), QStringLiteral("清空(&P)"));
-    cmdcancle = makeButton(this, QStringLiteral("cmdcancle"), QStringLiteral("返回(&C)"));
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {cmdadd, cmdEdit, cmdDelete, cmdp, cmdcancle}) buttons->addWidget(b);
+    QGridLayout* form = makeLabelledGrid(this,
+                                         {{"Label2", "工號:", DataCombo1},
+                                          {"Label3", "姓名:", Text1},
+                                          {"Label4", "單位:", Text2},
+                                          {"Label5", "職位:", Text3},
+                                          {"Label6", "加班日期:", nullptr, date},
+                                          {"Label7", "加班時間:", Text5},
+                                          {"Label8", "加班金額:", Text6},
+                                          {"Label9", "登陸人員:", Text7}},
+                                         2);
+    QHBoxLayout* buttons = makeButtonRow(this, {{&cmdadd, "cmdadd", "增加(&A)"},
+                                                {&cmdEdit, "cmdEdit", "修改(&S)"},
+                                                {&cmdDelete, "cmdDelete", "刪除(&D)"},
+                                                {&cmdp, "cmdp", "清空(&P)"},
+                                                {&cmdcancle, "cmdcancle", "返回(&C)"}});
 
     DataGrid1 = new QTableView(this);
     DataGrid1->setObjectName(QStringLiteral("DataGrid1"));

@@ -85,32 +85,23 @@ void FrmJobmove::buildLayout()
     DataCombo3 = makeCombo(Frame1, QStringLiteral("DataCombo3"));
     DataCombo4 = makeCombo(Frame1, QStringLiteral("DataCombo4"));
     DataCombo5 = makeCombo(Frame1, QStringLiteral("DataCombo5"));
-    const struct {
-        const char* label;
-        const char* caption;
-        QWidget* box;
-    } boxes[] = {{"Label4", "原工號", Text1},      {"Label8", "調動后工號", Text8},  {"Label5", "原部門", DataCombo1},
-                 {"Label9", "調動后部門", DataCombo3}, {"Label6", "原單位", DataCombo2}, {"Label10", "調動後單位", DataCombo4},
-                 {"Label7", "原職位", Text3},      {"Label11", "調動後職位", DataCombo5}};
-    auto* grid = new QGridLayout(Frame1);
-    grid->setHorizontalSpacing(8);
-    for (int i = 0; i < 8; ++i) {
-        QLabel* label = makeLabel(Frame1, QString::fromLatin1(boxes[i].label), QString::fromUtf8(boxes[i].caption));
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        grid->addWidget(label, i / 2, (i % 2) * 2);
-        grid->addWidget(boxes[i].box, i / 2, (i % 2) * 2 + 1);
-    }
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(3, 1);
+    Frame1->setLayout(makeLabelledGrid(Frame1,
+                                       {{"Label4", "原工號", Text1},
+                                        {"Label8", "調動后工號", Text8},
+                                        {"Label5", "原部門", DataCombo1},
+                                        {"Label9", "調動后部門", DataCombo3},
+                                        {"Label6", "原單位", DataCombo2},
+                                        {"Label10", "調動後單位", DataCombo4},
+                                        {"Label7", "原職位", Text3},
+                                        {"Label11", "調動後職位", DataCombo5}},
+                                       2));
 
     Frame3 = makeFrame(this, QStringLiteral("Frame3"));
-    cmdYes = makeButton(Frame3, QStringLiteral("cmdYes"), QStringLiteral("確定(&O)"));
-    cmdp = makeButton(Frame3, QStringLiteral("cmdp"), QStringLiteral("清空(&P)"));
-    cmdcancle = makeButton(Frame3, QStringLiteral("cmdcancle"), QStringLiteral("取消(&C)"));
-    cmdDelete = makeButton(Frame3, QStringLiteral("cmdDelete"), QStringLiteral("刪除(&D)"));
-    cmdPayBase = makeButton(Frame3, QStringLiteral("cmdPayBase"), QStringLiteral("薪資設定"));
-    auto* buttons = new QHBoxLayout(Frame3);
-    for (QPushButton* b : {cmdYes, cmdp, cmdcancle, cmdDelete, cmdPayBase}) buttons->addWidget(b);
+    Frame3->setLayout(makeButtonRow(Frame3, {{&cmdYes, "cmdYes", "確定(&O)"},
+                                             {&cmdp, "cmdp", "清空(&P)"},
+                                             {&cmdcancle, "cmdcancle", "取消(&C)"},
+                                             {&cmdDelete, "cmdDelete", "刪除(&D)"},
+                                             {&cmdPayBase, "cmdPayBase", "薪資設定"}}));
     cmdYes->setEnabled(false);
     cmdDelete->setEnabled(false);
 
@@ -137,7 +128,7 @@ void FrmJobmove::buildLayout()
     const QList<QWidget*> tabs = {Text1,      DataCombo1, DataCombo2, Text3,     Text8,  DataCombo3, DataCombo4, DataCombo5,
                                   cmdYes,     cmdp,       cmdcancle,  cmdDelete, cmdPayBase, Text7, Command1,  DataList1,
                                   Text2,      DTPicker1};
-    for (int i = 0; i + 1 < tabs.size(); ++i) setTabOrder(tabs[i], tabs[i + 1]);
+    setTabChain(tabs);
     resize(640, 420);
 }
 

@@ -63,29 +63,20 @@ void FrmYgLeave::buildLayout()
     Text4 = new QPlainTextEdit(record);
     Text4->setObjectName(QStringLiteral("Text4"));
     Text4->setTabChangesFocus(true);
-    const struct {
-        const char* label;
-        const char* caption;
-        QWidget* box;
-    } rows[] = {{"Label3", "員工工號", Text1},    {"Label4", "員工姓名", Text2},  {"Label5", "所屬單位", Text3},
-                {"Label6", "離職類別", DataCombo1}, {"Label7", "離職日期", DTPicker1}, {"Label8", "離職原因", Text4}};
-    auto* form = new QGridLayout(record);
-    for (int i = 0; i < 6; ++i) {
-        QLabel* label = makeLabel(record, QString::fromLatin1(rows[i].label), QString::fromUtf8(rows[i].caption));
-        label->setAlignment(Qt::AlignRight | (rows[i].box == Text4 ? Qt::AlignTop : Qt::AlignVCenter));
-        form->addWidget(label, i, 0);
-        form->addWidget(rows[i].box, i, 1);
-    }
-    form->setColumnStretch(1, 1);
-    form->setRowStretch(5, 1);
+    record->setLayout(makeLabelledGrid(record,
+                                       {{"Label3", "員工工號", Text1},
+                                        {"Label4", "員工姓名", Text2},
+                                        {"Label5", "所屬單位", Text3},
+                                        {"Label6", "離職類別", DataCombo1},
+                                        {"Label7", "離職日期", DTPicker1},
+                                        {"Label8", "離職原因", Text4}},
+                                       1));
 
-    cmdadd = makeButton(this, QStringLiteral("cmdadd"), QStringLiteral("新增(&A)"));
-    cmdEdit = makeButton(this, QStringLiteral("cmdEdit"), QStringLiteral("修改(&E)"));
-    cmdDelete = makeButton(this, QStringLiteral("cmdDelete"), QStringLiteral("刪除(&D)"));
-    cmdp = makeButton(this, QStringLiteral("cmdp"), QStringLiteral("清空(&P)"));
-    cmdexit = makeButton(this, QStringLiteral("cmdexit"), QStringLiteral("退出(&C)"));
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {cmdadd, cmdEdit, cmdDelete, cmdp, cmdexit}) buttons->addWidget(b);
+    QHBoxLayout* buttons = makeButtonRow(this, {{&cmdadd, "cmdadd", "新增(&A)"},
+                                                {&cmdEdit, "cmdEdit", "修改(&E)"},
+                                                {&cmdDelete, "cmdDelete", "刪除(&D)"},
+                                                {&cmdp, "cmdp", "清空(&P)"},
+                                                {&cmdexit, "cmdexit", "退出(&C)"}});
     for (QPushButton* b : {cmdadd, cmdEdit, cmdDelete}) b->setEnabled(false);
 
     auto* middle = new QHBoxLayout;
@@ -97,7 +88,7 @@ void FrmYgLeave::buildLayout()
     root->addLayout(buttons);
 
     const QList<QWidget*> tabs = {Text1, DataCombo1, DTPicker1, Text4, cmdadd, cmdEdit, cmdDelete, cmdp, cmdexit, DataList1};
-    for (int i = 0; i + 1 < tabs.size(); ++i) setTabOrder(tabs[i], tabs[i + 1]);
+    setTabChain(tabs);
     resize(560, 400);
 }
 
