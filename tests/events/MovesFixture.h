@@ -4,6 +4,7 @@
 
 #include "app/ChildWindow.h"
 #include "app/FrmMain.h"
+#include "data/Database.h"
 #include "data/ExecuteSQL.h"
 #include "data/SqlText.h"
 
@@ -11,9 +12,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QListView>
 
-// Two units (A and B) with departments, positions and leaving categories; three employees,
-// each with wage rows in three months and one row in every event table; logged in.
+// Two units (A and B, and one without a letter), departments, positions and leaving categories;
+// three employees, each with wage rows of three months and a row in each event table; logged in.
 class MovesFixture : public testing_support::AppFixture {
 protected:
     static inline const QStringList kEmployeeTables = {"LYYgOutTable", "LYYgBase",     "LYYgPay",     "LYXensat",
@@ -22,16 +24,19 @@ protected:
     void SetUp() override
     {
         AppFixture::SetUp();
-        exec("insert into LYUnit values('一廠','A')");
-        exec("insert into LYUnit values('二廠','B')");
-        exec("insert into LYUnit values('無字廠','')");
-        for (const char* part : {"生產部", "管理部"}) exec(QStringLiteral("insert into LYPart values('%1')").arg(part));
-        for (const char* zu : {"作業員", "組長"}) exec(QStringLiteral("insert into LYZu values('%1')").arg(zu));
-        for (const char* leave : {"辭職", "辭退"}) exec(QStringLiteral("insert into LYLeave values('%1')").arg(leave));
+        for (const char* row : {"LYUnit values('一廠','A')", "LYUnit values('二廠','B')", "LYUnit values('無字廠','')",
+                                "LYPart values('生產部')", "LYPart values('管理部')", "LYZu values('作業員')", "LYZu values('組長')",
+                                "LYLeave values('辭職')", "LYLeave values('辭退')"})
+            exec(QStringLiteral("insert into ") + row);
         employee("A25100001", "王小明", "生產部", "一廠");
         employee("A25100002", "O'Neil", "生產部", "一廠");
         employee("B25090001", "李美華", "管理部", "二廠");
-        for (const char* id : {"A25100001", "A25100002", "B25090001"}) history(id);
+        for (const char* id : {"A25100001", "A25100002", "B25090001"}) {
+            for (int month = 8; month <= 10; ++month)
+                exec(QStringLiteral("insert into LYYgPay (YgId, Ygmonth, YgYesOrNo) values ('%1','%2','T')").arg(id).arg(month));
+            for (const char* table : {"LYXensat", "LYYgAddOrOut", "LYYghospital", "LYYgotherCost"})
+                exec(QStringLiteral("insert into %1 (YgId, Ygmonth) values ('%2','9')").arg(table, id));
+        }
         login();
         QApplication::setActiveWindow(app::FrmMain::instance());  // focus moves only inside the active window
     }
@@ -43,17 +48,6 @@ protected:
                  .arg(id, db::sqlQuote(name), part, unit));
     }
 
-    // Wage rows of three months and one row in each event table, all under the number.
-    void history(const QString& id)
-    {
-        for (int month = 8; month <= 10; ++month)
-            exec(QStringLiteral("insert into LYYgPay (YgId, Ygyear, Ygmonth, YgYesOrNo) values ('%1','2025','%2','T')")
-                     .arg(db::sqlQuote(id))
-                     .arg(month));
-        for (const char* table : {"LYXensat", "LYYgAddOrOut", "LYYghospital", "LYYgotherCost"})
-            exec(QStringLiteral("insert into %1 (YgId, Ygyear, Ygmonth) values ('%2','2025','9')").arg(table, db::sqlQuote(id)));
-    }
-
     // Every row of every per-employee table, to compare before and after.
     static QString snapshot()
     {
@@ -62,37 +56,62 @@ protected:
             const db::RecordsetPtr rs = db::ExecuteSQL("select * from " + t + " order by rowid", status);
             for (int r = 0; r < db::countOf(rs); ++r)
                 for (int c = 0; c < rs->columnCount(); ++c) out += rs->text(r, c) + '/';
-            out += '\n';
         }
         return out;
     }
 
-    // Rows of each per-employee table under the number, as "table:count" for the non-empty ones.
+    // "table:count" for each per-employee table holding rows of the number.
     QStringList rowsOf(const QString& id)
     {
         QStringList out;
         for (const QString& t : kEmployeeTables)
-            if (const int n = count(t, "YgId = '" + db::sqlQuote(id) + "'")) out << t + ':' + QString::number(n);
+            if (const int n = count(t, "YgId = '" + id + "'")) out << t + ':' + QString::number(n);
         return out;
     }
 
-    // Nothing clipped: each control inside the window, each label and button at least as wide as its text.
-    static void expectReadable(QWidget* w)
+    static QStringList listed(QListView* list)
     {
-        for (QWidget* c : w->findChildren<QWidget*>()) {
-            if (!c->isVisibleTo(w)) continue;
-            EXPECT_TRUE(w->rect().contains(c->mapTo(w, c->rect().bottomRight()))) << c->objectName().toStdString();
-        }
-        for (QLabel* l : w->findChildren<QLabel*>()) {
-            EXPECT_GE(l->width(), l->sizeHint().width()) << l->objectName().toStdString();
-        }
-        for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
-            EXPECT_GE(b->width(), b->sizeHint().width()) << b->objectName().toStdString();
-        }
+        QStringList out;
+        for (int r = 0; r < list->model()->rowCount(); ++r) out << list->model()->index(r, list->modelColumn()).data().toString();
+        return out;
     }
 
-    static void screenshot(app::ChildWindow* w)
+    // act() refuses with one notice, focusing the box to mend, and leaves every table as it was.
+    void expectRefused(const std::function<void()>& act, const QString& message, QWidget* focus)
     {
+        const QString before = snapshot();
+        boxes.boxes.clear();
+        act();
+        EXPECT_EQ(boxes.texts(), QStringList{message});
+        EXPECT_TRUE(focus->hasFocus()) << message.toStdString();
+        EXPECT_EQ(snapshot(), before);
+    }
+
+    // With the writes beginning with `failing` made to fail, act() asks its question, then shows
+    // the failure instead of a success, and leaves every table as it was.
+    void expectFailureChangesNothing(const char* failing, const std::function<void()>& act)
+    {
+        SCOPED_TRACE(failing);
+        db::setWriteFailureHook([failing](const QString& sql) { return sql.startsWith(QString::fromLatin1(failing)); });
+        const QString before = snapshot();
+        boxes.boxes.clear();
+        act();
+        EXPECT_EQ(boxes.texts().size(), 2);
+        EXPECT_EQ(boxes.last().text + boxes.last().title, "查詢錯誤forced failure提示");
+        EXPECT_EQ(snapshot(), before);
+        db::setWriteFailureHook(nullptr);
+    }
+
+    // Nothing clipped: every control inside the window, labels and buttons as wide as their texts;
+    // with TOLVANE_SCREENSHOTS set, the window is saved there as a picture.
+    static void expectReadable(app::ChildWindow* w)
+    {
+        for (QWidget* c : w->findChildren<QWidget*>()) {
+            const bool text = qobject_cast<QLabel*>(c) || qobject_cast<QAbstractButton*>(c);
+            EXPECT_TRUE(!c->isVisibleTo(w) || (w->rect().contains(c->mapTo(w, c->rect().bottomRight()))
+                                               && (!text || c->width() >= c->sizeHint().width())))
+                << c->objectName().toStdString();
+        }
         if (qEnvironmentVariableIsSet("TOLVANE_SCREENSHOTS"))
             w->frame()->grab().save(QDir(qEnvironmentVariable("TOLVANE_SCREENSHOTS")).filePath(w->objectName() + ".png"));
     }
