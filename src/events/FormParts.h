@@ -6,7 +6,6 @@
 #include <initializer_list>
 
 class QComboBox;
-class QDate;
 class QDateEdit;
 class QGridLayout;
 class QGroupBox;
@@ -64,7 +63,7 @@ bool execute(const QString& sql);
 // "查詢錯誤" text to show in place of the success message.
 bool writeAll(const std::function<bool()>& body, QString* status);
 
-// Runs handler each time the focus leaves the control (after the control's own handling).
+// Runs handler each time the focus leaves the control.
 void onFocusOut(QWidget* control, std::function<void()> handler);
 
 }  // namespace events

@@ -29,7 +29,7 @@ QString quoted(const QString& value)
     return QStringLiteral("'") + db::sqlQuote(value) + QStringLiteral("'");
 }
 
-// The first row of a query on a connection-wide recordset of its own.
+// A query in a recordset of its own, standing on its first row.
 db::RecordsetPtr firstRow(const QString& sql)
 {
     QString status;
