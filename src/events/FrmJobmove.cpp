@@ -1,0 +1,327 @@
+#include "FrmJobmove.h"
+
+#include "FormParts.h"
+#include "app/Binding.h"
+#include "app/FrmMain.h"
+#include "app/Platform.h"
+#include "data/ExecuteSQL.h"
+#include "data/SettingsStore.h"
+#include "data/SqlText.h"
+#include "employees/EmployeeNumber.h"
+#include "payroll/FrmXenpay.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace events {
+namespace {
+
+QString quoted(const QString& value)
+{
+    return QStringLiteral("'") + db::sqlQuote(value) + QStringLiteral("'");
+}
+
+// A query in a recordset of its own, standing on its first row.
+db::RecordsetPtr firstRow(const QString& sql)
+{
+    QString status;
+    db::RecordsetPtr row = db::ExecuteSQL(sql, status);
+    if (db::hasRows(row)) row->moveFirst();
+    return row;
+}
+
+}  // namespace
+
+FrmJobmove::FrmJobmove() : ChildWindow(QStringLiteral("frmJobmove"), QStringLiteral("職位調動"), QStringLiteral("frmJobmove"))
+{
+    buildLayout();
+    connect(cmdYes, &QPushButton::clicked, this, &FrmJobmove::cmdYes_Click);
+    connect(cmdp, &QPushButton::clicked, this, &FrmJobmove::cmdp_Click);
+    connect(cmdcancle, &QPushButton::clicked, this, [this] { closeWindow(); });
+    connect(cmdDelete, &QPushButton::clicked, this, &FrmJobmove::cmdDelete_Click);
+    connect(cmdPayBase, &QPushButton::clicked, this, &FrmJobmove::cmdPayBase_Click);
+    connect(Command1, &QPushButton::clicked, this, &FrmJobmove::Command1_Click);
+    connect(DataList1, &QListView::clicked, this, &FrmJobmove::DataList1_Click);
+    onFocusOut(Text1, [this] { Text1_LostFocus(); });
+    enterChain({Text1, DataCombo3, DataCombo4, DataCombo5, cmdYes});
+    enterNext(Text8, DataCombo3);
+}
+
+void FrmJobmove::buildLayout()
+{
+    Label1 = makeTitle(this, caption());
+
+    Frame4 = makeFrame(this, QStringLiteral("Frame4"), QStringLiteral("工號"));
+    DataList1 = new QListView(Frame4);
+    DataList1->setObjectName(QStringLiteral("DataList1"));
+    DataList1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DataList1->setFixedWidth(130);
+    (new QVBoxLayout(Frame4))->addWidget(DataList1);
+
+    Text2 = makeText(this, QStringLiteral("Text2"), true);
+    DTPicker1 = makeDate(this, QStringLiteral("DTPicker1"));
+    auto* top = new QHBoxLayout;
+    top->addWidget(makeLabel(this, QStringLiteral("Label2"), QStringLiteral("姓名")));
+    top->addWidget(Text2, 1);
+    top->addSpacing(16);
+    top->addWidget(makeLabel(this, QStringLiteral("Label3"), QStringLiteral("日期")));
+    top->addWidget(DTPicker1);
+
+    // before the transfer on the left, after it on the right
+    Frame1 = makeFrame(this, QStringLiteral("Frame1"));
+    Text1 = makeText(Frame1, QStringLiteral("Text1"));
+    DataCombo1 = makeCombo(Frame1, QStringLiteral("DataCombo1"));
+    DataCombo2 = makeCombo(Frame1, QStringLiteral("DataCombo2"));
+    Text3 = makeText(Frame1, QStringLiteral("Text3"), true);
+    Text8 = makeText(Frame1, QStringLiteral("Text8"), true);
+    DataCombo3 = makeCombo(Frame1, QStringLiteral("DataCombo3"));
+    DataCombo4 = makeCombo(Frame1, QStringLiteral("DataCombo4"));
+    DataCombo5 = makeCombo(Frame1, QStringLiteral("DataCombo5"));
+    Frame1->setLayout(makeLabelledGrid(Frame1,
+                                       {{"Label4", "原工號", Text1},
+                                        {"Label8", "調動后工號", Text8},
+                                        {"Label5", "原部門", DataCombo1},
+                                        {"Label9", "調動后部門", DataCombo3},
+                                        {"Label6", "原單位", DataCombo2},
+                                        {"Label10", "調動後單位", DataCombo4},
+                                        {"Label7", "原職位", Text3},
+                                        {"Label11", "調動後職位", DataCombo5}},
+                                       2));
+
+    Frame3 = makeFrame(this, QStringLiteral("Frame3"));
+    Frame3->setLayout(makeButtonRow(Frame3, {{&cmdYes, "cmdYes", "確定(&O)"},
+                                             {&cmdp, "cmdp", "清空(&P)"},
+                                             {&cmdcancle, "cmdcancle", "取消(&C)"},
+                                             {&cmdDelete, "cmdDelete", "刪除(&D)"},
+                                             {&cmdPayBase, "cmdPayBase", "薪資設定"}}));
+    cmdYes->setEnabled(false);
+    cmdDelete->setEnabled(false);
+
+    Frame5 = makeFrame(this, QStringLiteral("Frame5"), QStringLiteral("請輸入工號"));
+    Text7 = makeText(Frame5, QStringLiteral("Text7"));
+    Command1 = makeButton(Frame5, QStringLiteral("Command1"), QStringLiteral("查詢(&F)"));
+    auto* search = new QHBoxLayout(Frame5);
+    search->addWidget(Text7, 1);
+    search->addWidget(Command1);
+
+    auto* right = new QVBoxLayout;
+    right->addLayout(top);
+    right->addWidget(Frame1);
+    right->addWidget(Frame3);
+    right->addWidget(Frame5);
+    right->addStretch(1);
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(Frame4);
+    middle->addLayout(right, 1);
+    auto* root = new QVBoxLayout(this);
+    root->addWidget(Label1);
+    root->addLayout(middle, 1);
+
+    const QList<QWidget*> tabs = {Text1,      DataCombo1, DataCombo2, Text3,     Text8,  DataCombo3, DataCombo4, DataCombo5,
+                                  cmdYes,     cmdp,       cmdcancle,  cmdDelete, cmdPayBase, Text7, Command1,  DataList1,
+                                  Text2,      DTPicker1};
+    setTabChain(tabs);
+    resize(640, 420);
+}
+
+void FrmJobmove::load()
+{
+    DTPicker1->setDate(db::today());
+    cmdp_Click();
+    listTransfers();
+    const db::RecordsetPtr parts = runSql(QStringLiteral("select * from LYPart"));
+    app::bindCombo(DataCombo1, parts, QStringLiteral("YgPart"));
+    app::bindCombo(DataCombo3, parts, QStringLiteral("YgPart"));
+    const db::RecordsetPtr units = runSql(QStringLiteral("select * from LYUnit"));
+    app::bindCombo(DataCombo2, units, QStringLiteral("Ygunit"));
+    app::bindCombo(DataCombo4, units, QStringLiteral("Ygunit"));
+    app::bindCombo(DataCombo5, runSql(QStringLiteral("select * from LYZu")), QStringLiteral("YgZu"));
+    Text1->setFocus(Qt::OtherFocusReason);
+}
+
+QString FrmJobmove::oldNumber() const
+{
+    return trimmedText(Text1);
+}
+
+void FrmJobmove::listTransfers()
+{
+    app::bindList(DataList1, runSql(QStringLiteral("select * from LYYgJobMove")), QStringLiteral("YgIdS"));
+}
+
+void FrmJobmove::clearBoxes(bool withSearch)
+{
+    for (QLineEdit* box : {Text1, Text2, Text8, Text7, Text3})
+        if (box != Text7 || withSearch) box->clear();
+    for (QComboBox* combo : {DataCombo1, DataCombo2, DataCombo3, DataCombo4, DataCombo5}) combo->setEditText(QString());
+}
+
+void FrmJobmove::Text1_LostFocus()
+{
+    const db::RecordsetPtr row = firstRow(QStringLiteral("select * from LYYgBase where YgId =") + quoted(oldNumber()));
+    if (!db::hasRows(row)) return;
+    m_lookedUp = oldNumber();
+    Text2->setText(row->field(QStringLiteral("Ygname")));
+    DataCombo1->setEditText(row->field(QStringLiteral("YgPart")));
+    DataCombo2->setEditText(row->field(QStringLiteral("Ygunit")));
+    Text3->setText(row->field(QStringLiteral("Ygzu")));
+    cmdYes->setEnabled(true);
+}
+
+bool FrmJobmove::GongNum()
+{
+    Text8->clear();
+    const std::optional<QString> number = employees::nextEmployeeNumber(trimmedText(DataCombo4), DTPicker1->date());
+    if (!number) return false;
+    Text8->setText(*number);
+    return true;
+}
+
+void FrmJobmove::cmdYes_Click()
+{
+    const struct {
+        QComboBox* box;
+        QString message;
+    } required[] = {{DataCombo3, QStringLiteral("調動后部門不能為空!")}, {DataCombo4, QStringLiteral("調動後單位不能為空!")}};
+    for (const auto& r : required) {
+        if (trimmedText(r.box).isEmpty()) {
+            app::notice(r.message);
+            r.box->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    // a number typed since the last lookup (and not yet left) shows its own employee first
+    if (oldNumber() != m_lookedUp) Text1_LostFocus();
+    if (!db::hasRows(firstRow(QStringLiteral("select * from LYYgBase where YgId =") + quoted(oldNumber())))) {
+        app::notice(QStringLiteral("沒有與之相關的記錄!"));
+        Text1->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (!GongNum()) {
+        app::notice(QStringLiteral("無法產生調動后工號!"));
+        DataCombo4->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (!app::ask(QStringLiteral("真的要修改員工") + Text2->text() + QStringLiteral("的資料嗎?"))) return;
+    saveTransfer();
+}
+
+void FrmJobmove::saveTransfer()
+{
+    const QString oldId = oldNumber();
+    const QString newId = trimmedText(Text8);
+    const QList<QPair<QString, QString>> transfer = {
+        {QStringLiteral("YgId"), oldId},
+        {QStringLiteral("Ygname"), trimmedText(Text2)},
+        {QStringLiteral("Ygmoveday"), db::shortDate(DTPicker1->date())},
+        {QStringLiteral("YgFUnit"), trimmedText(DataCombo1)},
+        {QStringLiteral("YgSUnit"), trimmedText(DataCombo3)},
+        {QStringLiteral("YgFZu"), trimmedText(DataCombo2)},
+        {QStringLiteral("YgSZu"), trimmedText(DataCombo4)},
+        {QStringLiteral("YgPart"), trimmedText(Text3)},
+        {QStringLiteral("YgPartS"), trimmedText(DataCombo5)},
+        {QStringLiteral("YgIdS"), newId},
+    };
+    const QList<QPair<QString, QString>> employee = {
+        {QStringLiteral("YgPart"), trimmedText(DataCombo3)},
+        {QStringLiteral("Ygzu"), trimmedText(DataCombo5)},
+        {QStringLiteral("YgId"), newId},
+        {QStringLiteral("Ygunit"), trimmedText(DataCombo4)},
+    };
+    const auto assign = [](db::Recordset& row, const QList<QPair<QString, QString>>& values) {
+        for (const auto& v : values)
+            if (!row.setField(v.first, v.second)) return false;
+        return row.update();
+    };
+    bool taken = false;
+    QString status;
+    const bool ok = writeAll(
+        [&] {
+            // tested inside the unit of work, so that no one takes the number before it is written
+            bool readFailed = false;
+            if (employees::employeeNumberInUse(newId, &readFailed)) {
+                taken = !readFailed;
+                return false;
+            }
+            runSql(QStringLiteral("select * from LYYgJobMove where YgId =") + quoted(oldId));
+            const db::RecordsetPtr person = firstRow(QStringLiteral("select * from LYYgBase where YgId =") + quoted(oldId));
+            if (!rs || !db::hasRows(person)) return false;
+            if (rs->recordCount() > 0) rs->moveFirst();
+            else rs->addNew();
+            return assign(*rs, transfer) && assign(*person, employee);
+        },
+        &status);
+    if (taken) {
+        app::notice(QStringLiteral("調動后工號") + newId + QStringLiteral("已被使用,請核查!"));
+        return;
+    }
+    if (!reportWrite(ok, status)) return;
+    listTransfers();
+    if (app::ask(QStringLiteral("記錄已成功添加,是否繼續添加記錄?"))) cmdp_Click();
+}
+
+void FrmJobmove::cmdDelete_Click()
+{
+    if (!app::ask(QStringLiteral("真的要刪除記錄嗎?"))) return;
+    runSql(QStringLiteral("select * from LYYgJobMove where YgId =") + quoted(oldNumber()));
+    if (!db::hasRows(rs)) return;
+    rs->moveFirst();
+    if (!reportWrite(rs->deleteCurrent(), rs->lastError())) return;
+    app::notice(QStringLiteral("資料已成功刪除!"));
+    cmdp_Click();
+    listTransfers();
+}
+
+void FrmJobmove::fillFromTransfer()
+{
+    if (!db::hasRows(rs)) return;
+    rs->moveFirst();
+    const QList<QPair<QLineEdit*, const char*>> texts = {
+        {Text1, "YgId"}, {Text2, "Ygname"}, {Text8, "YgIdS"}, {Text3, "YgPart"}};
+    const QList<QPair<QComboBox*, const char*>> combos = {
+        {DataCombo1, "YgFUnit"}, {DataCombo3, "YgSUnit"}, {DataCombo2, "YgFZu"}, {DataCombo4, "YgSZu"}, {DataCombo5, "YgPartS"}};
+    for (const auto& t : texts) t.first->setText(rs->field(QString::fromLatin1(t.second)));
+    for (const auto& c : combos) c.first->setEditText(rs->field(QString::fromLatin1(c.second)));
+    setDateText(DTPicker1, rs->field(QStringLiteral("Ygmoveday")));
+    cmdDelete->setEnabled(true);
+}
+
+void FrmJobmove::Command1_Click()
+{
+    clearBoxes(false);
+    runSql(QStringLiteral("select * from LYYgJobMove where YgId=") + quoted(trimmedText(Text7)));
+    if (db::hasRows(rs)) {
+        fillFromTransfer();
+        return;
+    }
+    app::notice(QStringLiteral("沒有與之相關的記錄!"));
+    SelectAllText(Text7);
+}
+
+void FrmJobmove::DataList1_Click()
+{
+    const QModelIndex index = DataList1->currentIndex();
+    if (!index.isValid()) return;
+    const QString number = index.data().toString().trimmed();
+    clearBoxes(true);
+    runSql(QStringLiteral("select * from LYYgJobMove where YgIdS=") + quoted(number));
+    fillFromTransfer();
+}
+
+void FrmJobmove::cmdPayBase_Click()
+{
+    runSql(QStringLiteral("select * from LYYgBase where YgId =") + quoted(trimmedText(Text8)));
+    app::FrmMain* main = app::FrmMain::instance();
+    if (auto* salary = main ? main->showChildAs<payroll::FrmXenpay>(QStringLiteral("frmxenpay")) : nullptr)
+        salary->fillFrom(rs);
+}
+
+}  // namespace events

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "app/ChildWindow.h"
+
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QPushButton;
+
+namespace events {
+
+// Job transfer: stores one transfer row per old employee number and renumbers the employee
+// in the register (new number, department, unit and position). The employee's wage and event
+// rows keep the old number.
+class FrmJobmove : public app::ChildWindow {
+    Q_OBJECT
+public:
+    FrmJobmove();
+
+    void load() override;
+
+    // Makes the new number from the target unit and the transfer date into Text8;
+    // false, with Text8 empty, when none can be made.
+    bool GongNum();
+
+    // Handlers
+    void Text1_LostFocus();  // the old-number lookup
+    void cmdYes_Click();
+    void cmdp_Click() { clearBoxes(true); }
+    void cmdDelete_Click();
+    void cmdPayBase_Click();
+    void Command1_Click();
+    void DataList1_Click();
+
+    QLabel* Label1 = nullptr;
+    QGroupBox* Frame4 = nullptr;
+    QListView* DataList1 = nullptr;
+    QLineEdit* Text2 = nullptr;
+    QDateEdit* DTPicker1 = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QComboBox* DataCombo1 = nullptr;
+    QComboBox* DataCombo2 = nullptr;
+    QLineEdit* Text3 = nullptr;
+    QLineEdit* Text8 = nullptr;
+    QComboBox* DataCombo3 = nullptr;
+    QComboBox* DataCombo4 = nullptr;
+    QComboBox* DataCombo5 = nullptr;
+    QGroupBox* Frame3 = nullptr;
+    QPushButton* cmdYes = nullptr;
+    QPushButton* cmdp = nullptr;
+    QPushButton* cmdcancle = nullptr;
+    QPushButton* cmdDelete = nullptr;
+    QPushButton* cmdPayBase = nullptr;
+    QGroupBox* Frame5 = nullptr;
+    QLineEdit* Text7 = nullptr;
+    QPushButton* Command1 = nullptr;
+
+private:
+    void buildLayout();
+    QString oldNumber() const;
+    void clearBoxes(bool withSearch);
+    // The boxes from the first row of a transfer query in rs.
+    void fillFromTransfer();
+    void listTransfers();
+    // Stores the transfer row and renumbers the employee as one unit of work.
+    void saveTransfer();
+
+    QString m_lookedUp;  // the old number whose employee the boxes show
+};
+
+}  // namespace events

@@ -1,0 +1,263 @@
+#include "FrmYgLeave.h"
+
+#include "FormParts.h"
+#include "app/Binding.h"
+#include "app/Platform.h"
+#include "app/YearMonthPickers.h"
+#include "data/SettingsStore.h"
+#include "data/SqlText.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace events {
+namespace {
+
+// Every table that holds rows of an employee, in the order a purge empties them.
+const char* const kPurgeTables[] = {"LYYgOutTable", "LYYgBase",     "LYYgPay",     "LYXensat",
+                                    "LYYgAddOrOut", "LYYghospital", "LYYgJobMove", "LYYgotherCost"};
+
+}  // namespace
+
+FrmYgLeave::FrmYgLeave() : ChildWindow(QStringLiteral("frmYgLeave"), QStringLiteral("離職登記"), QStringLiteral("frmYgLeave"))
+{
+    buildLayout();
+    connect(cmdadd, &QPushButton::clicked, this, &FrmYgLeave::cmdadd_Click);
+    connect(cmdEdit, &QPushButton::clicked, this, &FrmYgLeave::cmdEdit_Click);
+    connect(cmdDelete, &QPushButton::clicked, this, &FrmYgLeave::cmdDelete_Click);
+    connect(cmdp, &QPushButton::clicked, this, &FrmYgLeave::cmdp_Click);
+    connect(cmdexit, &QPushButton::clicked, this, [this] { closeWindow(); });
+    connect(DataList1, &QListView::clicked, this, &FrmYgLeave::DataList1_Click);
+    onFocusOut(Text1, [this] { Text1_Validate(); });
+}
+
+void FrmYgLeave::buildLayout()
+{
+    Label1 = makeTitle(this, caption());
+
+    QGroupBox* list = makeFrame(this, QStringLiteral("Frame1"));
+    DataList1 = new QListView(list);
+    DataList1->setObjectName(QStringLiteral("DataList1"));
+    DataList1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DataList1->setFixedWidth(130);
+    auto* listLayout = new QVBoxLayout(list);
+    listLayout->addWidget(makeLabel(list, QStringLiteral("Label2"), QStringLiteral("員工工號")));
+    listLayout->addWidget(DataList1, 1);
+
+    QGroupBox* record = makeFrame(this, QStringLiteral("Frame2"));
+    Text1 = makeText(record, QStringLiteral("Text1"));
+    Text2 = makeText(record, QStringLiteral("Text2"), true);
+    Text3 = makeText(record, QStringLiteral("Text3"), true);
+    DataCombo1 = makeCombo(record, QStringLiteral("DataCombo1"));
+    DTPicker1 = makeDate(record, QStringLiteral("DTPicker1"));
+    Text4 = new QPlainTextEdit(record);
+    Text4->setObjectName(QStringLiteral("Text4"));
+    Text4->setTabChangesFocus(true);
+    record->setLayout(makeLabelledGrid(record,
+                                       {{"Label3", "員工工號", Text1},
+                                        {"Label4", "員工姓名", Text2},
+                                        {"Label5", "所屬單位", Text3},
+                                        {"Label6", "離職類別", DataCombo1},
+                                        {"Label7", "離職日期", DTPicker1},
+                                        {"Label8", "離職原因", Text4}},
+                                       1));
+
+    QHBoxLayout* buttons = makeButtonRow(this, {{&cmdadd, "cmdadd", "新增(&A)"},
+                                                {&cmdEdit, "cmdEdit", "修改(&E)"},
+                                                {&cmdDelete, "cmdDelete", "刪除(&D)"},
+                                                {&cmdp, "cmdp", "清空(&P)"},
+                                                {&cmdexit, "cmdexit", "退出(&C)"}});
+    for (QPushButton* b : {cmdadd, cmdEdit, cmdDelete}) b->setEnabled(false);
+
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(list);
+    middle->addWidget(record, 1);
+    auto* root = new QVBoxLayout(this);
+    root->addWidget(Label1);
+    root->addLayout(middle, 1);
+    root->addLayout(buttons);
+
+    const QList<QWidget*> tabs = {Text1, DataCombo1, DTPicker1, Text4, cmdadd, cmdEdit, cmdDelete, cmdp, cmdexit, DataList1};
+    setTabChain(tabs);
+    resize(560, 400);
+}
+
+void FrmYgLeave::load()
+{
+    cmdp_Click();
+    DTPicker1->setDate(db::today());
+    app::bindCombo(DataCombo1, runSql(QStringLiteral("select * from LYLeave")), QStringLiteral("YgLeave"));
+    listLeavers();
+}
+
+QString FrmYgLeave::number() const
+{
+    return trimmedText(Text1);
+}
+
+void FrmYgLeave::leavingRecord()
+{
+    runSql(QStringLiteral("select * from LYYgOutTable where YgId = '") + db::sqlQuote(number()) + QStringLiteral("'"));
+}
+
+void FrmYgLeave::listLeavers()
+{
+    app::bindList(DataList1, runSql(QStringLiteral("select * from LYYgOutTable")), QStringLiteral("YgId"));
+}
+
+bool FrmYgLeave::requireNumber()
+{
+    if (!number().isEmpty()) return true;
+    app::notice(QStringLiteral("請輸入工號!"));
+    Text1->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+void FrmYgLeave::cmdp_Click()
+{
+    Text1->clear();
+    Text2->clear();
+    Text3->clear();
+    DataCombo1->setEditText(QString());
+    Text4->clear();
+}
+
+void FrmYgLeave::Text1_Validate()
+{
+    runSql(QStringLiteral("select * from LYYgBase where YgId = '") + db::sqlQuote(number()) + QStringLiteral("'"));
+    if (!db::hasRows(rs)) {
+        // no stale name or unit may be stored under this number
+        Text2->clear();
+        Text3->clear();
+        return;
+    }
+    rs->moveFirst();
+    Text1->setText(rs->field(QStringLiteral("YgId")));
+    Text2->setText(rs->field(QStringLiteral("Ygname")));
+    Text3->setText(rs->field(QStringLiteral("Ygunit")));
+    cmdadd->setEnabled(true);
+    cmdEdit->setEnabled(true);
+}
+
+void FrmYgLeave::DataList1_Click()
+{
+    const QModelIndex index = DataList1->currentIndex();
+    if (!index.isValid()) return;
+    runSql(QStringLiteral("select * from LYYgOutTable where YgId = '") + db::sqlQuote(index.data().toString().trimmed())
+           + QStringLiteral("'"));
+    if (db::hasRows(rs)) {
+        rs->moveFirst();
+        Text1->setText(rs->field(QStringLiteral("YgId")));
+        Text2->setText(rs->field(QStringLiteral("Ygname")));
+        Text3->setText(rs->field(QStringLiteral("Ygunit")));
+        DataCombo1->setEditText(rs->field(QStringLiteral("YgTypeOut")));
+        setDateText(DTPicker1, rs->field(QStringLiteral("YgDataOut")));
+        Text4->setPlainText(rs->field(QStringLiteral("ygpayyesno")));
+    }
+    for (QPushButton* b : {cmdadd, cmdEdit, cmdDelete}) b->setEnabled(true);
+}
+
+bool FrmYgLeave::writeAndMark(bool adding)
+{
+    const QDate date = DTPicker1->date();
+    const QList<QPair<QString, QString>> values = {
+        {QStringLiteral("YgId"), number()},
+        {QStringLiteral("Ygname"), trimmedText(Text2)},
+        {QStringLiteral("Ygunit"), trimmedText(Text3)},
+        {QStringLiteral("YgTypeOut"), trimmedText(DataCombo1)},
+        {QStringLiteral("YgDataOut"), db::shortDate(date)},
+        {QStringLiteral("ygpayyesno"), Text4->toPlainText().trimmed()},
+        {QStringLiteral("Ygyear"), app::yearText(date)},
+        {QStringLiteral("Ygmonth"), app::monthText(date)},
+    };
+    const QString id = QStringLiteral("'") + db::sqlQuote(number()) + QStringLiteral("'");
+    QString status;
+    const bool ok = writeAll(
+        [&] {
+            if (adding) rs->addNew();
+            else rs->moveFirst();
+            for (const auto& v : values)
+                if (!rs->setField(v.first, v.second)) return false;
+            return rs->update() && execute(QStringLiteral("update LYYgBase set YgYesOrNo = 'F' where YgId = ") + id)
+                   && execute(QStringLiteral("update LYYgPay set YgYesOrNo = 'F' where YgId = ") + id);
+        },
+        &status);
+    return reportWrite(ok, status);
+}
+
+void FrmYgLeave::cmdadd_Click()
+{
+    if (!requireNumber()) return;
+    const QString name = Text2->text();
+    leavingRecord();
+    if (!rs) {
+        reportWrite(false);  // nothing is added when the look-up itself failed
+        return;
+    }
+    if (!app::ask(QStringLiteral("真的要添加員工") + name + QStringLiteral("的離職記錄嗎?"))) return;
+    if (db::hasRows(rs)) {
+        app::notice(QStringLiteral("員工") + name + QStringLiteral("已經離職!請核查再錄入!"));
+        SelectAllText(Text1);
+        return;
+    }
+    if (!writeAndMark(true)) return;
+    listLeavers();
+    if (app::ask(QStringLiteral("資料已成功添加,是否繼續添加新資料?"))) cmdp_Click();
+    cmdadd->setEnabled(false);
+}
+
+void FrmYgLeave::cmdEdit_Click()
+{
+    if (!requireNumber()) return;
+    const QString name = Text2->text();
+    leavingRecord();
+    if (!app::ask(QStringLiteral("真的要修改員工") + name + QStringLiteral("的離職記錄嗎?"))) return;
+    if (!db::hasRows(rs)) return;
+    if (!writeAndMark(false)) return;
+    app::notice(QStringLiteral("資料已修改成功!"));
+    cmdEdit->setEnabled(false);
+}
+
+void FrmYgLeave::cmdDelete_Click()
+{
+    if (!requireNumber()) return;
+    // only an employee registered as gone can be removed
+    leavingRecord();
+    if (!db::hasRows(rs)) {
+        app::notice(QStringLiteral("該員工沒有離職記錄,不能刪除!"));
+        Text1->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const QString name = Text2->text();
+    if (!app::ask(QStringLiteral("真的要刪除離職員工") + name + QStringLiteral("的資料嗎?,如果選擇<是>,員工") + name
+                  + QStringLiteral("的所有資料將被刪除")))
+        return;
+    const QString id = QStringLiteral("'") + db::sqlQuote(number()) + QStringLiteral("'");
+    QString status;
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    const bool ok = writeAll(
+        [&] {
+            for (const char* table : kPurgeTables)
+                if (!execute(QStringLiteral("delete from %1 where YgId = %2").arg(QString::fromLatin1(table), id)))
+                    return false;
+            return true;
+        },
+        &status);
+    QApplication::restoreOverrideCursor();
+    if (!reportWrite(ok, status)) return;
+    app::notice(QStringLiteral("資料已成功刪除!"));
+    cmdp_Click();
+    listLeavers();
+}
+
+}  // namespace events

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "support/AppFixture.h"
+
+#include "app/ChildWindow.h"
+#include "app/FrmMain.h"
+#include "data/Database.h"
+#include "data/ExecuteSQL.h"
+#include "data/SqlText.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QListView>
+
+// Two units (A and B, and one without a letter), departments, positions and leaving categories;
+// three employees, each with wage rows of three months and a row in each event table; logged in.
+class MovesFixture : public testing_support::AppFixture {
+protected:
+    static inline const QStringList kEmployeeTables = {"LYYgOutTable", "LYYgBase",     "LYYgPay",     "LYXensat",
+                                                       "LYYgAddOrOut", "LYYghospital", "LYYgJobMove", "LYYgotherCost"};
+
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        for (const char* row : {"LYUnit values('一廠','A')", "LYUnit values('二廠','B')", "LYUnit values('無字廠','')",
+                                "LYPart values('生產部')", "LYPart values('管理部')", "LYZu values('作業員')", "LYZu values('組長')",
+                                "LYLeave values('辭職')", "LYLeave values('辭退')"})
+            exec(QStringLiteral("insert into ") + row);
+        employee("A25100001", "王小明", "生產部", "一廠");
+        employee("A25100002", "O'Neil", "生產部", "一廠");
+        employee("B25090001", "李美華", "管理部", "二廠");
+        for (const char* id : {"A25100001", "A25100002", "B25090001"}) {
+            for (int month = 8; month <= 10; ++month)
+                exec(QStringLiteral("insert into LYYgPay (YgId, Ygmonth, YgYesOrNo) values ('%1','%2','T')").arg(id).arg(month));
+            for (const char* table : {"LYXensat", "LYYgAddOrOut", "LYYghospital", "LYYgotherCost"})
+                exec(QStringLiteral("insert into %1 (YgId, Ygmonth) values ('%2','9')").arg(table, id));
+        }
+        login();
+        QApplication::setActiveWindow(app::FrmMain::instance());  // focus moves only inside the active window
+    }
+
+    void employee(const QString& id, const QString& name, const QString& part, const QString& unit)
+    {
+        exec(QStringLiteral("insert into LYYgBase (YgId, Ygname, YgPart, Ygunit, Ygzu, YgYesOrNo, Ygdaypay) "
+                            "values ('%1','%2','%3','%4','作業員','T',45)")
+                 .arg(id, db::sqlQuote(name), part, unit));
+    }
+
+    // Every row of every per-employee table, to compare before and after.
+    static QString snapshot()
+    {
+        QString out, status;
+        for (const QString& t : kEmployeeTables) {
+            const db::RecordsetPtr rs = db::ExecuteSQL("select * from " + t + " order by rowid", status);
+            for (int r = 0; r < db::countOf(rs); ++r)
+                for (int c = 0; c < rs->columnCount(); ++c) out += rs->text(r, c) + '/';
+        }
+        return out;
+    }
+
+    // "table:count" for each per-employee table holding rows of the number.
+    QStringList rowsOf(const QString& id)
+    {
+        QStringList out;
+        for (const QString& t : kEmployeeTables)
+            if (const int n = count(t, "YgId = '" + id + "'")) out << t + ':' + QString::number(n);
+        return out;
+    }
+
+    static QStringList listed(QListView* list)
+    {
+        QStringList out;
+        for (int r = 0; r < list->model()->rowCount(); ++r) out << list->model()->index(r, list->modelColumn()).data().toString();
+        return out;
+    }
+
+    // act() refuses with one notice, focusing the box to mend, and leaves every table as it was.
+    void expectRefused(const std::function<void()>& act, const QString& message, QWidget* focus)
+    {
+        const QString before = snapshot();
+        boxes.boxes.clear();
+        act();
+        EXPECT_EQ(boxes.texts(), QStringList{message});
+        EXPECT_TRUE(focus->hasFocus()) << message.toStdString();
+        EXPECT_EQ(snapshot(), before);
+    }
+
+    // With the writes beginning with `failing` made to fail, act() asks its question, then shows
+    // the failure instead of a success, and leaves every table as it was.
+    void expectFailureChangesNothing(const char* failing, const std::function<void()>& act)
+    {
+        SCOPED_TRACE(failing);
+        db::setWriteFailureHook([failing](const QString& sql) { return sql.startsWith(QString::fromLatin1(failing)); });
+        const QString before = snapshot();
+        boxes.boxes.clear();
+        act();
+        EXPECT_EQ(boxes.texts().size(), 2);
+        EXPECT_EQ(boxes.last().text + boxes.last().title, "查詢錯誤forced failure提示");
+        EXPECT_EQ(snapshot(), before);
+        db::setWriteFailureHook(nullptr);
+    }
+
+    // Nothing clipped: every control inside the window, labels and buttons as wide as their texts;
+    // with TOLVANE_SCREENSHOTS set, the window is saved there as a picture.
+    static void expectReadable(app::ChildWindow* w)
+    {
+        for (QWidget* c : w->findChildren<QWidget*>()) {
+            const bool text = qobject_cast<QLabel*>(c) || qobject_cast<QAbstractButton*>(c);
+            EXPECT_TRUE(!c->isVisibleTo(w) || (w->rect().contains(c->mapTo(w, c->rect().bottomRight()))
+                                               && (!text || c->width() >= c->sizeHint().width())))
+                << c->objectName().toStdString();
+        }
+        if (qEnvironmentVariableIsSet("TOLVANE_SCREENSHOTS"))
+            w->frame()->grab().save(QDir(qEnvironmentVariable("TOLVANE_SCREENSHOTS")).filePath(w->objectName() + ".png"));
+    }
+};

@@ -1,0 +1,37 @@
+#include "MovesFixture.h"
+
+#include "data/SettingsStore.h"
+#include "events/FrmAddwork.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+
+TEST_F(MovesFixture, OvertimePlaceholderLooksUpOnClickOnly)
+{
+    app::FrmMain* m = app::FrmMain::instance();
+    open("frmJobmove");
+    const QString caption = m->windowTitle();
+    db::writePosition("frmaddwork", QPoint(200, 80));
+    auto* w = qobject_cast<events::FrmAddwork*>(open("frmaddwork"));
+    ASSERT_TRUE(w);
+    EXPECT_EQ(m->panelText(2) + w->Text7->text(), "加班登記admin");
+    EXPECT_EQ(m->windowTitle(), caption);
+    EXPECT_EQ(w->frame()->pos(), QPoint(200, 80));
+    EXPECT_EQ(w->DataCombo1->count(), 3);
+
+    // typing alone looks nothing up; a click on the combo does; a number nobody has changes nothing
+    w->DataCombo1->setEditText(" a25100002 ");
+    EXPECT_EQ(w->Text1->text(), "");
+    QMouseEvent click(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w->DataCombo1->lineEdit(), &click);
+    EXPECT_EQ(w->Text1->text() + w->Text2->text() + w->Text3->text(), "O'Neil一廠作業員");
+    w->DataCombo1->setEditText("Z-404");
+    w->DataCombo1_Click();
+    EXPECT_EQ(w->Text1->text(), "O'Neil");
+    expectReadable(w);
+    for (QPushButton* b : {w->cmdadd, w->cmdEdit, w->cmdDelete, w->cmdp}) b->click();  // they do nothing
+    EXPECT_TRUE(boxes.boxes.isEmpty());
+    EXPECT_EQ(w->Text1->text(), "O'Neil");
+}
