@@ -59,6 +59,11 @@ QStringList wrapEvenly(const QString& text, const QFontMetricsF& fm, double widt
 
 }  // namespace
 
+size_t qHash(const ReportPainter::FitKey& k, size_t seed)
+{
+    return qHashMulti(seed, k.text, k.width, k.height, k.quarterPt, k.bold, k.oneLine, k.numeric);
+}
+
 QFont reportFont(double pt, bool bold)
 {
     QFont f(familyName());
@@ -80,13 +85,7 @@ const QFont& ReportPainter::font(double pt, bool bold)
 TextFit ReportPainter::fit(const Placed& item)
 {
     const bool oneLine = item.kind != Kind::Label || item.numeric;
-    const QString cacheKey = QStringLiteral("%1|%2|%3|%4|%5|%6")
-                                 .arg(item.text)
-                                 .arg(item.box.width())
-                                 .arg(item.box.height())
-                                 .arg(item.pt)
-                                 .arg(item.bold)
-                                 .arg(oneLine ? 1 : 0) + (item.numeric ? QStringLiteral("n") : QString());
+    const FitKey cacheKey{item.text, item.box.width(), item.box.height(), qRound(item.pt * 4), item.bold, oneLine, item.numeric};
     const auto cached = m_fits.constFind(cacheKey);
     if (cached != m_fits.constEnd()) return *cached;
 

@@ -29,11 +29,20 @@ public:
     // line and shrink to 6 pt at the least (numbers are never cut short, other texts elided).
     TextFit fit(const Placed& item);
 
+    struct FitKey {
+        QString text;
+        int width, height, quarterPt;
+        bool bold, oneLine, numeric;
+        bool operator==(const FitKey&) const = default;
+    };
+
 private:
     const QFont& font(double pt, bool bold);
-    QHash<QString, TextFit> m_fits;
+    QHash<FitKey, TextFit> m_fits;
     QHash<int, QFont> m_fonts;
 };
+
+size_t qHash(const ReportPainter::FitKey& key, size_t seed = 0);
 
 // Draws every page onto a printer or a PDF writer set up for the layout's paper; pages are
 // scaled down uniformly where the device's paper is smaller. False when painting cannot start.
