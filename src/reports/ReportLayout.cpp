@@ -62,11 +62,14 @@ Layout makeLayout(const char* name, const char* caption, int width, QPageLayout:
     return l;
 }
 
-static Item boxItem(Kind kind, const QString& key, int x, int y, int w, int h, double pt, bool bold, Align align)
+// A label (text is its caption), text box or sum field (text is its column).
+static Item boxItem(Kind kind, const QString& key, const QString& text, int x, int y, int w, int h, double pt, bool bold,
+                    Align align)
 {
     Item it;
     it.kind = kind;
     it.key = key;
+    (kind == Kind::Label ? it.text : it.field) = text;
     it.box = QRect(x, y, w, h);
     it.pt = pt;
     it.bold = bold;
@@ -76,23 +79,17 @@ static Item boxItem(Kind kind, const QString& key, int x, int y, int w, int h, d
 
 Item label(const QString& key, const QString& text, int x, int y, int w, int h, double pt, bool bold, Align align)
 {
-    Item it = boxItem(Kind::Label, key, x, y, w, h, pt, bold, align);
-    it.text = text;
-    return it;
+    return boxItem(Kind::Label, key, text, x, y, w, h, pt, bold, align);
 }
 
 Item field(const QString& key, const QString& column, int x, int y, int w, int h, double pt, bool bold, Align align)
 {
-    Item it = boxItem(Kind::Field, key, x, y, w, h, pt, bold, align);
-    it.field = column;
-    return it;
+    return boxItem(Kind::Field, key, column, x, y, w, h, pt, bold, align);
 }
 
 Item sum(const QString& key, const QString& column, int x, int y, int w, int h, double pt, bool bold, Align align)
 {
-    Item it = boxItem(Kind::Sum, key, x, y, w, h, pt, bold, align);
-    it.field = column;
-    return it;
+    return boxItem(Kind::Sum, key, column, x, y, w, h, pt, bold, align);
 }
 
 void hRule(Band& band, int y, int x1, int x2)

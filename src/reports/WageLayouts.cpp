@@ -1,6 +1,8 @@
 // The wage layouts: pay slips, pay sheet and the summary by unit (landscape).
 #include "ReportLayout.h"
 
+#include <algorithm>
+
 namespace reports {
 namespace {
 
@@ -26,32 +28,39 @@ void addSignOff(Band& band, int y)
 
 const CellStyle kWageStyle{9, false, Align::Center, 9, false, Align::Center};
 
+// The columns of the pay slips and the pay sheet, between the given borders; the headings
+// named in `leftHeadings` are left-aligned, the others centred.
+QVector<Cell> payCells(const QVector<int>& borders, const QList<const char*>& leftHeadings)
+{
+    static const char* const columns[][4] = {
+        {"Label37", "序號", "Text26", "YgNumId"},           {"Label2", "工號", "Text1", "YgId"},
+        {"Label3", "姓名", "Text2", "Ygname"},              {"Label4", "單位", "Text3", "Ygunit"},
+        {"Label25", "職務", "Text24", "Ygzu"},              {"Label33", "班組", "Text25", "Ygclass"},
+        {"Label5", "出勤天數", "Text4", "Ygworkday"},       {"Label15", "年月份", "Text14", "Ygyearmonth"},
+        {"Label6", "底薪", "Text5", "Ygjobpay"},            {"Label7", "考核加給", "Text6", "Ygaddpay"},
+        {"Label8", "職位津貼", "Text7", "Ygzupay"},         {"Label9", "加班費用", "Text8", "YgaddworkpayMust"},
+        {"Label10", "全勤獎", "Text9", "Ygallworkpay"},     {"Label11", "獎勵", "Text10", "Ygcapay"},
+        {"Label12", "其它補助", "Text11", "Ygotherpay"},    {"Label14", "應發工資", "Text13", "Ygorderpay"},
+        {"Label16", "生活費", "Text15", "Ygshenpay"},       {"Label17", "社保費", "Text16", "Ygsatpay"},
+        {"Label20", "醫療費用", "Text19", "Ygcappay"},      {"Label22", "其它扣款", "Text21", "Ygothercostpay"},
+        {"Label1", "應扣合計", "Text22", "Ygallothercostpay"}, {"Label23", "實發工資", "Text23", "Ygmustpay"},
+    };
+    QVector<Cell> cells;
+    for (size_t i = 0; i < std::size(columns); ++i) {
+        const auto& c = columns[i];
+        const bool left =
+            std::any_of(leftHeadings.begin(), leftHeadings.end(), [&](const char* k) { return qstrcmp(k, c[0]) == 0; });
+        const int n = static_cast<int>(i);
+        cells << Cell{borders.at(n), borders.at(n + 1), c[0], c[1], c[2], c[3], left ? L : HeadAlign::Default};
+    }
+    return cells;
+}
+
 Layout paySlips()
 {
-    const QVector<Cell> cells = {
-        {0, 700, "Label37", "序號", "Text26", "YgNumId"},
-        {700, 1935, "Label2", "工號", "Text1", "YgId"},
-        {1935, 2820, "Label3", "姓名", "Text2", "Ygname"},
-        {2820, 3585, "Label4", "單位", "Text3", "Ygunit"},
-        {3585, 4530, "Label25", "職務", "Text24", "Ygzu"},
-        {4530, 5040, "Label33", "班組", "Text25", "Ygclass", L},
-        {5040, 5580, "Label5", "出勤天數", "Text4", "Ygworkday"},
-        {5580, 6240, "Label15", "年月份", "Text14", "Ygyearmonth"},
-        {6240, 6810, "Label6", "底薪", "Text5", "Ygjobpay"},
-        {6810, 7380, "Label7", "考核加給", "Text6", "Ygaddpay"},
-        {7380, 7980, "Label8", "職位津貼", "Text7", "Ygzupay"},
-        {7980, 8550, "Label9", "加班費用", "Text8", "YgaddworkpayMust"},
-        {8550, 9090, "Label10", "全勤獎", "Text9", "Ygallworkpay"},
-        {9090, 9690, "Label11", "獎勵", "Text10", "Ygcapay"},
-        {9690, 10335, "Label12", "其它補助", "Text11", "Ygotherpay"},
-        {10335, 11085, "Label14", "應發工資", "Text13", "Ygorderpay"},
-        {11085, 11790, "Label16", "生活費", "Text15", "Ygshenpay"},
-        {11790, 12450, "Label17", "社保費", "Text16", "Ygsatpay"},
-        {12450, 13185, "Label20", "醫療費用", "Text19", "Ygcappay"},
-        {13185, 13900, "Label22", "其它扣款", "Text21", "Ygothercostpay"},
-        {13900, 14600, "Label1", "應扣合計", "Text22", "Ygallothercostpay"},
-        {14600, 15500, "Label23", "實發工資", "Text23", "Ygmustpay"},
-    };
+    const QVector<Cell> cells = payCells({0, 700, 1935, 2820, 3585, 4530, 5040, 5580, 6240, 6810, 7380, 7980, 8550, 9090, 9690,
+                                          10335, 11085, 11790, 12450, 13185, 13900, 14600, 15500},
+                                         {"Label33"});
     Layout l = landscape("rspYgPayPrintAllNew", "薪資條", 16015, {15, 615, 1050, 15, 150});
     Band& ph = l.band(PageHeader);
     ph.items << title(495, 15, 12000, 525);
@@ -68,31 +77,10 @@ Layout paySlips()
 
 Layout paySheet()
 {
-    const QVector<Cell> cells = {
-        {0, 700, "Label37", "序號", "Text26", "YgNumId"},
-        {700, 1750, "Label2", "工號", "Text1", "YgId"},
-        {1750, 2550, "Label3", "姓名", "Text2", "Ygname"},
-        {2550, 3300, "Label4", "單位", "Text3", "Ygunit"},
-        {3300, 4250, "Label25", "職務", "Text24", "Ygzu", L},
-        {4250, 4800, "Label33", "班組", "Text25", "Ygclass", L},
-        {4800, 5320, "Label5", "出勤天數", "Text4", "Ygworkday"},
-        {5320, 5980, "Label15", "年月份", "Text14", "Ygyearmonth"},
-        {5980, 6550, "Label6", "底薪", "Text5", "Ygjobpay"},
-        {6550, 7050, "Label7", "考核加給", "Text6", "Ygaddpay"},
-        {7050, 7530, "Label8", "職位津貼", "Text7", "Ygzupay"},
-        {7530, 8000, "Label9", "加班費用", "Text8", "YgaddworkpayMust"},
-        {8000, 8450, "Label10", "全勤獎", "Text9", "Ygallworkpay"},
-        {8450, 8985, "Label11", "獎勵", "Text10", "Ygcapay"},
-        {8985, 9585, "Label12", "其它補助", "Text11", "Ygotherpay"},
-        {9585, 10290, "Label14", "應發工資", "Text13", "Ygorderpay"},
-        {10290, 10950, "Label16", "生活費", "Text15", "Ygshenpay"},
-        {10950, 11625, "Label17", "社保費", "Text16", "Ygsatpay"},
-        {11625, 12375, "Label20", "醫療費用", "Text19", "Ygcappay"},
-        {12375, 13065, "Label22", "其它扣款", "Text21", "Ygothercostpay"},
-        {13065, 13770, "Label1", "應扣合計", "Text22", "Ygallothercostpay"},
-        {13770, 14535, "Label23", "實發工資", "Text23", "Ygmustpay"},
-        {14535, 15800, "Label28", "簽名", nullptr, nullptr, L},  // left empty for the signature
-    };
+    QVector<Cell> cells = payCells({0, 700, 1750, 2550, 3300, 4250, 4800, 5320, 5980, 6550, 7050, 7530, 8000, 8450, 8985,
+                                    9585, 10290, 10950, 11625, 12375, 13065, 13770, 14535},
+                                   {"Label25", "Label33"});
+    cells << Cell{14535, 15800, "Label28", "簽名", nullptr, nullptr, L};  // left empty for the signature
     Layout l = landscape("rspAllPayPrint", "薪資報表", 16300, {15, 1350, 335, 115, 960});
     Band& ph = l.band(PageHeader);
     ph.items << title(535, 90, 13995, 570);
