@@ -1,8 +1,9 @@
 // Data-layer costs on a database of 10,000 employees:
 //  (a) ExecuteSQL of a one-row select against the same select on an open connection;
 //  (b) fetching all rows into a recordset against a bare step loop over the same query.
-//  (c) in bench_people.cpp, opening the employee register against the bare queries of its load.
-//  (d) in bench_payprint.cpp, the printing window's query of one month against a bare fetch.
+//  (c) in bench_people.cpp, opening the employee register against the bare queries of its load;
+//  (d) in bench_payprint.cpp, the printing window's query of one month against a bare fetch;
+//  (e) in bench_reports.cpp, 5,000 pay slips to PDF against a bare QPainter loop over the same pages.
 #include "data/Database.h"
 #include "data/ExecuteSQL.h"
 
@@ -132,6 +133,9 @@ int main(int argc, char** argv)
     if (t.contains(QStringLiteral("BM_WageQuery_Window")) && t.contains(QStringLiteral("BM_WageQuery_BareFetch")))
         std::printf("ratio (d) frmpayprint month query / bare fetch: %.2f (target <= 3)\n",
                     t.value(QStringLiteral("BM_WageQuery_Window")) / t.value(QStringLiteral("BM_WageQuery_BareFetch")));
+    if (t.contains(QStringLiteral("BM_Report_PaySlipsPdf")) && t.contains(QStringLiteral("BM_Report_BarePainterLoop")))
+        std::printf("ratio (e) 5,000 pay slips to PDF / bare QPainter loop: %.2f (target <= 2)\n",
+                    t.value(QStringLiteral("BM_Report_PaySlipsPdf")) / t.value(QStringLiteral("BM_Report_BarePainterLoop")));
     db::closeConnection();
     return 0;
 }

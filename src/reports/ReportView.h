@@ -3,6 +3,7 @@
 #include "data/Recordset.h"
 
 #include <QList>
+#include <QVector>
 #include <QString>
 #include <functional>
 
@@ -32,6 +33,14 @@ QString layoutCaption(const QString& layout);
 
 // Shows the report in a non-modal print preview from which the operator prints.
 void showReport(const ReportRequest& request);
+
+// The request laid out into pages: its layout with the label captions set, over its rows.
+// Empty for an unknown layout.
+struct Page;
+QVector<Page> layOut(const ReportRequest& request);
+
+// Writes the report to a PDF file (A4 in the layout's orientation); false when it cannot be written.
+bool writePdf(const ReportRequest& request, const QString& path);
 
 // Tests: every request goes to the sink instead of a preview window (nullptr restores the preview).
 using ReportSink = std::function<void(const ReportRequest&)>;

@@ -1,0 +1,156 @@
+#include "ReportPainter.h"
+
+#include <QFontMetricsF>
+#include <QPagedPaintDevice>
+#include <QPainter>
+
+namespace reports {
+namespace {
+
+constexpr double kMinPt = 6;
+constexpr double kLineAdvance = 1.15;  // line spacing of wrapped labels, times the font size
+constexpr int kRuleWidth = 15;         // one screen pixel
+
+const QString& familyName()
+{
+    static const QString family = [] {
+        const QString name = QStringLiteral("新細明體");
+        QFont::insertSubstitutions(name, {QStringLiteral("PMingLiU"), QStringLiteral("Noto Serif CJK TC"),
+                                          QStringLiteral("Noto Sans CJK TC")});
+        return name;
+    }();
+    return family;
+}
+
+double twips(double pt) { return pt * 20; }
+
+// Breaks a text into lines no wider than `width`, at any character.
+QStringList wrap(const QString& text, const QFontMetricsF& fm, double width)
+{
+    QStringList lines;
+    QString line;
+    double w = 0;
+    for (QChar ch : text) {
+        const double cw = fm.horizontalAdvance(ch);
+        if (!line.isEmpty() && w + cw > width) {
+            lines << line;
+            line.clear();
+            w = 0;
+        }
+        line += ch;
+        w += cw;
+    }
+    if (!line.isEmpty() || lines.isEmpty()) lines << line;
+    return lines;
+}
+
+// As wrap(), with the characters spread evenly over the same number of lines.
+QStringList wrapEvenly(const QString& text, const QFontMetricsF& fm, double width)
+{
+    const QStringList greedy = wrap(text, fm, width);
+    if (greedy.size() < 2) return greedy;
+    const double step = fm.height() / 8;
+    for (double limit = fm.horizontalAdvance(text) / greedy.size(); limit < width; limit += step) {
+        const QStringList even = wrap(text, fm, limit);
+        if (even.size() <= greedy.size()) return even;
+    }
+    return greedy;
+}
+
+}  // namespace
+
+size_t qHash(const ReportPainter::FitKey& k, size_t seed)
+{
+    return qHashMulti(seed, k.text, k.width, k.height, k.quarterPt, k.bold, k.oneLine, k.numeric);
+}
+
+QFont reportFont(double pt, bool bold)
+{
+    QFont f(familyName());
+    f.setPixelSize(qRound(twips(pt)));
+    f.setBold(bold);
+    f.setStyleStrategy(QFont::PreferNoShaping);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return f;
+}
+
+const QFont& ReportPainter::font(double pt, bool bold)
+{
+    const int key = qRound(pt * 4) * 2 + (bold ? 1 : 0);
+    auto it = m_fonts.find(key);
+    if (it == m_fonts.end()) it = m_fonts.insert(key, reportFont(pt, bold));
+    return *it;
+}
+
+TextFit ReportPainter::fit(const Placed& item)
+{
+    const bool oneLine = item.kind != Kind::Label || item.numeric;
+    const FitKey cacheKey{item.text, item.box.width(), item.box.height(), qRound(item.pt * 4), item.bold, oneLine, item.numeric};
+    const auto cached = m_fits.constFind(cacheKey);
+    if (cached != m_fits.constEnd()) return *cached;
+
+    TextFit result;
+    const double width = item.box.width();
+    for (double pt = item.pt;; pt -= 0.5) {
+        const QFontMetricsF fm(font(pt, item.bold));
+        result.pt = pt;
+        if (oneLine) {
+            result.lines = QStringList{item.text};
+            if (fm.horizontalAdvance(item.text) <= width) break;
+            if (pt - 0.5 < kMinPt) {
+                if (!item.numeric) result.lines = QStringList{fm.elidedText(item.text, Qt::ElideRight, width)};
+                break;
+            }
+        } else {
+            result.lines = wrapEvenly(item.text, fm, width);
+            const double block = twips(pt) * (1 + kLineAdvance * (result.lines.size() - 1));
+            if (block <= item.box.height() || pt - 0.5 < kMinPt) break;
+        }
+    }
+    m_fits.insert(cacheKey, result);
+    return result;
+}
+
+void ReportPainter::paint(QPainter& painter, const Page& page)
+{
+    painter.setPen(QPen(Qt::black, kRuleWidth));
+    for (const Placed& p : page.items) {
+        if (p.kind == Kind::Line) {
+            painter.drawLine(p.line);
+            continue;
+        }
+        if (p.text.isEmpty()) continue;
+        const TextFit f = fit(p);
+        painter.setFont(font(f.pt, p.bold));
+        const double advance = twips(f.pt) * kLineAdvance;
+        double top = p.box.y() + (p.box.height() - advance * f.lines.size()) / 2;
+        const int flags = Qt::AlignVCenter | Qt::TextDontClip | (p.align == Align::Center ? Qt::AlignHCenter : Qt::AlignLeft);
+        for (const QString& line : f.lines) {
+            painter.drawText(QRectF(p.box.x(), top, p.box.width(), advance), flags, line);
+            top += advance;
+        }
+    }
+}
+
+bool renderPages(QPagedPaintDevice& device, const QVector<Page>& pages, const PageGeometry& geometry)
+{
+    QPainter painter;
+    if (!painter.begin(&device)) return false;
+    // Device pixels per twip, and a uniform reduction where the paper is smaller than laid out.
+    const double perTwip = device.logicalDpiX() / 1440.0;
+    double fitScale = std::min({1.0, device.width() / (geometry.paperWidth * perTwip),
+                                device.height() / (geometry.paperHeight * perTwip)});
+    if (fitScale > 0.98) fitScale = 1;  // rounding of the paper size
+    ReportPainter rp;
+    bool first = true;
+    for (const Page& page : pages) {
+        if (!first) device.newPage();
+        first = false;
+        painter.resetTransform();
+        painter.scale(perTwip * fitScale, perTwip * fitScale);
+        rp.paint(painter, page);
+    }
+    return painter.end();
+}
+
+}  // namespace reports

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Paginate.h"
+
+#include <QFont>
+#include <QHash>
+
+class QPainter;
+class QPagedPaintDevice;
+
+namespace reports {
+
+// The report font: 新細明體 (a CJK serif where that is missing) at `pt` points, in twips
+// (pixel size pt * 20), with Latin text kept extractable from PDF files.
+QFont reportFont(double pt, bool bold);
+
+// How a text fits its box: the font size used and the lines drawn.
+struct TextFit {
+    double pt = 9;
+    QStringList lines;
+};
+
+// Draws laid-out pages; the painter's units are twips from the paper's top left corner.
+class ReportPainter {
+public:
+    void paint(QPainter& painter, const Page& page);
+
+    // Labels wrap at characters and shrink until they fit their box; text boxes keep one
+    // line and shrink to 6 pt at the least (numbers are never cut short, other texts elided).
+    TextFit fit(const Placed& item);
+
+    struct FitKey {
+        QString text;
+        int width, height, quarterPt;
+        bool bold, oneLine, numeric;
+        bool operator==(const FitKey&) const = default;
+    };
+
+private:
+    const QFont& font(double pt, bool bold);
+    QHash<FitKey, TextFit> m_fits;
+    QHash<int, QFont> m_fonts;
+};
+
+size_t qHash(const ReportPainter::FitKey& key, size_t seed = 0);
+
+// Draws every page onto a printer or a PDF writer set up for the layout's paper; pages are
+// scaled down uniformly where the device's paper is smaller. False when painting cannot start.
+bool renderPages(QPagedPaintDevice& device, const QVector<Page>& pages, const PageGeometry& geometry);
+
+}  // namespace reports
