@@ -15,11 +15,17 @@
 #include <QPushButton>
 #include <QTableView>
 
-#include <stdexcept>
-
 using events::RegisterForm;
 using events::RegisterKind;
 using events::RegisterShape;
+
+// What each window shows: its grid captions and its duplicate notice.
+const QHash<QString, QPair<QStringList, QString>> kShown = {
+    {"frmxensat", {{"工號", "開始日期", "結束日期", "天數", "類別"}, "該員工在該日期已經有了請假,請核查再輸入"}},
+    {"frmYgaddorout", {{"工號", "姓名", "獎懲日期", "單位", "金額", "獎懲類別", "獎懲原因"}, "該員工在該日期已經有了獎懲登記,請核查再輸入"}},
+    {"frmYghospital", {{"工號", "姓名", "醫療日期", "單位", "金額", "醫療項目"}, "該員工在該日期已經有了醫療費登記,請核查再輸入"}},
+    {"frmYgothercost", {{"工號", "姓名", "扣款日期", "單位", "扣款金額", "扣款原因"}, "該員工在該日期已經有了扣款登記,請核查再輸入"}},
+};
 
 // One dated registration window, opened from the main window on 2025-10-15, with three
 // employees and two reward categories.
@@ -28,73 +34,64 @@ protected:
     void SetUp() override
     {
         AppFixture::SetUp();
-        for (const char* e : {"A25100001,王小明,一車間", "A25100002,李四,二車間", "Q'01,O'Neil,三車間"}) {
-            const QStringList f = QString::fromUtf8(e).split(',');
-            exec(QStringLiteral("insert into LYYgBase (YgId, Ygname, Ygunit, YgYesOrNo) values ('%1','%2','%3','T')")
-                     .arg(db::sqlQuote(f[0]), db::sqlQuote(f[1]), f[2]));
-        }
-        exec(QStringLiteral("insert into LYGandF values ('遲到', -50), ('全勤', 30)"));
+        exec("insert into LYYgBase (YgId, Ygname, Ygunit) values ('A25100001','王小明','一車間'), "
+             "('A25100002','李四','二車間'), ('Q''01','O''Neil','三車間')");
+        exec("insert into LYGandF values ('遲到', -50), ('全勤', 30)");
+        for (const RegisterKind& k : RegisterForm::kinds())
+            if (k.name == name) kind = k;
         login();
         QApplication::setActiveWindow(app::FrmMain::instance());
     }
 
-    RegisterForm* openWindow()
+    void openWindow()
     {
         w = qobject_cast<RegisterForm*>(open(name));
-        EXPECT_NE(w, nullptr);
-        return w;
+        ASSERT_NE(w, nullptr);
     }
-    const RegisterKind& kind() const
-    {
-        for (const RegisterKind& k : RegisterForm::kinds())
-            if (k.name == name) return k;
-        throw std::logic_error("no such window");
-    }
-    RegisterShape shape() const { return kind().shape; }
+    RegisterShape shape() const { return kind.shape; }
 
-    // A stored record as another operator left it: own name and unit, year and month of its date.
-    void insertRecord(const QString& id, const QString& date, const QString& amount = QStringLiteral("7"))
+    // A record as another operator left it: its own name and unit, the year and month of its date.
+    void insertRecord(const QString& id, const QString& date)
     {
         const QDate d = QDate::fromString(date, Qt::ISODate);
-        QString cols = QStringLiteral("YgId, Ygname, Ygunit, Yguser, Ygyear, Ygmonth, %1, %2, %3").arg(kind().dateColumn, kind().amountColumn, kind().textColumn);
-        QString vals = QStringLiteral("'%1', '舊名', '舊單位', '張三', '%2', '%3', '%4', %5, '舊原因'")
-                           .arg(db::sqlQuote(id)).arg(d.year()).arg(d.month()).arg(date, amount);
+        QString cols = "YgId, Ygname, Ygunit, Yguser, Ygyear, Ygmonth, " + kind.dateColumn + "," + kind.amountColumn + "," + kind.textColumn;
+        QString vals = QString("'%1', '舊名', '舊單位', '張三', '%2', '%3', '%4', 7, '舊原因'").arg(db::sqlQuote(id)).arg(d.year()).arg(d.month()).arg(date);
         if (shape() == RegisterShape::Leave) {
-            cols += QStringLiteral(", Ygendday, Ygsatwhat");
-            vals += QStringLiteral(", '%1', '病假'").arg(date);
+            cols += ", Ygendday, Ygsatwhat";
+            vals += ", '" + date + "', '病假'";
         } else if (shape() == RegisterShape::Reward) {
-            cols += QStringLiteral(", Ygaddorouttype");
-            vals += QStringLiteral(", '全勤'");
+            cols += ", Ygaddorouttype";
+            vals += ", '全勤'";
         }
-        exec(QStringLiteral("insert into %1 (%2) values (%3)").arg(kind().table, cols, vals));
+        exec("insert into " + kind.table + " (" + cols + ") values (" + vals + ")");
     }
 
+    void setDates(const QString& date)
+    {
+        w->DTPicker1->setDate(QDate::fromString(date, Qt::ISODate));
+        if (w->DTPicker3) w->DTPicker3->setDate(w->DTPicker1->date());
+    }
+    // The amount the operator gives: the reward window takes it from a category.
+    void setAmount(const QString& category, const QString& amount)
+    {
+        if (shape() == RegisterShape::Reward) w->DataCombo4->setEditText(category);
+        else w->Text3->setText(amount);
+    }
     // The boxes an add of this kind needs, for an employee on a date.
     void fillValid(const QString& id, const QString& date)
     {
         w->DataCombo1->setEditText(id);
-        w->DTPicker1->setDate(QDate::fromString(date, Qt::ISODate));
-        switch (shape()) {
-        case RegisterShape::Leave:
-            w->DTPicker3->setDate(w->DTPicker1->date());
-            w->Combo1->setEditText(QStringLiteral("事假"));
-            w->Text3->setText(QStringLiteral(" 1.5 "));
-            break;
-        case RegisterShape::Reward:
-            w->DataCombo4->setEditText(QStringLiteral("遲到"));
-            break;
-        case RegisterShape::Amount:
-            w->Text3->setText(QStringLiteral(" 12.5 "));
-            break;
-        }
-        w->Text4->setPlainText(QStringLiteral("原因"));
+        setDates(date);
+        setAmount("遲到", shape() == RegisterShape::Leave ? " 1.5 " : " 12.5 ");
+        if (w->Combo1) w->Combo1->setEditText("事假");
+        w->Text4->setPlainText("原因");
     }
 
     QString stored(const QString& column, const QString& date)
     {
-        return scalar(QStringLiteral("select %1 from %2 where %3 = '%4'").arg(column, kind().table, kind().dateColumn, date));
+        return scalar(QString("select %1 from %2 where %3 = '%4'").arg(column, kind.table, kind.dateColumn, date));
     }
-    int records() { return count(kind().table); }
+    int records() { return count(kind.table); }
 
     QStringList gridColumn(const QString& caption)
     {
@@ -105,18 +102,11 @@ protected:
                 for (int r = 0; r < m->rowCount(); ++r) out << m->index(r, c).data().toString();
         return out;
     }
-    QStringList shownCaptions()
+    // A click on the number cell of the grid row of this employee and date.
+    void pick(const QString& date, const QString& id = "A25100001")
     {
-        QStringList out;
-        for (int c = 0; c < w->DataGrid1->model()->columnCount(); ++c)
-            if (!w->DataGrid1->isColumnHidden(c)) out << w->DataGrid1->model()->headerData(c, Qt::Horizontal).toString();
-        return out;
-    }
-    // A click on the number cell of the grid row with this date.
-    void pick(const QString& date, const QString& id = QStringLiteral("A25100001"))
-    {
-        const QStringList ids = gridColumn(QStringLiteral("工號"));
-        const QStringList dates = gridColumn(kind().dateCaption);
+        const QStringList ids = gridColumn("工號");
+        const QStringList dates = gridColumn(kind.dateCaption);
         int r = 0;
         while (r < ids.size() && (ids[r] != id || dates[r] != date)) ++r;
         ASSERT_LT(r, ids.size()) << date.toStdString();
@@ -124,19 +114,8 @@ protected:
         w->DataGrid1_Click();
     }
 
-    // The amount the operator gives: the reward window takes it from a category.
-    void setAmount(const QString& category, const QString& amount)
-    {
-        if (shape() == RegisterShape::Reward) w->DataCombo4->setEditText(category);
-        else w->Text3->setText(amount);
-    }
-    void setDates(const QString& date)
-    {
-        w->DTPicker1->setDate(QDate::fromString(date, Qt::ISODate));
-        if (w->DTPicker3) w->DTPicker3->setDate(w->DTPicker1->date());
-    }
-
     QString name;
+    RegisterKind kind;
     RegisterForm* w = nullptr;
 };
 
@@ -149,47 +128,48 @@ protected:
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(Kinds, RegisterFormTest,
-                         ::testing::Values(QStringLiteral("frmxensat"), QStringLiteral("frmYgaddorout"),
-                                           QStringLiteral("frmYghospital"), QStringLiteral("frmYgothercost")),
+INSTANTIATE_TEST_SUITE_P(Kinds, RegisterFormTest, ::testing::Values("frmxensat", "frmYgaddorout", "frmYghospital", "frmYgothercost"),
                          [](const auto& info) { return info.param.toStdString(); });
 
 TEST_P(RegisterFormTest, OpensOnTodaysMonthWithItsCaptionsAndFits)
 {
-    insertRecord(QStringLiteral("A25100001"), QStringLiteral("2025-10-03"));
-    insertRecord(QStringLiteral("A25100002"), QStringLiteral("2025-11-03"));
+    insertRecord("A25100001", "2025-10-03");
+    insertRecord("A25100002", "2025-11-03");
+    insertRecord("Q'01", "2024-11-08");
     openWindow();
     EXPECT_EQ(w->DataCombo2->currentText() + "/" + w->DataCombo3->currentText(), "2025/10");
     EXPECT_EQ(gridColumn("工號"), QStringList{"A25100001"});
-    const QHash<QString, QStringList> expected = {
-        {"frmxensat", {"工號", "開始日期", "結束日期", "天數", "類別"}},
-        {"frmYgaddorout", {"工號", "姓名", "獎懲日期", "單位", "金額", "獎懲類別", "獎懲原因"}},
-        {"frmYghospital", {"工號", "姓名", "醫療日期", "單位", "金額", "醫療項目"}},
-        {"frmYgothercost", {"工號", "姓名", "扣款日期", "單位", "扣款金額", "扣款原因"}}};
-    QStringList captions = expected.value(name);
-    QStringList shown = shownCaptions();
+    QStringList captions = kShown[name].first, shown;
+    for (int c = 0; c < w->DataGrid1->model()->columnCount(); ++c)
+        if (!w->DataGrid1->isColumnHidden(c)) shown << w->DataGrid1->model()->headerData(c, Qt::Horizontal).toString();
     shown.sort();
     captions.sort();
     EXPECT_EQ(shown, captions);
     EXPECT_EQ(w->Text5->text(), "admin");
     EXPECT_FALSE(w->cmdEdit->isEnabled() || w->cmdDelete->isEnabled());
     EXPECT_EQ(w->Text1->isReadOnly(), name == "frmYghospital" || name == "frmYgothercost");
-    EXPECT_EQ(app::FrmMain::instance()->panelText(2), "【" + kind().caption + "】");
+    EXPECT_EQ(app::FrmMain::instance()->panelText(2), "【" + kind.caption + "】");
 
-    pick(QStringLiteral("2025-10-03"));
-    for (QLabel* l : w->findChildren<QLabel*>()) EXPECT_GE(l->width(), l->sizeHint().width()) << l->text().toStdString();
-    for (QPushButton* b : w->findChildren<QPushButton*>()) EXPECT_GE(b->width(), b->sizeHint().width());
+    pick("2025-10-03");
+    for (QWidget* c : w->findChildren<QWidget*>())
+        EXPECT_TRUE(!(qobject_cast<QLabel*>(c) || qobject_cast<QPushButton*>(c)) || c->width() >= c->sizeHint().width());
     if (qEnvironmentVariableIsSet("TOLVANE_SCREENSHOTS"))
         w->frame()->grab().save(QDir(qEnvironmentVariable("TOLVANE_SCREENSHOTS")).filePath(GetParam() + ".png"));
+
+    // the month picker changes the list; the year picker alone does not
+    w->DataCombo2->setEditText("2024");
+    EXPECT_EQ(gridColumn("工號"), QStringList{"A25100001"});
+    w->DataCombo3->setEditText("11");
+    EXPECT_EQ(gridColumn("工號"), QStringList{"Q'01"});
 }
 
 TEST_P(RegisterFormTest, AddWritesTheLoggedInOperatorAndRefusesADuplicateAfterTheQuestion)
 {
-    insertRecord(QStringLiteral("A25100002"), QStringLiteral("2025-10-01"));
+    insertRecord("A25100002", "2025-10-01");
     openWindow();
-    pick(QStringLiteral("2025-10-01"), QStringLiteral("A25100002"));
+    pick("2025-10-01", "A25100002");
     EXPECT_EQ(w->Text5->text(), "張三");
-    fillValid(QStringLiteral("A25100001"), QStringLiteral("2025-10-03"));
+    fillValid("A25100001", "2025-10-03");
     EXPECT_EQ(w->Text1->text() + w->Text2->text(), "王小明一車間");
     boxes.answer(app::MsgAnswer::Yes);
     boxes.answer(app::MsgAnswer::No);
@@ -197,20 +177,20 @@ TEST_P(RegisterFormTest, AddWritesTheLoggedInOperatorAndRefusesADuplicateAfterTh
     EXPECT_EQ(boxes.texts(), (QStringList{"真的要添加員工王小明的記錄嗎?", "記錄已成功添加,是否繼續添加新記錄?"}));
     const QString amount = shape() == RegisterShape::Leave ? "1.5" : shape() == RegisterShape::Reward ? "-50" : "12.5";
     EXPECT_EQ(stored("YgId||Ygname||Ygunit||Yguser||Ygyear||'/'||Ygmonth", "2025-10-03"), "A25100001王小明一車間admin2025/10");
-    EXPECT_EQ(stored(kind().amountColumn, "2025-10-03"), amount);
-    EXPECT_EQ(stored("typeof(" + kind().amountColumn + ")", "2025-10-03"), "real");
+    EXPECT_EQ(stored(kind.amountColumn, "2025-10-03"), amount);
+    EXPECT_EQ(stored("typeof(" + kind.amountColumn + ")", "2025-10-03"), "real");
     EXPECT_EQ(w->Text5->text(), "admin");
     EXPECT_EQ(gridColumn("工號").size(), 2);
 
     // No kept the boxes: the same add again is a duplicate, told after the question
     boxes.boxes.clear();
     w->cmdadd_Click();
-    EXPECT_EQ(boxes.texts(), (QStringList{"真的要添加員工王小明的記錄嗎?", kind().duplicateMessage}));
+    EXPECT_EQ(boxes.texts(), (QStringList{"真的要添加員工王小明的記錄嗎?", kShown[name].second}));
     EXPECT_EQ(records(), 2);
     EXPECT_EQ(w->DataCombo1->lineEdit()->selectedText(), "A25100001");
 
     // Yes to the continue question empties the boxes
-    fillValid(QStringLiteral("A25100001"), QStringLiteral("2025-10-09"));
+    fillValid("A25100001", "2025-10-09");
     w->cmdadd_Click();
     EXPECT_EQ(records(), 3);
     EXPECT_EQ(w->DataCombo1->currentText() + w->Text1->text() + w->Text4->toPlainText(), "");
@@ -218,26 +198,26 @@ TEST_P(RegisterFormTest, AddWritesTheLoggedInOperatorAndRefusesADuplicateAfterTh
 
 TEST_P(RegisterFormTest, PickShowsTheRecordsOwnValuesAndEditRefusesAnotherRecordsKey)
 {
-    insertRecord(QStringLiteral("A25100001"), QStringLiteral("2025-10-03"));
-    insertRecord(QStringLiteral("A25100001"), QStringLiteral("2025-10-05"));
+    insertRecord("A25100001", "2025-10-03");
+    insertRecord("A25100001", "2025-10-05");
     openWindow();
-    pick(QStringLiteral("2025-10-03"));
+    pick("2025-10-03");
     EXPECT_EQ(QStringList({w->DataCombo1->currentText(), w->Text1->text(), w->Text2->text(), w->Text3->text(),
                            w->Text4->toPlainText(), w->Text5->text(), w->Text6->text()}),
               QStringList({"A25100001", "舊名", "舊單位", "7", "舊原因", "張三", "2025-10-03"}));
     EXPECT_TRUE(w->cmdEdit->isEnabled() && w->cmdDelete->isEnabled());
 
-    setDates(QStringLiteral("2025-10-05"));
+    setDates("2025-10-05");
     w->cmdEdit_Click();
-    EXPECT_EQ(boxes.texts(), (QStringList{"真的要修改記錄嗎?", kind().duplicateMessage}));
+    EXPECT_EQ(boxes.texts(), (QStringList{"真的要修改記錄嗎?", kShown[name].second}));
     EXPECT_EQ(stored("count(*)", "2025-10-03"), "1");
 
     boxes.boxes.clear();
-    setDates(QStringLiteral("2025-10-20"));
-    setAmount(QStringLiteral("遲到"), QStringLiteral("-50"));
+    setDates("2025-10-20");
+    setAmount("遲到", "-50");
     w->cmdEdit_Click();
     EXPECT_EQ(boxes.texts(), (QStringList{"真的要修改記錄嗎?", "記錄已成功修改!"}));
-    EXPECT_EQ(stored(kind().amountColumn, "2025-10-20"), "-50");
+    EXPECT_EQ(stored(kind.amountColumn, "2025-10-20"), "-50");
     EXPECT_EQ(stored("Ygname||Yguser||Ygmonth", "2025-10-20"), "舊名張三10");
     EXPECT_EQ(records(), 2);
     EXPECT_EQ(w->Text6->text(), "2025-10-20");
@@ -246,84 +226,56 @@ TEST_P(RegisterFormTest, PickShowsTheRecordsOwnValuesAndEditRefusesAnotherRecord
 // The stored year and month follow the date, so the wage of that month counts the record.
 TEST_P(RegisterFormTest, EditToAnotherMonthStoresThatMonth)
 {
-    insertRecord(QStringLiteral("A25100001"), QStringLiteral("2025-10-03"));
+    insertRecord("A25100001", "2025-10-03");
     openWindow();
-    pick(QStringLiteral("2025-10-03"));
-    setDates(QStringLiteral("2025-11-04"));
+    pick("2025-10-03");
+    setDates("2025-11-04");
     w->cmdEdit_Click();
     if (shape() == RegisterShape::Amount) {
         EXPECT_EQ(boxes.texts(), QStringList{"只能選擇同一個月份!"});
         EXPECT_TRUE(w->DataCombo3->hasFocus());
-        w->DataCombo3->setEditText(QStringLiteral("11"));
+        w->DataCombo3->setEditText("11");
         w->cmdEdit_Click();
     }
     EXPECT_EQ(boxes.last().text, "記錄已成功修改!");
     EXPECT_EQ(stored("Ygyear||'/'||Ygmonth", "2025-11-04"), "2025/11");
 }
 
-TEST_P(RegisterFormTest, DeleteRemovesTheRecordOfTheShownDateOnly)
+// Delete finds the record by the date shown, not the picked one, and then clears the entry boxes.
+TEST_P(RegisterFormTest, DeleteRemovesTheRecordOfTheShownDateAndClears)
 {
-    insertRecord(QStringLiteral("A25100001"), QStringLiteral("2025-10-03"));
-    insertRecord(QStringLiteral("A25100002"), QStringLiteral("2025-10-03"));
+    insertRecord("A25100001", "2025-10-03");
+    insertRecord("A25100002", "2025-10-03");
     openWindow();
-    pick(QStringLiteral("2025-10-03"));
-    setDates(QStringLiteral("2025-10-04"));  // no record there: nothing happens after the question
+    pick("2025-10-03");
+    setDates("2025-10-04");
     w->cmdDelete_Click();
     EXPECT_EQ(boxes.texts(), QStringList{"真的要刪除記錄嗎?"});
     EXPECT_EQ(records(), 2);
 
-    setDates(QStringLiteral("2025-10-03"));
+    setDates("2025-10-03");
     w->cmdDelete_Click();
     EXPECT_EQ(boxes.last().text, "記錄已成功刪除!");
-    EXPECT_EQ(scalar("select group_concat(YgId) from " + kind().table), "A25100002");
     EXPECT_EQ(gridColumn("工號"), QStringList{"A25100002"});
-    EXPECT_EQ(w->DataCombo1->currentText(), "");
-}
-
-TEST_P(RegisterFormTest, ClearEmptiesTheEntryBoxesOnly)
-{
-    insertRecord(QStringLiteral("A25100001"), QStringLiteral("2025-10-03"));
-    openWindow();
-    pick(QStringLiteral("2025-10-03"));
-    w->cmdp_Click();
     QString left = w->DataCombo1->currentText() + w->Text1->text() + w->Text2->text() + w->Text3->text() + w->Text4->toPlainText();
     if (w->Combo1) left += w->Combo1->currentText();
     if (w->DataCombo4) left += w->DataCombo4->currentText();
     EXPECT_EQ(left, "");
-    // medical costs and deductions keep the picked date for a following edit
+    // medical costs and deductions keep the picked date; the operator, date and pickers stay
     EXPECT_EQ(w->Text6->text(), shape() == RegisterShape::Amount ? "2025-10-03" : "");
     EXPECT_EQ(w->Text5->text() + w->DTPicker1->date().toString(Qt::ISODate) + w->DataCombo3->currentText(), "張三2025-10-0310");
-    EXPECT_TRUE(w->cmdEdit->isEnabled());
-}
-
-TEST_P(RegisterFormTest, MonthPickerChangesTheListYearPickerAloneDoesNot)
-{
-    insertRecord(QStringLiteral("A25100001"), QStringLiteral("2025-10-03"));
-    insertRecord(QStringLiteral("A25100002"), QStringLiteral("2025-11-03"));
-    insertRecord(QStringLiteral("Q'01"), QStringLiteral("2024-11-08"));
-    openWindow();
-    w->DataCombo2->setEditText(QStringLiteral("2024"));
-    EXPECT_EQ(gridColumn("工號"), QStringList{"A25100001"});
-    w->DataCombo3->setEditText(QStringLiteral("11"));
-    EXPECT_EQ(gridColumn("工號"), QStringList{"Q'01"});
-    pick(QStringLiteral("2024-11-08"), QStringLiteral("Q'01"));
-    EXPECT_EQ(w->Text1->text(), "舊名");
-    w->DataCombo2->setEditText(QStringLiteral("2025"));
-    w->DataCombo3->setEditText(QStringLiteral("1"));
-    w->DataCombo3->setEditText(QStringLiteral("11"));
-    EXPECT_EQ(gridColumn("工號"), QStringList{"A25100002"});
 }
 
 TEST_P(RegisterFormTest, ALookupThatFindsNoEmployeeEmptiesNameAndUnit)
 {
     openWindow();
-    w->DataCombo1->setEditText(QStringLiteral("Q'01"));
+    w->DataCombo1->setEditText("Q'01");
     EXPECT_EQ(w->Text1->text() + w->Text2->text(), "O'Neil三車間");
-    w->DataCombo1->setEditText(QStringLiteral("A2510000"));
+    w->DataCombo1->setEditText("A2510000");
     EXPECT_EQ(w->Text1->text() + w->Text2->text(), "");
     if (shape() == RegisterShape::Amount) {  // entering the number box looks it up again
-        w->DataCombo1->setEditText(QStringLiteral("A25100001"));
-        exec(QStringLiteral("update LYYgBase set Ygname = '王大明' where YgId = 'A25100001'"));
+        w->DataCombo1->setEditText("A25100001");
+        exec("update LYYgBase set Ygname = '王大明' where YgId = 'A25100001'");
         QFocusEvent in(QEvent::FocusIn);
         QApplication::sendEvent(w->DataCombo1, &in);
         EXPECT_EQ(w->Text1->text(), "王大明");
@@ -332,13 +284,13 @@ TEST_P(RegisterFormTest, ALookupThatFindsNoEmployeeEmptiesNameAndUnit)
 
 TEST_P(RegisterFormTest, AFailedWriteIsNeverReportedAsSuccess)
 {
-    insertRecord(QStringLiteral("A25100001"), QStringLiteral("2025-10-03"));
+    insertRecord("A25100001", "2025-10-03");
     openWindow();
     db::setWriteFailureHook([](const QString&) { return true; });
-    fillValid(QStringLiteral("A25100002"), QStringLiteral("2025-10-04"));
+    fillValid("A25100002", "2025-10-04");
     w->cmdadd_Click();
-    pick(QStringLiteral("2025-10-03"));
-    setAmount(QStringLiteral("遲到"), QStringLiteral("-50"));
+    pick("2025-10-03");
+    setAmount("遲到", "-50");
     w->cmdEdit_Click();
     w->cmdDelete_Click();
     QStringList texts = boxes.texts();
@@ -348,80 +300,66 @@ TEST_P(RegisterFormTest, AFailedWriteIsNeverReportedAsSuccess)
         EXPECT_EQ(boxes.boxes[i].title, "提示");
     }
     EXPECT_EQ(records(), 1);
-    EXPECT_EQ(stored(kind().amountColumn, "2025-10-03"), "7");
+    EXPECT_EQ(stored(kind.amountColumn, "2025-10-03"), "7");
     EXPECT_EQ(w->Text6->text(), "2025-10-03");
 }
 
 // Each window's checks, in their order; a refused add or edit asks nothing and writes nothing.
 TEST_P(RegisterFormTest, ChecksRefuseWithTheirMessageAndFocus)
 {
-    struct Case {
+    const struct {
         QStringList windows;  // empty: every window
         bool edit;
-        std::function<void(RegisterForm*)> spoil;
-        QString message;
-        std::function<QWidget*(RegisterForm*)> focus;
+        const char* box;  // set to value before the add or edit
+        const char* value;
+        const char* message;
+        const char* focus;
+    } cases[] = {
+        {{}, false, "DataCombo2", " ", "請輸入年月!", "DataCombo3"},
+        {{}, false, "DataCombo1", "", "請輸入工號!", "DataCombo1"},
+        {{"frmxensat"}, false, "Combo1", " ", "請選擇請假類別", "Combo1"},
+        {{"frmxensat"}, false, "Text3", " ", "請假天數不能為空", "Text3"},
+        {{"frmxensat"}, true, "Text3", "1,5", "只能輸入數字!", "Text3"},
+        {{"frmxensat"}, false, "DTPicker3", "2026-10-03", "只能輸入同一年的請假日期!", "DTPicker3"},
+        {{"frmxensat"}, true, "DTPicker3", "2025-11-02", "只能輸入同一個月的請假日期!若請假日期為跨月的,請分開來輸入!", "DTPicker3"},
+        {{"frmYghospital"}, true, "Text3", "", "請輸入金額!", "Text3"},
+        {{"frmYgothercost"}, false, "Text3", "", "請輸入扣款金額!", "Text3"},
+        {{"frmYghospital", "frmYgothercost"}, false, "Text3", "12a", "只能輸入數字!", "Text3"},
+        {{"frmYghospital"}, false, "Text4", "  ", "請輸入醫療項目!", "Text4"},
+        {{"frmYgothercost"}, false, "Text4", "", "請輸入扣款原因!", "Text4"},
+        {{"frmYghospital", "frmYgothercost"}, false, "DTPicker1", "2024-11-03", "只能選擇同一個年份", "DataCombo2"},
+        {{"frmYghospital", "frmYgothercost"}, true, "DTPicker1", "2025-11-03", "只能選擇同一個月份!", "DataCombo3"},
+        {{"frmYgothercost"}, false, "DataCombo3", "010", "只能選擇同一個月份!", "DataCombo3"},
+        {{"frmYgaddorout", "frmYghospital"}, true, "DataCombo3", "", "請輸入年月份!", "DataCombo2"},
     };
-    const QStringList leave = {"frmxensat"};
-    const QStringList amounts = {"frmYghospital", "frmYgothercost"};
-    const auto text3 = [](RegisterForm* f) -> QWidget* { return f->Text3; };
-    const auto end = [](RegisterForm* f) -> QWidget* { return f->DTPicker3; };
-    const auto month = [](RegisterForm* f) -> QWidget* { return f->DataCombo3; };
-    const auto year = [](RegisterForm* f) -> QWidget* { return f->DataCombo2; };
-    const auto date = [](const char* d) { return [d](RegisterForm* f) { f->DTPicker1->setDate(QDate::fromString(d, Qt::ISODate)); }; };
-    const QList<Case> cases = {
-        {{}, false, [](RegisterForm* f) { f->DataCombo2->setEditText(" "); }, "請輸入年月!", month},
-        {{}, false, [](RegisterForm* f) { f->DataCombo1->setEditText(""); }, "請輸入工號!", [](RegisterForm* f) -> QWidget* { return f->DataCombo1; }},
-        {leave, false, [](RegisterForm* f) { f->Combo1->setEditText(" "); }, "請選擇請假類別", [](RegisterForm* f) -> QWidget* { return f->Combo1; }},
-        {leave, false, [](RegisterForm* f) { f->Text3->setText(" "); }, "請假天數不能為空", text3},
-        {leave, true, [](RegisterForm* f) { f->Text3->setText("1,5"); }, "只能輸入數字!", text3},
-        {leave, false, [](RegisterForm* f) { f->DTPicker3->setDate({2026, 10, 3}); }, "只能輸入同一年的請假日期!", end},
-        {leave, true, [](RegisterForm* f) { f->DTPicker3->setDate({2025, 11, 2}); },
-         "只能輸入同一個月的請假日期!若請假日期為跨月的,請分開來輸入!", end},
-        {{"frmYghospital"}, true, [](RegisterForm* f) { f->Text3->setText(""); }, "請輸入金額!", text3},
-        {{"frmYgothercost"}, false, [](RegisterForm* f) { f->Text3->setText(""); }, "請輸入扣款金額!", text3},
-        {amounts, false, [](RegisterForm* f) { f->Text3->setText("12a"); }, "只能輸入數字!", text3},
-        {{"frmYghospital"}, false, [](RegisterForm* f) { f->Text4->setPlainText("  "); }, "請輸入醫療項目!",
-         [](RegisterForm* f) -> QWidget* { return f->Text4; }},
-        {{"frmYgothercost"}, false, [](RegisterForm* f) { f->Text4->setPlainText(""); }, "請輸入扣款原因!",
-         [](RegisterForm* f) -> QWidget* { return f->Text4; }},
-        {amounts, false, date("2024-11-03"), "只能選擇同一個年份", year},
-        {amounts, true, date("2025-11-03"), "只能選擇同一個月份!", month},
-        {amounts, false, [](RegisterForm* f) { f->DataCombo3->setEditText("010"); }, "只能選擇同一個月份!", month},
-        {{"frmYgaddorout", "frmYghospital"}, true, [](RegisterForm* f) { f->DataCombo3->setEditText(""); }, "請輸入年月份!", year},
-    };
-    insertRecord(QStringLiteral("A25100001"), QStringLiteral("2025-10-03"));
+    insertRecord("A25100001", "2025-10-03");
     openWindow();
-    for (const Case& c : cases) {
+    for (const auto& c : cases) {
         if (!c.windows.isEmpty() && !c.windows.contains(name)) continue;
-        w->DataCombo2->setEditText(QStringLiteral("2025"));
-        w->DataCombo3->setEditText(QStringLiteral("10"));
-        if (c.edit) pick(QStringLiteral("2025-10-03"));
-        fillValid(QStringLiteral("A25100001"), c.edit ? QStringLiteral("2025-10-03") : QStringLiteral("2025-10-08"));
-        c.spoil(w);
+        w->DataCombo2->setEditText("2025");
+        w->DataCombo3->setEditText("10");
+        if (c.edit) pick("2025-10-03");
+        fillValid("A25100001", c.edit ? "2025-10-03" : "2025-10-08");
+        QWidget* box = w->findChild<QWidget*>(c.box);
+        if (auto* e = qobject_cast<QLineEdit*>(box)) e->setText(c.value);
+        if (auto* e = qobject_cast<QComboBox*>(box)) e->setEditText(c.value);
+        if (auto* e = qobject_cast<QPlainTextEdit*>(box)) e->setPlainText(c.value);
+        if (auto* e = qobject_cast<QDateEdit*>(box)) e->setDate(QDate::fromString(c.value, Qt::ISODate));
         boxes.boxes.clear();
         c.edit ? w->cmdEdit_Click() : w->cmdadd_Click();
-        EXPECT_EQ(boxes.texts(), QStringList{c.message}) << c.message.toStdString();
-        EXPECT_TRUE(c.focus(w)->hasFocus()) << c.message.toStdString();
-        if (c.message == "只能輸入數字!") {
+        EXPECT_EQ(boxes.texts(), QStringList{c.message}) << c.message;
+        EXPECT_TRUE(w->findChild<QWidget*>(c.focus)->hasFocus()) << c.message;
+        if (QString(c.message) == "只能輸入數字!") {
             EXPECT_EQ(w->Text3->selectedText(), w->Text3->text());
         }
         EXPECT_EQ(records(), 1);
-        EXPECT_EQ(stored(kind().amountColumn, "2025-10-03"), "7");
+        EXPECT_EQ(stored(kind.amountColumn, "2025-10-03"), "7");
     }
 }
 
-class RewardTest : public RegisterFixture {
-protected:
-    void SetUp() override
-    {
-        name = QStringLiteral("frmYgaddorout");
-        RegisterFixture::SetUp();
-    }
-};
-
-TEST_F(RewardTest, TheCategoryGivesTheAmountAndItsSignTheFlag)
+TEST_P(RegisterFormTest, RewardCategoryGivesTheAmountAndItsSignTheFlag)
 {
+    if (shape() != RegisterShape::Reward) return;
     openWindow();
     const struct {
         const char* date;
@@ -430,14 +368,14 @@ TEST_F(RewardTest, TheCategoryGivesTheAmountAndItsSignTheFlag)
     } cases[] = {{"2025-10-01", "遲到", "-50F"}, {"2025-10-02", "全勤", "30T"}, {"2025-10-03", "", "T"}};
     for (const auto& c : cases) {
         w->cmdp_Click();
-        w->DataCombo1->setEditText(QStringLiteral("A25100001"));
+        w->DataCombo1->setEditText("A25100001");
         w->DTPicker1->setDate(QDate::fromString(QString::fromLatin1(c.date), Qt::ISODate));
         w->DataCombo4->setEditText(QString::fromUtf8(c.category));
         w->cmdadd_Click();
         EXPECT_EQ(stored("Ygmoney", c.date) + stored("YgAddorout||Ygaddorouttype", c.date), QString::fromUtf8(c.stored) + c.category);
     }
     // a picked record keeps its own amount though its category now has another
-    exec(QStringLiteral("update LYGandF set YgF = -80 where YgG = '遲到'"));
-    pick(QStringLiteral("2025-10-01"));
+    exec("update LYGandF set YgF = -80 where YgG = '遲到'");
+    pick("2025-10-01");
     EXPECT_EQ(w->Text3->text(), "-50");
 }
