@@ -1,7 +1,8 @@
 // Data-layer costs on a database of 10,000 employees:
 //  (a) ExecuteSQL of a one-row select against the same select on an open connection;
 //  (b) fetching all rows into a recordset against a bare step loop over the same query.
-//  (c) in bench_people.cpp, opening the employee register against the bare queries of its load.
+//  (c) in bench_people.cpp, opening the employee register against the bare queries of its load;
+//  (d) in bench_events.cpp, opening the leave window against a bare fetch of its month.
 #include "data/Database.h"
 #include "data/ExecuteSQL.h"
 
@@ -128,6 +129,9 @@ int main(int argc, char** argv)
     if (t.contains(QStringLiteral("BM_Register_Open")) && t.contains(QStringLiteral("BM_Register_BareQueries")))
         std::printf("ratio (c) open frmPeopleBase / its bare queries: %.2f (target <= 3)\n",
                     t.value(QStringLiteral("BM_Register_Open")) / t.value(QStringLiteral("BM_Register_BareQueries")));
+    if (t.contains(QStringLiteral("BM_Leave_Open")) && t.contains(QStringLiteral("BM_Leave_BareMonth")))
+        std::printf("ratio (d) open frmxensat / bare month fetch:    %.2f (target <= 3)\n",
+                    t.value(QStringLiteral("BM_Leave_Open")) / t.value(QStringLiteral("BM_Leave_BareMonth")));
     db::closeConnection();
     return 0;
 }

@@ -24,6 +24,9 @@ QComboBox* makeCombo(QWidget* parent, const QString& name)
     c->setObjectName(name);
     app::setupPicker(c);
     c->setMinimumWidth(120);
+    // sized by a fixed length, not by measuring every listed item (thousands of employees)
+    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    c->setMinimumContentsLength(10);
     return c;
 }
 
