@@ -1,5 +1,6 @@
 #include "RegisterForm.h"
 
+#include "app/Controls.h"
 #include "app/YearMonthPickers.h"
 
 #include <QComboBox>
@@ -18,34 +19,25 @@
 namespace events {
 namespace {
 
-QComboBox* makeCombo(QWidget* parent, const QString& name)
+// An employee number, category or year or month picker: what is typed stays as typed, and
+// the combo is sized by a fixed length, not by measuring every listed item (thousands of
+// employees).
+QComboBox* makePicker(QWidget* parent, const QString& name)
 {
-    auto* c = new QComboBox(parent);
-    c->setObjectName(name);
+    auto* c = app::makeCombo(parent, name);
     app::setupPicker(c);
     c->setMinimumWidth(120);
-    // sized by a fixed length, not by measuring every listed item (thousands of employees)
     c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     c->setMinimumContentsLength(10);
     return c;
 }
 
-QLineEdit* makeText(QWidget* parent, const QString& name, bool locked)
+QLineEdit* makeBox(QWidget* parent, const QString& name, bool locked)
 {
-    auto* t = new QLineEdit(parent);
-    t->setObjectName(name);
+    auto* t = app::makeText(parent, name);
     t->setReadOnly(locked);
     t->setMinimumWidth(120);
     return t;
-}
-
-QDateEdit* makeDate(QWidget* parent, const QString& name)
-{
-    auto* d = new QDateEdit(parent);
-    d->setObjectName(name);
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    return d;
 }
 
 QTimeEdit* makeTime(QWidget* parent, const QString& name)
@@ -56,14 +48,6 @@ QTimeEdit* makeTime(QWidget* parent, const QString& name)
     return t;
 }
 
-QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setMinimumWidth(90);
-    return b;
-}
-
 }  // namespace
 
 void RegisterForm::buildLayout()
@@ -71,14 +55,7 @@ void RegisterForm::buildLayout()
     const bool isLeave = m_kind.shape == RegisterShape::Leave;
     const bool isReward = m_kind.shape == RegisterShape::Reward;
 
-    Label1 = new QLabel(m_kind.caption, this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    QFont heading = Label1->font();
-    heading.setPointSize(18);
-    heading.setBold(true);
-    Label1->setFont(heading);
-    Label1->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
-    Label1->setAlignment(Qt::AlignCenter);
+    Label1 = app::makeTitle(this, QStringLiteral("Label1"), m_kind.caption);
 
     // The record: two label-and-box pairs to a row, the tall text box last.
     auto* Frame2 = new QGroupBox(this);
@@ -86,12 +63,12 @@ void RegisterForm::buildLayout()
     auto* fields = new QGridLayout(Frame2);
     fields->setHorizontalSpacing(8);
     fields->setVerticalSpacing(6);
-    DataCombo1 = makeCombo(Frame2, QStringLiteral("DataCombo1"));
-    Text1 = makeText(Frame2, QStringLiteral("Text1"), m_kind.employeeLocked);
-    Text2 = makeText(Frame2, QStringLiteral("Text2"), m_kind.employeeLocked);
-    Text5 = makeText(Frame2, QStringLiteral("Text5"), true);
-    DTPicker1 = makeDate(Frame2, QStringLiteral("DTPicker1"));
-    Text3 = makeText(Frame2, QStringLiteral("Text3"), isReward);
+    DataCombo1 = makePicker(Frame2, QStringLiteral("DataCombo1"));
+    Text1 = makeBox(Frame2, QStringLiteral("Text1"), m_kind.employeeLocked);
+    Text2 = makeBox(Frame2, QStringLiteral("Text2"), m_kind.employeeLocked);
+    Text5 = makeBox(Frame2, QStringLiteral("Text5"), true);
+    DTPicker1 = app::makeDate(Frame2, QStringLiteral("DTPicker1"));
+    Text3 = makeBox(Frame2, QStringLiteral("Text3"), isReward);
     Text4 = new QPlainTextEdit(Frame2);
     Text4->setObjectName(QStringLiteral("Text4"));
     Text4->setTabChangesFocus(true);
@@ -106,9 +83,9 @@ void RegisterForm::buildLayout()
                                              {m_kind.dateLabel, DTPicker1}};
     if (isLeave) {
         DTPicker2 = makeTime(Frame2, QStringLiteral("DTPicker2"));
-        DTPicker3 = makeDate(Frame2, QStringLiteral("DTPicker3"));
+        DTPicker3 = app::makeDate(Frame2, QStringLiteral("DTPicker3"));
         DTPicker4 = makeTime(Frame2, QStringLiteral("DTPicker4"));
-        Combo1 = makeCombo(Frame2, QStringLiteral("Combo1"));
+        Combo1 = makePicker(Frame2, QStringLiteral("Combo1"));
         Combo1->addItems({QStringLiteral("事假"), QStringLiteral("病假")});
         Combo1->setCurrentIndex(-1);
         pairs << qMakePair(QStringLiteral("開始時間:"), static_cast<QWidget*>(DTPicker2))
@@ -117,7 +94,7 @@ void RegisterForm::buildLayout()
               << qMakePair(m_kind.amountLabel, static_cast<QWidget*>(Text3))
               << qMakePair(QStringLiteral("請假類別:"), static_cast<QWidget*>(Combo1));
     } else if (isReward) {
-        DataCombo4 = makeCombo(Frame2, QStringLiteral("DataCombo4"));
+        DataCombo4 = makePicker(Frame2, QStringLiteral("DataCombo4"));
         pairs << qMakePair(m_kind.amountLabel, static_cast<QWidget*>(Text3))
               << qMakePair(QStringLiteral("獎懲類別:"), static_cast<QWidget*>(DataCombo4));
     } else {
@@ -143,8 +120,8 @@ void RegisterForm::buildLayout()
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     auto* pickers = new QGridLayout(Frame1);
-    DataCombo2 = makeCombo(Frame1, QStringLiteral("DataCombo2"));
-    DataCombo3 = makeCombo(Frame1, QStringLiteral("DataCombo3"));
+    DataCombo2 = makePicker(Frame1, QStringLiteral("DataCombo2"));
+    DataCombo3 = makePicker(Frame1, QStringLiteral("DataCombo3"));
     pickers->addWidget(new QLabel(QStringLiteral("請選擇年份"), Frame1), 0, 0);
     pickers->addWidget(DataCombo2, 0, 1);
     pickers->addWidget(new QLabel(QStringLiteral("請選擇月份"), Frame1), 1, 0);
@@ -153,11 +130,11 @@ void RegisterForm::buildLayout()
     auto* Frame3 = new QGroupBox(this);
     Frame3->setObjectName(QStringLiteral("Frame3"));
     auto* buttons = new QGridLayout(Frame3);
-    cmdadd = makeButton(Frame3, QStringLiteral("cmdadd"), QStringLiteral("增加(&A)"));
-    cmdEdit = makeButton(Frame3, QStringLiteral("cmdEdit"), QStringLiteral("修改(&S)"));
-    cmdDelete = makeButton(Frame3, QStringLiteral("cmdDelete"), QStringLiteral("刪除(&D)"));
-    cmdp = makeButton(Frame3, QStringLiteral("cmdp"), QStringLiteral("清空(&P)"));
-    cmdcancle = makeButton(Frame3, QStringLiteral("cmdcancle"), QStringLiteral("返回(&C)"));
+    cmdadd = app::makeButton(Frame3, QStringLiteral("cmdadd"), QStringLiteral("增加(&A)"));
+    cmdEdit = app::makeButton(Frame3, QStringLiteral("cmdEdit"), QStringLiteral("修改(&S)"));
+    cmdDelete = app::makeButton(Frame3, QStringLiteral("cmdDelete"), QStringLiteral("刪除(&D)"));
+    cmdp = app::makeButton(Frame3, QStringLiteral("cmdp"), QStringLiteral("清空(&P)"));
+    cmdcancle = app::makeButton(Frame3, QStringLiteral("cmdcancle"), QStringLiteral("返回(&C)"));
     cmdEdit->setEnabled(false);
     cmdDelete->setEnabled(false);
     const QList<QPushButton*> buttonList = {cmdadd, cmdEdit, cmdDelete, cmdp, cmdcancle};
