@@ -54,8 +54,10 @@ protected:
     void insertRecord(const QString& id, const QString& date)
     {
         const QDate d = QDate::fromString(date, Qt::ISODate);
-        QString cols = "YgId, Ygname, Ygunit, Yguser, Ygyear, Ygmonth, " + kind.dateColumn + "," + kind.amountColumn + "," + kind.textColumn;
-        QString vals = QString("'%1', '舊名', '舊單位', '張三', '%2', '%3', '%4', 7, '舊原因'").arg(db::sqlQuote(id)).arg(d.year()).arg(d.month()).arg(date);
+        QString cols = QStringList{"YgId, Ygname, Ygunit, Yguser, Ygyear, Ygmonth", kind.dateColumn, kind.amountColumn,
+                                   kind.textColumn}.join(',');
+        QString vals = QString("'%1', '舊名', '舊單位', '張三', '%2', '%3', '%4', 7, '舊原因'")
+                           .arg(db::sqlQuote(id)).arg(d.year()).arg(d.month()).arg(date);
         if (shape() == RegisterShape::Leave) {
             cols += ", Ygendday, Ygsatwhat";
             vals += ", '" + date + "', '病假'";
