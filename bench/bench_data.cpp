@@ -3,7 +3,8 @@
 //  (b) fetching all rows into a recordset against a bare step loop over the same query.
 //  (c) in bench_people.cpp, opening the employee register against the bare queries of its load;
 //  (d) in bench_payprint.cpp, the printing window's query of one month against a bare fetch;
-//  (e) in bench_reports.cpp, 5,000 pay slips to PDF against a bare QPainter loop over the same pages.
+//  (e) in bench_reports.cpp, 5,000 pay slips to PDF against a bare QPainter loop over the same pages;
+//  (f) in bench_events.cpp, opening the leave window against a bare fetch of its month.
 #include "data/Database.h"
 #include "data/ExecuteSQL.h"
 
@@ -136,6 +137,9 @@ int main(int argc, char** argv)
     if (t.contains(QStringLiteral("BM_Report_PaySlipsPdf")) && t.contains(QStringLiteral("BM_Report_BarePainterLoop")))
         std::printf("ratio (e) 5,000 pay slips to PDF / bare QPainter loop: %.2f (target <= 2)\n",
                     t.value(QStringLiteral("BM_Report_PaySlipsPdf")) / t.value(QStringLiteral("BM_Report_BarePainterLoop")));
+    if (t.contains(QStringLiteral("BM_Leave_Open")) && t.contains(QStringLiteral("BM_Leave_BareMonth")))
+        std::printf("ratio (f) open frmxensat / bare month fetch: %.2f (target <= 3)\n",
+                    t.value(QStringLiteral("BM_Leave_Open")) / t.value(QStringLiteral("BM_Leave_BareMonth")));
     db::closeConnection();
     return 0;
 }

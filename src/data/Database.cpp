@@ -52,6 +52,25 @@ void monthFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     sqlite3_result_text(ctx, month.constData(), month.size(), SQLITE_TRANSIENT);
 }
 
+// Indexes of the month lists and record lookups of the event tables. A database made before
+// they were in the schema gets them when it is first opened; failures are left alone (a table
+// that is missing, a file that cannot be written).
+void addLaterIndexes(sqlite3* conn)
+{
+    static const char* const indexes[] = {
+        "LYXensat_month ON LYXensat (Ygyear, Ygmonth)",
+        "LYXensat_key ON LYXensat (YgId, Ygstartday)",
+        "LYYgAddOrOut_month ON LYYgAddOrOut (Ygyear, Ygmonth)",
+        "LYYgAddOrOut_key ON LYYgAddOrOut (YgId, Ygaddoroutdate)",
+        "LYYghospital_month ON LYYghospital (Ygyear, Ygmonth)",
+        "LYYghospital_key ON LYYghospital (YgId, Yghosdata)",
+        "LYYgotherCost_month ON LYYgotherCost (Ygyear, Ygmonth)",
+        "LYYgotherCost_key ON LYYgotherCost (YgId, Ygcostday)",
+    };
+    for (const char* index : indexes)
+        sqlite3_exec(conn, (QByteArray("create index if not exists ") + index).constData(), nullptr, nullptr, nullptr);
+}
+
 sqlite3* openKeyed(const QString& path, QString* error)
 {
     if (!QFileInfo(path).isFile()) {
@@ -77,6 +96,7 @@ sqlite3* openKeyed(const QString& path, QString* error)
     }
     sqlite3_busy_timeout(conn, 5000);
     sqlite3_create_function(conn, "month", 1, SQLITE_UTF8, nullptr, monthFunction, nullptr, nullptr);
+    addLaterIndexes(conn);
     return conn;
 }
 

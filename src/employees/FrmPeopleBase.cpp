@@ -1,6 +1,7 @@
 #include "FrmPeopleBase.h"
 
 #include "app/Binding.h"
+#include "app/Controls.h"
 #include "data/SettingsStore.h"
 #include "data/SqlText.h"
 
@@ -21,6 +22,11 @@
 
 namespace employees {
 namespace {
+
+using app::makeButton;
+using app::makeCombo;
+using app::makeDate;
+using app::makeText;
 
 const QString kActiveList = QStringLiteral("select * from LYYgBase where YgYesOrNo ='T' order by YgId");
 const QString kRootKey = QStringLiteral("ACCT");
@@ -65,42 +71,6 @@ QIcon nodeIcon(int image)
     return QIcon(pm);
 }
 
-QComboBox* makeCombo(QWidget* parent, const QString& name, const QStringList& items = {})
-{
-    auto* c = new QComboBox(parent);
-    c->setObjectName(name);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->addItems(items);
-    c->setCurrentIndex(-1);
-    c->setMinimumWidth(110);
-    return c;
-}
-
-QDateEdit* makeDate(QWidget* parent, const QString& name)
-{
-    auto* d = new QDateEdit(parent);
-    d->setObjectName(name);
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    return d;
-}
-
-QLineEdit* makeText(QWidget* parent, const QString& name)
-{
-    auto* t = new QLineEdit(parent);
-    t->setObjectName(name);
-    return t;
-}
-
-QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setMinimumWidth(86);
-    return b;
-}
-
 QDate dateOfText(const QString& text)
 {
     const QString t = text.trimmed();
@@ -126,14 +96,7 @@ void FrmPeopleBase::buildLayout()
 
     // heading, with the new-employee options at the right
     auto* top = new QHBoxLayout;
-    Label1 = new QLabel(QStringLiteral("人事資料管理"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    QFont heading = Label1->font();
-    heading.setPointSize(18);
-    heading.setBold(true);
-    Label1->setFont(heading);
-    Label1->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
-    Label1->setAlignment(Qt::AlignCenter);
+    Label1 = app::makeTitle(this, QStringLiteral("Label1"), QStringLiteral("人事資料管理"));
     Frame5 = new QGroupBox(QStringLiteral("是否新進員工"), this);
     Frame5->setObjectName(QStringLiteral("Frame5"));
     auto* f5 = new QHBoxLayout(Frame5);

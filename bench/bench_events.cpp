@@ -1,0 +1,84 @@
+// Opening the leave window (employee list, opening grid, pickers, month list) on a month of
+// 5,000 leaves inside 60 months of history (300,000 rows), against a bare fetch of that month.
+#include "data/Database.h"
+#include "data/SettingsStore.h"
+#include "events/RegisterForm.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlcipher/sqlite3.h>
+
+#include <QApplication>
+
+namespace {
+
+constexpr int kPerMonth = 5000;
+constexpr int kMonths = 60;  // 2021-01 .. 2025-12
+const char kMonthRows[] = "select * from LYXensat where Ygyear = '2025' and Ygmonth = '10'";
+
+void prepareLeaves()
+{
+    static bool done = false;
+    if (done) return;
+    done = true;
+    db::setToday(QDate(2025, 10, 15));
+    sqlite3* conn = db::connection(nullptr);
+    sqlite3_exec(conn, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(conn,
+                       "insert into LYXensat (YgId, Ygname, Ygunit, Ygstartday, Ygstarttime, Ygendday, Ygendtime, "
+                       "Ygnumday, Ygsatwhat, Ygsatwhy, Yguser, Ygmonth, Ygyear) "
+                       "values (?, '員工', '一廠', ?, '08:00:00', ?, '17:00:00', 1, '事假', '家事', 'admin', ?, ?)",
+                       -1, &st, nullptr);
+    for (int m = 0; m < kMonths; ++m) {
+        const QDate first(2021 + m / 12, m % 12 + 1, 1);
+        const QByteArray day = first.addDays(m % 27).toString(QStringLiteral("yyyy-MM-dd")).toUtf8();
+        const QByteArray month = QByteArray::number(first.month());
+        const QByteArray year = QByteArray::number(first.year());
+        for (int i = 0; i < kPerMonth; ++i) {
+            const QByteArray id = QStringLiteral("A2510%1").arg(i, 4, 10, QLatin1Char('0')).toUtf8();
+            sqlite3_bind_text(st, 1, id.constData(), id.size(), SQLITE_TRANSIENT);
+            sqlite3_bind_text(st, 2, day.constData(), day.size(), SQLITE_STATIC);
+            sqlite3_bind_text(st, 3, day.constData(), day.size(), SQLITE_STATIC);
+            sqlite3_bind_text(st, 4, month.constData(), month.size(), SQLITE_STATIC);
+            sqlite3_bind_text(st, 5, year.constData(), year.size(), SQLITE_STATIC);
+            sqlite3_step(st);
+            sqlite3_reset(st);
+        }
+    }
+    sqlite3_finalize(st);
+    sqlite3_exec(conn, "COMMIT", nullptr, nullptr, nullptr);
+}
+
+void BM_Leave_Open(benchmark::State& state)
+{
+    prepareLeaves();
+    const events::RegisterKind& leave = events::RegisterForm::kinds().first();
+    for (auto _ : state) {
+        auto* w = new events::RegisterForm(leave);
+        w->load();
+        w->show();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(w);
+        delete w;
+    }
+}
+
+void BM_Leave_BareMonth(benchmark::State& state)
+{
+    prepareLeaves();
+    sqlite3* conn = db::connection(nullptr);
+    for (auto _ : state) {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(conn, kMonthRows, -1, &st, nullptr);
+        long cells = 0;
+        while (sqlite3_step(st) == SQLITE_ROW)
+            for (int i = 0, n = sqlite3_column_count(st); i < n; ++i) cells += sqlite3_column_bytes(st, i);
+        sqlite3_finalize(st);
+        benchmark::DoNotOptimize(cells);
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_Leave_Open)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Leave_BareMonth)->Unit(benchmark::kMillisecond);

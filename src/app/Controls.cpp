@@ -1,0 +1,60 @@
+#include "Controls.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace app {
+
+QComboBox* makeCombo(QWidget* parent, const QString& name, const QStringList& items)
+{
+    auto* c = new QComboBox(parent);
+    c->setObjectName(name);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->addItems(items);
+    c->setCurrentIndex(-1);
+    c->setMinimumWidth(110);
+    return c;
+}
+
+QDateEdit* makeDate(QWidget* parent, const QString& name)
+{
+    auto* d = new QDateEdit(parent);
+    d->setObjectName(name);
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    return d;
+}
+
+QLineEdit* makeText(QWidget* parent, const QString& name)
+{
+    auto* t = new QLineEdit(parent);
+    t->setObjectName(name);
+    return t;
+}
+
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setMinimumWidth(86);
+    return b;
+}
+
+QLabel* makeTitle(QWidget* parent, const QString& name, const QString& text)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    QFont heading = l->font();
+    heading.setPointSize(18);
+    heading.setBold(true);
+    l->setFont(heading);
+    l->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
+    l->setAlignment(Qt::AlignCenter);
+    return l;
+}
+
+}  // namespace app

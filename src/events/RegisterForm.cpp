@@ -1,0 +1,401 @@
+#include "RegisterForm.h"
+
+#include "app/FrmLogin.h"
+#include "app/Platform.h"
+#include "app/YearMonthPickers.h"
+#include "data/SettingsStore.h"
+#include "data/SqlText.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimeEdit>
+
+namespace events {
+namespace {
+
+const QString kTimeFormat = QStringLiteral("HH:mm:ss");
+
+// A stored date into a picker; a text that is no date leaves the picker as it is.
+void setDateText(QDateEdit* picker, const QString& text)
+{
+    const QString t = text.trimmed();
+    QDate d = QDate::fromString(t, db::shortDateStyle());
+    if (!d.isValid()) d = QDate::fromString(t, Qt::ISODate);
+    if (d.isValid()) picker->setDate(d);
+}
+
+void setTimeText(QTimeEdit* picker, const QString& text)
+{
+    const QTime t = QTime::fromString(text.trimmed(), kTimeFormat);
+    if (t.isValid()) picker->setTime(t);
+}
+
+}  // namespace
+
+RegisterForm::RegisterForm(const RegisterKind& kind)
+    : ChildWindow(kind.name, kind.caption, kind.name), m_kind(kind)
+{
+    buildLayout();
+    connectHandlers();
+}
+
+void RegisterForm::connectHandlers()
+{
+    connect(DataCombo1, &QComboBox::editTextChanged, this, &RegisterForm::EmployeeFill);
+    connect(DataCombo3, &QComboBox::editTextChanged, this, &RegisterForm::MonthChange);
+    if (DataCombo4) connect(DataCombo4, &QComboBox::editTextChanged, this, &RegisterForm::CategoryChange);
+    connect(DataGrid1, &QTableView::clicked, this, &RegisterForm::DataGrid1_Click);
+    connect(cmdadd, &QPushButton::clicked, this, &RegisterForm::cmdadd_Click);
+    connect(cmdEdit, &QPushButton::clicked, this, &RegisterForm::cmdEdit_Click);
+    connect(cmdDelete, &QPushButton::clicked, this, &RegisterForm::cmdDelete_Click);
+    connect(cmdp, &QPushButton::clicked, this, &RegisterForm::cmdp_Click);
+    connect(cmdcancle, &QPushButton::clicked, this, &RegisterForm::closeWindow);
+    if (m_kind.lookupOnFocus) DataCombo1->installEventFilter(this);
+}
+
+bool RegisterForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == DataCombo1 && event->type() == QEvent::FocusIn) EmployeeFill();
+    return ChildWindow::eventFilter(watched, event);
+}
+
+void RegisterForm::load()
+{
+    const QDate today = db::today();
+    DTPicker1->setDate(today);
+    if (DTPicker3) DTPicker3->setDate(today);
+    Text5->setText(app::FrmLogin::currentOperator());
+    if (m_kind.loadClears) cmdp_Click();
+
+    runSql(QStringLiteral("select * from LYYgBase"));
+    if (rs) app::bindCombo(DataCombo1, rs, QStringLiteral("YgId"));
+
+    runSql(QStringLiteral("select * from ") + m_kind.table + QStringLiteral(" where Ygyear = ") + app::yearText(today)
+           + QStringLiteral(" and Ygmonth = ") + app::monthText(today) + m_kind.openingEnd);
+    app::bindGrid(DataGrid1, rs);
+    GridC();
+
+    // Setting the month runs the month query, which replaces the opening grid.
+    rs = app::loadYearMonthPickers(DataCombo2, DataCombo3, QStringLiteral("select * from LYyearmonth"),
+                                   app::PickerOrder::BindFirst, today);
+
+    if (DataCombo4) {
+        runSql(QStringLiteral("select * from LYGandF"));
+        if (rs) app::bindCombo(DataCombo4, rs, QStringLiteral("YgG"));
+    }
+}
+
+QString RegisterForm::employeeNumber() const
+{
+    return DataCombo1->currentText().trimmed();
+}
+
+QString RegisterForm::pickerYear() const
+{
+    return DataCombo2->currentText().trimmed();
+}
+
+QString RegisterForm::pickerMonth() const
+{
+    return DataCombo3->currentText().trimmed();
+}
+
+QString RegisterForm::dateText() const
+{
+    return db::shortDate(DTPicker1->date());
+}
+
+QString RegisterForm::endDateText() const
+{
+    return DTPicker3 ? db::shortDate(DTPicker3->date()) : QString();
+}
+
+void RegisterForm::GridC()
+{
+    app::GridC(DataGrid1, m_kind.captions);
+}
+
+// A number the register does not know empties name and unit: no record is stored under
+// another employee's name.
+void RegisterForm::EmployeeFill()
+{
+    runSql(QStringLiteral("select * from LYYgBase where YgId ='") + db::sqlQuote(employeeNumber()) + QStringLiteral("'"));
+    if (!db::hasRows(rs)) {
+        Text1->clear();
+        Text2->clear();
+        return;
+    }
+    rs->moveFirst();
+    Text1->setText(rs->field(QStringLiteral("Ygname")));
+    Text2->setText(rs->field(QStringLiteral("Ygunit")));
+}
+
+void RegisterForm::MonthChange()
+{
+    requery(m_kind.monthEnd);
+    GridC();
+}
+
+// The category's standard amount into the locked amount box.
+void RegisterForm::CategoryChange()
+{
+    runSql(QStringLiteral("select * from LYGandF where YgG = '") + db::sqlQuote(DataCombo4->currentText().trimmed())
+           + QStringLiteral("'"));
+    if (!db::hasRows(rs)) return;
+    rs->moveFirst();
+    Text3->setText(rs->field(QStringLiteral("YgF")));
+}
+
+void RegisterForm::requery(const QString& ending)
+{
+    runSql(QStringLiteral("select * from ") + m_kind.table + QStringLiteral(" where Ygyear = '") + db::sqlQuote(pickerYear())
+           + QStringLiteral("' and Ygmonth = '") + db::sqlQuote(pickerMonth()) + ending);
+    app::bindGrid(DataGrid1, rs);
+}
+
+db::RecordsetPtr RegisterForm::recordQuery(const QString& id, const QString& date, const QString& endDate)
+{
+    QString text = QStringLiteral("select * from ") + m_kind.table + QStringLiteral(" where YgId = '") + db::sqlQuote(id)
+                   + QStringLiteral("' and ") + m_kind.dateColumn + QStringLiteral(" = '") + db::sqlQuote(date)
+                   + QStringLiteral("'");
+    if (!endDate.isNull()) text += QStringLiteral("and Ygendday = '") + db::sqlQuote(endDate) + QStringLiteral("'");
+    return runSql(text);
+}
+
+void RegisterForm::DataGrid1_Click()
+{
+    const QString id = app::cellByCaption(DataGrid1, QStringLiteral("工號")).trimmed();
+    const QString date = app::cellByCaption(DataGrid1, m_kind.dateCaption).trimmed();
+    const db::RecordsetPtr row = recordQuery(id, date);
+    if (db::hasRows(row)) fillFrom(row);
+    cmdEdit->setEnabled(true);
+    cmdDelete->setEnabled(true);
+}
+
+// Every box from the record. The lookups that setting the combos runs come first, so the
+// record's own name, unit and amount are what the boxes end with.
+void RegisterForm::fillFrom(const db::RecordsetPtr& row)
+{
+    row->moveFirst();
+    const auto field = [&row](const QString& column) { return row->field(column); };
+    DataCombo1->setEditText(field(QStringLiteral("YgId")));
+    if (DataCombo4) DataCombo4->setEditText(field(QStringLiteral("Ygaddorouttype")));
+    Text1->setText(field(QStringLiteral("Ygname")));
+    Text2->setText(field(QStringLiteral("Ygunit")));
+    setDateText(DTPicker1, field(m_kind.dateColumn));
+    if (m_kind.shape == RegisterShape::Leave) {
+        setTimeText(DTPicker2, field(QStringLiteral("Ygstarttime")));
+        setDateText(DTPicker3, field(QStringLiteral("Ygendday")));
+        setTimeText(DTPicker4, field(QStringLiteral("Ygendtime")));
+        Combo1->setEditText(field(QStringLiteral("Ygsatwhat")));
+    }
+    Text3->setText(field(m_kind.amountColumn));
+    Text4->setPlainText(field(m_kind.textColumn));
+    Text5->setText(field(QStringLiteral("Yguser")));
+    Text6->setText(field(m_kind.dateColumn));
+}
+
+bool RegisterForm::passes(const QList<CheckRule>& rules)
+{
+    const QString amount = Text3->text().trimmed();
+    const QDate date = DTPicker1->date();
+    for (const CheckRule& rule : rules) {
+        bool failed = false;
+        bool select = false;
+        QWidget* focus = nullptr;
+        switch (rule.check) {
+        case Check::PickersFilled:
+            failed = pickerYear().isEmpty() || pickerMonth().isEmpty();
+            focus = DataCombo2;
+            break;
+        case Check::KindEmpty:
+            failed = Combo1->currentText().trimmed().isEmpty();
+            focus = Combo1;
+            break;
+        case Check::AmountEmpty:
+            failed = amount.isEmpty();
+            focus = Text3;
+            break;
+        case Check::AmountNumeric:
+            failed = !amount.isEmpty() && !db::IsNumeric(amount);
+            focus = Text3;
+            select = true;
+            break;
+        case Check::TextEmpty:
+            failed = Text4->toPlainText().trimmed().isEmpty();
+            focus = Text4;
+            break;
+        case Check::EndSameYear:
+            failed = DTPicker3->date().year() != date.year();
+            focus = DTPicker3;
+            break;
+        case Check::EndSameMonth:
+            failed = DTPicker3->date().month() != date.month();
+            focus = DTPicker3;
+            break;
+        case Check::DateInPickerYear:
+            failed = app::yearText(date) != pickerYear();
+            focus = DataCombo2;
+            break;
+        case Check::DateInPickerMonth:
+            failed = app::monthText(date) != pickerMonth();
+            focus = DataCombo3;
+            break;
+        }
+        if (!failed) continue;
+        app::notice(rule.message);
+        if (select) SelectAllText(focus);
+        else focus->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    return true;
+}
+
+// The record's year and month are always those of its date (the leave's start date).
+QList<QPair<QString, QString>> RegisterForm::recordValues() const
+{
+    const bool isLeave = m_kind.shape == RegisterShape::Leave;
+    const QString amount = Text3->text().trimmed();
+    QList<QPair<QString, QString>> v = {{QStringLiteral("YgId"), employeeNumber()},
+                                        {QStringLiteral("Ygname"), Text1->text().trimmed()},
+                                        {QStringLiteral("Ygunit"), Text2->text().trimmed()},
+                                        {m_kind.dateColumn, dateText()}};
+    if (isLeave)
+        v << qMakePair(QStringLiteral("Ygstarttime"), DTPicker2->time().toString(kTimeFormat))
+          << qMakePair(QStringLiteral("Ygendday"), endDateText())
+          << qMakePair(QStringLiteral("Ygendtime"), DTPicker4->time().toString(kTimeFormat));
+    v << qMakePair(m_kind.amountColumn, amount);
+    if (isLeave) v << qMakePair(QStringLiteral("ygsatwhat"), Combo1->currentText().trimmed());
+    v << qMakePair(m_kind.textColumn, Text4->toPlainText().trimmed())
+      << qMakePair(QStringLiteral("Yguser"), Text5->text().trimmed())
+      << qMakePair(QStringLiteral("Ygmonth"), app::monthText(DTPicker1->date()))
+      << qMakePair(QStringLiteral("Ygyear"), app::yearText(DTPicker1->date()));
+    if (DataCombo4)
+        v << qMakePair(QStringLiteral("Ygaddorouttype"), DataCombo4->currentText().trimmed())
+          << qMakePair(QStringLiteral("YgAddorout"), amount.startsWith(QLatin1Char('-')) ? QStringLiteral("F") : QStringLiteral("T"));
+    return v;
+}
+
+bool RegisterForm::writeRecord(const db::RecordsetPtr& row, bool adding)
+{
+    static const QStringList employee = {QStringLiteral("YgId"), QStringLiteral("Ygname"), QStringLiteral("Ygunit")};
+    if (adding) row->addNew();
+    for (const auto& [column, value] : recordValues()) {
+        if (!adding && m_kind.editKeepsEmployee && employee.contains(column)) continue;
+        row->setField(column, value);
+    }
+    return row->update();
+}
+
+void RegisterForm::cmdadd_Click()
+{
+    if (pickerYear().isEmpty() || pickerMonth().isEmpty()) {
+        app::notice(QStringLiteral("請輸入年月!"));
+        DataCombo3->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (employeeNumber().isEmpty()) {
+        app::notice(QStringLiteral("請輸入工號!"));
+        DataCombo1->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (!passes(m_kind.addChecks)) return;
+
+    const bool isLeave = m_kind.shape == RegisterShape::Leave;
+    const db::RecordsetPtr found = recordQuery(employeeNumber(), dateText(), isLeave ? endDateText() : QString());
+    if (!found) {
+        app::queryErrorNotice(msg);
+        return;
+    }
+    if (!app::ask(QStringLiteral("真的要添加員工") + Text1->text() + QStringLiteral("的記錄嗎?"))) return;
+    if (found->recordCount() > 0) {
+        app::notice(m_kind.duplicateMessage);
+        SelectAllText(DataCombo1);
+        return;
+    }
+    Text5->setText(app::FrmLogin::currentOperator());
+    const bool ok = writeRecord(found, true);
+    requery(m_kind.monthEnd);
+    if (reportWrite(ok, found->lastError()) && app::ask(QStringLiteral("記錄已成功添加,是否繼續添加新記錄?")))
+        cmdp_Click();
+    GridC();
+}
+
+void RegisterForm::cmdEdit_Click()
+{
+    if (!passes(m_kind.editChecks)) return;
+    const db::RecordsetPtr found = recordQuery(employeeNumber(), Text6->text().trimmed());
+    if (!found) {
+        app::queryErrorNotice(msg);
+        return;
+    }
+    if (!app::ask(QStringLiteral("真的要修改記錄嗎?"))) return;
+    if (found->recordCount() == 0) return;
+    found->moveFirst();
+
+    // The key the record would get must not be another record's.
+    const bool isLeave = m_kind.shape == RegisterShape::Leave;
+    const QString storedId = found->field(QStringLiteral("YgId"));
+    const QString newId = m_kind.editKeepsEmployee ? storedId : employeeNumber();
+    const QString newEnd = isLeave ? endDateText() : QString();
+    const bool keyChanged = newId.compare(storedId, Qt::CaseInsensitive) != 0
+                            || dateText() != found->field(m_kind.dateColumn)
+                            || (isLeave && newEnd != found->field(QStringLiteral("Ygendday")));
+    if (keyChanged) {
+        const db::RecordsetPtr other = recordQuery(newId, dateText(), newEnd);
+        if (!other) {
+            app::queryErrorNotice(msg);
+            return;
+        }
+        if (other->recordCount() > 0) {
+            app::notice(m_kind.duplicateMessage);
+            SelectAllText(DataCombo1);
+            return;
+        }
+    }
+
+    const bool ok = writeRecord(found, false);
+    requery(m_kind.editMonthEnd);
+    if (reportWrite(ok, found->lastError())) {
+        Text6->setText(dateText());
+        app::notice(QStringLiteral("記錄已成功修改!"));
+    }
+    GridC();
+}
+
+void RegisterForm::cmdDelete_Click()
+{
+    const db::RecordsetPtr found = recordQuery(employeeNumber(), dateText());
+    if (!found) {
+        app::queryErrorNotice(msg);
+        return;
+    }
+    if (!app::ask(QStringLiteral("真的要刪除記錄嗎?"))) return;
+    if (found->recordCount() == 0) return;
+    found->moveFirst();
+    const bool ok = found->deleteCurrent();
+    if (reportWrite(ok, found->lastError())) app::notice(QStringLiteral("記錄已成功刪除!"));
+    requery(m_kind.deleteMonthEnd);
+    GridC();
+    if (ok) cmdp_Click();
+}
+
+void RegisterForm::cmdp_Click()
+{
+    DataCombo1->setEditText(QString());
+    if (DataCombo4) DataCombo4->setEditText(QString());
+    Text1->clear();
+    Text2->clear();
+    Text3->clear();
+    Text4->clear();
+    if (Combo1) Combo1->setEditText(QString());
+    if (!m_kind.clearKeepsKeyDate) Text6->clear();
+}
+
+}  // namespace events

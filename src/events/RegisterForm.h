@@ -1,0 +1,152 @@
+#pragma once
+
+#include "app/Binding.h"
+#include "app/ChildWindow.h"
+
+#include <QList>
+
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QModelIndex;
+class QPlainTextEdit;
+class QPushButton;
+class QTableView;
+class QTimeEdit;
+
+namespace events {
+
+// The dated registration windows: one record per employee and date, listed by year and month.
+enum class RegisterShape {
+    Leave,   // start and end date and time, days, kind of leave
+    Reward,  // category with its signed amount (amount box locked)
+    Amount,  // amount and a text
+};
+
+// A check an add or an edit makes before it writes; each kind lists its own in order.
+enum class Check {
+    PickersFilled,     // year and month pickers not empty (focus: year picker)
+    KindEmpty,         // Combo1 (leave kind) not empty
+    AmountEmpty,       // Text3 not empty
+    AmountNumeric,     // Text3 empty or a number (its text selected)
+    TextEmpty,         // Text4 not empty
+    EndSameYear,       // end date in the start date's year (focus: end date)
+    EndSameMonth,      // ... and month
+    DateInPickerYear,  // DTPicker1 in the year picker's year (focus: year picker)
+    DateInPickerMonth, // ... and in the month picker's month (focus: month picker)
+};
+
+struct CheckRule {
+    Check check;
+    QString message;
+};
+
+// What one dated registration window is made of.
+struct RegisterKind {
+    RegisterShape shape;
+    QString name;  // window name, also its settings section
+    QString caption;
+    QString table;
+    QString dateColumn;  // DTPicker1
+    QString dateLabel;
+    QString dateCaption;  // grid caption of the date column: the row pick reads it
+    QString amountColumn;  // Text3
+    QString amountLabel;
+    QString textColumn;  // Text4
+    QString textLabel;
+    bool employeeLocked;     // Text1/Text2 read-only
+    bool editKeepsEmployee;  // an edit leaves YgId/Ygname/Ygunit as stored
+    bool lookupOnFocus;      // entering DataCombo1 looks the employee up again
+    bool loadClears;         // the load empties the entry boxes
+    bool clearKeepsKeyDate;  // Clear leaves Text6
+    // Endings of the month query after the month: opening (bare numbers), month change and
+    // add, edit, delete.
+    QString openingEnd;
+    QString monthEnd;
+    QString editMonthEnd;
+    QString deleteMonthEnd;
+    app::CaptionList captions;
+    QList<CheckRule> addChecks;  // after "請輸入年月!" and "請輸入工號!"
+    QList<CheckRule> editChecks;
+    QString duplicateMessage;
+};
+
+// A dated registration window: leave, rewards and punishments, medical costs, other deductions.
+class RegisterForm : public app::ChildWindow {
+    Q_OBJECT
+public:
+    explicit RegisterForm(const RegisterKind& kind);
+
+    // The four windows.
+    static const QList<RegisterKind>& kinds();
+
+    const RegisterKind& kind() const { return m_kind; }
+
+    void load() override;
+
+    // Handlers and procedures
+    void EmployeeFill();
+    void MonthChange();
+    void CategoryChange();
+    void DataGrid1_Click();
+    void cmdadd_Click();
+    void cmdEdit_Click();
+    void cmdDelete_Click();
+    void cmdp_Click();
+    void GridC();
+
+    QLabel* Label1 = nullptr;  // title
+    QComboBox* DataCombo1 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QLineEdit* Text2 = nullptr;
+    QDateEdit* DTPicker1 = nullptr;
+    QTimeEdit* DTPicker2 = nullptr;  // leave: start time
+    QDateEdit* DTPicker3 = nullptr;  // leave: end date
+    QTimeEdit* DTPicker4 = nullptr;  // leave: end time
+    QLineEdit* Text3 = nullptr;
+    QComboBox* Combo1 = nullptr;      // leave: kind of leave
+    QComboBox* DataCombo4 = nullptr;  // reward: category
+    QPlainTextEdit* Text4 = nullptr;
+    QLineEdit* Text5 = nullptr;
+    QLineEdit* Text6 = nullptr;  // hidden: key date of the last picked record
+    QLabel* GridCaption = nullptr;
+    QTableView* DataGrid1 = nullptr;
+    QGroupBox* Frame1 = nullptr;  // year and month pickers
+    QComboBox* DataCombo2 = nullptr;
+    QComboBox* DataCombo3 = nullptr;
+    QPushButton* cmdadd = nullptr;
+    QPushButton* cmdEdit = nullptr;
+    QPushButton* cmdDelete = nullptr;
+    QPushButton* cmdp = nullptr;
+    QPushButton* cmdcancle = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildLayout();
+    void connectHandlers();
+
+    QString employeeNumber() const;
+    QString pickerYear() const;
+    QString pickerMonth() const;
+    QString dateText() const;  // DTPicker1 as stored
+    QString endDateText() const;
+
+    // "select * from <table> where Ygyear = '<y>' and Ygmonth = '<m>" + ending, into the grid.
+    void requery(const QString& ending);
+    // The record of an employee and date (leave: and end date when given), into rs.
+    db::RecordsetPtr recordQuery(const QString& id, const QString& date, const QString& endDate = QString());
+    // False after showing the first failing check's notice and moving the focus.
+    bool passes(const QList<CheckRule>& rules);
+    // The columns an add writes (an edit writes the same, less the employee when it keeps it).
+    QList<QPair<QString, QString>> recordValues() const;
+    bool writeRecord(const db::RecordsetPtr& row, bool adding);
+    void fillFrom(const db::RecordsetPtr& row);
+
+    RegisterKind m_kind;
+};
+
+}  // namespace events

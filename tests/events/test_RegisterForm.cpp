@@ -1,0 +1,383 @@
+#include "support/AppFixture.h"
+
+#include "app/FrmMain.h"
+#include "data/Database.h"
+#include "data/SqlText.h"
+#include "events/RegisterForm.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+
+using events::RegisterForm;
+using events::RegisterKind;
+using events::RegisterShape;
+
+// What each window shows: its grid captions and its duplicate notice.
+const QHash<QString, QPair<QStringList, QString>> kShown = {
+    {"frmxensat", {{"工號", "開始日期", "結束日期", "天數", "類別"}, "該員工在該日期已經有了請假,請核查再輸入"}},
+    {"frmYgaddorout", {{"工號", "姓名", "獎懲日期", "單位", "金額", "獎懲類別", "獎懲原因"}, "該員工在該日期已經有了獎懲登記,請核查再輸入"}},
+    {"frmYghospital", {{"工號", "姓名", "醫療日期", "單位", "金額", "醫療項目"}, "該員工在該日期已經有了醫療費登記,請核查再輸入"}},
+    {"frmYgothercost", {{"工號", "姓名", "扣款日期", "單位", "扣款金額", "扣款原因"}, "該員工在該日期已經有了扣款登記,請核查再輸入"}},
+};
+
+// One dated registration window, opened from the main window on 2025-10-15, with three
+// employees and two reward categories.
+class RegisterFixture : public testing_support::AppFixture {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        exec("insert into LYYgBase (YgId, Ygname, Ygunit) values ('A25100001','王小明','一車間'), "
+             "('A25100002','李四','二車間'), ('Q''01','O''Neil','三車間')");
+        exec("insert into LYGandF values ('遲到', -50), ('全勤', 30)");
+        for (const RegisterKind& k : RegisterForm::kinds())
+            if (k.name == name) kind = k;
+        login();
+        QApplication::setActiveWindow(app::FrmMain::instance());
+    }
+
+    void openWindow()
+    {
+        w = qobject_cast<RegisterForm*>(open(name));
+        ASSERT_NE(w, nullptr);
+    }
+    RegisterShape shape() const { return kind.shape; }
+
+    // A record as another operator left it: its own name and unit, the year and month of its date.
+    void insertRecord(const QString& id, const QString& date)
+    {
+        const QDate d = QDate::fromString(date, Qt::ISODate);
+        QString cols = QStringList{"YgId, Ygname, Ygunit, Yguser, Ygyear, Ygmonth", kind.dateColumn, kind.amountColumn,
+                                   kind.textColumn}.join(',');
+        QString vals = QString("'%1', '舊名', '舊單位', '張三', '%2', '%3', '%4', 7, '舊原因'")
+                           .arg(db::sqlQuote(id)).arg(d.year()).arg(d.month()).arg(date);
+        if (shape() == RegisterShape::Leave) {
+            cols += ", Ygendday, Ygsatwhat";
+            vals += ", '" + date + "', '病假'";
+        } else if (shape() == RegisterShape::Reward) {
+            cols += ", Ygaddorouttype";
+            vals += ", '全勤'";
+        }
+        exec("insert into " + kind.table + " (" + cols + ") values (" + vals + ")");
+    }
+
+    void setDates(const QString& date)
+    {
+        w->DTPicker1->setDate(QDate::fromString(date, Qt::ISODate));
+        if (w->DTPicker3) w->DTPicker3->setDate(w->DTPicker1->date());
+    }
+    // The amount the operator gives: the reward window takes it from a category.
+    void setAmount(const QString& category, const QString& amount)
+    {
+        if (shape() == RegisterShape::Reward) w->DataCombo4->setEditText(category);
+        else w->Text3->setText(amount);
+    }
+    // The boxes an add of this kind needs, for an employee on a date.
+    void fillValid(const QString& id, const QString& date)
+    {
+        w->DataCombo1->setEditText(id);
+        setDates(date);
+        setAmount("遲到", shape() == RegisterShape::Leave ? " 1.5 " : " 12.5 ");
+        if (w->Combo1) w->Combo1->setEditText("事假");
+        w->Text4->setPlainText("原因");
+    }
+
+    QString stored(const QString& column, const QString& date)
+    {
+        return scalar(QString("select %1 from %2 where %3 = '%4'").arg(column, kind.table, kind.dateColumn, date));
+    }
+    int records() { return count(kind.table); }
+
+    QStringList gridColumn(const QString& caption)
+    {
+        QStringList out;
+        auto* m = w->DataGrid1->model();
+        for (int c = 0; c < m->columnCount(); ++c)
+            if (m->headerData(c, Qt::Horizontal).toString() == caption)
+                for (int r = 0; r < m->rowCount(); ++r) out << m->index(r, c).data().toString();
+        return out;
+    }
+    // A click on the number cell of the grid row of this employee and date.
+    void pick(const QString& date, const QString& id = "A25100001")
+    {
+        const QStringList ids = gridColumn("工號");
+        const QStringList dates = gridColumn(kind.dateCaption);
+        int r = 0;
+        while (r < ids.size() && (ids[r] != id || dates[r] != date)) ++r;
+        ASSERT_LT(r, ids.size()) << date.toStdString();
+        w->DataGrid1->setCurrentIndex(w->DataGrid1->model()->index(r, 0));
+        w->DataGrid1_Click();
+    }
+
+    QString name;
+    RegisterKind kind;
+    RegisterForm* w = nullptr;
+};
+
+class RegisterFormTest : public RegisterFixture, public ::testing::WithParamInterface<QString> {
+protected:
+    void SetUp() override
+    {
+        name = GetParam();
+        RegisterFixture::SetUp();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Kinds, RegisterFormTest, ::testing::Values("frmxensat", "frmYgaddorout", "frmYghospital", "frmYgothercost"),
+                         [](const auto& info) { return info.param.toStdString(); });
+
+TEST_P(RegisterFormTest, OpensOnTodaysMonthWithItsCaptionsAndFits)
+{
+    insertRecord("A25100001", "2025-10-03");
+    insertRecord("A25100002", "2025-11-03");
+    insertRecord("Q'01", "2024-11-08");
+    openWindow();
+    EXPECT_EQ(w->DataCombo2->currentText() + "/" + w->DataCombo3->currentText(), "2025/10");
+    EXPECT_EQ(gridColumn("工號"), QStringList{"A25100001"});
+    QStringList captions = kShown[name].first, shown;
+    for (int c = 0; c < w->DataGrid1->model()->columnCount(); ++c)
+        if (!w->DataGrid1->isColumnHidden(c)) shown << w->DataGrid1->model()->headerData(c, Qt::Horizontal).toString();
+    shown.sort();
+    captions.sort();
+    EXPECT_EQ(shown, captions);
+    EXPECT_EQ(w->Text5->text(), "admin");
+    EXPECT_FALSE(w->cmdEdit->isEnabled() || w->cmdDelete->isEnabled());
+    EXPECT_EQ(w->Text1->isReadOnly(), name == "frmYghospital" || name == "frmYgothercost");
+    EXPECT_EQ(app::FrmMain::instance()->panelText(2), "【" + kind.caption + "】");
+
+    pick("2025-10-03");
+    for (QWidget* c : w->findChildren<QWidget*>())
+        EXPECT_TRUE(!(qobject_cast<QLabel*>(c) || qobject_cast<QPushButton*>(c)) || c->width() >= c->sizeHint().width());
+    if (qEnvironmentVariableIsSet("TOLVANE_SCREENSHOTS"))
+        w->frame()->grab().save(QDir(qEnvironmentVariable("TOLVANE_SCREENSHOTS")).filePath(GetParam() + ".png"));
+
+    // the month picker changes the list; the year picker alone does not
+    w->DataCombo2->setEditText("2024");
+    EXPECT_EQ(gridColumn("工號"), QStringList{"A25100001"});
+    w->DataCombo3->setEditText("11");
+    EXPECT_EQ(gridColumn("工號"), QStringList{"Q'01"});
+}
+
+TEST_P(RegisterFormTest, AddWritesTheLoggedInOperatorAndRefusesADuplicateAfterTheQuestion)
+{
+    insertRecord("A25100002", "2025-10-01");
+    openWindow();
+    pick("2025-10-01", "A25100002");
+    EXPECT_EQ(w->Text5->text(), "張三");
+    fillValid("A25100001", "2025-10-03");
+    EXPECT_EQ(w->Text1->text() + w->Text2->text(), "王小明一車間");
+    boxes.answer(app::MsgAnswer::Yes);
+    boxes.answer(app::MsgAnswer::No);
+    w->cmdadd_Click();
+    EXPECT_EQ(boxes.texts(), (QStringList{"真的要添加員工王小明的記錄嗎?", "記錄已成功添加,是否繼續添加新記錄?"}));
+    const QString amount = shape() == RegisterShape::Leave ? "1.5" : shape() == RegisterShape::Reward ? "-50" : "12.5";
+    EXPECT_EQ(stored("YgId||Ygname||Ygunit||Yguser||Ygyear||'/'||Ygmonth", "2025-10-03"), "A25100001王小明一車間admin2025/10");
+    EXPECT_EQ(stored(kind.amountColumn, "2025-10-03"), amount);
+    EXPECT_EQ(stored("typeof(" + kind.amountColumn + ")", "2025-10-03"), "real");
+    EXPECT_EQ(w->Text5->text(), "admin");
+    EXPECT_EQ(gridColumn("工號").size(), 2);
+
+    // No kept the boxes: the same add again is a duplicate, told after the question
+    boxes.boxes.clear();
+    w->cmdadd_Click();
+    EXPECT_EQ(boxes.texts(), (QStringList{"真的要添加員工王小明的記錄嗎?", kShown[name].second}));
+    EXPECT_EQ(records(), 2);
+    EXPECT_EQ(w->DataCombo1->lineEdit()->selectedText(), "A25100001");
+
+    // Yes to the continue question empties the boxes
+    fillValid("A25100001", "2025-10-09");
+    w->cmdadd_Click();
+    EXPECT_EQ(records(), 3);
+    EXPECT_EQ(w->DataCombo1->currentText() + w->Text1->text() + w->Text4->toPlainText(), "");
+}
+
+TEST_P(RegisterFormTest, PickShowsTheRecordsOwnValuesAndEditRefusesAnotherRecordsKey)
+{
+    insertRecord("A25100001", "2025-10-03");
+    insertRecord("A25100001", "2025-10-05");
+    openWindow();
+    pick("2025-10-03");
+    EXPECT_EQ(QStringList({w->DataCombo1->currentText(), w->Text1->text(), w->Text2->text(), w->Text3->text(),
+                           w->Text4->toPlainText(), w->Text5->text(), w->Text6->text()}),
+              QStringList({"A25100001", "舊名", "舊單位", "7", "舊原因", "張三", "2025-10-03"}));
+    EXPECT_TRUE(w->cmdEdit->isEnabled() && w->cmdDelete->isEnabled());
+
+    setDates("2025-10-05");
+    w->cmdEdit_Click();
+    EXPECT_EQ(boxes.texts(), (QStringList{"真的要修改記錄嗎?", kShown[name].second}));
+    EXPECT_EQ(stored("count(*)", "2025-10-03"), "1");
+
+    boxes.boxes.clear();
+    setDates("2025-10-20");
+    setAmount("遲到", "-50");
+    w->cmdEdit_Click();
+    EXPECT_EQ(boxes.texts(), (QStringList{"真的要修改記錄嗎?", "記錄已成功修改!"}));
+    EXPECT_EQ(stored(kind.amountColumn, "2025-10-20"), "-50");
+    EXPECT_EQ(stored("Ygname||Yguser||Ygmonth", "2025-10-20"), "舊名張三10");
+    EXPECT_EQ(records(), 2);
+    EXPECT_EQ(w->Text6->text(), "2025-10-20");
+}
+
+// The stored year and month follow the date, so the wage of that month counts the record.
+TEST_P(RegisterFormTest, EditToAnotherMonthStoresThatMonth)
+{
+    insertRecord("A25100001", "2025-10-03");
+    openWindow();
+    pick("2025-10-03");
+    setDates("2025-11-04");
+    w->cmdEdit_Click();
+    if (shape() == RegisterShape::Amount) {
+        EXPECT_EQ(boxes.texts(), QStringList{"只能選擇同一個月份!"});
+        EXPECT_TRUE(w->DataCombo3->hasFocus());
+        w->DataCombo3->setEditText("11");
+        w->cmdEdit_Click();
+    }
+    EXPECT_EQ(boxes.last().text, "記錄已成功修改!");
+    EXPECT_EQ(stored("Ygyear||'/'||Ygmonth", "2025-11-04"), "2025/11");
+}
+
+// Delete finds the record by the date shown, not the picked one, and then clears the entry boxes.
+TEST_P(RegisterFormTest, DeleteRemovesTheRecordOfTheShownDateAndClears)
+{
+    insertRecord("A25100001", "2025-10-03");
+    insertRecord("A25100002", "2025-10-03");
+    openWindow();
+    pick("2025-10-03");
+    setDates("2025-10-04");
+    w->cmdDelete_Click();
+    EXPECT_EQ(boxes.texts(), QStringList{"真的要刪除記錄嗎?"});
+    EXPECT_EQ(records(), 2);
+
+    setDates("2025-10-03");
+    w->cmdDelete_Click();
+    EXPECT_EQ(boxes.last().text, "記錄已成功刪除!");
+    EXPECT_EQ(gridColumn("工號"), QStringList{"A25100002"});
+    QString left = w->DataCombo1->currentText() + w->Text1->text() + w->Text2->text() + w->Text3->text() + w->Text4->toPlainText();
+    if (w->Combo1) left += w->Combo1->currentText();
+    if (w->DataCombo4) left += w->DataCombo4->currentText();
+    EXPECT_EQ(left, "");
+    // medical costs and deductions keep the picked date; the operator, date and pickers stay
+    EXPECT_EQ(w->Text6->text(), shape() == RegisterShape::Amount ? "2025-10-03" : "");
+    EXPECT_EQ(w->Text5->text() + w->DTPicker1->date().toString(Qt::ISODate) + w->DataCombo3->currentText(), "張三2025-10-0310");
+}
+
+TEST_P(RegisterFormTest, ALookupThatFindsNoEmployeeEmptiesNameAndUnit)
+{
+    openWindow();
+    w->DataCombo1->setEditText("Q'01");
+    EXPECT_EQ(w->Text1->text() + w->Text2->text(), "O'Neil三車間");
+    w->DataCombo1->setEditText("A2510000");
+    EXPECT_EQ(w->Text1->text() + w->Text2->text(), "");
+    if (shape() == RegisterShape::Amount) {  // entering the number box looks it up again
+        w->DataCombo1->setEditText("A25100001");
+        exec("update LYYgBase set Ygname = '王大明' where YgId = 'A25100001'");
+        QFocusEvent in(QEvent::FocusIn);
+        QApplication::sendEvent(w->DataCombo1, &in);
+        EXPECT_EQ(w->Text1->text(), "王大明");
+    }
+}
+
+TEST_P(RegisterFormTest, AFailedWriteIsNeverReportedAsSuccess)
+{
+    insertRecord("A25100001", "2025-10-03");
+    openWindow();
+    db::setWriteFailureHook([](const QString&) { return true; });
+    fillValid("A25100002", "2025-10-04");
+    w->cmdadd_Click();
+    pick("2025-10-03");
+    setAmount("遲到", "-50");
+    w->cmdEdit_Click();
+    w->cmdDelete_Click();
+    QStringList texts = boxes.texts();
+    EXPECT_EQ(texts.size(), 6);
+    for (int i : {1, 3, 5}) {
+        EXPECT_TRUE(texts[i].startsWith("查詢錯誤")) << texts[i].toStdString();
+        EXPECT_EQ(boxes.boxes[i].title, "提示");
+    }
+    EXPECT_EQ(records(), 1);
+    EXPECT_EQ(stored(kind.amountColumn, "2025-10-03"), "7");
+    EXPECT_EQ(w->Text6->text(), "2025-10-03");
+}
+
+// Each window's checks, in their order; a refused add or edit asks nothing and writes nothing.
+TEST_P(RegisterFormTest, ChecksRefuseWithTheirMessageAndFocus)
+{
+    const struct {
+        QStringList windows;  // empty: every window
+        bool edit;
+        const char* box;  // set to value before the add or edit
+        const char* value;
+        const char* message;
+        const char* focus;
+    } cases[] = {
+        {{}, false, "DataCombo2", " ", "請輸入年月!", "DataCombo3"},
+        {{}, false, "DataCombo1", "", "請輸入工號!", "DataCombo1"},
+        {{"frmxensat"}, false, "Combo1", " ", "請選擇請假類別", "Combo1"},
+        {{"frmxensat"}, false, "Text3", " ", "請假天數不能為空", "Text3"},
+        {{"frmxensat"}, true, "Text3", "1,5", "只能輸入數字!", "Text3"},
+        {{"frmxensat"}, false, "DTPicker3", "2026-10-03", "只能輸入同一年的請假日期!", "DTPicker3"},
+        {{"frmxensat"}, true, "DTPicker3", "2025-11-02", "只能輸入同一個月的請假日期!若請假日期為跨月的,請分開來輸入!", "DTPicker3"},
+        {{"frmYghospital"}, true, "Text3", "", "請輸入金額!", "Text3"},
+        {{"frmYgothercost"}, false, "Text3", "", "請輸入扣款金額!", "Text3"},
+        {{"frmYghospital", "frmYgothercost"}, false, "Text3", "12a", "只能輸入數字!", "Text3"},
+        {{"frmYghospital"}, false, "Text4", "  ", "請輸入醫療項目!", "Text4"},
+        {{"frmYgothercost"}, false, "Text4", "", "請輸入扣款原因!", "Text4"},
+        {{"frmYghospital", "frmYgothercost"}, false, "DTPicker1", "2024-11-03", "只能選擇同一個年份", "DataCombo2"},
+        {{"frmYghospital", "frmYgothercost"}, true, "DTPicker1", "2025-11-03", "只能選擇同一個月份!", "DataCombo3"},
+        {{"frmYgothercost"}, false, "DataCombo3", "010", "只能選擇同一個月份!", "DataCombo3"},
+        {{"frmYgaddorout", "frmYghospital"}, true, "DataCombo3", "", "請輸入年月份!", "DataCombo2"},
+    };
+    insertRecord("A25100001", "2025-10-03");
+    openWindow();
+    for (const auto& c : cases) {
+        if (!c.windows.isEmpty() && !c.windows.contains(name)) continue;
+        w->DataCombo2->setEditText("2025");
+        w->DataCombo3->setEditText("10");
+        if (c.edit) pick("2025-10-03");
+        fillValid("A25100001", c.edit ? "2025-10-03" : "2025-10-08");
+        QWidget* box = w->findChild<QWidget*>(c.box);
+        if (auto* e = qobject_cast<QLineEdit*>(box)) e->setText(c.value);
+        if (auto* e = qobject_cast<QComboBox*>(box)) e->setEditText(c.value);
+        if (auto* e = qobject_cast<QPlainTextEdit*>(box)) e->setPlainText(c.value);
+        if (auto* e = qobject_cast<QDateEdit*>(box)) e->setDate(QDate::fromString(c.value, Qt::ISODate));
+        boxes.boxes.clear();
+        c.edit ? w->cmdEdit_Click() : w->cmdadd_Click();
+        EXPECT_EQ(boxes.texts(), QStringList{c.message}) << c.message;
+        EXPECT_TRUE(w->findChild<QWidget*>(c.focus)->hasFocus()) << c.message;
+        if (QString(c.message) == "只能輸入數字!") {
+            EXPECT_EQ(w->Text3->selectedText(), w->Text3->text());
+        }
+        EXPECT_EQ(records(), 1);
+        EXPECT_EQ(stored(kind.amountColumn, "2025-10-03"), "7");
+    }
+}
+
+TEST_P(RegisterFormTest, RewardCategoryGivesTheAmountAndItsSignTheFlag)
+{
+    if (shape() != RegisterShape::Reward) return;
+    openWindow();
+    const struct {
+        const char* date;
+        const char* category;
+        const char* stored;  // amount and flag
+    } cases[] = {{"2025-10-01", "遲到", "-50F"}, {"2025-10-02", "全勤", "30T"}, {"2025-10-03", "", "T"}};
+    for (const auto& c : cases) {
+        w->cmdp_Click();
+        w->DataCombo1->setEditText("A25100001");
+        w->DTPicker1->setDate(QDate::fromString(QString::fromLatin1(c.date), Qt::ISODate));
+        w->DataCombo4->setEditText(QString::fromUtf8(c.category));
+        w->cmdadd_Click();
+        EXPECT_EQ(stored("Ygmoney", c.date) + stored("YgAddorout||Ygaddorouttype", c.date), QString::fromUtf8(c.stored) + c.category);
+    }
+    // a picked record keeps its own amount though its category now has another
+    exec("update LYGandF set YgF = -80 where YgG = '遲到'");
+    pick("2025-10-01");
+    EXPECT_EQ(w->Text3->text(), "-50");
+}
