@@ -1,6 +1,7 @@
 #include "FrmPeopleBase.h"
 
 #include "app/Binding.h"
+#include "app/Pictures.h"
 #include "data/SettingsStore.h"
 #include "data/SqlText.h"
 
@@ -12,7 +13,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -41,28 +41,6 @@ const app::CaptionList& gridCaptions()
         {QStringLiteral("Ygborn"), QStringLiteral("地址")},      {QStringLiteral("Ygwork"), QStringLiteral("工作狀況")},
     };
     return captions;
-}
-
-// The two pictures of the tree: 1 a department, 2 an employee.
-QIcon nodeIcon(int image)
-{
-    QPixmap pm(16, 16);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    if (image == 1) {
-        p.setPen(QColor(120, 90, 20));
-        p.setBrush(QColor(240, 200, 80));
-        p.drawRect(1, 4, 13, 10);
-        p.setBrush(QColor(250, 225, 130));
-        p.drawRect(1, 2, 6, 3);
-    } else {
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(40, 80, 170));
-        p.drawEllipse(5, 1, 6, 6);
-        p.drawRoundedRect(2, 8, 12, 7, 3, 3);
-    }
-    return QIcon(pm);
 }
 
 QComboBox* makeCombo(QWidget* parent, const QString& name, const QStringList& items = {})
@@ -359,8 +337,8 @@ void FrmPeopleBase::TreeViewShow()
     rootNode->setData(0, kKeyRole, kRootKey);
     rootNode->setForeground(0, QColor(128, 0, 0));
 
-    const QIcon department = nodeIcon(1);
-    const QIcon employee = nodeIcon(2);
+    const QIcon department = app::treeNodeIcon(1);
+    const QIcon employee = app::treeNodeIcon(2);
     const QColor employeeColor(0, 0, 128);
     const db::RecordsetPtr parts = db::ExecuteSQL(QStringLiteral("select YgPart   from  LYPart "), status);
     for (int r = 0; r < db::countOf(parts); ++r) {

@@ -1,0 +1,227 @@
+#include "FrmPayIn.h"
+
+#include "app/YearMonthPickers.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace payroll {
+namespace {
+
+QComboBox* makeCombo(QWidget* parent, const char* name, const QStringList& items = {})
+{
+    auto* c = new QComboBox(parent);
+    c->setObjectName(QString::fromLatin1(name));
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->setCompleter(nullptr);
+    c->addItems(items);
+    c->setCurrentIndex(-1);
+    return c;
+}
+
+QRadioButton* makeOption(QWidget* parent, const char* name, const char* caption)
+{
+    auto* o = new QRadioButton(QString::fromUtf8(caption), parent);
+    o->setObjectName(QString::fromLatin1(name));
+    return o;
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, const char* caption)
+{
+    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setMinimumWidth(86);
+    return b;
+}
+
+// A frame holding two options side by side, the first one chosen.
+QGroupBox* optionPair(QWidget* parent, const char* title, QRadioButton* first, QRadioButton* second)
+{
+    auto* frame = new QGroupBox(QString::fromUtf8(title), parent);
+    first->setParent(frame);
+    second->setParent(frame);
+    first->setChecked(true);
+    auto* group = new QButtonGroup(frame);
+    group->addButton(first);
+    group->addButton(second);
+    auto* row = new QHBoxLayout(frame);
+    row->setContentsMargins(10, 2, 10, 4);
+    row->addWidget(first);
+    row->addSpacing(12);
+    row->addWidget(second);
+    return frame;
+}
+
+// Label and box pairs of one frame, four pairs to a row.
+struct Cell {
+    const char* caption;
+    const char* control;
+};
+
+}  // namespace
+
+void FrmPayIn::buildLayout()
+{
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(6, 4, 6, 0);
+    root->setSpacing(4);
+    auto* body = new QHBoxLayout;
+    root->addLayout(body, 1);
+
+    // Left: the month and the tree of units and the month's wage rows.
+    auto* left = new QGroupBox(this);
+    left->setObjectName(QStringLiteral("Frame6"));
+    auto* leftBox = new QGridLayout(left);
+    leftBox->setContentsMargins(6, 6, 6, 6);
+    Combo3 = makeCombo(left, "Combo3");
+    Combo4 = makeCombo(left, "Combo4");
+    app::setupPicker(Combo3);
+    app::setupPicker(Combo4);
+    leftBox->addWidget(new QLabel(QStringLiteral("請選擇年份"), left), 0, 0);
+    leftBox->addWidget(Combo3, 0, 1);
+    leftBox->addWidget(new QLabel(QStringLiteral("請選擇月份"), left), 1, 0);
+    leftBox->addWidget(Combo4, 1, 1);
+    tvTreeView = new QTreeWidget(left);
+    tvTreeView->setObjectName(QStringLiteral("tvTreeView"));
+    tvTreeView->setHeaderHidden(true);
+    tvTreeView->setColumnCount(1);
+    tvTreeView->setUniformRowHeights(true);
+    tvTreeView->setToolTip(QStringLiteral("請雙擊工號"));
+    leftBox->addWidget(tvTreeView, 2, 0, 1, 2);
+    left->setFixedWidth(220);
+    body->addWidget(left);
+
+    auto* right = new QVBoxLayout;
+    body->addLayout(right, 1);
+
+    // Top: the title and the two option pairs.
+    auto* top = new QHBoxLayout;
+    Label1 = new QLabel(QStringLiteral("工資錄入計算"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    QFont heading = Label1->font();
+    heading.setPointSize(18);
+    heading.setBold(true);
+    Label1->setFont(heading);
+    Label1->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
+    Label1->setAlignment(Qt::AlignCenter);
+    Option6 = makeOption(this, "Option6", "否");
+    Option5 = makeOption(this, "Option5", "是");
+    Option2 = makeOption(this, "Option2", "否");
+    Option1 = makeOption(this, "Option1", "是");
+    top->addWidget(Label1, 1);
+    top->addWidget(optionPair(this, "是否離職", Option6, Option5));
+    top->addWidget(optionPair(this, "是否計件工資", Option2, Option1));
+    right->addLayout(top);
+
+    for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 34}) {
+        auto* box = new QLineEdit(this);
+        box->setObjectName(QStringLiteral("Text%1").arg(n));
+        box->setMinimumWidth(80);
+        m_text[n] = box;
+    }
+    DataCombo1 = makeCombo(this, "DataCombo1");
+    DataCombo5 = makeCombo(this, "DataCombo5");
+    Combo2 = makeCombo(this, "Combo2");
+    Combo2->lineEdit()->setReadOnly(true);
+    Combo1 = makeCombo(this, "Combo1", {QStringLiteral("事假"), QStringLiteral("病假")});
+    Combo1->setEnabled(false);
+    for (int n : {2, 1, 4, 6, 8, 9, 12, 13, 14, 15, 16, 18, 19, 20, 21}) m_text[n]->setReadOnly(true);
+    m_text[34]->setEnabled(false);
+    m_text[34]->hide();
+
+    const auto frame = [&](const char* name, std::initializer_list<Cell> cells) {
+        auto* f = new QGroupBox(this);
+        f->setObjectName(QString::fromLatin1(name));
+        auto* grid = new QGridLayout(f);
+        grid->setContentsMargins(8, 6, 8, 6);
+        grid->setHorizontalSpacing(6);
+        grid->setVerticalSpacing(5);
+        int i = 0;
+        for (const Cell& c : cells) {
+            QWidget* box = control(QString::fromLatin1(c.control));
+            auto* label = new QLabel(QString::fromUtf8(c.caption), f);
+            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            label->setBuddy(box);
+            box->setParent(f);
+            grid->addWidget(label, i / 4, (i % 4) * 2);
+            grid->addWidget(box, i / 4, (i % 4) * 2 + 1);
+            ++i;
+        }
+        for (int col = 1; col < 8; col += 2) grid->setColumnStretch(col, 1);
+        right->addWidget(f);
+    };
+    frame("Frame1", {{"工號", "DataCombo1"}, {"姓名", "Text2"},     {"單位", "DataCombo5"},   {"性別", "Combo2"},
+                     {"出勤天數", "Text3"},  {"請假天數", "Text1"}, {"請假類型", "Combo1"},   {"工作薪資", "Text4"},
+                     {"考核加給", "Text5"},  {"職位津貼", "Text6"}, {"加班時間", "Text7"},    {"全勤獎", "Text8"},
+                     {"獎勵", "Text9"},      {"其他補助", "Text10"}, {"資深獎", "Text11"},    {"應發工資", "Text12"}});
+    frame("Frame2", {{"生活費", "Text13"},   {"社保費", "Text14"},  {"福利金", "Text15"},     {"懲罰", "Text16"},
+                     {"醫療費用", "Text17"}, {"提留金", "Text18"},  {"其他扣款", "Text19"},   {"應扣合計", "Text20"},
+                     {"實發工資", "Text21"}});
+
+    // The commands, with the search beside them.
+    auto* commands = new QGroupBox(this);
+    commands->setObjectName(QStringLiteral("Frame3"));
+    auto* row = new QHBoxLayout(commands);
+    row->setContentsMargins(8, 4, 8, 4);
+    cmdadd = makeButton(commands, "cmdadd", "新增(&A)");
+    cmdEdit = makeButton(commands, "cmdEdit", "修改(&E)");
+    cmdDelete = makeButton(commands, "cmdDelete", "刪除(&D)");
+    cmdp = makeButton(commands, "cmdp", "清空(&P)");
+    cmdcancle = makeButton(commands, "cmdcancle", "退出(&C)");
+    cmdEdit->setEnabled(false);
+    cmdDelete->setEnabled(false);
+    for (QPushButton* b : {cmdadd, cmdEdit, cmdDelete, cmdp, cmdcancle}) row->addWidget(b);
+    Option3 = makeOption(this, "Option3", "按工號");
+    Option4 = makeOption(this, "Option4", "按姓名");
+    QGroupBox* search = optionPair(commands, "", Option3, Option4);
+    search->setObjectName(QStringLiteral("Frame4"));
+    auto* searchRow = static_cast<QHBoxLayout*>(search->layout());
+    m_text[22]->setParent(search);
+    m_text[22]->setMinimumWidth(120);
+    cmdseek = makeButton(search, "cmdseek", "查詢(&F)");
+    cmdseek->setEnabled(false);
+    searchRow->addWidget(m_text[22], 1);
+    searchRow->addWidget(cmdseek);
+    row->addSpacing(12);
+    row->addWidget(search, 1);
+    right->addWidget(commands);
+
+    DataGrid1 = new QTableView(this);
+    DataGrid1->setObjectName(QStringLiteral("DataGrid1"));
+    DataGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    DataGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DataGrid1->verticalHeader()->setDefaultSectionSize(22);
+    DataGrid1->verticalHeader()->setFixedWidth(18);
+    DataGrid1->horizontalHeader()->setDefaultSectionSize(76);
+    right->addWidget(DataGrid1, 1);
+
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(false);
+    m_panel1 = new QLabel(StatusBar1);
+    m_panel1->setObjectName(QStringLiteral("Panel1"));
+    StatusBar1->addWidget(m_panel1, 1);
+    root->addWidget(StatusBar1);
+
+    const QList<QWidget*> chain = {text(3), text(1), Combo1, text(5), text(7), text(9), text(11), text(10), text(16),
+                                   text(17), text(19), text(15), text(14), cmdadd};
+    enterChain(chain);
+    for (int i = 0; i + 1 < chain.size(); ++i) setTabOrder(chain[i], chain[i + 1]);
+
+    resize(1060, 700);
+    setMinimumSize(1000, 640);
+}
+
+}  // namespace payroll
