@@ -128,6 +128,13 @@ int main(int argc, char** argv)
     if (t.contains(QStringLiteral("BM_Register_Open")) && t.contains(QStringLiteral("BM_Register_BareQueries")))
         std::printf("ratio (c) open frmPeopleBase / its bare queries: %.2f (target <= 3)\n",
                     t.value(QStringLiteral("BM_Register_Open")) / t.value(QStringLiteral("BM_Register_BareQueries")));
+    const auto ratio = [&](const char* label, const char* a, const char* b, double target) {
+        if (t.contains(QString::fromLatin1(a)) && t.contains(QString::fromLatin1(b)))
+            std::printf("%s: %.2f (target <= %.0f)\n", label, t.value(QString::fromLatin1(a)) / t.value(QString::fromLatin1(b)), target);
+    };
+    ratio("ratio (d) a month's payroll calculated and stored / bare inserts", "BM_Payroll_MonthThroughCalculation/iterations:3",
+          "BM_Payroll_MonthBareInserts/iterations:3", 2);
+    ratio("ratio (e) open frmPayIn on a month / bare fetch of its rows", "BM_PayIn_OpenOnAMonth", "BM_PayIn_BareMonthFetch", 3);
     db::closeConnection();
     return 0;
 }

@@ -17,6 +17,8 @@
 #include <QTableView>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace payroll {
 namespace {
 
@@ -24,6 +26,36 @@ QString q(const QString& value)
 {
     return db::sqlQuote(value);
 }
+
+// A unit name as the database compares them (letters A to Z without regard to case).
+QString unitKey(const QString& unit)
+{
+    const auto upper = [](QChar c) { return c >= QLatin1Char('A') && c <= QLatin1Char('Z'); };
+    if (std::none_of(unit.begin(), unit.end(), upper)) return unit;
+    QString key = unit;
+    for (QChar& c : key)
+        if (upper(c)) c = QChar(c.unicode() + 32);
+    return key;
+}
+
+// An employee node of the tree: its number, the employee picture, and the tree's own colour.
+// Thousands of them are made at each refresh, so they keep only the number.
+class EmployeeNode : public QTreeWidgetItem {
+public:
+    explicit EmployeeNode(const QString& id) : m_id(id) {}
+    QVariant data(int column, int role) const override
+    {
+        if (column == 0 && (role == Qt::DisplayRole || role == Qt::EditRole)) return m_id;
+        if (column == 0 && role == Qt::DecorationRole) {
+            static const QIcon picture = app::treeNodeIcon(2);
+            return picture;
+        }
+        return QTreeWidgetItem::data(column, role);
+    }
+
+private:
+    QString m_id;
+};
 
 // The first column of the first row of a count query (0 when it fails).
 qint64 countBy(const QString& sql)
@@ -95,7 +127,7 @@ void FrmPayIn::load()
     OptionColor(Option6, {Option5});
     CountAll();
     cmdp_Click();
-    runSql(QStringLiteral("select * from LYYgBase where YgYesOrNo ='T'"));
+    runSql(QStringLiteral("select YgId from LYYgBase where YgYesOrNo ='T'"));
     if (rs) app::bindCombo(DataCombo1, rs, QStringLiteral("YgId"));
 }
 
@@ -195,11 +227,11 @@ void FrmPayIn::Combo4_Change()
         text(3)->setText(days);
         text(34)->setText(days);
     }
-    runSql(QStringLiteral("select * from LYYgPay where YgYear ='") + q(year()) + QStringLiteral("' and YgMonth ='") + q(month())
-           + QStringLiteral("' and YgYesOrNo ='") + flag() + QStringLiteral("' order by YgId"));
+    const db::RecordsetPtr rows = runSql(QStringLiteral("select * from LYYgPay where YgYear ='") + q(year()) + QStringLiteral("' and YgMonth ='")
+                                         + q(month()) + QStringLiteral("' and YgYesOrNo ='") + flag() + QStringLiteral("' order by YgId"));
     app::bindGrid(DataGrid1, rs);
     GridChina();
-    TreeViewShow();
+    showTree(rows);
     CountAll();
 }
 
@@ -208,16 +240,23 @@ void FrmPayIn::GridChina()
     app::GridC(DataGrid1, gridCaptions());
 }
 
-void FrmPayIn::requeryGrid()
+db::RecordsetPtr FrmPayIn::requeryGrid()
 {
     runSql(QStringLiteral("select * from LYYgPay where  Ygyear ='") + q(year()) + QStringLiteral("'and Ygmonth='") + q(month())
            + QStringLiteral("' and YgYesOrNo ='") + flag() + QStringLiteral("'  order by YgId"));
     app::bindGrid(DataGrid1, rs);
     GridChina();
+    return rs;
 }
 
-// The units, and under each the month's wage rows of the flag.
 void FrmPayIn::TreeViewShow()
+{
+    showTree(nullptr);
+}
+
+// The units, and under each the month's wage rows of the flag that carry its name; monthRows
+// are those rows in number order when the caller has just fetched them for the grid.
+void FrmPayIn::showTree(db::RecordsetPtr monthRows)
 {
     QString status;
     const db::RecordsetPtr company = db::ExecuteSQL(QStringLiteral("select * from FactoryName"), status);
@@ -231,31 +270,30 @@ void FrmPayIn::TreeViewShow()
     root->setData(0, Qt::UserRole, QStringLiteral("ACCT"));
     root->setForeground(0, QColor(128, 0, 0));
 
-    const QIcon unitIcon = app::treeNodeIcon(1);
-    const QIcon employeeIcon = app::treeNodeIcon(2);
-    const QColor employeeColor(0, 0, 128);
+    // One query for the month, its rows shared out to the units as the database matches names.
     runSql(QStringLiteral("select Ygunit from LYUnit "));
+    QHash<QString, QList<QTreeWidgetItem*>> employees;
+    for (int u = 0; u < db::countOf(rs); ++u) employees.insert(unitKey(rs->text(u, 0)), {});
+    if (!monthRows)
+        monthRows = db::ExecuteSQL(QStringLiteral("select YgId,Ygunit from LYYgPay where Ygyear = '") + q(year())
+                                       + QStringLiteral("' and Ygmonth = '") + q(month()) + QStringLiteral("' and YgYesOrNo ='") + flag()
+                                       + QStringLiteral("' order by YgId"),
+                                   status);
+    const int idColumn = monthRows ? monthRows->columnIndex(QStringLiteral("YgId")) : -1;
+    const int unitColumn = monthRows ? monthRows->columnIndex(QStringLiteral("Ygunit")) : -1;
+    for (int r = 0; r < db::countOf(monthRows); ++r) {
+        const auto unit = employees.find(unitKey(monthRows->text(r, unitColumn)));
+        if (unit == employees.end()) continue;  // a unit no longer in the code table gets no node
+        unit->append(new EmployeeNode(monthRows->text(r, idColumn)));
+    }
+    const QIcon unitIcon = app::treeNodeIcon(1);
     for (int u = 0; u < db::countOf(rs); ++u) {
         const QString unit = rs->text(u, 0);
         auto* unitNode = new QTreeWidgetItem(root, QStringList{unit});
         unitNode->setData(0, Qt::UserRole, unit);
         unitNode->setIcon(0, unitIcon);
-        const db::RecordsetPtr people = db::ExecuteSQL(
-            QStringLiteral("select YgId,Ygunit,YgYesOrNo from LYYgPay where  Ygunit ='") + q(unit) + QStringLiteral("'and Ygyear = '")
-                + q(year()) + QStringLiteral("' and Ygmonth = '") + q(month()) + QStringLiteral("' and YgYesOrNo ='") + flag()
-                + QStringLiteral("' order by YgId"),
-            status);
-        QList<QTreeWidgetItem*> nodes;
-        nodes.reserve(db::countOf(people));
-        for (int e = 0; e < db::countOf(people); ++e) {
-            const QString id = people->text(e, 0);
-            auto* node = new QTreeWidgetItem(QStringList{id});
-            node->setData(0, Qt::UserRole, QStringLiteral("A") + id);
-            node->setIcon(0, employeeIcon);
-            node->setForeground(0, employeeColor);
-            nodes << node;
-        }
-        unitNode->addChildren(nodes);
+        unitNode->setForeground(0, Qt::black);
+        unitNode->addChildren(employees.take(unitKey(unit)));
     }
     tvTreeView->addTopLevelItem(root);
     root->setExpanded(true);
@@ -316,7 +354,7 @@ void FrmPayIn::groupChange(bool employed)
                        status);
     app::bindGrid(DataGrid1, rows);
     GridChina();
-    TreeViewShow();
+    showTree(rows);
     CountAll();
 }
 

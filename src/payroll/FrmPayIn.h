@@ -93,7 +93,8 @@ private:
     // The row of one employee of the picker month, loaded after a clear; enables change and delete.
     void loadEmployeeMonth(const QString& query);
     // The month's rows of the chosen flag in the grid (the add, change and delete re-query).
-    void requeryGrid();
+    db::RecordsetPtr requeryGrid();
+    void showTree(db::RecordsetPtr monthRows);
     void groupChange(bool employed);
     void pieceRate(bool piece);
 

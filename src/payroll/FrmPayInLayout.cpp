@@ -99,6 +99,9 @@ void FrmPayIn::buildLayout()
     tvTreeView->setColumnCount(1);
     tvTreeView->setUniformRowHeights(true);
     tvTreeView->setToolTip(QStringLiteral("請雙擊工號"));
+    QPalette navy = tvTreeView->palette();  // the employee nodes' colour
+    navy.setColor(QPalette::Text, QColor(0, 0, 128));
+    tvTreeView->setPalette(navy);
     leftBox->addWidget(tvTreeView, 2, 0, 1, 2);
     left->setFixedWidth(220);
     body->addWidget(left);
@@ -132,6 +135,9 @@ void FrmPayIn::buildLayout()
         m_text[n] = box;
     }
     DataCombo1 = makeCombo(this, "DataCombo1");
+    // thousands of numbers: sized by a typical number, not by measuring every one
+    DataCombo1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    DataCombo1->setMinimumContentsLength(10);
     DataCombo5 = makeCombo(this, "DataCombo5");
     Combo2 = makeCombo(this, "Combo2");
     Combo2->lineEdit()->setReadOnly(true);
@@ -202,9 +208,10 @@ void FrmPayIn::buildLayout()
     DataGrid1->setObjectName(QStringLiteral("DataGrid1"));
     DataGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DataGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DataGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     DataGrid1->verticalHeader()->setDefaultSectionSize(22);
     DataGrid1->verticalHeader()->setFixedWidth(18);
-    DataGrid1->horizontalHeader()->setDefaultSectionSize(76);
+    DataGrid1->horizontalHeader()->setDefaultSectionSize(88);
     right->addWidget(DataGrid1, 1);
 
     StatusBar1 = new QStatusBar(this);

@@ -75,8 +75,7 @@ void FrmPayIn::cmdadd_Click()
     }
     rs->addNew();
     if (!reportWrite(writeWage(*rs, rowFields(*employee)), rs->lastError())) return;
-    requeryGrid();
-    TreeViewShow();
+    showTree(requeryGrid());
     CountAll();
     if (app::ask(QStringLiteral("資料已成功保存!是否繼續錄入新資料"))) cmdp_Click();
 }

@@ -56,10 +56,10 @@ bool writeWage(db::Recordset& rs, const WageFields& fields)
 
 void ensureWageIndexes()
 {
-    // The grid and counts of a month, the tree's rows of a unit, and one employee's month.
-    for (const char* index : {"create index if not exists LYYgPay_month on LYYgPay (Ygyear, Ygmonth, YgYesOrNo, YgId)",
-                              "create index if not exists LYYgPay_unit on LYYgPay (Ygunit, Ygyear, Ygmonth, YgYesOrNo, YgId)",
-                              "create index if not exists LYYgPay_key on LYYgPay (YgId, Ygyear, Ygmonth)"})
+    // A month's rows in number order (grid, tree, counts), one employee's month, and the head counts.
+    for (const char* index : {"create index if not exists LYYgPay_month on LYYgPay (Ygyear, Ygmonth, YgYesOrNo, YgId, Ygunit)",
+                              "create index if not exists LYYgPay_key on LYYgPay (YgId, Ygyear, Ygmonth)",
+                              "create index if not exists LYYgBase_flag on LYYgBase (YgYesOrNo, YgId)"})
         db::execBound(QString::fromLatin1(index), {}, nullptr);
 }
 

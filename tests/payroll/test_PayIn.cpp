@@ -111,6 +111,7 @@ TEST_F(PayInTest, PickFillsTheMonthFromTheRegisterAndTheEventTables)
 
 TEST_F(PayInTest, AddStoresTheCalculatedRowOnceAndRefreshesTheMonth)
 {
+    wage("B24010001", "陳五", "二廠", "2025", "10");
     FrmPayIn* w = openPayIn();
     w->DataCombo1->setEditText("A24010001");
     for (const auto& [n, value] : {std::pair{5, "100"}, {7, "2"}, {10, "10"}, {11, "5"}}) w->text(n)->setText(value);
@@ -118,9 +119,11 @@ TEST_F(PayInTest, AddStoresTheCalculatedRowOnceAndRefreshesTheMonth)
     w->cmdadd->click();
     EXPECT_EQ(boxes.last().text, "真的要添加員工李四在2025年10月的記錄嗎?");
     EXPECT_EQ(texts(w, {4, 6, 8, 12, 13, 14, 20, 21}), QStringList({"1200", "300", "60", "1700", "90", "80", "170", "1530"}));
-    EXPECT_EQ(count("LYYgPay"), 0);
-    if (qEnvironmentVariableIsSet("TOLVANE_SCREENSHOTS"))
+    EXPECT_EQ(count("LYYgPay"), 1);
+    if (qEnvironmentVariableIsSet("TOLVANE_SCREENSHOTS")) {
+        w->tvTreeView->expandAll();
         w->frame()->grab().save(QDir(qEnvironmentVariable("TOLVANE_SCREENSHOTS")).filePath("frmPayIn.png"));
+    }
 
     boxes.boxes.clear();
     w->cmdadd->click();
@@ -133,28 +136,28 @@ TEST_F(PayInTest, AddStoresTheCalculatedRowOnceAndRefreshesTheMonth)
     EXPECT_EQ(stored, QStringList({"30", "1200", "100", "300", "2", "60", "1700", "170", "1530", "", "組長", "甲班", "25",
                                    "2025/10", "T", "男", "一廠", "2025", "10"}));
     EXPECT_EQ(w->DataCombo1->currentText() + w->text(5)->text(), "");  // "continue" cleared the boxes
-    EXPECT_EQ(w->DataGrid1->model()->rowCount(), 1);
+    EXPECT_EQ(w->DataGrid1->model()->rowCount(), 2);
     EXPECT_NE(node(w, "A24010001"), nullptr);
-    EXPECT_EQ(w->panelText(), "公司總人數: 3   已錄入員工工資:  1  還未錄入員工工資:2");
+    EXPECT_EQ(w->panelText(), "公司總人數: 3   已錄入員工工資:  2  還未錄入員工工資:1");
 
     // the same employee and month again: refused after the question
     w->DataCombo1->setEditText("A24010001");
     w->cmdadd->click();
     EXPECT_EQ(boxes.last().text, "員工李四在2025年10月的資料已經錄入,請核查");
     EXPECT_EQ(boxes.last().icon, MsgIcon::Critical);
-    EXPECT_EQ(count("LYYgPay"), 1);
+    EXPECT_EQ(count("LYYgPay"), 2);
 
     // an unknown number and a failing write store nothing and report no success
     w->DataCombo1->setEditText("ZZZ");
     w->cmdadd->click();
     EXPECT_EQ(boxes.last().text, "沒有與之相關的記錄!");
     db::setWriteFailureHook([](const QString& sql) { return sql.startsWith("INSERT"); });
-    w->DataCombo1->setEditText("B24010001");
+    w->DataCombo1->setEditText("A25100001");
     boxes.boxes.clear();
     w->cmdadd->click();
     ASSERT_EQ(boxes.boxes.size(), 2);
     EXPECT_TRUE(boxes.last().text.startsWith("查詢錯誤"));
-    EXPECT_EQ(count("LYYgPay"), 1);
+    EXPECT_EQ(count("LYYgPay"), 2);
 }
 
 TEST_F(PayInTest, LoadsChangesAndDeletesAStoredRow)
