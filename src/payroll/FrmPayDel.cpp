@@ -1,5 +1,6 @@
 #include "FrmPayDel.h"
 
+#include "app/Controls.h"
 #include "app/FrmMain.h"
 #include "app/MaintenanceWindows.h"
 #include "app/PasswordQuestion.h"
@@ -25,14 +26,7 @@ app::ChildWindow* newFrmDelAsk()
 
 FrmPayDel::FrmPayDel() : ChildWindow(QStringLiteral("frmPayDel"), QStringLiteral("工資刪除"), QStringLiteral("frmPayDel"))
 {
-    Label3 = new QLabel(QStringLiteral("工資刪除"), this);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    QFont heading = Label3->font();
-    heading.setPointSize(16);
-    heading.setBold(true);
-    Label3->setFont(heading);
-    Label3->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
-    Label3->setAlignment(Qt::AlignCenter);
+    Label3 = app::makeHeading(this, QStringLiteral("Label3"), QStringLiteral("工資刪除"), 16);
     place(Label3, 120, 120, 4560, 480);
 
     const auto picker = [this](const char* name, const char* caption, int top) {

@@ -2,6 +2,7 @@
 
 #include "WageRecord.h"
 #include "app/Binding.h"
+#include "app/Controls.h"
 #include "app/Pictures.h"
 #include "app/Platform.h"
 #include "app/YearMonthPickers.h"
@@ -259,16 +260,8 @@ void FrmPayIn::TreeViewShow()
 void FrmPayIn::showTree(db::RecordsetPtr monthRows)
 {
     QString status;
-    const db::RecordsetPtr company = db::ExecuteSQL(QStringLiteral("select * from FactoryName"), status);
     tvTreeView->clear();
-    QString rootText = QStringLiteral("公司各部門");
-    if (db::hasRows(company)) {
-        company->moveFirst();
-        rootText = company->field(QStringLiteral("facatorynames")).trimmed() + rootText;
-    }
-    auto* root = new QTreeWidgetItem(QStringList{rootText});
-    root->setData(0, Qt::UserRole, QStringLiteral("ACCT"));
-    root->setForeground(0, QColor(128, 0, 0));
+    QTreeWidgetItem* root = app::companyTreeRoot();
 
     // One query for the month, its rows shared out to the units as the database matches names.
     runSql(QStringLiteral("select Ygunit from LYUnit "));

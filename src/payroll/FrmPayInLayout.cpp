@@ -1,12 +1,12 @@
 #include "FrmPayIn.h"
 
+#include "app/Controls.h"
 #include "app/YearMonthPickers.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,29 +19,16 @@
 namespace payroll {
 namespace {
 
-QComboBox* makeCombo(QWidget* parent, const char* name, const QStringList& items = {})
+QComboBox* combo(QWidget* parent, const char* name, const QStringList& items = {})
 {
-    auto* c = new QComboBox(parent);
-    c->setObjectName(QString::fromLatin1(name));
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
+    QComboBox* c = app::makeCombo(parent, QString::fromLatin1(name), items);
     c->setCompleter(nullptr);
-    c->addItems(items);
-    c->setCurrentIndex(-1);
     return c;
 }
 
-QRadioButton* makeOption(QWidget* parent, const char* name, const char* caption)
+QPushButton* button(QWidget* parent, const char* name, const char* caption)
 {
-    auto* o = new QRadioButton(QString::fromUtf8(caption), parent);
-    o->setObjectName(QString::fromLatin1(name));
-    return o;
-}
-
-QPushButton* makeButton(QWidget* parent, const char* name, const char* caption)
-{
-    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
-    b->setObjectName(QString::fromLatin1(name));
+    QPushButton* b = app::makeButton(parent, QString::fromLatin1(name), QString::fromUtf8(caption));
     b->setMinimumWidth(86);
     return b;
 }
@@ -85,8 +72,8 @@ void FrmPayIn::buildLayout()
     left->setObjectName(QStringLiteral("Frame6"));
     auto* leftBox = new QGridLayout(left);
     leftBox->setContentsMargins(6, 6, 6, 6);
-    Combo3 = makeCombo(left, "Combo3");
-    Combo4 = makeCombo(left, "Combo4");
+    Combo3 = combo(left, "Combo3");
+    Combo4 = combo(left, "Combo4");
     app::setupPicker(Combo3);
     app::setupPicker(Combo4);
     leftBox->addWidget(new QLabel(QStringLiteral("請選擇年份"), left), 0, 0);
@@ -111,18 +98,11 @@ void FrmPayIn::buildLayout()
 
     // Top: the title and the two option pairs.
     auto* top = new QHBoxLayout;
-    Label1 = new QLabel(QStringLiteral("工資錄入計算"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    QFont heading = Label1->font();
-    heading.setPointSize(18);
-    heading.setBold(true);
-    Label1->setFont(heading);
-    Label1->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
-    Label1->setAlignment(Qt::AlignCenter);
-    Option6 = makeOption(this, "Option6", "否");
-    Option5 = makeOption(this, "Option5", "是");
-    Option2 = makeOption(this, "Option2", "否");
-    Option1 = makeOption(this, "Option1", "是");
+    Label1 = app::makeHeading(this, QStringLiteral("Label1"), QStringLiteral("工資錄入計算"));
+    Option6 = app::makeOption(this, QStringLiteral("Option6"), QStringLiteral("否"));
+    Option5 = app::makeOption(this, QStringLiteral("Option5"), QStringLiteral("是"));
+    Option2 = app::makeOption(this, QStringLiteral("Option2"), QStringLiteral("否"));
+    Option1 = app::makeOption(this, QStringLiteral("Option1"), QStringLiteral("是"));
     top->addWidget(Label1, 1);
     top->addWidget(optionPair(this, "是否離職", Option6, Option5));
     top->addWidget(optionPair(this, "是否計件工資", Option2, Option1));
@@ -134,14 +114,14 @@ void FrmPayIn::buildLayout()
         box->setMinimumWidth(80);
         m_text[n] = box;
     }
-    DataCombo1 = makeCombo(this, "DataCombo1");
+    DataCombo1 = combo(this, "DataCombo1");
     // thousands of numbers: sized by a typical number, not by measuring every one
     DataCombo1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     DataCombo1->setMinimumContentsLength(10);
-    DataCombo5 = makeCombo(this, "DataCombo5");
-    Combo2 = makeCombo(this, "Combo2");
+    DataCombo5 = combo(this, "DataCombo5");
+    Combo2 = combo(this, "Combo2");
     Combo2->lineEdit()->setReadOnly(true);
-    Combo1 = makeCombo(this, "Combo1", {QStringLiteral("事假"), QStringLiteral("病假")});
+    Combo1 = combo(this, "Combo1", {QStringLiteral("事假"), QStringLiteral("病假")});
     Combo1->setEnabled(false);
     for (int n : {2, 1, 4, 6, 8, 9, 12, 13, 14, 15, 16, 18, 19, 20, 21}) m_text[n]->setReadOnly(true);
     m_text[34]->setEnabled(false);
@@ -181,22 +161,22 @@ void FrmPayIn::buildLayout()
     commands->setObjectName(QStringLiteral("Frame3"));
     auto* row = new QHBoxLayout(commands);
     row->setContentsMargins(8, 4, 8, 4);
-    cmdadd = makeButton(commands, "cmdadd", "新增(&A)");
-    cmdEdit = makeButton(commands, "cmdEdit", "修改(&E)");
-    cmdDelete = makeButton(commands, "cmdDelete", "刪除(&D)");
-    cmdp = makeButton(commands, "cmdp", "清空(&P)");
-    cmdcancle = makeButton(commands, "cmdcancle", "退出(&C)");
+    cmdadd = button(commands, "cmdadd", "新增(&A)");
+    cmdEdit = button(commands, "cmdEdit", "修改(&E)");
+    cmdDelete = button(commands, "cmdDelete", "刪除(&D)");
+    cmdp = button(commands, "cmdp", "清空(&P)");
+    cmdcancle = button(commands, "cmdcancle", "退出(&C)");
     cmdEdit->setEnabled(false);
     cmdDelete->setEnabled(false);
     for (QPushButton* b : {cmdadd, cmdEdit, cmdDelete, cmdp, cmdcancle}) row->addWidget(b);
-    Option3 = makeOption(this, "Option3", "按工號");
-    Option4 = makeOption(this, "Option4", "按姓名");
+    Option3 = app::makeOption(this, QStringLiteral("Option3"), QStringLiteral("按工號"));
+    Option4 = app::makeOption(this, QStringLiteral("Option4"), QStringLiteral("按姓名"));
     QGroupBox* search = optionPair(commands, "", Option3, Option4);
     search->setObjectName(QStringLiteral("Frame4"));
     auto* searchRow = static_cast<QHBoxLayout*>(search->layout());
     m_text[22]->setParent(search);
     m_text[22]->setMinimumWidth(120);
-    cmdseek = makeButton(search, "cmdseek", "查詢(&F)");
+    cmdseek = button(search, "cmdseek", "查詢(&F)");
     cmdseek->setEnabled(false);
     searchRow->addWidget(m_text[22], 1);
     searchRow->addWidget(cmdseek);
@@ -204,22 +184,10 @@ void FrmPayIn::buildLayout()
     row->addWidget(search, 1);
     right->addWidget(commands);
 
-    DataGrid1 = new QTableView(this);
-    DataGrid1->setObjectName(QStringLiteral("DataGrid1"));
-    DataGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    DataGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DataGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    DataGrid1->verticalHeader()->setDefaultSectionSize(22);
-    DataGrid1->verticalHeader()->setFixedWidth(18);
-    DataGrid1->horizontalHeader()->setDefaultSectionSize(88);
+    DataGrid1 = app::makeGrid(this);
     right->addWidget(DataGrid1, 1);
 
-    StatusBar1 = new QStatusBar(this);
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1->setSizeGripEnabled(false);
-    m_panel1 = new QLabel(StatusBar1);
-    m_panel1->setObjectName(QStringLiteral("Panel1"));
-    StatusBar1->addWidget(m_panel1, 1);
+    StatusBar1 = app::makeStatusBar(this, &m_panel1);
     root->addWidget(StatusBar1);
 
     const QList<QWidget*> chain = {text(3), text(1), Combo1, text(5), text(7), text(9), text(11), text(10), text(16),

@@ -1,0 +1,94 @@
+#include "Controls.h"
+
+#include "data/ExecuteSQL.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTreeWidgetItem>
+
+namespace app {
+
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    return b;
+}
+
+QRadioButton* makeOption(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* o = new QRadioButton(caption, parent);
+    o->setObjectName(name);
+    return o;
+}
+
+QComboBox* makeCombo(QWidget* parent, const QString& name, const QStringList& items)
+{
+    auto* c = new QComboBox(parent);
+    c->setObjectName(name);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->addItems(items);
+    c->setCurrentIndex(-1);
+    return c;
+}
+
+QLabel* makeHeading(QWidget* parent, const QString& name, const QString& text, int pointSize)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    QFont heading = l->font();
+    heading.setPointSize(pointSize);
+    heading.setBold(true);
+    l->setFont(heading);
+    l->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
+    l->setAlignment(Qt::AlignCenter);
+    return l;
+}
+
+QTableView* makeGrid(QWidget* parent)
+{
+    auto* grid = new QTableView(parent);
+    grid->setObjectName(QStringLiteral("DataGrid1"));
+    grid->setSelectionBehavior(QAbstractItemView::SelectItems);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);  // thousands of rows, one height
+    grid->verticalHeader()->setDefaultSectionSize(22);
+    grid->verticalHeader()->setFixedWidth(18);
+    grid->horizontalHeader()->setDefaultSectionSize(88);
+    return grid;
+}
+
+QStatusBar* makeStatusBar(QWidget* parent, QLabel** panel1)
+{
+    auto* bar = new QStatusBar(parent);
+    bar->setObjectName(QStringLiteral("StatusBar1"));
+    bar->setSizeGripEnabled(false);
+    *panel1 = new QLabel(bar);
+    (*panel1)->setObjectName(QStringLiteral("Panel1"));
+    bar->addWidget(*panel1, 1);
+    return bar;
+}
+
+QTreeWidgetItem* companyTreeRoot()
+{
+    QString status;
+    const db::RecordsetPtr company = db::ExecuteSQL(QStringLiteral("select * from FactoryName"), status);
+    QString text = QStringLiteral("公司各部門");
+    if (db::hasRows(company)) {
+        company->moveFirst();
+        text = company->field(QStringLiteral("facatorynames")).trimmed() + text;
+    }
+    auto* root = new QTreeWidgetItem(QStringList{text});
+    root->setData(0, Qt::UserRole, QStringLiteral("ACCT"));
+    root->setForeground(0, QColor(128, 0, 0));
+    return root;
+}
+
+}  // namespace app
