@@ -1,5 +1,6 @@
 #include "FrmPayDel.h"
 
+#include "WageRecord.h"
 #include "app/Controls.h"
 #include "app/FrmMain.h"
 #include "app/MaintenanceWindows.h"
@@ -54,6 +55,7 @@ FrmPayDel::FrmPayDel() : ChildWindow(QStringLiteral("frmPayDel"), QStringLiteral
 
 void FrmPayDel::load()
 {
+    ensureWageIndexes();
     rs = app::loadYearMonthPickers(DataCombo1, DataCombo2, QStringLiteral("select * from LYYearmonth"), app::PickerOrder::TextsFirst,
                                    db::today());
 }
