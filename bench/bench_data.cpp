@@ -4,7 +4,8 @@
 //  (c) in bench_people.cpp, opening the employee register against the bare queries of its load;
 //  (d) in bench_payprint.cpp, the printing window's query of one month against a bare fetch;
 //  (e) in bench_reports.cpp, 5,000 pay slips to PDF against a bare QPainter loop over the same pages;
-//  (f) in bench_events.cpp, opening the leave window against a bare fetch of its month.
+//  (f) in bench_events.cpp, opening the leave window against a bare fetch of its month;
+//  (g), (h) in bench_payroll.cpp, a month's wages through the calculation, and opening the wage entry window.
 #include "data/Database.h"
 #include "data/ExecuteSQL.h"
 
@@ -122,24 +123,19 @@ int main(int argc, char** argv)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const auto& t = reporter.times;
-    if (t.contains(QStringLiteral("BM_OneRow_OpenConnection")) && t.contains(QStringLiteral("BM_AllRows_StepLoop"))) {
-        std::printf("ratio (a) ExecuteSQL one-row / open connection: %.2f (target <= 3)\n",
-                    t.value(QStringLiteral("BM_OneRow_ExecuteSQL")) / t.value(QStringLiteral("BM_OneRow_OpenConnection")));
-        std::printf("ratio (b) recordset fetch / bare step loop:     %.2f (target <= 2)\n",
-                    t.value(QStringLiteral("BM_AllRows_Recordset")) / t.value(QStringLiteral("BM_AllRows_StepLoop")));
-    }
-    if (t.contains(QStringLiteral("BM_Register_Open")) && t.contains(QStringLiteral("BM_Register_BareQueries")))
-        std::printf("ratio (c) open frmPeopleBase / its bare queries: %.2f (target <= 3)\n",
-                    t.value(QStringLiteral("BM_Register_Open")) / t.value(QStringLiteral("BM_Register_BareQueries")));
-    if (t.contains(QStringLiteral("BM_WageQuery_Window")) && t.contains(QStringLiteral("BM_WageQuery_BareFetch")))
-        std::printf("ratio (d) frmpayprint month query / bare fetch: %.2f (target <= 3)\n",
-                    t.value(QStringLiteral("BM_WageQuery_Window")) / t.value(QStringLiteral("BM_WageQuery_BareFetch")));
-    if (t.contains(QStringLiteral("BM_Report_PaySlipsPdf")) && t.contains(QStringLiteral("BM_Report_BarePainterLoop")))
-        std::printf("ratio (e) 5,000 pay slips to PDF / bare QPainter loop: %.2f (target <= 2)\n",
-                    t.value(QStringLiteral("BM_Report_PaySlipsPdf")) / t.value(QStringLiteral("BM_Report_BarePainterLoop")));
-    if (t.contains(QStringLiteral("BM_Leave_Open")) && t.contains(QStringLiteral("BM_Leave_BareMonth")))
-        std::printf("ratio (f) open frmxensat / bare month fetch: %.2f (target <= 3)\n",
-                    t.value(QStringLiteral("BM_Leave_Open")) / t.value(QStringLiteral("BM_Leave_BareMonth")));
+    const auto ratio = [&](const char* label, const char* a, const char* b, double target) {
+        if (t.contains(QString::fromLatin1(a)) && t.contains(QString::fromLatin1(b)))
+            std::printf("%s: %.2f (target <= %g)\n", label, t.value(QString::fromLatin1(a)) / t.value(QString::fromLatin1(b)), target);
+    };
+    ratio("ratio (a) ExecuteSQL one-row / open connection", "BM_OneRow_ExecuteSQL", "BM_OneRow_OpenConnection", 3);
+    ratio("ratio (b) recordset fetch / bare step loop", "BM_AllRows_Recordset", "BM_AllRows_StepLoop", 2);
+    ratio("ratio (c) open frmPeopleBase / its bare queries", "BM_Register_Open", "BM_Register_BareQueries", 3);
+    ratio("ratio (d) frmpayprint month query / bare fetch", "BM_WageQuery_Window", "BM_WageQuery_BareFetch", 3);
+    ratio("ratio (e) 5,000 pay slips to PDF / bare QPainter loop", "BM_Report_PaySlipsPdf", "BM_Report_BarePainterLoop", 2);
+    ratio("ratio (f) open frmxensat / bare month fetch", "BM_Leave_Open", "BM_Leave_BareMonth", 3);
+    ratio("ratio (g) a month's payroll calculated and stored / bare inserts",
+          "BM_Payroll_MonthThroughCalculation/iterations:3", "BM_Payroll_MonthBareInserts/iterations:3", 2);
+    ratio("ratio (h) open frmPayIn on a month / bare fetch of its rows", "BM_PayIn_OpenOnAMonth", "BM_PayIn_BareMonthFetch", 3);
     db::closeConnection();
     return 0;
 }

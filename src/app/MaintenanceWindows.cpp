@@ -3,6 +3,7 @@
 #include "FrmAbout.h"
 #include "FrmAllPassword.h"
 #include "FrmUserEdit.h"
+#include "PasswordQuestion.h"
 #include "WindowRegistry.h"
 
 #include <QApplication>
@@ -13,7 +14,7 @@ namespace app {
 void registerMaintenanceWindows()
 {
     registerWindow(QStringLiteral("frmuseredit"), [] { return new FrmUserEdit; });
-    registerWindow(QStringLiteral("frmAllPassword"), [] { return new FrmAllPassword; });
+    registerWindow(QStringLiteral("frmAllPassword"), [] { return newFrmAllPassword(); });
     registerWindow(QStringLiteral("frmAbout"), [] { return new FrmAbout; });
 }
 

@@ -80,4 +80,25 @@ QIcon programIcon()
     return QIcon(pm);
 }
 
+QIcon treeNodeIcon(int image)
+{
+    QPixmap pm(16, 16);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (image == 1) {
+        p.setPen(QColor(120, 90, 20));
+        p.setBrush(QColor(240, 200, 80));
+        p.drawRect(1, 4, 13, 10);
+        p.setBrush(QColor(250, 225, 130));
+        p.drawRect(1, 2, 6, 3);
+    } else {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(40, 80, 170));
+        p.drawEllipse(5, 1, 6, 6);
+        p.drawRoundedRect(2, 8, 12, 7, 3, 3);
+    }
+    return QIcon(pm);
+}
+
 }  // namespace app

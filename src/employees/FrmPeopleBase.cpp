@@ -2,6 +2,7 @@
 
 #include "app/Binding.h"
 #include "app/Controls.h"
+#include "app/Pictures.h"
 #include "data/SettingsStore.h"
 #include "data/SqlText.h"
 
@@ -13,7 +14,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -29,7 +29,6 @@ using app::makeDate;
 using app::makeText;
 
 const QString kActiveList = QStringLiteral("select * from LYYgBase where YgYesOrNo ='T' order by YgId");
-const QString kRootKey = QStringLiteral("ACCT");
 constexpr int kKeyRole = Qt::UserRole;
 constexpr int kIdLimit = 20;
 constexpr int kUidLimit = 18;
@@ -47,28 +46,6 @@ const app::CaptionList& gridCaptions()
         {QStringLiteral("Ygborn"), QStringLiteral("地址")},      {QStringLiteral("Ygwork"), QStringLiteral("工作狀況")},
     };
     return captions;
-}
-
-// The two pictures of the tree: 1 a department, 2 an employee.
-QIcon nodeIcon(int image)
-{
-    QPixmap pm(16, 16);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    if (image == 1) {
-        p.setPen(QColor(120, 90, 20));
-        p.setBrush(QColor(240, 200, 80));
-        p.drawRect(1, 4, 13, 10);
-        p.setBrush(QColor(250, 225, 130));
-        p.drawRect(1, 2, 6, 3);
-    } else {
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(40, 80, 170));
-        p.drawEllipse(5, 1, 6, 6);
-        p.drawRoundedRect(2, 8, 12, 7, 3, 3);
-    }
-    return QIcon(pm);
 }
 
 QDate dateOfText(const QString& text)
@@ -96,7 +73,7 @@ void FrmPeopleBase::buildLayout()
 
     // heading, with the new-employee options at the right
     auto* top = new QHBoxLayout;
-    Label1 = app::makeTitle(this, QStringLiteral("Label1"), QStringLiteral("人事資料管理"));
+    Label1 = app::makeHeading(this, QStringLiteral("Label1"), QStringLiteral("人事資料管理"));
     Frame5 = new QGroupBox(QStringLiteral("是否新進員工"), this);
     Frame5->setObjectName(QStringLiteral("Frame5"));
     auto* f5 = new QHBoxLayout(Frame5);
@@ -138,21 +115,23 @@ void FrmPeopleBase::buildLayout()
     Text1 = makeText(Frame2, QStringLiteral("Text1"));
     Text1->setReadOnly(true);
     Text2 = makeText(Frame2, QStringLiteral("Text2"));
-    DataCombo1 = makeCombo(Frame2, QStringLiteral("DataCombo1"));
-    DataCombo2 = makeCombo(Frame2, QStringLiteral("DataCombo2"));
-    Combo1 = makeCombo(Frame2, QStringLiteral("Combo1"), {QStringLiteral("男"), QStringLiteral("女")});
-    Combo2 = makeCombo(Frame2, QStringLiteral("Combo2"), {QStringLiteral("已婚"), QStringLiteral("未婚")});
+    DataCombo1 = app::makeCombo(Frame2, QStringLiteral("DataCombo1"));
+    DataCombo2 = app::makeCombo(Frame2, QStringLiteral("DataCombo2"));
+    Combo1 = app::makeCombo(Frame2, QStringLiteral("Combo1"), {QStringLiteral("男"), QStringLiteral("女")});
+    Combo2 = app::makeCombo(Frame2, QStringLiteral("Combo2"), {QStringLiteral("已婚"), QStringLiteral("未婚")});
     DTPicker1 = makeDate(Frame2, QStringLiteral("DTPicker1"));
-    DataCombo3 = makeCombo(Frame2, QStringLiteral("DataCombo3"));
-    DataCombo4 = makeCombo(Frame2, QStringLiteral("DataCombo4"));
-    DataCombo5 = makeCombo(Frame2, QStringLiteral("DataCombo5"));
-    DataCombo6 = makeCombo(Frame2, QStringLiteral("DataCombo6"));
-    DataCombo7 = makeCombo(Frame2, QStringLiteral("DataCombo7"));
+    DataCombo3 = app::makeCombo(Frame2, QStringLiteral("DataCombo3"));
+    DataCombo4 = app::makeCombo(Frame2, QStringLiteral("DataCombo4"));
+    DataCombo5 = app::makeCombo(Frame2, QStringLiteral("DataCombo5"));
+    DataCombo6 = app::makeCombo(Frame2, QStringLiteral("DataCombo6"));
+    DataCombo7 = app::makeCombo(Frame2, QStringLiteral("DataCombo7"));
     Text3 = makeText(Frame2, QStringLiteral("Text3"));
     DTPicker2 = makeDate(Frame2, QStringLiteral("DTPicker2"));
     Text4 = makeText(Frame2, QStringLiteral("Text4"));
     Text4->setReadOnly(true);
     Text5 = makeText(Frame2, QStringLiteral("Text5"));
+    for (QComboBox* c : {DataCombo1, DataCombo2, Combo1, Combo2, DataCombo3, DataCombo4, DataCombo5, DataCombo6, DataCombo7})
+        c->setMinimumWidth(110);
 
     const auto label = [&](const QString& text, int row, int col) {
         auto* l = new QLabel(text, Frame2);
@@ -183,15 +162,18 @@ void FrmPeopleBase::buildLayout()
     auto* f3 = new QVBoxLayout(Frame3);
     f3->setContentsMargins(8, 6, 8, 6);
     auto* buttons = new QHBoxLayout;
-    cmdadd = makeButton(Frame3, QStringLiteral("cmdadd"), QStringLiteral("新增(&A)"));
-    cmdEdit = makeButton(Frame3, QStringLiteral("cmdEdit"), QStringLiteral("修改(&E)"));
-    cmdDelete = makeButton(Frame3, QStringLiteral("cmdDelete"), QStringLiteral("刪除(&D)"));
-    cmdp = makeButton(Frame3, QStringLiteral("cmdp"), QStringLiteral("清空(&P)"));
-    cmdcancle = makeButton(Frame3, QStringLiteral("cmdcancle"), QStringLiteral("退出(&C)"));
-    cmdpay = makeButton(Frame3, QStringLiteral("cmdpay"), QStringLiteral("薪資設定"));
+    cmdadd = app::makeButton(Frame3, QStringLiteral("cmdadd"), QStringLiteral("新增(&A)"));
+    cmdEdit = app::makeButton(Frame3, QStringLiteral("cmdEdit"), QStringLiteral("修改(&E)"));
+    cmdDelete = app::makeButton(Frame3, QStringLiteral("cmdDelete"), QStringLiteral("刪除(&D)"));
+    cmdp = app::makeButton(Frame3, QStringLiteral("cmdp"), QStringLiteral("清空(&P)"));
+    cmdcancle = app::makeButton(Frame3, QStringLiteral("cmdcancle"), QStringLiteral("退出(&C)"));
+    cmdpay = app::makeButton(Frame3, QStringLiteral("cmdpay"), QStringLiteral("薪資設定"));
     cmdEdit->setEnabled(false);
     cmdDelete->setEnabled(false);
-    for (QPushButton* b : {cmdadd, cmdEdit, cmdDelete, cmdp, cmdcancle, cmdpay}) buttons->addWidget(b);
+    for (QPushButton* b : {cmdadd, cmdEdit, cmdDelete, cmdp, cmdcancle, cmdpay}) {
+        b->setMinimumWidth(86);
+        buttons->addWidget(b);
+    }
     f3->addLayout(buttons);
     auto* Frame4 = new QGroupBox(Frame3);
     Frame4->setObjectName(QStringLiteral("Frame4"));
@@ -203,7 +185,8 @@ void FrmPeopleBase::buildLayout()
     Option2 = new QRadioButton(QStringLiteral("按工號"), Frame4);
     Option2->setObjectName(QStringLiteral("Option2"));
     Text6 = makeText(Frame4, QStringLiteral("Text6"));
-    cmdseek = makeButton(Frame4, QStringLiteral("cmdseek"), QStringLiteral("查詢(&F)"));
+    cmdseek = app::makeButton(Frame4, QStringLiteral("cmdseek"), QStringLiteral("查詢(&F)"));
+    cmdseek->setMinimumWidth(86);
     f4->addWidget(Option1);
     f4->addWidget(Option2);
     f4->addWidget(Text6, 1);
@@ -211,24 +194,12 @@ void FrmPeopleBase::buildLayout()
     f3->addWidget(Frame4);
     right->addWidget(Frame3);
 
-    DataGrid1 = new QTableView(this);
-    DataGrid1->setObjectName(QStringLiteral("DataGrid1"));
-    DataGrid1->setSelectionBehavior(QAbstractItemView::SelectItems);
-    DataGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    DataGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DataGrid1->verticalHeader()->setDefaultSectionSize(22);
-    DataGrid1->verticalHeader()->setFixedWidth(18);
-    DataGrid1->horizontalHeader()->setDefaultSectionSize(88);
+    DataGrid1 = app::makeGrid(this);
     right->addWidget(DataGrid1, 1);
     middle->addLayout(right, 1);
     root->addLayout(middle, 1);
 
-    StatusBar1 = new QStatusBar(this);
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1->setSizeGripEnabled(false);
-    m_panel1 = new QLabel(StatusBar1);
-    m_panel1->setObjectName(QStringLiteral("Panel1"));
-    StatusBar1->addWidget(m_panel1, 1);
+    StatusBar1 = app::makeStatusBar(this, &m_panel1);
     root->addWidget(StatusBar1);
 
     // tab order: the Enter chain, then the buttons in their row
@@ -310,20 +281,12 @@ void FrmPeopleBase::CountAll()
 void FrmPeopleBase::TreeViewShow()
 {
     QString status;
-    const db::RecordsetPtr company = db::ExecuteSQL(QStringLiteral("select * from FactoryName"), status);
     tvTreeView->clear();
-    QString rootText = QStringLiteral("公司各部門");
-    if (db::hasRows(company)) {
-        company->moveFirst();
-        rootText = company->field(QStringLiteral("facatorynames")).trimmed() + rootText;
-    }
     // built detached and added in one step: thousands of employees fill it quickly
-    auto* rootNode = new QTreeWidgetItem(QStringList{rootText});
-    rootNode->setData(0, kKeyRole, kRootKey);
-    rootNode->setForeground(0, QColor(128, 0, 0));
+    auto* rootNode = app::companyTreeRoot();
 
-    const QIcon department = nodeIcon(1);
-    const QIcon employee = nodeIcon(2);
+    const QIcon department = app::treeNodeIcon(1);
+    const QIcon employee = app::treeNodeIcon(2);
     const QColor employeeColor(0, 0, 128);
     const db::RecordsetPtr parts = db::ExecuteSQL(QStringLiteral("select YgPart   from  LYPart "), status);
     for (int r = 0; r < db::countOf(parts); ++r) {

@@ -55,7 +55,7 @@ void RegisterForm::buildLayout()
     const bool isLeave = m_kind.shape == RegisterShape::Leave;
     const bool isReward = m_kind.shape == RegisterShape::Reward;
 
-    Label1 = app::makeTitle(this, QStringLiteral("Label1"), m_kind.caption);
+    Label1 = app::makeHeading(this, QStringLiteral("Label1"), m_kind.caption);
 
     // The record: two label-and-box pairs to a row, the tall text box last.
     auto* Frame2 = new QGroupBox(this);

@@ -1,6 +1,7 @@
 #include "FrmXenpay.h"
 
 #include "app/Binding.h"
+#include "app/Controls.h"
 #include "app/Platform.h"
 #include "data/SqlText.h"
 
@@ -64,20 +65,6 @@ const app::CaptionList& gridCaptions()
 bool isAmount(const QString& text)
 {
     return db::IsNumeric(text) && std::isfinite(text.trimmed().toDouble());
-}
-
-QPushButton* makeButton(QWidget* parent, const char* name, const char* caption)
-{
-    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-
-QRadioButton* makeOption(QWidget* parent, const char* name, const char* caption)
-{
-    auto* o = new QRadioButton(QString::fromUtf8(caption), parent);
-    o->setObjectName(QString::fromLatin1(name));
-    return o;
 }
 
 QGroupBox* makeFrame(QWidget* parent, const char* name, const QString& caption = QString())
@@ -150,10 +137,10 @@ void FrmXenpay::buildLayout()
 
     // The buttons in one row.
     Frame3 = makeFrame(this, "Frame3");
-    cmdsave = makeButton(Frame3, "cmdsave", "保存(&S)");
-    cmdEdit = makeButton(Frame3, "cmdEdit", "修改(&E)");
-    cmdp = makeButton(Frame3, "cmdp", "清空(&P)");
-    cmdcancle = makeButton(Frame3, "cmdcancle", "返回(&C)");
+    cmdsave = app::makeButton(Frame3, QStringLiteral("cmdsave"), QStringLiteral("保存(&S)"));
+    cmdEdit = app::makeButton(Frame3, QStringLiteral("cmdEdit"), QStringLiteral("修改(&E)"));
+    cmdp = app::makeButton(Frame3, QStringLiteral("cmdp"), QStringLiteral("清空(&P)"));
+    cmdcancle = app::makeButton(Frame3, QStringLiteral("cmdcancle"), QStringLiteral("返回(&C)"));
     auto* buttons = new QHBoxLayout(Frame3);
     for (QPushButton* b : {cmdsave, cmdEdit, cmdp, cmdcancle}) {
         b->setMinimumWidth(96);
@@ -162,15 +149,15 @@ void FrmXenpay::buildLayout()
 
     // Search: by number or name, among employees in service or gone.
     Frame4 = makeFrame(this, "Frame4");
-    Option1 = makeOption(Frame4, "Option1", "按工號");
-    Option2 = makeOption(Frame4, "Option2", "按姓名");
+    Option1 = app::makeOption(Frame4, QStringLiteral("Option1"), QStringLiteral("按工號"));
+    Option2 = app::makeOption(Frame4, QStringLiteral("Option2"), QStringLiteral("按姓名"));
     Text15 = new QLineEdit(Frame4);
     Text15->setObjectName(QStringLiteral("Text15"));
     Text15->setMinimumWidth(140);
-    cmdfind = makeButton(Frame4, "cmdfind", "查找(&F)");
+    cmdfind = app::makeButton(Frame4, QStringLiteral("cmdfind"), QStringLiteral("查找(&F)"));
     Frame5 = makeFrame(Frame4, "Frame5", QStringLiteral("是否離職"));
-    Option4 = makeOption(Frame5, "Option4", "否");
-    Option3 = makeOption(Frame5, "Option3", "是");
+    Option4 = app::makeOption(Frame5, QStringLiteral("Option4"), QStringLiteral("否"));
+    Option3 = app::makeOption(Frame5, QStringLiteral("Option3"), QStringLiteral("是"));
     auto* keyGroup = new QButtonGroup(this);
     keyGroup->addButton(Option1);
     keyGroup->addButton(Option2);
@@ -195,12 +182,7 @@ void FrmXenpay::buildLayout()
     DataGrid1->horizontalHeader()->setResizeContentsPrecision(200);
     DataGrid1->verticalHeader()->setDefaultSectionSize(22);
 
-    StatusBar1 = new QStatusBar(this);
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1->setSizeGripEnabled(false);
-    Panel1 = new QLabel(StatusBar1);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    StatusBar1->addWidget(Panel1, 1);
+    StatusBar1 = app::makeStatusBar(this, &Panel1);
 
     auto* right = new QVBoxLayout;
     right->addWidget(Frame2);

@@ -2,6 +2,7 @@
 
 #include "app/FrmAllPassword.h"
 #include "app/FrmMain.h"
+#include "app/PasswordQuestion.h"
 #include "data/Database.h"
 
 #include <QApplication>
@@ -22,13 +23,13 @@ protected:
             exec(QStringLiteral("insert into ") + query.section(QLatin1Char(' '), 3) + QStringLiteral(" default values"));
         login();
     }
-    FrmAllPassword* openWindow()
+    PasswordQuestion* openWindow()
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return qobject_cast<FrmAllPassword*>(open(QStringLiteral("frmAllPassword")));
+        return qobject_cast<PasswordQuestion*>(open(QStringLiteral("frmAllPassword")));
     }
     // Types the password and confirms; the question comes only once the window has gone.
-    void confirm(FrmAllPassword* w, const QString& password)
+    void confirm(PasswordQuestion* w, const QString& password)
     {
         QPointer<QWidget> frame = w->frame();
         const auto shown = boxes.boxes.size();
@@ -49,13 +50,13 @@ protected:
 
 TEST_F(DataInitialisationTest, TheThirdWrongPasswordClosesTheWindow)
 {
-    FrmAllPassword* w = openWindow();
+    PasswordQuestion* w = openWindow();
     QPointer<QWidget> frame = w->frame();
     EXPECT_EQ(w->focusWidget(), w->Text1);
     w->Text1->setText(QStringLiteral(" admin"));
     w->cmdYes->click();
     w->cmdYes->click();
-    EXPECT_EQ(w->InitFailCount, 3);
+    EXPECT_EQ(w->FailCount, 3);
     EXPECT_EQ(boxes.last().icon, MsgIcon::Critical);
     EXPECT_EQ(w->Text1->selectedText(), QStringLiteral(" admin"));
     EXPECT_TRUE(frame->isVisible());
@@ -63,7 +64,7 @@ TEST_F(DataInitialisationTest, TheThirdWrongPasswordClosesTheWindow)
     EXPECT_EQ(boxes.texts(), (QStringList{QStringLiteral("密碼錯誤!"), QStringLiteral("密碼錯誤!"),
                                           QStringLiteral("密碼錯誤!"), QStringLiteral("你沒有權利使用該功能!")}));
     EXPECT_FALSE(frame && frame->isVisible());
-    EXPECT_EQ(openWindow()->InitFailCount, 1);
+    EXPECT_EQ(openWindow()->FailCount, 1);
     EXPECT_EQ(rowsLeft(), 20);
 }
 

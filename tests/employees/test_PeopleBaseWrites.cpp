@@ -205,7 +205,9 @@ TEST_F(PeopleBaseWrites, ChangeRefusalsAndTheActiveFlag)
         EXPECT_EQ(boxes.texts(), QStringList{QString::fromUtf8(r.message)});
         EXPECT_EQ(w->window()->focusWidget(), r.box) << r.message;
         EXPECT_TRUE(w->cmdEdit->isEnabled()) << r.message;
-        if (r.box == w->Text3) EXPECT_EQ(w->Text3->selectedText(), QStringLiteral("12a"));
+        if (r.box == w->Text3) {
+            EXPECT_EQ(w->Text3->selectedText(), QStringLiteral("12a"));
+        }
     }
     EXPECT_EQ(scalar(QStringLiteral("select Ygname || YgPart || Ygunit from LYYgBase where YgId = 'A25100002'")),
               QStringLiteral("李美華生產部一廠"));

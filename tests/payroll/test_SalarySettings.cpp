@@ -96,7 +96,9 @@ TEST_F(SalarySettingsTest, ListsEmployeesInServiceOrGone)
 
     search("Option1", "A25100001");
     for (QWidget* c : w->findChildren<QWidget*>())
-        if (c->isVisibleTo(w)) EXPECT_TRUE(w->rect().contains(c->mapTo(w, c->rect().bottomRight()))) << c->objectName().toStdString();
+        if (c->isVisibleTo(w)) {
+            EXPECT_TRUE(w->rect().contains(c->mapTo(w, c->rect().bottomRight()))) << c->objectName().toStdString();
+        }
     for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) EXPECT_GE(b->width(), b->sizeHint().width());
     for (QLabel* l : w->findChildren<QLabel*>()) EXPECT_GE(l->width(), l->sizeHint().width()) << l->objectName().toStdString();
     if (qEnvironmentVariableIsSet("TOLVANE_SCREENSHOTS"))

@@ -1,0 +1,208 @@
+// Payroll on a company of 5,000 employees with 60 months of wage history (300,000 LYYgPay rows),
+// in a database of its own:
+//  (g) a month's payroll for the 5,000 entered as the add button does it (employee lookup, checks,
+//      calculation, key lookup, recordset add) against bare inserts of the same rows;
+//  (h) opening frmPayIn on one month (grid, tree, counts, number list) against a bare fetch of
+//      that month's rows.
+#include "data/Database.h"
+#include "data/ExecuteSQL.h"
+#include "data/SettingsStore.h"
+#include "data/SqlText.h"
+#include "payroll/FrmPayIn.h"
+#include "payroll/WageRecord.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlcipher/sqlite3.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+constexpr int kEmployees = 5000;
+const char* const kUnits[] = {"一廠", "二廠", "三廠", "四廠"};
+
+QString employeeId(int i)
+{
+    return QStringLiteral("E%1").arg(i, 5, 10, QLatin1Char('0'));
+}
+
+// The boxes of one employee's month as the operator leaves them before pressing 新增.
+payroll::WageBoxes entryBoxes(int i)
+{
+    return {{"DataCombo1", employeeId(i)},
+            {"Text2", QStringLiteral("員工%1").arg(i)},
+            {"DataCombo5", QString::fromUtf8(kUnits[i % 4])},
+            {"Combo2", i % 2 ? QStringLiteral("男") : QStringLiteral("女")},
+            {"Text34", "30"},
+            {"Text3", i % 7 ? "30" : "28.5"},
+            {"Text1", i % 7 ? "" : "1.5"},
+            {"Combo1", i % 7 ? "" : "病假"},
+            {"Text5", "100"},
+            {"Text7", QString::number(i % 5)},
+            {"Text9", "0"},
+            {"Text16", i % 11 ? "0" : "30"},
+            {"Text17", "0"},
+            {"Text19", "0"}};
+}
+
+// Switches the data layer to the payroll database for the length of a benchmark.
+class PayrollDatabase {
+public:
+    PayrollDatabase() : m_saved(db::databasePath()) { db::setDatabasePath(path()); }
+    ~PayrollDatabase() { db::setDatabasePath(m_saved); }
+
+private:
+    static QString path()
+    {
+        static QTemporaryDir dir;
+        static const QString file = [] {
+            const QString p = dir.filePath(QStringLiteral("TolvaneDB.mdb"));
+            QFile::copy(QStringLiteral(TOLVANE_FRESH_DB), p);
+            QFile::setPermissions(p, QFile::ReadOwner | QFile::WriteOwner);
+            const QString saved = db::databasePath();
+            db::setDatabasePath(p);
+            fill();
+            db::setDatabasePath(saved);
+            return p;
+        }();
+        return file;
+    }
+
+    static void fill()
+    {
+        db::runInTransaction([] {
+            db::execBound(QStringLiteral("insert into FactoryName values ('雲杉科技', '雲杉')"), {}, nullptr);
+            for (const char* u : kUnits)
+                db::execBound(QStringLiteral("insert into LYUnit (Ygunit) values (?)"), {QString::fromUtf8(u)}, nullptr);
+            for (int i = 0; i < kEmployees; ++i)
+                db::execBound(QStringLiteral("insert into LYYgBase (YgId, Ygname, Ygsex, Ygunit, Ygzu, Ygclass, YgInFactory, YgYesOrNo, "
+                                             "Ygdaypay, Ygalldaypay, Ygxenpay, Ygzupay, Ygsopay, Ygaddpay) "
+                                             "values (?,?,?,?,'作業員','甲班','2015-03-01','T',40,1200,3.5,300,80,12.5)"),
+                              {employeeId(i), QStringLiteral("員工%1").arg(i), i % 2 ? QStringLiteral("男") : QStringLiteral("女"),
+                               QString::fromUtf8(kUnits[i % 4])},
+                              nullptr);
+            for (int year = 2021; year <= 2025; ++year)
+                for (int month = 1; month <= 12; ++month)
+                    for (int i = 0; i < kEmployees; ++i)
+                        db::execBound(QStringLiteral("insert into LYYgPay (YgId, Ygname, Ygunit, Ygworkday, Ygjobpay, Ygmustpay, "
+                                                     "Ygyear, Ygmonth, Ygyearmonth, YgYesOrNo) values (?,?,?,30,1200,1500,?,?,?,'T')"),
+                                      {employeeId(i), QStringLiteral("員工%1").arg(i), QString::fromUtf8(kUnits[i % 4]),
+                                       QString::number(year), QString::number(month),
+                                       QString::number(year) + QLatin1Char('/') + QString::number(month)},
+                                      nullptr);
+            return true;
+        });
+        payroll::ensureWageIndexes();
+    }
+
+    QString m_saved;
+};
+
+void removeEnteredMonth(benchmark::State& state)
+{
+    state.PauseTiming();
+    db::execBound(QStringLiteral("delete from LYYgPay where Ygyear = '2026'"), {}, nullptr);
+    state.ResumeTiming();
+}
+
+void BM_Payroll_MonthThroughCalculation(benchmark::State& state)
+{
+    PayrollDatabase use;
+    QString status;
+    for (auto _ : state) {
+        for (int i = 0; i < kEmployees; ++i) {
+            const QString id = employeeId(i);
+            const payroll::WageBoxes boxes = entryBoxes(i);
+            if (payroll::checkWage(QStringLiteral("2026"), QStringLiteral("1"), boxes, false, true)) state.SkipWithError("refused");
+            const db::RecordsetPtr employee =
+                db::ExecuteSQL(QStringLiteral("select * from LYYgBase where YgId ='") + db::sqlQuote(id) + QStringLiteral("'"), status);
+            employee->moveFirst();
+            const payroll::WageRates rates = payroll::ratesFrom(*employee);
+            const payroll::WageBoxes shown = payroll::calculateWage(boxes, rates, false);
+            const db::RecordsetPtr row = db::ExecuteSQL(
+                QStringLiteral("select * from LYYgPay where YgId ='") + db::sqlQuote(id) + QStringLiteral("' and Ygyear ='2026'and Ygmonth='1'"),
+                status);
+            row->addNew();
+            payroll::writeWage(*row, payroll::wageFields(shown, {QStringLiteral("2026"), QStringLiteral("1"),
+                                                                 employee->field(QStringLiteral("Ygzu")),
+                                                                 employee->field(QStringLiteral("Ygclass")),
+                                                                 payroll::overtimePay(shown, rates), true}));
+        }
+        removeEnteredMonth(state);
+    }
+}
+
+void BM_Payroll_MonthBareInserts(benchmark::State& state)
+{
+    PayrollDatabase use;
+    // the same rows, calculated beforehand
+    QList<QVariantList> rows;
+    QStringList columns;
+    for (int i = 0; i < kEmployees; ++i) {
+        const payroll::WageRates rates = {db::Money(40), db::Money(1200), db::Money::leading("3.5"), db::Money(300), db::Money(80),
+                                          db::Money::leading("12.5")};
+        const payroll::WageBoxes shown = payroll::calculateWage(entryBoxes(i), rates, false);
+        const payroll::WageFields fields = payroll::wageFields(
+            shown, {QStringLiteral("2026"), QStringLiteral("1"), QStringLiteral("作業員"), QStringLiteral("甲班"),
+                    payroll::overtimePay(shown, rates), true});
+        QVariantList values;
+        columns.clear();
+        for (const auto& [column, value] : fields) {
+            columns << column;
+            values << (value.isEmpty() ? QVariant() : QVariant(value));
+        }
+        rows << values;
+    }
+    const QString insert = QStringLiteral("insert into LYYgPay (%1) values (%2)")
+                               .arg(columns.join(QLatin1Char(',')), QStringList(columns.size(), QStringLiteral("?")).join(QLatin1Char(',')));
+    for (auto _ : state) {
+        for (const QVariantList& values : std::as_const(rows)) db::execBound(insert, values, nullptr);
+        removeEnteredMonth(state);
+    }
+}
+
+void BM_PayIn_OpenOnAMonth(benchmark::State& state)
+{
+    PayrollDatabase use;
+    db::setToday(QDate(2025, 6, 15));
+    {  // the connection keyed and the window's resources loaded, as for the bare fetch
+        payroll::FrmPayIn warm;
+        warm.load();
+    }
+    for (auto _ : state) {
+        auto* w = new payroll::FrmPayIn;
+        w->load();
+        w->show();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(w->panelText());
+        state.PauseTiming();  // closing is not part of opening
+        delete w;
+        state.ResumeTiming();
+    }
+    db::setToday(QDate());
+}
+
+void BM_PayIn_BareMonthFetch(benchmark::State& state)
+{
+    PayrollDatabase use;
+    sqlite3* conn = db::connection(nullptr);
+    const QByteArray sql = "select * from LYYgPay where YgYear ='2025' and YgMonth ='6' and YgYesOrNo ='T' order by YgId";
+    for (auto _ : state) {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(conn, sql.constData(), sql.size(), &st, nullptr);
+        long cells = 0;
+        while (sqlite3_step(st) == SQLITE_ROW)
+            for (int i = 0, n = sqlite3_column_count(st); i < n; ++i) cells += sqlite3_column_bytes(st, i);
+        sqlite3_finalize(st);
+        benchmark::DoNotOptimize(cells);
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_Payroll_MonthThroughCalculation)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Payroll_MonthBareInserts)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PayIn_OpenOnAMonth)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PayIn_BareMonthFetch)->Unit(benchmark::kMillisecond);

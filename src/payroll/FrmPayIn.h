@@ -1,0 +1,110 @@
+#pragma once
+
+#include "WageRecord.h"
+#include "app/ChildWindow.h"
+
+#include <array>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QModelIndex;
+class QPushButton;
+class QRadioButton;
+class QStatusBar;
+class QTableView;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace payroll {
+
+// Monthly wage entry: picks an employee's month from the register and the event tables,
+// calculates the pay, and adds, changes, finds and deletes the month's wage rows.
+class FrmPayIn : public app::ChildWindow {
+    Q_OBJECT
+public:
+    FrmPayIn();
+    void load() override;
+
+    // Procedures of the window.
+    void TreeViewShow();
+    void CountAll();
+    void GridChina();
+
+    // Handlers.
+    void Combo3_Change();
+    void Combo4_Change();
+    void DataCombo1_Change();  // runs the pick when the number is not the one last picked
+    void cmdadd_Click();
+    void cmdEdit_Click();
+    void cmdDelete_Click();
+    void cmdp_Click();
+    void cmdseek_Click();
+    void cmdcancle_Click() { closeWindow(); }
+    void DataGrid1_Click(const QModelIndex& index);
+    void tvTreeView_NodeClick(QTreeWidgetItem* node);
+
+    QString panelText() const;
+    QLineEdit* text(int n) const { return m_text.at(n); }  // TextN, n = 1..22 and 34
+
+    QLabel* Label1 = nullptr;
+    QComboBox* Combo3 = nullptr;
+    QComboBox* Combo4 = nullptr;
+    QTreeWidget* tvTreeView = nullptr;
+    QComboBox* DataCombo1 = nullptr;
+    QComboBox* DataCombo5 = nullptr;
+    QComboBox* Combo1 = nullptr;
+    QComboBox* Combo2 = nullptr;
+    QRadioButton* Option1 = nullptr;  // piece rate
+    QRadioButton* Option2 = nullptr;  // time rate
+    QRadioButton* Option3 = nullptr;  // search by number
+    QRadioButton* Option4 = nullptr;  // search by name
+    QRadioButton* Option5 = nullptr;  // staff who have left
+    QRadioButton* Option6 = nullptr;  // staff employed
+    QPushButton* cmdseek = nullptr;
+    QPushButton* cmdadd = nullptr;
+    QPushButton* cmdEdit = nullptr;
+    QPushButton* cmdDelete = nullptr;
+    QPushButton* cmdp = nullptr;
+    QPushButton* cmdcancle = nullptr;
+    QTableView* DataGrid1 = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+
+private:
+    void buildLayout();
+    void connectHandlers();
+
+    // The pick of an employee's month into the boxes.
+    void pick(const QString& number);
+    // Setting the number box without running the pick (a stored row carries its own figures).
+    void setNumberQuietly(const QString& number);
+
+    // The entry controls' texts by name, and back.
+    WageBoxes boxes() const;
+    void showBoxes(const WageBoxes& boxes);
+    QWidget* control(const QString& name) const;
+    void refuse(const WageRefusal& refusal);
+
+    // The checks and the calculation of add and change; the employee row on success.
+    db::RecordsetPtr checkAndCalculate(bool requireNumber);
+    WageFields rowFields(const db::Recordset& employee) const;
+    // The row of the first record of rs into the 25 boxes.
+    void loadStoredRow(const db::RecordsetPtr& row);
+    // The row of one employee of the picker month, loaded after a clear; enables change and delete.
+    void loadEmployeeMonth(const QString& query);
+    // The month's rows of the chosen flag in the grid (the add, change and delete re-query).
+    db::RecordsetPtr requeryGrid();
+    void showTree(db::RecordsetPtr monthRows);
+    void groupChange(bool employed);
+    void pieceRate(bool piece);
+
+    QString flag() const;  // "T" employed, "F" left
+    QString year() const;
+    QString month() const;
+
+    std::array<QLineEdit*, 35> m_text{};
+    QLabel* m_panel1 = nullptr;
+    QString m_lastPicked;  // trimmed number of the last pick (or load)
+};
+
+}  // namespace payroll

@@ -1,0 +1,111 @@
+#include "FrmPayIn.h"
+
+#include "app/Platform.h"
+#include "data/SqlText.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+#include <optional>
+
+namespace payroll {
+namespace {
+
+// The sum of a column over the rows; nullopt while no row had a value.
+std::optional<db::Money> total(const db::RecordsetPtr& rows, const char* column)
+{
+    std::optional<db::Money> sum;
+    const int c = rows ? rows->columnIndex(QString::fromLatin1(column)) : -1;
+    for (int r = 0; c >= 0 && r < rows->recordCount(); ++r) {
+        const QString value = rows->text(r, c);
+        if (!value.trimmed().isEmpty()) sum = sum.value_or(db::Money()) + db::Money::leading(value);
+    }
+    return sum;
+}
+
+// A money box of the month: "0" without rows.
+QString amountText(const db::RecordsetPtr& rows, const char* column, bool negated = false)
+{
+    if (!db::hasRows(rows)) return QStringLiteral("0");
+    const auto sum = total(rows, column);
+    return sum ? (negated ? -*sum : *sum).text() : QString();
+}
+
+// One leave row gives its kind; several give 事假 when any is 事假, else 病假.
+QString leaveKind(const db::RecordsetPtr& leave)
+{
+    const int rows = db::countOf(leave);
+    if (rows == 0) return QString();
+    const int c = leave->columnIndex(QStringLiteral("ygsatwhat"));
+    if (rows == 1) return c < 0 ? QString() : leave->text(0, c);
+    for (int r = 0; c >= 0 && r < rows; ++r)
+        if (leave->text(r, c) == QStringLiteral("事假")) return QStringLiteral("事假");
+    return QStringLiteral("病假");
+}
+
+}  // namespace
+
+void FrmPayIn::DataCombo1_Change()
+{
+    // Only a new number is picked: picking the shown one again would put the punishments,
+    // already taken off the assessment bonus, back into the deductions.
+    const QString number = DataCombo1->currentText().trimmed();
+    if (number == m_lastPicked) return;
+    pick(number);
+}
+
+void FrmPayIn::setNumberQuietly(const QString& number)
+{
+    const QSignalBlocker blocker(DataCombo1);
+    DataCombo1->setEditText(number);
+    m_lastPicked = number.trimmed();
+}
+
+// The employee's month: name, unit and sex, leave, the proposed attendance, rewards,
+// punishments, medical costs and other deductions.
+void FrmPayIn::pick(const QString& number)
+{
+    m_lastPicked = number;
+    if (year().isEmpty() || month().isEmpty()) {
+        app::notice(QStringLiteral("請選擇年月份!"));
+        Combo3->setFocus(Qt::OtherFocusReason);
+        setNumberQuietly(QString());
+        return;
+    }
+    const QString e = db::sqlQuote(number);
+    const QString monthFilter =
+        QStringLiteral("' and Ygyear = '") + db::sqlQuote(year()) + QStringLiteral("' and Ygmonth = '") + db::sqlQuote(month());
+
+    runSql(QStringLiteral("select * from LYYgBase where YgId ='") + e + QStringLiteral("'"));
+    const bool known = db::hasRows(rs);
+    if (known) rs->moveFirst();
+    // An unknown number shows no one's name, so nothing of another employee is stored under it.
+    text(2)->setText(known ? rs->field(QStringLiteral("Ygname")) : QString());
+    DataCombo5->setEditText(known ? rs->field(QStringLiteral("Ygunit")) : QString());
+    Combo2->setEditText(known ? rs->field(QStringLiteral("Ygsex")) : QString());
+    const QString hired = known ? rs->field(QStringLiteral("YgInFactory")) : QString();
+    Combo1->setEditText(QString());
+
+    const db::RecordsetPtr leave = runSql(QStringLiteral("select * from LYXensat where YgId ='") + e + monthFilter + QStringLiteral("'"));
+    const auto leaveDays = total(leave, "Ygnumday");
+    text(1)->setText(leaveDays ? leaveDays->text() : QString());
+
+    runSql(QStringLiteral("select * from LYYgOutTable where YgId ='") + e + QStringLiteral("'"));
+    const QString left = db::hasRows(rs) ? rs->text(0, rs->columnIndex(QStringLiteral("YgDataOut"))) : QString();
+    text(3)->setText(proposedAttendance(year(), month(), text(34)->text(), leaveDays.value_or(db::Money()), hired, left));
+    Combo1->setEditText(leaveKind(leave));
+
+    text(9)->setText(amountText(
+        runSql(QStringLiteral("select * from LYYgAddOrOut where YgId ='") + e + monthFilter + QStringLiteral("'and YgAddorout ='T'")),
+        "Ygmoney"));
+    text(16)->setText(amountText(
+        runSql(QStringLiteral("select * from LYYgAddOrOut where YgId ='") + e + monthFilter + QStringLiteral("'and YgAddorout ='F'")),
+        "Ygmoney", true));
+    text(17)->setText(
+        amountText(runSql(QStringLiteral("select * from LYYghospital where YgId ='") + e + monthFilter + QStringLiteral("'")), "Ygmoney"));
+    text(19)->setText(amountText(
+        runSql(QStringLiteral("select * from LYYgotherCost where YgId ='") + e + monthFilter + QStringLiteral("'")), "Ygcostmoney"));
+}
+
+}  // namespace payroll

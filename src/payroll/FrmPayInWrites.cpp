@@ -1,0 +1,124 @@
+#include "FrmPayIn.h"
+
+#include "WageRecord.h"
+#include "app/Platform.h"
+#include "data/SqlText.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace payroll {
+namespace {
+
+QString q(const QString& value)
+{
+    return db::sqlQuote(value);
+}
+
+}  // namespace
+
+// The checks, the employee's settings and the calculation into the boxes; nullptr when refused.
+db::RecordsetPtr FrmPayIn::checkAndCalculate(bool requireNumber)
+{
+    const bool piece = Option1->isChecked();
+    if (const auto refusal = checkWage(Combo3->currentText(), Combo4->currentText(), boxes(), piece, requireNumber)) {
+        refuse(*refusal);
+        return nullptr;
+    }
+    QString status;
+    const db::RecordsetPtr employee = db::ExecuteSQL(
+        QStringLiteral("select * from LYYgBase where YgId ='") + q(DataCombo1->currentText().trimmed()) + QStringLiteral("'"), status);
+    if (!employee) {
+        reportWrite(false, status);
+        return nullptr;
+    }
+    // Wages are kept only for employees of the register.
+    if (employee->recordCount() == 0) {
+        refuse({QStringLiteral("沒有與之相關的記錄!"), QStringLiteral("DataCombo1"), true});
+        return nullptr;
+    }
+    employee->moveFirst();
+    showBoxes(calculateWage(boxes(), ratesFrom(*employee), piece));
+    return employee;
+}
+
+// The row as the boxes, the pickers and the employee's record give it.
+WageFields FrmPayIn::rowFields(const db::Recordset& employee) const
+{
+    const WageBoxes shown = boxes();
+    return wageFields(shown, {year(), month(), employee.field(QStringLiteral("Ygzu")), employee.field(QStringLiteral("Ygclass")),
+                              overtimePay(shown, ratesFrom(employee)), Option6->isChecked()});
+}
+
+void FrmPayIn::cmdadd_Click()
+{
+    const db::RecordsetPtr employee = checkAndCalculate(true);
+    if (!employee) return;
+    const QString number = DataCombo1->currentText().trimmed();
+    runSql(QStringLiteral("select * from LYYgPay where YgId ='") + q(number) + QStringLiteral("' and Ygyear ='") + q(year())
+           + QStringLiteral("'and Ygmonth='") + q(month()) + QStringLiteral("'"));
+    if (!app::ask(QStringLiteral("真的要添加員工") + text(2)->text() + QStringLiteral("在") + year() + QStringLiteral("年") + month()
+                  + QStringLiteral("月的記錄嗎?")))
+        return;
+    if (!rs) {
+        reportWrite(false, msg);
+        return;
+    }
+    if (rs->recordCount() > 0) {
+        app::msgBox(app::MsgIcon::Critical, QStringLiteral("提示"),
+                    QStringLiteral("員工") + text(2)->text().trimmed() + QStringLiteral("在") + year() + QStringLiteral("年") + month()
+                        + QStringLiteral("月的資料已經錄入,請核查"));
+        SelectAllText(DataCombo1);
+        return;
+    }
+    rs->addNew();
+    if (!reportWrite(writeWage(*rs, rowFields(*employee)), rs->lastError())) return;
+    showTree(requeryGrid());
+    CountAll();
+    if (app::ask(QStringLiteral("資料已成功保存!是否繼續錄入新資料"))) cmdp_Click();
+}
+
+void FrmPayIn::cmdEdit_Click()
+{
+    const db::RecordsetPtr employee = checkAndCalculate(false);
+    if (!employee) return;
+    runSql(QStringLiteral("select * from LYYgPay where YgId ='") + q(DataCombo1->currentText().trimmed())
+           + QStringLiteral("' and Ygyear ='") + q(year()) + QStringLiteral("'and Ygmonth='") + q(month()) + QStringLiteral("'"));
+    if (app::ask(QStringLiteral("真的要修改員工") + text(2)->text() + QStringLiteral("在") + year() + QStringLiteral("年") + month()
+                 + QStringLiteral("月的記錄嗎?"))) {
+        if (!rs) {
+            reportWrite(false, msg);
+        } else if (rs->recordCount() > 0) {
+            rs->moveFirst();
+            if (reportWrite(writeWage(*rs, rowFields(*employee)), rs->lastError())) {
+                requeryGrid();
+                app::msgBox(app::MsgIcon::Information, QStringLiteral("詢問"), QStringLiteral("資料已成功修改!"));
+            }
+        }
+    }
+    cmdEdit->setEnabled(false);
+}
+
+void FrmPayIn::cmdDelete_Click()
+{
+    runSql(QStringLiteral("select * from LYYgPay where Ygyear ='") + q(year()) + QStringLiteral("' and Ygmonth ='") + q(month())
+           + QStringLiteral("'and YgId ='") + q(DataCombo1->currentText().trimmed()) + QStringLiteral("'"));
+    if (db::hasRows(rs)) {
+        rs->moveFirst();
+        // The question names the stored row's own employee, whatever the name box shows.
+        if (app::ask(QStringLiteral("真的要刪除員工") + rs->field(QStringLiteral("Ygname")).trimmed() + QStringLiteral("在")
+                     + Combo3->currentText() + QStringLiteral("年") + Combo4->currentText() + QStringLiteral("的記錄嗎?"))
+            && reportWrite(rs->deleteCurrent(), rs->lastError())) {
+            requeryGrid();
+            app::notice(QStringLiteral("記錄已成功刪除!"));
+            cmdp_Click();
+        }
+    }
+    cmdDelete->setEnabled(false);
+    CountAll();
+    TreeViewShow();
+}
+
+}  // namespace payroll

@@ -1,0 +1,66 @@
+#include "WageRecord.h"
+
+#include "data/Database.h"
+
+namespace payroll {
+
+const WageColumn kWageColumns[25] = {
+    {"YgId", "DataCombo1"},      {"Ygname", "Text2"},          {"Ygunit", "DataCombo5"},    {"Ygsex", "Combo2"},
+    {"Ygworkday", "Text3"},      {"Ygqinday", "Text1"},        {"Ygqintype", "Combo1"},     {"Ygjobpay", "Text4"},
+    {"Ygaddpay", "Text5"},       {"Ygzupay", "Text6"},         {"Ygaddworkpay", "Text7"},   {"Ygallworkpay", "Text8"},
+    {"Ygcapay", "Text9"},        {"Ygotherpay", "Text10"},     {"Ygzucenca", "Text11"},     {"Ygorderpay", "Text12"},
+    {"Ygshenpay", "Text13"},     {"Ygsatpay", "Text14"},       {"Ygfupay", "Text15"},       {"Ygcostpay", "Text16"},
+    {"Ygcappay", "Text17"},      {"Ygtipay", "Text18"},        {"Ygothercostpay", "Text19"}, {"Ygallothercostpay", "Text20"},
+    {"Ygmustpay", "Text21"},
+};
+
+WageRates ratesFrom(const db::Recordset& employee)
+{
+    const auto rate = [&](const char* column) { return db::Money::leading(employee.field(QString::fromLatin1(column))); };
+    return {rate("Ygdaypay"), rate("Ygalldaypay"), rate("Ygxenpay"), rate("Ygzupay"), rate("Ygsopay"), rate("Ygaddpay")};
+}
+
+WageFields wageFields(const WageBoxes& boxes, const WageRowContext& context)
+{
+    QHash<QString, QString> values;
+    for (const WageColumn& c : kWageColumns)
+        values.insert(QString::fromLatin1(c.column), boxes.value(QString::fromLatin1(c.control)).trimmed());
+    values.insert(QStringLiteral("Ygyear"), context.year);
+    values.insert(QStringLiteral("Ygmonth"), context.month);
+    values.insert(QStringLiteral("Ygzu"), context.position);
+    values.insert(QStringLiteral("Ygclass"), context.team);
+    values.insert(QStringLiteral("YgaddworkpayMust"), context.overtimePay);
+    values.insert(QStringLiteral("Ygyearmonth"), context.year + QLatin1Char('/') + context.month);
+    values.insert(QStringLiteral("YgYesOrNo"), context.employed ? QStringLiteral("T") : QStringLiteral("F"));
+
+    static const char* const order[] = {
+        "YgId",      "Ygname",    "Ygunit",       "Ygworkday",      "Ygjobpay",          "Ygaddpay",  "Ygzupay",
+        "Ygaddworkpay", "Ygallworkpay", "Ygcapay", "Ygotherpay",   "Ygzucenca",         "Ygorderpay", "Ygshenpay",
+        "Ygsatpay",  "Ygfupay",   "Ygcostpay",    "Ygcappay",       "Ygtipay",           "Ygothercostpay",
+        "Ygallothercostpay", "Ygmustpay", "Ygyear", "Ygmonth",      "Ygsex",             "Ygqinday",  "Ygqintype",
+        "Ygzu",      "Ygclass",   "YgaddworkpayMust", "Ygyearmonth", "YgYesOrNo",
+    };
+    WageFields fields;
+    for (const char* column : order) {
+        const QString name = QString::fromLatin1(column);
+        fields.append({name, values.value(name)});
+    }
+    return fields;
+}
+
+bool writeWage(db::Recordset& rs, const WageFields& fields)
+{
+    for (const auto& [column, value] : fields) rs.setField(column, value);
+    return rs.update();
+}
+
+void ensureWageIndexes()
+{
+    // A month's rows in number order (grid, tree, counts), one employee's month, and the head counts.
+    for (const char* index : {"create index if not exists LYYgPay_month on LYYgPay (Ygyear, Ygmonth, YgYesOrNo, YgId, Ygunit)",
+                              "create index if not exists LYYgPay_key on LYYgPay (YgId, Ygyear, Ygmonth)",
+                              "create index if not exists LYYgBase_flag on LYYgBase (YgYesOrNo, YgId)"})
+        db::execBound(QString::fromLatin1(index), {}, nullptr);
+}
+
+}  // namespace payroll

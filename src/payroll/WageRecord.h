@@ -1,0 +1,40 @@
+#pragma once
+
+#include "WageCalc.h"
+#include "data/Recordset.h"
+
+#include <QList>
+#include <QPair>
+
+// The LYYgPay wage row: which control stands for which column, and how a row is written.
+namespace payroll {
+
+struct WageColumn {
+    const char* column;   // LYYgPay column
+    const char* control;  // control of the wage entry window
+};
+// The 25 columns shown in the entry controls, in the order a stored row is loaded into them.
+extern const WageColumn kWageColumns[25];
+
+// The salary settings of the current row of an LYYgBase recordset.
+WageRates ratesFrom(const db::Recordset& employee);
+
+// What a written row holds besides the boxes: from the employee record and the window's state.
+struct WageRowContext {
+    QString year, month;      // trimmed picker texts
+    QString position, team;   // LYYgBase.Ygzu, Ygclass
+    QString overtimePay;      // hours x hourly rate
+    bool employed = true;     // YgYesOrNo "T", else "F"
+};
+
+// Every written column of a wage row (YgNumId excepted) in the order of writing, with its text.
+using WageFields = QList<QPair<QString, QString>>;
+WageFields wageFields(const WageBoxes& boxes, const WageRowContext& context);
+
+// Sets the fields on the recordset's current row (or the new one after addNew) and saves it.
+bool writeWage(db::Recordset& rs, const WageFields& fields);
+
+// Indexes for the month and key lookups of LYYgPay; created once, also in an existing database.
+void ensureWageIndexes();
+
+}  // namespace payroll
