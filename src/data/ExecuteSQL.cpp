@@ -37,7 +37,7 @@ bool runAction(const QString& sql, QString* error)
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
     }
     const bool ok = rc == SQLITE_DONE;
-    if (!ok) *error = QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(st)));
+    if (!ok) *error = engineError(sqlite3_db_handle(st));
     sqlite3_finalize(st);
     return ok;
 }

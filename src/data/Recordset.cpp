@@ -114,7 +114,7 @@ std::shared_ptr<Recordset> Recordset::open(const QString& sql, QString* error)
         ++rs->m_rowCount;
     }
     if (rc != SQLITE_DONE) {
-        if (error) *error = QString::fromUtf8(sqlite3_errmsg(conn));
+        if (error) *error = engineError(conn);
         sqlite3_finalize(st);
         return nullptr;
     }

@@ -9,7 +9,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -275,8 +274,12 @@ void FrmPeopleBase::buildLayout()
     QList<QWidget*> tabs = chain;
     tabs << cmdEdit << cmdDelete << cmdp << cmdcancle << cmdpay;
     for (int i = 0; i + 1 < tabs.size(); ++i) setTabOrder(tabs[i], tabs[i + 1]);
-    Text1->installEventFilter(this);
-    Text3->installEventFilter(this);
+    // The limits hold for typing and pasting alike. A longer stored value is shown uncut;
+    // input can then only shorten it, down to the limit.
+    for (auto [box, limit] : {std::pair{Text1, kIdLimit}, std::pair{Text3, kUidLimit}}) {
+        box->setMaxLength(limit);
+        connect(box, &QLineEdit::textChanged, box, [box, limit](const QString& text) { box->setMaxLength(qMax(limit, int(text.size()))); });
+    }
 
     resize(1000, 520);
     setMinimumSize(900, 480);
@@ -425,7 +428,7 @@ void FrmPeopleBase::recordFill(const db::RecordsetPtr& row)
         // a null text column empties its box, so nothing of the previous employee stays
         const QString value = row->field(QString::fromLatin1(f.column));
         if (auto* edit = qobject_cast<QLineEdit*>(f.box)) {
-            edit->setText(value);
+            fillText(edit, value);
         } else if (auto* combo = qobject_cast<QComboBox*>(f.box)) {
             combo->setEditText(value);
         } else if (auto* date = qobject_cast<QDateEdit*>(f.box)) {
@@ -475,20 +478,10 @@ void FrmPeopleBase::tvTreeView_NodeClick(QTreeWidgetItem* node)
     recordFill(rs);
 }
 
-bool FrmPeopleBase::eventFilter(QObject* watched, QEvent* event)
+void FrmPeopleBase::fillText(QLineEdit* box, const QString& value)
 {
-    // Typing is limited (20 characters in the number, 18 in the identity card); a fill is not cut.
-    if (event->type() == QEvent::KeyPress && (watched == Text1 || watched == Text3)) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        auto* box = static_cast<QLineEdit*>(watched);
-        const QString typed = key->text();
-        const bool printable = !typed.isEmpty() && typed.at(0).isPrint()
-                               && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-        const int limit = watched == Text1 ? kIdLimit : kUidLimit;
-        if (printable && !box->isReadOnly() && box->text().size() - box->selectedText().size() + typed.size() > limit)
-            return true;
-    }
-    return ChildWindow::eventFilter(watched, event);
+    if (value.size() > box->maxLength()) box->setMaxLength(int(value.size()));
+    box->setText(value);
 }
 
 }  // namespace employees

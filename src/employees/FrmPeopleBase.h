@@ -81,9 +81,6 @@ public:
     QTableView* DataGrid1 = nullptr;
     QStatusBar* StatusBar1 = nullptr;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void buildLayout();
     void connectHandlers();
@@ -91,6 +88,8 @@ private:
     void recordFill(const db::RecordsetPtr& row);
     // The active employees in the grid again, with the tree (and the head count when asked).
     void refresh(bool withCount);
+    // Puts a stored or generated value into a box uncut, also beyond the box's limit.
+    static void fillText(QLineEdit* box, const QString& value);
     // Values of the boxes as stored, trimmed.
     QString boxText(QWidget* box) const;
     bool checkRecord(bool withPosition);

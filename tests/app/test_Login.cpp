@@ -1,4 +1,5 @@
 #include "support/AppFixture.h"
+#include "support/DbFiles.h"
 
 #include "app/FrmLogin.h"
 #include "app/FrmMain.h"
@@ -113,6 +114,45 @@ TEST_F(LoginTest, CancelEndsAtOnce)
     ASSERT_EQ(ended.size(), 1);
     EXPECT_EQ(ended.first(), EndReason::LoginCancel);
     EXPECT_TRUE(boxes.boxes.isEmpty());
+}
+
+TEST_F(LoginTest, AFailingQueryIsShownAndCostsNoTry)
+{
+    form();
+    db::setBusyTimeout(50);
+    {
+        testing_support::LockHolder other(dbPath);
+        ASSERT_TRUE(other.locked());
+        for (const char* password : {"1", "2", "admin"}) attempt(QStringLiteral("admin"), QString::fromLatin1(password));
+    }
+    EXPECT_EQ(boxes.texts(), QStringList(3, QStringLiteral("查詢錯誤資料庫正被其他使用者鎖定,請稍後再試")));
+    EXPECT_EQ(boxes.last().icon, MsgIcon::Information);
+    EXPECT_TRUE(ended.isEmpty());
+    EXPECT_EQ(FrmLogin::instance()->loginFailCount(), 1);
+    EXPECT_FALSE(FrmMain::instance());
+
+    // with the lock gone, two wrong tries still leave the third
+    attempt(QStringLiteral("admin"), QStringLiteral("1"));
+    attempt(QStringLiteral("admin"), QStringLiteral("2"));
+    attempt(QStringLiteral("admin"), QStringLiteral("admin"));
+    EXPECT_TRUE(FrmMain::instance());
+    EXPECT_TRUE(ended.isEmpty());
+}
+
+TEST_F(LoginTest, ClosingTheWindowEndsAsCancel)
+{
+    form()->close();
+    EXPECT_EQ(ended, QList<EndReason>{EndReason::LoginCancel});
+    EXPECT_TRUE(boxes.boxes.isEmpty());
+
+    // hidden after a login, it holds the operator and closing it ends nothing
+    resetEnding();
+    ended.clear();
+    Main();
+    attempt(QStringLiteral("admin"), QStringLiteral("admin"));
+    FrmLogin::instance()->close();
+    EXPECT_TRUE(ended.isEmpty());
+    EXPECT_EQ(FrmLogin::currentOperator(), QStringLiteral("admin"));
 }
 
 TEST_F(LoginTest, DateStyleGuard)

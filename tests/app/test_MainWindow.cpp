@@ -6,6 +6,8 @@
 #include "data/SettingsStore.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLineEdit>
@@ -245,4 +247,40 @@ TEST_F(MainWindowTest, CalculatorAndBanner)
     EXPECT_EQ(boxes.last().text, QStringLiteral("請檢查网絡"));
     EXPECT_EQ(boxes.last().icon, MsgIcon::Critical);
     EXPECT_EQ(boxes.last().buttons, MsgButtons::OkCancel);
+}
+
+TEST_F(MainWindowTest, AMaximisedWindowKeepsTheCaptionRuleAndSavesItsNormalPlace)
+{
+    FrmMain* m = login();
+    db::writePosition(QStringLiteral("frmGuang"), QPoint(40, 30));
+    ChildWindow* guang = open(QStringLiteral("frmGuang"));
+    ChildWindow* pay = open(QStringLiteral("frmPayIn"));
+    guang->frame()->showMaximized();
+    open(QStringLiteral("frmGuang"));
+    EXPECT_EQ(m->windowTitle(), QStringLiteral("【雲杉軟體】---【籍貫設置") + opCaption);
+    open(QStringLiteral("frmPayIn"));  // activation of the other window, maximised in turn
+    EXPECT_EQ(m->windowTitle(), QStringLiteral("【雲杉軟體】---【員工工資錄入計算") + opCaption);
+    open(QStringLiteral("frmGuang"));
+    EXPECT_TRUE(guang->frame()->isMaximized());  // activation does not move it out of place
+    EXPECT_EQ(guang->frame()->pos(), QPoint(0, 0));
+
+    guang->closeWindow();
+    EXPECT_EQ(db::readPosition(QStringLiteral("frmGuang")), QPoint(40, 30));
+    EXPECT_EQ(m->windowTitle(), QStringLiteral("【雲杉軟體】---【員工工資錄入計算") + opCaption);  // active again
+
+    // minimised, likewise; moved while normal, the new place counts
+    pay->frame()->showNormal();
+    pay->frame()->move(70, 50);
+    pay->frame()->showMinimized();
+    pay->closeWindow();
+    EXPECT_EQ(db::readPosition(QStringLiteral("frmPayin")), QPoint(70, 50));
+}
+
+TEST_F(MainWindowTest, BarsOfferNoRightClickMenu)
+{
+    FrmMain* m = login();
+    EXPECT_EQ(m->createPopupMenu(), nullptr);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), QPoint(5, 5));
+    QCoreApplication::sendEvent(m->findChild<QToolBar*>(QStringLiteral("Toolbar1")), &click);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QKeyEvent>
 #include <QToolBar>
@@ -102,7 +103,7 @@ TEST_F(PeopleBaseWindow, NodeAndGridClicksShowCountsOrRecords)
     EXPECT_TRUE(w->Text1->text().isEmpty());
 }
 
-TEST_F(PeopleBaseWindow, EnterChainOptionsAndTypingLimits)
+TEST_F(PeopleBaseWindow, EnterChainAndOptions)
 {
     FrmPeopleBase* w = openRegister();
     const QList<QWidget*> chain = {w->Text1,      w->Text2,      w->DataCombo1, w->DataCombo2, w->Combo1, w->Combo2,
@@ -118,16 +119,58 @@ TEST_F(PeopleBaseWindow, EnterChainOptionsAndTypingLimits)
 
     w->Option4->click();
     EXPECT_FALSE(w->Text1->isReadOnly());
-    for (QLineEdit* box : {w->Text1, w->Text3}) {
-        box->setFocus();
-        for (int i = 0; i < 21; ++i) key(w, Qt::Key_1, QStringLiteral("1"));
-    }
-    EXPECT_EQ(w->Text1->text().size() * 100 + w->Text3->text().size(), 2018);
+    w->Text1->setText(QStringLiteral("X001"));
     w->Option3->click();
     EXPECT_TRUE(w->Text1->isReadOnly());
-    EXPECT_EQ(w->Text1->text().size(), 20);  // the typed number stays in the locked box
-    w->Text3->setText(QStringLiteral("12345678901234567890"));  // a fill is not cut
-    EXPECT_EQ(w->Text3->text().size(), 20);
+    EXPECT_EQ(w->Text1->text(), QStringLiteral("X001"));  // the typed number stays in the locked box
+}
+
+TEST_F(PeopleBaseWindow, LengthLimitsHoldForTypingAndPastingAndKeepStoredValues)
+{
+    const QString longId = QStringLiteral("Z2510000000000000001X");          // 21 characters, stored before
+    const QString longUid = QStringLiteral("1234567890123456789012");        // 22 digits
+    employee(longId, QStringLiteral("長號"));
+    exec(QStringLiteral("update LYYgBase set Yguid = '%1' where YgId = '%2'").arg(longUid, longId));
+    FrmPeopleBase* w = openRegister();
+    w->Option4->click();
+    const QString thirty = QStringLiteral("123456789012345678901234567890");
+    const struct {
+        QLineEdit* box;
+        int limit;
+        QString stored;
+    } boxesUnderTest[] = {{w->Text1, 20, longId}, {w->Text3, 18, longUid}};
+    for (const auto& b : boxesUnderTest) {
+        SCOPED_TRACE(b.box->objectName().toStdString());
+        w->AllTextP();
+        b.box->setFocus();
+        for (int i = 0; i < b.limit + 3; ++i) key(w, Qt::Key_1, QStringLiteral("1"));
+        EXPECT_EQ(b.box->text().size(), b.limit);
+
+        b.box->clear();
+        QApplication::clipboard()->setText(thirty);
+        b.box->paste();
+        EXPECT_EQ(b.box->text(), thirty.left(b.limit));
+
+        // a stored longer value is shown whole; input can shorten it but not lengthen it
+        pick(w, longId);
+        EXPECT_EQ(b.box->text(), b.stored);
+        b.box->setFocus();
+        b.box->end(false);
+        key(w, Qt::Key_9, QStringLiteral("9"));
+        EXPECT_EQ(b.box->text(), b.stored);
+        for (int i = b.stored.size(); i > b.limit - 1; --i) key(w, Qt::Key_Backspace);
+        for (int i = 0; i < 5; ++i) key(w, Qt::Key_9, QStringLiteral("9"));
+        EXPECT_EQ(b.box->text(), b.stored.left(b.limit - 1) + QStringLiteral("9"));
+    }
+
+    // a pasted number is stored as the box holds it
+    w->AllTextP();
+    fillRequired(w);
+    w->Text1->setFocus();
+    QApplication::clipboard()->setText(QStringLiteral("P") + thirty);
+    w->Text1->paste();
+    w->cmdadd_Click();
+    EXPECT_EQ(count(QStringLiteral("LYYgBase"), QStringLiteral("YgId = '%1'").arg((QStringLiteral("P") + thirty).left(20))), 1);
 }
 
 TEST_F(PeopleBaseWindow, SearchByNumberOrName)
