@@ -1,7 +1,9 @@
 // Data-layer costs on a database of 10,000 employees:
 //  (a) ExecuteSQL of a one-row select against the same select on an open connection;
 //  (b) fetching all rows into a recordset against a bare step loop over the same query.
-//  (c) in bench_people.cpp, opening the employee register against the bare queries of its load.
+//  (c) in bench_people.cpp, opening the employee register against the bare queries of its load;
+//  (d) there too, the register opened on the same employees in 200 departments against 20.
+#include "StepAll.h"
 #include "data/Database.h"
 #include "data/ExecuteSQL.h"
 
@@ -31,27 +33,6 @@ sqlite3* rawConnection()
     return conn;
 }
 
-void stepAll(const char* sql, benchmark::State& state)
-{
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(rawConnection(), sql, -1, &st, nullptr);
-    long cells = 0;
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        const int n = sqlite3_column_count(st);
-        for (int i = 0; i < n; ++i) {
-            switch (sqlite3_column_type(st, i)) {
-            case SQLITE_INTEGER: cells += sqlite3_column_int64(st, i); break;
-            case SQLITE_FLOAT: cells += static_cast<long>(sqlite3_column_double(st, i)); break;
-            case SQLITE_NULL: break;
-            default: cells += sqlite3_column_bytes(st, i); break;
-            }
-        }
-    }
-    sqlite3_finalize(st);
-    benchmark::DoNotOptimize(cells);
-    (void)state;
-}
-
 void BM_OneRow_ExecuteSQL(benchmark::State& state)
 {
     QString status;
@@ -59,7 +40,7 @@ void BM_OneRow_ExecuteSQL(benchmark::State& state)
 }
 void BM_OneRow_OpenConnection(benchmark::State& state)
 {
-    for (auto _ : state) stepAll(kOneRow, state);
+    for (auto _ : state) benchmark::DoNotOptimize(stepAll(rawConnection(), kOneRow));
 }
 void BM_AllRows_Recordset(benchmark::State& state)
 {
@@ -68,7 +49,7 @@ void BM_AllRows_Recordset(benchmark::State& state)
 }
 void BM_AllRows_StepLoop(benchmark::State& state)
 {
-    for (auto _ : state) stepAll(kAllRows, state);
+    for (auto _ : state) benchmark::DoNotOptimize(stepAll(rawConnection(), kAllRows));
 }
 
 BENCHMARK(BM_OneRow_ExecuteSQL)->Unit(benchmark::kMicrosecond);
@@ -125,9 +106,16 @@ int main(int argc, char** argv)
         std::printf("ratio (b) recordset fetch / bare step loop:     %.2f (target <= 2)\n",
                     t.value(QStringLiteral("BM_AllRows_Recordset")) / t.value(QStringLiteral("BM_AllRows_StepLoop")));
     }
-    if (t.contains(QStringLiteral("BM_Register_Open")) && t.contains(QStringLiteral("BM_Register_BareQueries")))
-        std::printf("ratio (c) open frmPeopleBase / its bare queries: %.2f (target <= 3)\n",
-                    t.value(QStringLiteral("BM_Register_Open")) / t.value(QStringLiteral("BM_Register_BareQueries")));
+    for (const char* parts : {"20", "200"}) {
+        const QString open = QStringLiteral("BM_Register_Open/") + QLatin1String(parts);
+        const QString bare = QStringLiteral("BM_Register_BareQueries/") + QLatin1String(parts);
+        if (t.contains(open) && t.contains(bare))
+            std::printf("ratio (c) open frmPeopleBase / its bare queries, %3s departments: %.2f (target <= 2)\n", parts,
+                        t.value(open) / t.value(bare));
+    }
+    if (t.contains(QStringLiteral("BM_Register_Open/20")) && t.contains(QStringLiteral("BM_Register_Open/200")))
+        std::printf("ratio (d) open frmPeopleBase, 200 / 20 departments:            %.2f (target <= 1.5)\n",
+                    t.value(QStringLiteral("BM_Register_Open/200")) / t.value(QStringLiteral("BM_Register_Open/20")));
     db::closeConnection();
     return 0;
 }
