@@ -84,5 +84,6 @@ void BM_Register_BareQueries(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(BM_Register_Open)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Register_BareQueries)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond);
+// Medians of several runs: the machine is shared, single runs wander.
+BENCHMARK(BM_Register_Open)->Arg(20)->Arg(200)->Repetitions(7)->DisplayAggregatesOnly()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Register_BareQueries)->Arg(20)->Arg(200)->Repetitions(7)->DisplayAggregatesOnly()->Unit(benchmark::kMillisecond);

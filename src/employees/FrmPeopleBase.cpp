@@ -24,6 +24,7 @@ namespace {
 const QString kActiveList = QStringLiteral("select * from LYYgBase where YgYesOrNo ='T' order by YgId");
 const QString kRootKey = QStringLiteral("ACCT");
 constexpr int kKeyRole = Qt::UserRole;
+constexpr int kPendingRole = Qt::UserRole + 1;  // numbers of a department's employees not yet shown
 constexpr int kIdLimit = 20;
 constexpr int kUidLimit = 18;
 
@@ -296,6 +297,7 @@ void FrmPeopleBase::connectHandlers()
     connect(cmdpay, &QPushButton::clicked, this, &FrmPeopleBase::cmdpay_Click);
     connect(DataGrid1, &QTableView::clicked, this, &FrmPeopleBase::DataGrid1_Click);
     connect(tvTreeView, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* node) { tvTreeView_NodeClick(node); });
+    connect(tvTreeView, &QTreeWidget::itemExpanded, this, &FrmPeopleBase::addEmployeeNodes);
     connect(Option1, &QRadioButton::clicked, this, [this] { OptionColor(Option1, {Option2}); });
     connect(Option2, &QRadioButton::clicked, this, [this] { OptionColor(Option2, {Option1}); });
     connect(Option3, &QRadioButton::clicked, this, [this] {
@@ -343,8 +345,8 @@ QString FrmPeopleBase::panelText() const
 void FrmPeopleBase::CountAll()
 {
     QString status;
-    const db::RecordsetPtr all = db::ExecuteSQL(QStringLiteral("select * from LYYgBase where YgYesOrNo ='T'"), status);
-    if (all) m_panel1->setText(QStringLiteral("公司總人數:") + QString::number(all->recordCount()));
+    const int all = db::CountSQL(QStringLiteral("select * from LYYgBase where YgYesOrNo ='T'"), status);
+    if (all >= 0) m_panel1->setText(QStringLiteral("公司總人數:") + QString::number(all));
 }
 
 void FrmPeopleBase::TreeViewShow()
@@ -357,14 +359,11 @@ void FrmPeopleBase::TreeViewShow()
         company->moveFirst();
         rootText = company->field(QStringLiteral("facatorynames")).trimmed() + rootText;
     }
-    // built detached and added in one step: thousands of employees fill it quickly
     auto* rootNode = new QTreeWidgetItem(QStringList{rootText});
     rootNode->setData(0, kKeyRole, kRootKey);
     rootNode->setForeground(0, QColor(128, 0, 0));
 
     const QIcon department = nodeIcon(1);
-    const QIcon employee = nodeIcon(2);
-    const QColor employeeColor(0, 0, 128);
     const db::RecordsetPtr parts = db::ExecuteSQL(QStringLiteral("select YgPart   from  LYPart "), status);
     for (int r = 0; r < db::countOf(parts); ++r) {
         const QString part = parts->text(r, 0);
@@ -375,20 +374,34 @@ void FrmPeopleBase::TreeViewShow()
             db::ExecuteSQL(QStringLiteral("select YgId,YgPart,YgYesOrNo from LYYgBase where  YgPart ='") + db::sqlQuote(part)
                                + QStringLiteral("'and YgYesOrNo = 'T'  order by YgId"),
                            status);
-        QList<QTreeWidgetItem*> nodes;
-        nodes.reserve(db::countOf(people));
-        for (int e = 0; e < db::countOf(people); ++e) {
-            const QString id = people->text(e, 0);
-            auto* node = new QTreeWidgetItem(QStringList{id});
-            node->setData(0, kKeyRole, QStringLiteral("A") + id);
-            node->setIcon(0, employee);
-            node->setForeground(0, employeeColor);
-            nodes << node;
-        }
-        partNode->addChildren(nodes);
+        // the employees' nodes are made when the department is first opened
+        QStringList ids;
+        ids.reserve(db::countOf(people));
+        for (int e = 0; e < db::countOf(people); ++e) ids << people->text(e, 0);
+        if (ids.isEmpty()) continue;
+        partNode->setData(0, kPendingRole, ids);
+        partNode->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
     }
     tvTreeView->addTopLevelItem(rootNode);
     rootNode->setExpanded(true);
+}
+
+void FrmPeopleBase::addEmployeeNodes(QTreeWidgetItem* part)
+{
+    const QStringList ids = part->data(0, kPendingRole).toStringList();
+    if (ids.isEmpty()) return;
+    part->setData(0, kPendingRole, QVariant());
+    static const QIcon employee = nodeIcon(2);
+    QList<QTreeWidgetItem*> nodes;
+    nodes.reserve(ids.size());
+    for (const QString& id : ids) {
+        auto* node = new QTreeWidgetItem(QStringList{id});
+        node->setData(0, kKeyRole, QStringLiteral("A") + id);
+        node->setIcon(0, employee);
+        node->setForeground(0, QColor(0, 0, 128));
+        nodes << node;
+    }
+    part->addChildren(nodes);
 }
 
 void FrmPeopleBase::GridC()
@@ -465,12 +478,12 @@ void FrmPeopleBase::tvTreeView_NodeClick(QTreeWidgetItem* node)
 {
     if (!node) return;
     const QString text = node->text(0);
-    QString status;
-    const db::RecordsetPtr all = db::ExecuteSQL(QStringLiteral("select * from LYYgBase where YgYesOrNo ='T'"), status);
-    runSql(QStringLiteral("select * from LYYgBase where YgPart = '") + db::sqlQuote(text) + QStringLiteral("' and YgYesOrNo ='T'"));
-    if (db::hasRows(rs))
-        m_panel1->setText(QStringLiteral("公司總人數:") + QString::number(db::countOf(all)) + QStringLiteral("  ") + text
-                          + QStringLiteral("人數:") + QString::number(db::countOf(rs)));
+    const int all = db::CountSQL(QStringLiteral("select * from LYYgBase where YgYesOrNo ='T'"), msg);
+    sql = QStringLiteral("select * from LYYgBase where YgPart = '") + db::sqlQuote(text) + QStringLiteral("' and YgYesOrNo ='T'");
+    const int inPart = db::CountSQL(sql, msg);
+    if (inPart > 0)
+        m_panel1->setText(QStringLiteral("公司總人數:") + QString::number(qMax(all, 0)) + QStringLiteral("  ") + text
+                          + QStringLiteral("人數:") + QString::number(inPart));
     runSql(QStringLiteral("select * from LYYgBase where YgId ='") + db::sqlQuote(text.trimmed()) + QStringLiteral("'"));
     if (!db::hasRows(rs)) return;
     cmdEdit->setEnabled(true);

@@ -43,6 +43,8 @@ public:
     void cmdpay_Click();
     void DataGrid1_Click(const QModelIndex& index);
     void tvTreeView_NodeClick(QTreeWidgetItem* node);
+    // Opening a department node the first time puts its employees' nodes under it.
+    void addEmployeeNodes(QTreeWidgetItem* part);
 
     // Panel 1 of the window's status bar.
     QString panelText() const;

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -263,6 +264,8 @@ TEST_F(MainWindowTest, AMaximisedWindowKeepsTheCaptionRuleAndSavesItsNormalPlace
     open(QStringLiteral("frmGuang"));
     EXPECT_TRUE(guang->frame()->isMaximized());  // activation does not move it out of place
     EXPECT_EQ(guang->frame()->pos(), QPoint(0, 0));
+    if (qEnvironmentVariableIsSet("TOLVANE_SCREENSHOTS"))
+        m->grab().save(QDir(qEnvironmentVariable("TOLVANE_SCREENSHOTS")).filePath(QStringLiteral("maximised.png")));
 
     guang->closeWindow();
     EXPECT_EQ(db::readPosition(QStringLiteral("frmGuang")), QPoint(40, 30));

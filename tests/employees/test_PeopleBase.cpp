@@ -52,9 +52,16 @@ TEST_F(PeopleBaseWindow, OpensWithTreeGridCountsAndCombos)
     EXPECT_EQ(root->text(0), QStringLiteral("雲杉公司各部門"));
     EXPECT_TRUE(root->isExpanded());
     ASSERT_EQ(root->childCount(), 3);
-    EXPECT_EQ(root->child(0)->childCount(), 2);  // the departed employee is not in the tree
+    EXPECT_FALSE(root->child(0)->isExpanded());
+    EXPECT_EQ(root->child(0)->childIndicatorPolicy(), QTreeWidgetItem::ShowIndicator);
+    EXPECT_EQ(openDepartment(w, 0)->childCount(), 2);  // the departed employee is not in the tree
     EXPECT_EQ(root->child(0)->child(1)->text(0), QStringLiteral("A25100002"));
-    EXPECT_EQ(root->child(2)->childCount(), 0);
+    EXPECT_EQ(root->child(0)->child(1)->foreground(0).color(), QColor(0, 0, 128));
+    root->child(0)->setExpanded(false);
+    root->child(0)->setExpanded(true);  // opened again: the same nodes, not a second set
+    EXPECT_EQ(root->child(0)->childCount(), 2);
+    EXPECT_EQ(openDepartment(w, 2)->childCount(), 0);
+    EXPECT_NE(root->child(2)->childIndicatorPolicy(), QTreeWidgetItem::ShowIndicator);
 
     QStringList captions;
     for (int c = 0; c < w->DataGrid1->model()->columnCount(); ++c)
@@ -88,7 +95,7 @@ TEST_F(PeopleBaseWindow, NodeAndGridClicksShowCountsOrRecords)
     w->tvTreeView_NodeClick(root);
     EXPECT_EQ(w->panelText(), QStringLiteral("公司總人數:4  管理部人數:2"));
     EXPECT_FALSE(w->cmdEdit->isEnabled());
-    w->tvTreeView_NodeClick(root->child(1)->child(1));
+    w->tvTreeView_NodeClick(openDepartment(w, 1)->child(1));
     EXPECT_EQ(w->Text2->text(), QStringLiteral("O'Neil"));
     EXPECT_EQ(w->DataCombo5->currentText(), QStringLiteral("二廠"));
     EXPECT_TRUE(w->cmdEdit->isEnabled() && w->cmdDelete->isEnabled());
