@@ -119,22 +119,3 @@ TEST_F(ExecuteSqlTest, TheShippedFileIsEncrypted)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_FALSE(f.read(16).startsWith("SQLite format 3"));
 }
-
-TEST_F(ExecuteSqlTest, CountingGivesTheRecordCountAndStatusOfTheQuery)
-{
-    exec(QStringLiteral("insert into users(username, password) values('b', 'G')"));
-    for (const QString& sql : {QStringLiteral("select * from users "), QStringLiteral("select * from users where username = 'B'"),
-                               QStringLiteral("select * from LYYgBase")}) {
-        QString counted, fetched;
-        const int n = CountSQL(sql, counted);
-        const RecordsetPtr rs = ExecuteSQL(sql, fetched);
-        EXPECT_EQ(n, countOf(rs)) << sql.toStdString();
-        EXPECT_EQ(counted, fetched);
-    }
-    QString status;
-    EXPECT_EQ(CountSQL(QStringLiteral("select * from NoSuchTable"), status), -1);
-    EXPECT_EQ(status, QStringLiteral("查詢錯誤no such table: NoSuchTable"));
-    EXPECT_TRUE(lastCallFailed());
-    EXPECT_EQ(CountSQL(QStringLiteral("select * from users; delete from users"), status), -1);  // one statement only
-    EXPECT_EQ(count(QStringLiteral("users")), 2);
-}

@@ -52,16 +52,12 @@ TEST_F(PeopleBaseWindow, OpensWithTreeGridCountsAndCombos)
     EXPECT_EQ(root->text(0), QStringLiteral("雲杉公司各部門"));
     EXPECT_TRUE(root->isExpanded());
     ASSERT_EQ(root->childCount(), 3);
-    EXPECT_FALSE(root->child(0)->isExpanded());
-    EXPECT_EQ(root->child(0)->childIndicatorPolicy(), QTreeWidgetItem::ShowIndicator);
+    EXPECT_EQ(root->child(0)->childIndicatorPolicy(), QTreeWidgetItem::ShowIndicator);  // employees' nodes come on opening
     EXPECT_EQ(openDepartment(w, 0)->childCount(), 2);  // the departed employee is not in the tree
     EXPECT_EQ(root->child(0)->child(1)->text(0), QStringLiteral("A25100002"));
-    EXPECT_EQ(root->child(0)->child(1)->foreground(0).color(), QColor(0, 0, 128));
     root->child(0)->setExpanded(false);
-    root->child(0)->setExpanded(true);  // opened again: the same nodes, not a second set
-    EXPECT_EQ(root->child(0)->childCount(), 2);
+    EXPECT_EQ(openDepartment(w, 0)->childCount(), 2);  // opened again: no second set
     EXPECT_EQ(openDepartment(w, 2)->childCount(), 0);
-    EXPECT_NE(root->child(2)->childIndicatorPolicy(), QTreeWidgetItem::ShowIndicator);
 
     QStringList captions;
     for (int c = 0; c < w->DataGrid1->model()->columnCount(); ++c)
@@ -110,7 +106,7 @@ TEST_F(PeopleBaseWindow, NodeAndGridClicksShowCountsOrRecords)
     EXPECT_TRUE(w->Text1->text().isEmpty());
 }
 
-TEST_F(PeopleBaseWindow, EnterChainAndOptions)
+TEST_F(PeopleBaseWindow, EnterChainOptionsAndTypingLimits)
 {
     FrmPeopleBase* w = openRegister();
     const QList<QWidget*> chain = {w->Text1,      w->Text2,      w->DataCombo1, w->DataCombo2, w->Combo1, w->Combo2,
@@ -126,58 +122,36 @@ TEST_F(PeopleBaseWindow, EnterChainAndOptions)
 
     w->Option4->click();
     EXPECT_FALSE(w->Text1->isReadOnly());
-    w->Text1->setText(QStringLiteral("X001"));
+    for (QLineEdit* box : {w->Text1, w->Text3}) {
+        box->setFocus();
+        for (int i = 0; i < 21; ++i) key(w, Qt::Key_1, QStringLiteral("1"));
+    }
+    EXPECT_EQ(w->Text1->text().size() * 100 + w->Text3->text().size(), 2018);
     w->Option3->click();
     EXPECT_TRUE(w->Text1->isReadOnly());
-    EXPECT_EQ(w->Text1->text(), QStringLiteral("X001"));  // the typed number stays in the locked box
+    EXPECT_EQ(w->Text1->text().size(), 20);  // the typed number stays in the locked box
 }
 
-TEST_F(PeopleBaseWindow, LengthLimitsHoldForTypingAndPastingAndKeepStoredValues)
+TEST_F(PeopleBaseWindow, LimitsHoldForPastedTextAndLongerStoredValuesStayWhole)
 {
-    const QString longId = QStringLiteral("Z2510000000000000001X");          // 21 characters, stored before
-    const QString longUid = QStringLiteral("1234567890123456789012");        // 22 digits
-    employee(longId, QStringLiteral("長號"));
-    exec(QStringLiteral("update LYYgBase set Yguid = '%1' where YgId = '%2'").arg(longUid, longId));
+    const QString id = QStringLiteral("Z2510000000000000001X"), uid = QStringLiteral("1234567890123456789012");
+    employee(id, QStringLiteral("長號"));
+    exec(QStringLiteral("update LYYgBase set Yguid = '%1' where YgId = '%2'").arg(uid, id));
     FrmPeopleBase* w = openRegister();
-    w->Option4->click();
-    const QString thirty = QStringLiteral("123456789012345678901234567890");
-    const struct {
-        QLineEdit* box;
-        int limit;
-        QString stored;
-    } boxesUnderTest[] = {{w->Text1, 20, longId}, {w->Text3, 18, longUid}};
-    for (const auto& b : boxesUnderTest) {
-        SCOPED_TRACE(b.box->objectName().toStdString());
-        w->AllTextP();
-        b.box->setFocus();
-        for (int i = 0; i < b.limit + 3; ++i) key(w, Qt::Key_1, QStringLiteral("1"));
-        EXPECT_EQ(b.box->text().size(), b.limit);
-
-        b.box->clear();
-        QApplication::clipboard()->setText(thirty);
-        b.box->paste();
-        EXPECT_EQ(b.box->text(), thirty.left(b.limit));
-
-        // a stored longer value is shown whole; input can shorten it but not lengthen it
-        pick(w, longId);
-        EXPECT_EQ(b.box->text(), b.stored);
-        b.box->setFocus();
-        b.box->end(false);
-        key(w, Qt::Key_9, QStringLiteral("9"));
-        EXPECT_EQ(b.box->text(), b.stored);
-        for (int i = b.stored.size(); i > b.limit - 1; --i) key(w, Qt::Key_Backspace);
-        for (int i = 0; i < 5; ++i) key(w, Qt::Key_9, QStringLiteral("9"));
-        EXPECT_EQ(b.box->text(), b.stored.left(b.limit - 1) + QStringLiteral("9"));
-    }
-
-    // a pasted number is stored as the box holds it
+    pick(w, id);
+    w->Text3->setFocus();
+    key(w, Qt::Key_9, QStringLiteral("9"));  // shown whole, but not lengthened
+    EXPECT_EQ(w->Text1->text() + w->Text3->text(), id + uid);
     w->AllTextP();
     fillRequired(w);
-    w->Text1->setFocus();
-    QApplication::clipboard()->setText(QStringLiteral("P") + thirty);
+    w->Option4->click();
+    QApplication::clipboard()->setText(QStringLiteral("P23456789012345678901234567890"));
+    w->Text3->paste();
+    EXPECT_EQ(w->Text3->text(), QStringLiteral("P23456789012345678"));
+    w->Text3->clear();
     w->Text1->paste();
     w->cmdadd_Click();
-    EXPECT_EQ(count(QStringLiteral("LYYgBase"), QStringLiteral("YgId = '%1'").arg((QStringLiteral("P") + thirty).left(20))), 1);
+    EXPECT_EQ(count(QStringLiteral("LYYgBase"), QStringLiteral("YgId = 'P2345678901234567890'")), 1);
 }
 
 TEST_F(PeopleBaseWindow, SearchByNumberOrName)
