@@ -35,7 +35,8 @@ void useDepartments(int parts)
             db::execBound(QStringLiteral("insert into FactoryName values ('雲杉科技', '雲杉')"), {}, nullptr);
         }
         db::execBound(QStringLiteral("delete from LYPart"), {}, nullptr);
-        for (int i = 0; i < parts; ++i) db::execBound(QStringLiteral("insert into LYPart (YgPart) values (?)"), {department(i)}, nullptr);
+        for (int i = 0; i < parts; ++i)
+            db::execBound(QStringLiteral("insert into LYPart (YgPart) values (?)"), {department(i)}, nullptr);
         db::execBound(QStringLiteral("update LYYgBase set YgPart = '部門' || (rowid % ?)"), {parts}, nullptr);
         return true;
     });

@@ -59,8 +59,8 @@ bool ChildWindow::frameOutOfPlace() const
 
 void ChildWindow::PosLoad()
 {
-    const QPoint pos = db::readPosition(m_section);
     if (frameOutOfPlace()) return;  // a maximised window stays filling the work area
+    const QPoint pos = db::readPosition(m_section);
     if (QWidget* f = frame()) f->move(pos);
     else move(pos);
 }

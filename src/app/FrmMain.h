@@ -9,8 +9,8 @@
 class QAction;
 class QLabel;
 class QMdiArea;
-class QMenu;
 class QMdiSubWindow;
+class QMenu;
 class QToolBar;
 
 namespace app {

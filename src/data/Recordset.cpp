@@ -57,7 +57,8 @@ Recordset::Cells::Cell Recordset::Cells::read(sqlite3_stmt* st, int col)
     case SQLITE_FLOAT: c.real = sqlite3_column_double(st, col); break;
     case SQLITE_NULL: c.integer = 0; break;
     default: {
-        const void* data = c.type == SQLITE_BLOB ? sqlite3_column_blob(st, col) : static_cast<const void*>(sqlite3_column_text(st, col));
+        const void* data =
+            c.type == SQLITE_BLOB ? sqlite3_column_blob(st, col) : static_cast<const void*>(sqlite3_column_text(st, col));
         c.size = sqlite3_column_bytes(st, col);
         c.offset = qint64(m_bytes.size());
         m_bytes.append(static_cast<const char*>(data), size_t(c.size));

@@ -279,7 +279,8 @@ void FrmPeopleBase::buildLayout()
     // input can then only shorten it, down to the limit.
     for (auto [box, limit] : {std::pair{Text1, kIdLimit}, std::pair{Text3, kUidLimit}}) {
         box->setMaxLength(limit);
-        connect(box, &QLineEdit::textChanged, box, [box, limit](const QString& text) { box->setMaxLength(qMax(limit, int(text.size()))); });
+        connect(box, &QLineEdit::textChanged, box,
+                [box, limit](const QString& text) { box->setMaxLength(qMax(limit, int(text.size()))); });
     }
 
     resize(1000, 520);

@@ -180,7 +180,10 @@ const BadDatabase kBadDatabases[] = {
     {[](const QString& p) { QFile::remove(p), writeDatabase(p, "other", "create table users(x)"); return nullptr; }, kNotOurs},
     {[](const QString& p) { writeDatabase(p, db::ConnectString().key, "drop table users"); return nullptr; }, kNotOurs},
     {[](const QString& p) { testing_support::damage(p, 100); return nullptr; }, kNotOurs},
-    {[](const QString& p) -> std::shared_ptr<void> { db::setBusyTimeout(100); return std::make_shared<testing_support::LockHolder>(p); },
+    {[](const QString& p) -> std::shared_ptr<void> {
+         db::setBusyTimeout(100);
+         return std::make_shared<testing_support::LockHolder>(p);
+     },
      QStringLiteral("資料庫檔案正被其他程式鎖定,請稍後再試")},
 };
 
