@@ -5,7 +5,9 @@
 //  (d) in bench_payprint.cpp, the printing window's query of one month against a bare fetch;
 //  (e) in bench_reports.cpp, 5,000 pay slips to PDF against a bare QPainter loop over the same pages;
 //  (f) in bench_events.cpp, opening the leave window against a bare fetch of its month;
-//  (g), (h) in bench_payroll.cpp, a month's wages through the calculation, and opening the wage entry window.
+//  (g), (h) in bench_payroll.cpp, a month's wages through the calculation, and opening the wage entry window;
+//  (i) in bench_people.cpp, the register opened on the same employees in 200 departments against 20.
+#include "StepAll.h"
 #include "data/Database.h"
 #include "data/ExecuteSQL.h"
 
@@ -35,27 +37,6 @@ sqlite3* rawConnection()
     return conn;
 }
 
-void stepAll(const char* sql, benchmark::State& state)
-{
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(rawConnection(), sql, -1, &st, nullptr);
-    long cells = 0;
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        const int n = sqlite3_column_count(st);
-        for (int i = 0; i < n; ++i) {
-            switch (sqlite3_column_type(st, i)) {
-            case SQLITE_INTEGER: cells += sqlite3_column_int64(st, i); break;
-            case SQLITE_FLOAT: cells += static_cast<long>(sqlite3_column_double(st, i)); break;
-            case SQLITE_NULL: break;
-            default: cells += sqlite3_column_bytes(st, i); break;
-            }
-        }
-    }
-    sqlite3_finalize(st);
-    benchmark::DoNotOptimize(cells);
-    (void)state;
-}
-
 void BM_OneRow_ExecuteSQL(benchmark::State& state)
 {
     QString status;
@@ -63,7 +44,7 @@ void BM_OneRow_ExecuteSQL(benchmark::State& state)
 }
 void BM_OneRow_OpenConnection(benchmark::State& state)
 {
-    for (auto _ : state) stepAll(kOneRow, state);
+    for (auto _ : state) benchmark::DoNotOptimize(stepAll(rawConnection(), kOneRow));
 }
 void BM_AllRows_Recordset(benchmark::State& state)
 {
@@ -72,7 +53,7 @@ void BM_AllRows_Recordset(benchmark::State& state)
 }
 void BM_AllRows_StepLoop(benchmark::State& state)
 {
-    for (auto _ : state) stepAll(kAllRows, state);
+    for (auto _ : state) benchmark::DoNotOptimize(stepAll(rawConnection(), kAllRows));
 }
 
 BENCHMARK(BM_OneRow_ExecuteSQL)->Unit(benchmark::kMicrosecond);
@@ -84,7 +65,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
-        for (const Run& r : runs) times[QString::fromStdString(r.benchmark_name())] = r.GetAdjustedRealTime();
+        // a repeated benchmark counts by its median
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration || r.aggregate_name == "median")
+                times[QString::fromStdString(r.run_name.function_name + (r.run_name.args.empty() ? "" : "/" + r.run_name.args))] =
+                    r.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(runs);
     }
     QMap<QString, double> times;
@@ -123,19 +108,22 @@ int main(int argc, char** argv)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const auto& t = reporter.times;
-    const auto ratio = [&](const char* label, const char* a, const char* b, double target) {
-        if (t.contains(QString::fromLatin1(a)) && t.contains(QString::fromLatin1(b)))
-            std::printf("%s: %.2f (target <= %g)\n", label, t.value(QString::fromLatin1(a)) / t.value(QString::fromLatin1(b)), target);
+    const auto ratio = [&](const char* label, const QString& a, const QString& b, double target) {
+        if (t.contains(a) && t.contains(b)) std::printf("%s: %.2f (target <= %g)\n", label, t.value(a) / t.value(b), target);
     };
     ratio("ratio (a) ExecuteSQL one-row / open connection", "BM_OneRow_ExecuteSQL", "BM_OneRow_OpenConnection", 3);
     ratio("ratio (b) recordset fetch / bare step loop", "BM_AllRows_Recordset", "BM_AllRows_StepLoop", 2);
-    ratio("ratio (c) open frmPeopleBase / its bare queries", "BM_Register_Open", "BM_Register_BareQueries", 3);
+    ratio("ratio (c) open frmPeopleBase / its bare queries, 20 departments", "BM_Register_Open/20",
+          "BM_Register_BareQueries/20", 2);
+    ratio("ratio (c) open frmPeopleBase / its bare queries, 200 departments", "BM_Register_Open/200",
+          "BM_Register_BareQueries/200", 2);
     ratio("ratio (d) frmpayprint month query / bare fetch", "BM_WageQuery_Window", "BM_WageQuery_BareFetch", 3);
     ratio("ratio (e) 5,000 pay slips to PDF / bare QPainter loop", "BM_Report_PaySlipsPdf", "BM_Report_BarePainterLoop", 2);
     ratio("ratio (f) open frmxensat / bare month fetch", "BM_Leave_Open", "BM_Leave_BareMonth", 3);
     ratio("ratio (g) a month's payroll calculated and stored / bare inserts",
           "BM_Payroll_MonthThroughCalculation/iterations:3", "BM_Payroll_MonthBareInserts/iterations:3", 2);
     ratio("ratio (h) open frmPayIn on a month / bare fetch of its rows", "BM_PayIn_OpenOnAMonth", "BM_PayIn_BareMonthFetch", 3);
+    ratio("ratio (i) open frmPeopleBase, 200 / 20 departments", "BM_Register_Open/200", "BM_Register_Open/20", 1.5);
     db::closeConnection();
     return 0;
 }

@@ -94,7 +94,6 @@ private:
                                       nullptr);
             return true;
         });
-        payroll::ensureWageIndexes();
     }
 
     QString m_saved;

@@ -13,6 +13,6 @@ int main(int argc, char* argv[])
     // Re-login closes the main window while the login window is hidden.
     QApplication::setQuitOnLastWindowClosed(false);
     app::registerAllWindows();
-    QTimer::singleShot(0, [] { app::Main(); });
+    QTimer::singleShot(0, [] { app::Start(); });
     return QApplication::exec();
 }

@@ -51,8 +51,15 @@ QWidget* ChildWindow::frame() const
     return qobject_cast<QMdiSubWindow*>(parentWidget());
 }
 
+bool ChildWindow::frameOutOfPlace() const
+{
+    const QWidget* f = frame();
+    return f && (f->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized));
+}
+
 void ChildWindow::PosLoad()
 {
+    if (frameOutOfPlace()) return;  // a maximised window stays filling the work area
     const QPoint pos = db::readPosition(m_section);
     if (QWidget* f = frame()) f->move(pos);
     else move(pos);
@@ -60,7 +67,8 @@ void ChildWindow::PosLoad()
 
 void ChildWindow::PosSave()
 {
-    const QPoint pos = frame() ? frame()->pos() : this->pos();
+    QPoint pos = frame() ? frame()->pos() : this->pos();
+    if (frameOutOfPlace()) pos = m_normalPos;
     db::writePosition(m_section, pos);
 }
 
@@ -116,8 +124,16 @@ void ChildWindow::enterChain(const QList<QWidget*>& chain)
     for (int i = 0; i + 1 < chain.size(); ++i) enterNext(chain[i], chain[i + 1]);
 }
 
+bool ChildWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::ParentChange)
+        if (QWidget* f = frame()) f->installEventFilter(this);
+    return QWidget::event(event);
+}
+
 bool ChildWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Move && watched == frame() && !frameOutOfPlace()) m_normalPos = frame()->pos();
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {

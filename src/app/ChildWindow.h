@@ -61,6 +61,7 @@ protected:
     void setClientSize(int widthTwips, int heightTwips);
 
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     db::RecordsetPtr rs;
@@ -68,7 +69,11 @@ protected:
     QString msg;
 
 private:
+    // The frame is maximised or minimised: its own place is kept in m_normalPos.
+    bool frameOutOfPlace() const;
+
     QString m_section;
+    QPoint m_normalPos;
     QHash<QObject*, QPointer<QWidget>> m_enterNext;
     QHash<QObject*, QPointer<QAbstractButton>> m_enterPress;
 };

@@ -4,12 +4,15 @@
 #include "FrmMain.h"
 #include "Pictures.h"
 #include "Platform.h"
+#include "data/Database.h"
 #include "data/EncodePassword.h"
 #include "data/ExecuteSQL.h"
 #include "data/SettingsStore.h"
 #include "data/SqlText.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -149,6 +152,11 @@ void FrmLogin::cmdYes_Click()
     sql = QStringLiteral("select * from users where username ='") + db::sqlQuote(DataCombo1->currentText().trimmed())
           + QStringLiteral("' and password ='") + db::sqlQuote(Text2->text().trimmed()) + QStringLiteral("'");
     rs = db::ExecuteSQL(sql, msg);
+    if (db::lastCallFailed()) {
+        // the database failed, not the operator: no try is counted
+        queryErrorNotice(msg);
+        return;
+    }
     if (!db::hasRows(rs)) {
         msgBox(MsgIcon::Critical, QStringLiteral("提示"), QStringLiteral("密碼錯誤,請重新輸入"));
         Text1->setFocus(Qt::OtherFocusReason);
@@ -169,6 +177,13 @@ void FrmLogin::cmdCancle_Click()
     endNow(EndReason::LoginCancel);
 }
 
+void FrmLogin::closeEvent(QCloseEvent* event)
+{
+    // Closed by the window manager (Alt+F4): as 取消. Hidden, it holds the operator for the run.
+    event->accept();
+    if (isVisible() && !isEnding()) cmdCancle_Click();
+}
+
 void Main()
 {
     if (!g_login) {
@@ -176,6 +191,18 @@ void Main()
         g_login->load();
     }
     g_login->showAndActivate();
+}
+
+void Start()
+{
+    QString cause;
+    if (db::openDatabase(&cause) != db::OpenFailure::None) {
+        msgBox(MsgIcon::Critical, QStringLiteral("提示"),
+               QStringLiteral("無法開啟資料庫:\n") + QDir::toNativeSeparators(db::databasePath()) + QStringLiteral("\n\n") + cause);
+        endNow(EndReason::DatabaseUnavailable);
+        return;
+    }
+    Main();
 }
 
 }  // namespace app

@@ -35,6 +35,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     FrmLogin();
@@ -49,7 +50,11 @@ private:
     QString msg;
 };
 
-// Start-up: creates the login window once and shows it.
+// Creates the login window once and shows it (start-up and re-login).
 void Main();
+
+// Start-up: the database must open before the login shows; when it cannot, one box names
+// the file and the cause, and the program ends.
+void Start();
 
 }  // namespace app

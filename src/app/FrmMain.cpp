@@ -9,6 +9,7 @@
 #include "data/ExecuteSQL.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -19,8 +20,10 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QStyleFactory>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -123,6 +126,28 @@ const ToolButton kToolButtons[] = {
     {"員工工資錄入", "frmPayIn"},      {"員工工資打印", "frmpayprint"},   {"工資刪除", "frmDelAsk"},
     {"退出系統", nullptr},
 };
+
+// A maximised working window keeps its own title bar inside the work area, so the frame
+// neither moves its buttons into the menu bar nor appends " - [caption]" to the main caption.
+QStyle* workingWindowStyle()
+{
+    class Style : public QProxyStyle {
+    public:
+        using QProxyStyle::QProxyStyle;
+        int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                      QStyleHintReturn* returnData) const override
+        {
+            if (hint == SH_Workspace_FillSpaceOnMaximize) return 1;
+            return QProxyStyle::styleHint(hint, option, widget, returnData);
+        }
+    };
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new Style(QStyleFactory::create(QApplication::style()->name()));
+        style->setParent(qApp);
+    }
+    return style;
+}
 
 }  // namespace
 
@@ -283,7 +308,7 @@ ChildWindow* FrmMain::showChild(const QString& name)
         existing = nullptr;
     }
     if (QMdiSubWindow* sub = existing) {
-        sub->showNormal();
+        if (sub->isMinimized()) sub->showNormal();  // a maximised window stays maximised
         m_mdi->setActiveSubWindow(sub);
         return qobject_cast<ChildWindow*>(sub->widget());
     }
@@ -292,6 +317,7 @@ ChildWindow* FrmMain::showChild(const QString& name)
     for (QPushButton* b : w->findChildren<QPushButton*>()) b->setAutoDefault(true);
     w->load();
     QMdiSubWindow* sub = m_mdi->addSubWindow(w);
+    sub->setStyle(workingWindowStyle());
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowTitle(w->windowTitle());
     sub->setWindowIcon(windowIcon());

@@ -10,6 +10,7 @@ class QAction;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
+class QMenu;
 class QToolBar;
 
 namespace app {
@@ -40,6 +41,9 @@ public:
     void mnusystemcheckCount_Click();
     void mnusystemTool_Click();
     void Picture1_Click();
+
+    // No right-click menu of bars: the toolbar is switched by its menu item alone.
+    QMenu* createPopupMenu() override { return nullptr; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

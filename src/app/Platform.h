@@ -31,7 +31,7 @@ bool ask(const QString& text);
 void queryErrorNotice(const QString& status);
 
 // Ending the program at once: no window saves its position.
-enum class EndReason { Quit, LoginCancel, LoginFailed, DateStyle };
+enum class EndReason { Quit, LoginCancel, LoginFailed, DateStyle, DatabaseUnavailable };
 void endNow(EndReason reason);
 bool isEnding();
 // Tests observe the end instead of the process ending; nullptr restores the real end.

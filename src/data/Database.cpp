@@ -1,5 +1,7 @@
 #include "Database.h"
 
+#include "Schema.h"
+
 #include <QCoreApplication>
 #include <QDate>
 #include <QFileInfo>
@@ -16,6 +18,7 @@ struct State {
     QString overridePath;
     sqlite3* conn = nullptr;
     QString connPath;
+    int busyTimeoutMs = kDefaultBusyTimeoutMs;
     WriteFailureHook failHook;
     int txDepth = 0;
     bool txPoisoned = false;
@@ -31,7 +34,7 @@ State& state()
 
 QString sqliteError(sqlite3* conn)
 {
-    return conn ? QString::fromUtf8(sqlite3_errmsg(conn)) : QStringLiteral("no database connection");
+    return conn ? engineError(conn) : QStringLiteral("no database connection");
 }
 
 // month(text): the month of a "yyyy-mm-dd" text without a leading zero, NULL otherwise.
@@ -52,52 +55,79 @@ void monthFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     sqlite3_result_text(ctx, month.constData(), month.size(), SQLITE_TRANSIENT);
 }
 
-// Indexes of the month lists and record lookups of the event tables. A database made before
-// they were in the schema gets them when it is first opened; failures are left alone (a table
-// that is missing, a file that cannot be written).
-void addLaterIndexes(sqlite3* conn)
+QString openFailureText(OpenFailure failure, const QString& engineText)
 {
-    static const char* const indexes[] = {
-        "LYXensat_month ON LYXensat (Ygyear, Ygmonth)",
-        "LYXensat_key ON LYXensat (YgId, Ygstartday)",
-        "LYYgAddOrOut_month ON LYYgAddOrOut (Ygyear, Ygmonth)",
-        "LYYgAddOrOut_key ON LYYgAddOrOut (YgId, Ygaddoroutdate)",
-        "LYYghospital_month ON LYYghospital (Ygyear, Ygmonth)",
-        "LYYghospital_key ON LYYghospital (YgId, Yghosdata)",
-        "LYYgotherCost_month ON LYYgotherCost (Ygyear, Ygmonth)",
-        "LYYgotherCost_key ON LYYgotherCost (YgId, Ygcostday)",
-    };
-    for (const char* index : indexes)
-        sqlite3_exec(conn, (QByteArray("create index if not exists ") + index).constData(), nullptr, nullptr, nullptr);
+    switch (failure) {
+    case OpenFailure::Missing: return QStringLiteral("找不到資料庫檔案");
+    case OpenFailure::NotOurs: return QStringLiteral("資料庫檔案已損壞,或不是本系統的資料庫");
+    case OpenFailure::Locked: return QStringLiteral("資料庫檔案正被其他程式鎖定,請稍後再試");
+    case OpenFailure::Other: return QStringLiteral("無法開啟資料庫檔案:") + engineText;
+    case OpenFailure::None: break;
+    }
+    return QString();
 }
 
-sqlite3* openKeyed(const QString& path, QString* error)
+// The names of the database's tables, in lower case; the first read of a new connection.
+int readTableNames(sqlite3* conn, QStringList* names)
 {
-    if (!QFileInfo(path).isFile()) {
-        if (error) *error = QStringLiteral("找不到資料庫檔案 %1").arg(path);
-        return nullptr;
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(conn, "select name from sqlite_master where type = 'table'", -1, &st, nullptr);
+    if (rc == SQLITE_OK) {
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+            *names << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))).toLower();
+        if (rc == SQLITE_DONE) rc = SQLITE_OK;
     }
+    sqlite3_finalize(st);
+    return rc;
+}
+
+// Opens and keys the file without creating or writing anything; checks that it is ours.
+sqlite3* openKeyed(const QString& path, OpenFailure* failure, QString* error)
+{
+    const auto fail = [&](sqlite3* conn, OpenFailure kind) -> sqlite3* {
+        *failure = kind;
+        if (error) *error = openFailureText(kind, conn ? QString::fromUtf8(sqlite3_errmsg(conn)) : QString());
+        sqlite3_close(conn);
+        return nullptr;
+    };
+    const QFileInfo info(path);
+    if (!info.exists()) return fail(nullptr, OpenFailure::Missing);
+    if (!info.isFile()) return fail(nullptr, OpenFailure::NotOurs);
     sqlite3* conn = nullptr;
     const QByteArray p = path.toUtf8();
-    int rc = sqlite3_open_v2(p.constData(), &conn, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-    if (rc != SQLITE_OK) {
-        if (error) *error = sqliteError(conn);
-        sqlite3_close(conn);
-        return nullptr;
-    }
+    if (sqlite3_open_v2(p.constData(), &conn, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
+        return fail(conn, OpenFailure::Other);
     const DbConfig cfg = ConnectString();
     sqlite3_key(conn, cfg.key.constData(), static_cast<int>(cfg.key.size()));
-    // A wrong key only shows at the first read.
-    rc = sqlite3_exec(conn, "select count(*) from sqlite_master", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) {
-        if (error) *error = sqliteError(conn);
-        sqlite3_close(conn);
-        return nullptr;
+    // The first read waits for a lock like every later statement; a wrong key shows only here.
+    sqlite3_busy_timeout(conn, state().busyTimeoutMs);
+    QStringList tables;
+    switch (readTableNames(conn, &tables) & 0xff) {
+    case SQLITE_OK: break;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return fail(conn, OpenFailure::Locked);
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT: return fail(conn, OpenFailure::NotOurs);
+    default: return fail(conn, OpenFailure::Other);
     }
-    sqlite3_busy_timeout(conn, 5000);
+    for (const QString& table : requiredTables())
+        if (!tables.contains(table.toLower())) return fail(conn, OpenFailure::NotOurs);
     sqlite3_create_function(conn, "month", 1, SQLITE_UTF8, nullptr, monthFunction, nullptr, nullptr);
-    addLaterIndexes(conn);
+    createLookupIndexes(conn);
+    *failure = OpenFailure::None;
     return conn;
+}
+
+// The cached connection for the current path, opened when there is none.
+sqlite3* sharedConnection(QString* error, OpenFailure* failure)
+{
+    State& s = state();
+    const QString path = databasePath();
+    if (s.conn && s.connPath == path) return s.conn;
+    closeConnection();
+    s.conn = openKeyed(path, failure, error);
+    if (s.conn) s.connPath = path;
+    return s.conn;
 }
 
 bool bindAll(sqlite3_stmt* st, const QVariantList& params)
@@ -145,13 +175,42 @@ QString databasePath()
 
 sqlite3* connection(QString* error)
 {
+    OpenFailure failure = OpenFailure::None;
+    return sharedConnection(error, &failure);
+}
+
+OpenFailure openDatabase(QString* cause)
+{
+    OpenFailure failure = OpenFailure::None;
+    sharedConnection(cause, &failure);
+    return failure;
+}
+
+void setBusyTimeout(int milliseconds)
+{
     State& s = state();
-    const QString path = databasePath();
-    if (s.conn && s.connPath == path) return s.conn;
-    closeConnection();
-    s.conn = openKeyed(path, error);
-    if (s.conn) s.connPath = path;
-    return s.conn;
+    s.busyTimeoutMs = milliseconds;
+    if (s.conn) sqlite3_busy_timeout(s.conn, milliseconds);
+}
+
+QString describeEngineError(int code, const QString& engineText)
+{
+    switch (code & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return QStringLiteral("資料庫正被其他使用者鎖定,請稍後再試");
+    case SQLITE_FULL: return QStringLiteral("磁碟已滿,無法寫入資料庫");
+    // a folder that is not writable shows as a journal that cannot be made
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN: return QStringLiteral("資料庫檔案或其所在資料夾為唯讀,無法寫入");
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB: return QStringLiteral("資料庫檔案已損壞");
+    default: return engineText;
+    }
+}
+
+QString engineError(sqlite3* conn)
+{
+    return describeEngineError(sqlite3_extended_errcode(conn), QString::fromUtf8(sqlite3_errmsg(conn)));
 }
 
 void closeConnection()

@@ -23,8 +23,29 @@ void setDatabasePath(const QString& path);
 QString databasePath();
 
 // The process-wide keyed connection, opened lazily (read-write, never created).
-// Returns nullptr and fills *error when the file is missing or cannot be keyed.
+// Returns nullptr and fills *error with the cause when it cannot be opened.
 sqlite3* connection(QString* error);
+
+// Why the database could not be opened.
+enum class OpenFailure {
+    None,
+    Missing,     // no such file
+    NotOurs,     // damaged, not a database, keyed otherwise, or without this program's tables
+    Locked,      // another program held a lock for longer than the busy wait
+    Other,
+};
+// Opens the connection now (or finds it open). On failure *cause describes it; the file is
+// left untouched. Once open, the look-up indexes it lacks are created.
+OpenFailure openDatabase(QString* cause = nullptr);
+
+// How long a statement waits for another connection's lock (tests shorten it).
+constexpr int kDefaultBusyTimeoutMs = 5000;
+void setBusyTimeout(int milliseconds);
+
+// The description of the connection's last error: a Chinese text for the causes an operator
+// can act on (lock, full disk, read-only file or folder, damaged file), else the engine's text.
+QString engineError(sqlite3* conn);
+QString describeEngineError(int code, const QString& engineText);
 
 // Drops the cached connection (tests switching files; a later call reopens).
 void closeConnection();

@@ -24,6 +24,11 @@ QString carryOverDelete(const QString& sql)
     return out;
 }
 
+QString foundStatus(int rows)
+{
+    return QStringLiteral("查找到") + QString::number(rows) + QStringLiteral("條記錄");
+}
+
 bool runAction(const QString& sql, QString* error)
 {
     sqlite3_stmt* st = prepareOne(sql, error);
@@ -37,7 +42,7 @@ bool runAction(const QString& sql, QString* error)
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
     }
     const bool ok = rc == SQLITE_DONE;
-    if (!ok) *error = QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(st)));
+    if (!ok) *error = engineError(sqlite3_db_handle(st));
     sqlite3_finalize(st);
     return ok;
 }
@@ -69,9 +74,30 @@ RecordsetPtr ExecuteSQL(const QString& sql, QString& status)
         noteFailure(status);
         return nullptr;
     }
-    status = QStringLiteral("查找到") + QString::number(rs->recordCount()) + QStringLiteral("條記錄");
+    status = foundStatus(rs->recordCount());
     noteSuccess();
     return rs;
+}
+
+int CountSQL(const QString& sql, QString& status)
+{
+    QString error;
+    sqlite3_stmt* st = prepareOne(sql.trimmed(), &error);
+    int rows = 0;
+    int rc = SQLITE_ERROR;
+    if (st) {
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) ++rows;
+        if (rc != SQLITE_DONE) error = engineError(sqlite3_db_handle(st));
+        sqlite3_finalize(st);
+    }
+    if (rc != SQLITE_DONE) {
+        status = kErrorPrefix + error;
+        noteFailure(status);
+        return -1;
+    }
+    status = foundStatus(rows);
+    noteSuccess();
+    return rows;
 }
 
 }  // namespace db

@@ -12,4 +12,8 @@ namespace db {
 // "查詢錯誤" + description and none; nothing is raised. lastCallFailed() tells the outcome.
 RecordsetPtr ExecuteSQL(const QString& sql, QString& status);
 
+// The record count that ExecuteSQL would give for a query, without fetching its values (for a
+// caller that reads nothing else); the same status texts. -1 on failure.
+int CountSQL(const QString& sql, QString& status);
+
 }  // namespace db

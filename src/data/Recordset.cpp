@@ -23,22 +23,6 @@ bool numericAffinity(const char* declType)
     return true;  // REAL, FLOA, DOUB, NUMERIC, DECIMAL, ...
 }
 
-QVariant readCell(sqlite3_stmt* st, int i)
-{
-    switch (sqlite3_column_type(st, i)) {
-    case SQLITE_NULL:
-        return QVariant();
-    case SQLITE_INTEGER:
-        return QVariant(static_cast<qlonglong>(sqlite3_column_int64(st, i)));
-    case SQLITE_FLOAT:
-        return QVariant(sqlite3_column_double(st, i));
-    case SQLITE_BLOB:
-        return QByteArray(static_cast<const char*>(sqlite3_column_blob(st, i)), sqlite3_column_bytes(st, i));
-    default:
-        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i)), sqlite3_column_bytes(st, i));
-    }
-}
-
 // Words that make a result not map one-to-one onto rows of one table.
 bool aggregatesRows(const QString& sql)
 {
@@ -63,6 +47,60 @@ QString withRowId(const QString& sql)
 }
 
 }  // namespace
+
+Recordset::Cells::Cell Recordset::Cells::read(sqlite3_stmt* st, int col)
+{
+    Cell c;
+    c.type = sqlite3_column_type(st, col);
+    switch (c.type) {
+    case SQLITE_INTEGER: c.integer = sqlite3_column_int64(st, col); break;
+    case SQLITE_FLOAT: c.real = sqlite3_column_double(st, col); break;
+    case SQLITE_NULL: c.integer = 0; break;
+    default: {
+        const void* data =
+            c.type == SQLITE_BLOB ? sqlite3_column_blob(st, col) : static_cast<const void*>(sqlite3_column_text(st, col));
+        c.size = sqlite3_column_bytes(st, col);
+        c.offset = qint64(m_bytes.size());
+        m_bytes.append(static_cast<const char*>(data), size_t(c.size));
+    }
+    }
+    return c;
+}
+
+void Recordset::Cells::appendRow(sqlite3_stmt* st, int firstCol, int endCol)
+{
+    const qsizetype at = m_cells.size();
+    m_cells.resize(at + endCol - firstCol);  // one growth a row
+    Cell* cell = m_cells.data() + at;
+    for (int col = firstCol; col < endCol; ++col) *cell++ = read(st, col);
+}
+
+void Recordset::Cells::set(qsizetype index, sqlite3_stmt* st, int col)
+{
+    m_cells[index] = read(st, col);  // the old bytes stay unused in the buffer
+}
+
+void Recordset::Cells::appendNulls(qsizetype n)
+{
+    m_cells.resize(m_cells.size() + n);
+}
+
+void Recordset::Cells::remove(qsizetype from, qsizetype n)
+{
+    m_cells.remove(from, n);
+}
+
+QVariant Recordset::Cells::at(qsizetype index) const
+{
+    const Cell& c = m_cells.at(index);
+    switch (c.type) {
+    case SQLITE_INTEGER: return QVariant(static_cast<qlonglong>(c.integer));
+    case SQLITE_FLOAT: return QVariant(c.real);
+    case SQLITE_BLOB: return QByteArray(m_bytes.data() + c.offset, c.size);
+    case SQLITE_TEXT: return QString::fromUtf8(m_bytes.data() + c.offset, c.size);
+    default: return QVariant();
+    }
+}
 
 std::shared_ptr<Recordset> Recordset::open(const QString& sql, QString* error)
 {
@@ -109,12 +147,12 @@ std::shared_ptr<Recordset> Recordset::open(const QString& sql, QString* error)
     }
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        for (int i = first; i < n; ++i) rs->m_cells.append(readCell(st, i));
+        rs->m_cells.appendRow(st, first, n);
         if (updatable) rs->m_rowids.append(sqlite3_column_int64(st, 0));
         ++rs->m_rowCount;
     }
     if (rc != SQLITE_DONE) {
-        if (error) *error = QString::fromUtf8(sqlite3_errmsg(conn));
+        if (error) *error = engineError(conn);
         sqlite3_finalize(st);
         return nullptr;
     }
@@ -180,7 +218,7 @@ QVariant Recordset::value(const QString& name) const
         if (m_adding) return QVariant();
     }
     if (eof() || m_afterDelete) return QVariant();
-    return cell(m_pos, c);
+    return m_cells.at(cellIndex(m_pos, c));
 }
 
 QString Recordset::text(int row, int col) const
@@ -191,7 +229,7 @@ QString Recordset::text(int row, int col) const
 QVariant Recordset::rawValue(int row, int col) const
 {
     if (row < 0 || row >= m_rowCount || col < 0 || col >= m_columns.size()) return QVariant();
-    return cell(row, col);
+    return m_cells.at(cellIndex(row, col));
 }
 
 QString Recordset::valueText(const QVariant& v)
@@ -299,7 +337,7 @@ bool Recordset::update()
         return fail(error);
     }
     if (m_adding) {
-        m_cells.resize(m_cells.size() + m_columns.size());
+        m_cells.appendNulls(m_columns.size());
         m_rowids.append(rowid);
         m_pos = m_rowCount++;
         m_afterDelete = false;
@@ -330,7 +368,7 @@ bool Recordset::reloadRow(int row, qint64 rowid)
     sqlite3_bind_int64(st, 1, rowid);
     const bool found = sqlite3_step(st) == SQLITE_ROW;
     if (found)
-        for (int i = 0; i < m_columns.size(); ++i) cell(row, i) = readCell(st, i);
+        for (int i = 0; i < m_columns.size(); ++i) m_cells.set(cellIndex(row, i), st, i);
     sqlite3_finalize(st);
     return found;
 }
@@ -344,7 +382,7 @@ bool Recordset::deleteCurrent()
     if (writeShouldFail(sql)) return fail(QStringLiteral("forced failure"));
     QString error;
     if (!execBound(sql, {m_rowids[m_pos]}, &error)) return fail(error);
-    m_cells.remove(m_pos * m_columns.size(), m_columns.size());
+    m_cells.remove(cellIndex(m_pos, 0), m_columns.size());
     --m_rowCount;
     m_rowids.remove(m_pos);
     m_afterDelete = true;

@@ -6,6 +6,9 @@
 #include <QVector>
 #include <functional>
 #include <memory>
+#include <string>
+
+struct sqlite3_stmt;
 
 namespace db {
 
@@ -67,11 +70,35 @@ private:
     bool reloadRow(int row, qint64 rowid);
     void notify();
 
-    QVector<Column> m_columns;
-    QVariant& cell(int row, int col) { return m_cells[row * m_columns.size() + col]; }
-    const QVariant& cell(int row, int col) const { return m_cells[row * m_columns.size() + col]; }
+    // The fetched values, row after row, packed: numbers in place, texts and blobs in one
+    // byte buffer. A value becomes a QVariant only when it is read.
+    class Cells {
+    public:
+        void appendRow(sqlite3_stmt* st, int firstCol, int endCol);
+        void set(qsizetype index, sqlite3_stmt* st, int col);
+        void appendNulls(qsizetype n);
+        void remove(qsizetype from, qsizetype n);
+        QVariant at(qsizetype index) const;
 
-    QVector<QVariant> m_cells;  // row after row
+    private:
+        struct Cell {
+            qint32 type = 5;  // SQLITE_NULL
+            qint32 size = 0;  // bytes of a text or blob
+            union {
+                qint64 integer;
+                double real;
+                qint64 offset;  // of a text or blob in m_bytes
+            };
+        };
+        Cell read(sqlite3_stmt* st, int col);
+        QVector<Cell> m_cells;
+        std::string m_bytes;
+    };
+
+    QVector<Column> m_columns;
+    qsizetype cellIndex(int row, int col) const { return qsizetype(row) * m_columns.size() + col; }
+
+    Cells m_cells;
     int m_rowCount = 0;
     QVector<qint64> m_rowids;
     QString m_table;

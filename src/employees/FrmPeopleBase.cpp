@@ -11,7 +11,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,6 +29,7 @@ using app::makeText;
 
 const QString kActiveList = QStringLiteral("select * from LYYgBase where YgYesOrNo ='T' order by YgId");
 constexpr int kKeyRole = Qt::UserRole;
+constexpr int kPendingRole = Qt::UserRole + 1;  // numbers of a department's employees not yet shown
 constexpr int kIdLimit = 20;
 constexpr int kUidLimit = 18;
 
@@ -209,8 +209,13 @@ void FrmPeopleBase::buildLayout()
     QList<QWidget*> tabs = chain;
     tabs << cmdEdit << cmdDelete << cmdp << cmdcancle << cmdpay;
     for (int i = 0; i + 1 < tabs.size(); ++i) setTabOrder(tabs[i], tabs[i + 1]);
-    Text1->installEventFilter(this);
-    Text3->installEventFilter(this);
+    // The limits hold for typing and pasting alike. A longer stored value is shown uncut;
+    // input can then only shorten it, down to the limit.
+    for (auto [box, limit] : {std::pair{Text1, kIdLimit}, std::pair{Text3, kUidLimit}}) {
+        box->setMaxLength(limit);
+        connect(box, &QLineEdit::textChanged, box,
+                [box, limit](const QString& text) { box->setMaxLength(qMax(limit, int(text.size()))); });
+    }
 
     resize(1000, 520);
     setMinimumSize(900, 480);
@@ -227,6 +232,7 @@ void FrmPeopleBase::connectHandlers()
     connect(cmdpay, &QPushButton::clicked, this, &FrmPeopleBase::cmdpay_Click);
     connect(DataGrid1, &QTableView::clicked, this, &FrmPeopleBase::DataGrid1_Click);
     connect(tvTreeView, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* node) { tvTreeView_NodeClick(node); });
+    connect(tvTreeView, &QTreeWidget::itemExpanded, this, &FrmPeopleBase::addEmployeeNodes);
     connect(Option1, &QRadioButton::clicked, this, [this] { OptionColor(Option1, {Option2}); });
     connect(Option2, &QRadioButton::clicked, this, [this] { OptionColor(Option2, {Option1}); });
     connect(Option3, &QRadioButton::clicked, this, [this] {
@@ -274,8 +280,8 @@ QString FrmPeopleBase::panelText() const
 void FrmPeopleBase::CountAll()
 {
     QString status;
-    const db::RecordsetPtr all = db::ExecuteSQL(QStringLiteral("select * from LYYgBase where YgYesOrNo ='T'"), status);
-    if (all) m_panel1->setText(QStringLiteral("公司總人數:") + QString::number(all->recordCount()));
+    const int all = db::CountSQL(QStringLiteral("select * from LYYgBase where YgYesOrNo ='T'"), status);
+    if (all >= 0) m_panel1->setText(QStringLiteral("公司總人數:") + QString::number(all));
 }
 
 void FrmPeopleBase::TreeViewShow()
@@ -284,10 +290,7 @@ void FrmPeopleBase::TreeViewShow()
     tvTreeView->clear();
     // built detached and added in one step: thousands of employees fill it quickly
     auto* rootNode = app::companyTreeRoot();
-
     const QIcon department = app::treeNodeIcon(1);
-    const QIcon employee = app::treeNodeIcon(2);
-    const QColor employeeColor(0, 0, 128);
     const db::RecordsetPtr parts = db::ExecuteSQL(QStringLiteral("select YgPart   from  LYPart "), status);
     for (int r = 0; r < db::countOf(parts); ++r) {
         const QString part = parts->text(r, 0);
@@ -298,20 +301,34 @@ void FrmPeopleBase::TreeViewShow()
             db::ExecuteSQL(QStringLiteral("select YgId,YgPart,YgYesOrNo from LYYgBase where  YgPart ='") + db::sqlQuote(part)
                                + QStringLiteral("'and YgYesOrNo = 'T'  order by YgId"),
                            status);
-        QList<QTreeWidgetItem*> nodes;
-        nodes.reserve(db::countOf(people));
-        for (int e = 0; e < db::countOf(people); ++e) {
-            const QString id = people->text(e, 0);
-            auto* node = new QTreeWidgetItem(QStringList{id});
-            node->setData(0, kKeyRole, QStringLiteral("A") + id);
-            node->setIcon(0, employee);
-            node->setForeground(0, employeeColor);
-            nodes << node;
-        }
-        partNode->addChildren(nodes);
+        // the employees' nodes are made when the department is first opened
+        QStringList ids;
+        ids.reserve(db::countOf(people));
+        for (int e = 0; e < db::countOf(people); ++e) ids << people->text(e, 0);
+        if (ids.isEmpty()) continue;
+        partNode->setData(0, kPendingRole, ids);
+        partNode->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
     }
     tvTreeView->addTopLevelItem(rootNode);
     rootNode->setExpanded(true);
+}
+
+void FrmPeopleBase::addEmployeeNodes(QTreeWidgetItem* part)
+{
+    const QStringList ids = part->data(0, kPendingRole).toStringList();
+    if (ids.isEmpty()) return;
+    part->setData(0, kPendingRole, QVariant());
+    static const QIcon employee = app::treeNodeIcon(2);
+    QList<QTreeWidgetItem*> nodes;
+    nodes.reserve(ids.size());
+    for (const QString& id : ids) {
+        auto* node = new QTreeWidgetItem(QStringList{id});
+        node->setData(0, kKeyRole, QStringLiteral("A") + id);
+        node->setIcon(0, employee);
+        node->setForeground(0, QColor(0, 0, 128));
+        nodes << node;
+    }
+    part->addChildren(nodes);
 }
 
 void FrmPeopleBase::GridC()
@@ -351,7 +368,7 @@ void FrmPeopleBase::recordFill(const db::RecordsetPtr& row)
         // a null text column empties its box, so nothing of the previous employee stays
         const QString value = row->field(QString::fromLatin1(f.column));
         if (auto* edit = qobject_cast<QLineEdit*>(f.box)) {
-            edit->setText(value);
+            fillText(edit, value);
         } else if (auto* combo = qobject_cast<QComboBox*>(f.box)) {
             combo->setEditText(value);
         } else if (auto* date = qobject_cast<QDateEdit*>(f.box)) {
@@ -388,12 +405,12 @@ void FrmPeopleBase::tvTreeView_NodeClick(QTreeWidgetItem* node)
 {
     if (!node) return;
     const QString text = node->text(0);
-    QString status;
-    const db::RecordsetPtr all = db::ExecuteSQL(QStringLiteral("select * from LYYgBase where YgYesOrNo ='T'"), status);
-    runSql(QStringLiteral("select * from LYYgBase where YgPart = '") + db::sqlQuote(text) + QStringLiteral("' and YgYesOrNo ='T'"));
-    if (db::hasRows(rs))
-        m_panel1->setText(QStringLiteral("公司總人數:") + QString::number(db::countOf(all)) + QStringLiteral("  ") + text
-                          + QStringLiteral("人數:") + QString::number(db::countOf(rs)));
+    const int all = db::CountSQL(QStringLiteral("select * from LYYgBase where YgYesOrNo ='T'"), msg);
+    sql = QStringLiteral("select * from LYYgBase where YgPart = '") + db::sqlQuote(text) + QStringLiteral("' and YgYesOrNo ='T'");
+    const int inPart = db::CountSQL(sql, msg);
+    if (inPart > 0)
+        m_panel1->setText(QStringLiteral("公司總人數:") + QString::number(qMax(all, 0)) + QStringLiteral("  ") + text
+                          + QStringLiteral("人數:") + QString::number(inPart));
     runSql(QStringLiteral("select * from LYYgBase where YgId ='") + db::sqlQuote(text.trimmed()) + QStringLiteral("'"));
     if (!db::hasRows(rs)) return;
     cmdEdit->setEnabled(true);
@@ -401,20 +418,10 @@ void FrmPeopleBase::tvTreeView_NodeClick(QTreeWidgetItem* node)
     recordFill(rs);
 }
 
-bool FrmPeopleBase::eventFilter(QObject* watched, QEvent* event)
+void FrmPeopleBase::fillText(QLineEdit* box, const QString& value)
 {
-    // Typing is limited (20 characters in the number, 18 in the identity card); a fill is not cut.
-    if (event->type() == QEvent::KeyPress && (watched == Text1 || watched == Text3)) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        auto* box = static_cast<QLineEdit*>(watched);
-        const QString typed = key->text();
-        const bool printable = !typed.isEmpty() && typed.at(0).isPrint()
-                               && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-        const int limit = watched == Text1 ? kIdLimit : kUidLimit;
-        if (printable && !box->isReadOnly() && box->text().size() - box->selectedText().size() + typed.size() > limit)
-            return true;
-    }
-    return ChildWindow::eventFilter(watched, event);
+    if (value.size() > box->maxLength()) box->setMaxLength(int(value.size()));
+    box->setText(value);
 }
 
 }  // namespace employees

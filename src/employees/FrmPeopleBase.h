@@ -43,6 +43,8 @@ public:
     void cmdpay_Click();
     void DataGrid1_Click(const QModelIndex& index);
     void tvTreeView_NodeClick(QTreeWidgetItem* node);
+    // Opening a department node the first time puts its employees' nodes under it.
+    void addEmployeeNodes(QTreeWidgetItem* part);
 
     // Panel 1 of the window's status bar.
     QString panelText() const;
@@ -81,9 +83,6 @@ public:
     QTableView* DataGrid1 = nullptr;
     QStatusBar* StatusBar1 = nullptr;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void buildLayout();
     void connectHandlers();
@@ -91,6 +90,8 @@ private:
     void recordFill(const db::RecordsetPtr& row);
     // The active employees in the grid again, with the tree (and the head count when asked).
     void refresh(bool withCount);
+    // Puts a stored or generated value into a box uncut, also beyond the box's limit.
+    static void fillText(QLineEdit* box, const QString& value);
     // Values of the boxes as stored, trimmed.
     QString boxText(QWidget* box) const;
     bool checkRecord(bool withPosition);

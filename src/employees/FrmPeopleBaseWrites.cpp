@@ -72,7 +72,7 @@ bool FrmPeopleBase::GongNum()
 {
     const std::optional<QString> number = nextEmployeeNumber(boxText(DataCombo5), DTPicker2->date());
     if (!number) return false;
-    Text1->setText(*number);
+    fillText(Text1, *number);
     return true;
 }
 

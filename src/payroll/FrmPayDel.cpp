@@ -55,7 +55,6 @@ FrmPayDel::FrmPayDel() : ChildWindow(QStringLiteral("frmPayDel"), QStringLiteral
 
 void FrmPayDel::load()
 {
-    ensureWageIndexes();
     rs = app::loadYearMonthPickers(DataCombo1, DataCombo2, QStringLiteral("select * from LYYearmonth"), app::PickerOrder::TextsFirst,
                                    db::today());
 }

@@ -119,7 +119,6 @@ void FrmPayIn::connectHandlers()
 
 void FrmPayIn::load()
 {
-    ensureWageIndexes();
     // Today's year and month: their change handlers fill the days, the grid, the tree and the counts.
     rs = app::loadYearMonthPickers(Combo3, Combo4, QStringLiteral("select * from LYYearmonth"), app::PickerOrder::TextsFirst,
                                    db::today());

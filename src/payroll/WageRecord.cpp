@@ -54,13 +54,4 @@ bool writeWage(db::Recordset& rs, const WageFields& fields)
     return rs.update();
 }
 
-void ensureWageIndexes()
-{
-    // A month's rows in number order (grid, tree, counts), one employee's month, and the head counts.
-    for (const char* index : {"create index if not exists LYYgPay_month on LYYgPay (Ygyear, Ygmonth, YgYesOrNo, YgId, Ygunit)",
-                              "create index if not exists LYYgPay_key on LYYgPay (YgId, Ygyear, Ygmonth)",
-                              "create index if not exists LYYgBase_flag on LYYgBase (YgYesOrNo, YgId)"})
-        db::execBound(QString::fromLatin1(index), {}, nullptr);
-}
-
 }  // namespace payroll

@@ -34,7 +34,4 @@ WageFields wageFields(const WageBoxes& boxes, const WageRowContext& context);
 // Sets the fields on the recordset's current row (or the new one after addNew) and saves it.
 bool writeWage(db::Recordset& rs, const WageFields& fields);
 
-// Indexes for the month and key lookups of LYYgPay; created once, also in an existing database.
-void ensureWageIndexes();
-
 }  // namespace payroll

@@ -1,11 +1,16 @@
 #include "support/AppFixture.h"
+#include "support/DbFiles.h"
 
 #include "app/FrmLogin.h"
 #include "app/FrmMain.h"
 #include "data/SettingsStore.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <functional>
+#include <memory>
 
 using namespace app;
 using testing_support::AppFixture;
@@ -115,6 +120,26 @@ TEST_F(LoginTest, CancelEndsAtOnce)
     EXPECT_TRUE(boxes.boxes.isEmpty());
 }
 
+TEST_F(LoginTest, AFailingQueryIsShownAndCostsNoTry)
+{
+    form();
+    db::setBusyTimeout(50);
+    auto other = std::make_unique<testing_support::LockHolder>(dbPath);
+    for (const char* password : {"1", "2", "admin", "3"}) {
+        if (*password == '3') other.reset();  // with the lock gone, two wrong tries still leave the third
+        attempt(QStringLiteral("admin"), QString::fromLatin1(password));
+    }
+    EXPECT_EQ(boxes.texts(), QStringList(3, QStringLiteral("查詢錯誤資料庫正被其他使用者鎖定,請稍後再試")) << "密碼錯誤,請重新輸入");
+    EXPECT_EQ(FrmLogin::instance()->loginFailCount(), 2);
+    EXPECT_TRUE(ended.isEmpty());
+}
+
+TEST_F(LoginTest, ClosingTheWindowEndsAsCancel)
+{
+    form()->close();
+    EXPECT_EQ(ended, QList<EndReason>{EndReason::LoginCancel});
+}
+
 TEST_F(LoginTest, DateStyleGuard)
 {
     form();
@@ -135,3 +160,52 @@ TEST_F(LoginTest, DateStyleGuard)
     Main();
     EXPECT_TRUE(ended.isEmpty());
 }
+
+namespace {
+
+// A database the program cannot open, and the cause its start-up names.
+struct BadDatabase {
+    std::function<std::shared_ptr<void>(const QString& path)> arrange;
+    QString cause;
+};
+
+const QString kNotOurs = QStringLiteral("資料庫檔案已損壞,或不是本系統的資料庫");
+using testing_support::writeDatabase;
+
+const BadDatabase kBadDatabases[] = {
+    {[](const QString& p) { QFile::remove(p); return nullptr; }, QStringLiteral("找不到資料庫檔案")},
+    {[](const QString& p) { QFile::remove(p), QDir().mkdir(p); return nullptr; }, kNotOurs},                        // a folder
+    {[](const QString& p) { QFile(p).resize(0); return nullptr; }, kNotOurs},                                        // empty
+    {[](const QString& p) { QFile::remove(p), writeDatabase(p, {}, "create table users(x)"); return nullptr; }, kNotOurs},
+    {[](const QString& p) { QFile::remove(p), writeDatabase(p, "other", "create table users(x)"); return nullptr; }, kNotOurs},
+    {[](const QString& p) { writeDatabase(p, db::ConnectString().key, "drop table users"); return nullptr; }, kNotOurs},
+    {[](const QString& p) { testing_support::damage(p, 100); return nullptr; }, kNotOurs},
+    {[](const QString& p) -> std::shared_ptr<void> {
+         db::setBusyTimeout(100);
+         return std::make_shared<testing_support::LockHolder>(p);
+     },
+     QStringLiteral("資料庫檔案正被其他程式鎖定,請稍後再試")},
+};
+
+}  // namespace
+
+class StartUpTest : public AppFixture, public ::testing::WithParamInterface<BadDatabase> {};
+
+TEST_P(StartUpTest, ADatabaseThatCannotBeOpenedIsReportedAndEndsTheProgram)
+{
+    db::closeConnection();
+    const std::shared_ptr<void> hold = GetParam().arrange(dbPath);
+    const bool existed = QFileInfo::exists(dbPath);
+    const QByteArray before = testing_support::contents(dbPath);
+    Start();
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_EQ(boxes.last().icon, MsgIcon::Critical);
+    EXPECT_EQ(boxes.last().title, QStringLiteral("提示"));
+    EXPECT_EQ(boxes.last().text, "無法開啟資料庫:\n" + QDir::toNativeSeparators(dbPath) + "\n\n" + GetParam().cause);
+    EXPECT_EQ(ended, QList<EndReason>{EndReason::DatabaseUnavailable});
+    EXPECT_EQ(FrmLogin::instance(), nullptr);
+    EXPECT_EQ(QFileInfo::exists(dbPath), existed);  // never created nor written
+    EXPECT_EQ(testing_support::contents(dbPath), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Databases, StartUpTest, ::testing::ValuesIn(kBadDatabases));

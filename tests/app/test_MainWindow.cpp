@@ -248,3 +248,25 @@ TEST_F(MainWindowTest, CalculatorAndBanner)
     EXPECT_EQ(boxes.last().icon, MsgIcon::Critical);
     EXPECT_EQ(boxes.last().buttons, MsgButtons::OkCancel);
 }
+
+TEST_F(MainWindowTest, AMaximisedWindowKeepsTheCaptionRuleAndSavesItsNormalPlace)
+{
+    FrmMain* m = login();
+    db::writePosition(QStringLiteral("frmGuang"), QPoint(40, 30));
+    ChildWindow* guang = open(QStringLiteral("frmGuang"));
+    ChildWindow* pay = open(QStringLiteral("frmPayIn"));
+    guang->frame()->showMaximized();
+    for (ChildWindow* w : {guang, pay, guang}) {
+        open(w->objectName());  // the other one is maximised in turn
+        EXPECT_EQ(m->windowTitle(), "【雲杉軟體】---【" + w->caption().trimmed() + opCaption);
+    }
+    EXPECT_TRUE(guang->frame()->isMaximized());  // activation leaves it in place
+    guang->closeWindow();
+    EXPECT_EQ(db::readPosition(QStringLiteral("frmGuang")), QPoint(40, 30));
+}
+
+TEST_F(MainWindowTest, BarsOfferNoRightClickMenu)
+{
+    FrmMain* m = login();
+    EXPECT_EQ(m->createPopupMenu(), nullptr);
+}

@@ -119,19 +119,3 @@ TEST_F(ExecuteSqlTest, TheShippedFileIsEncrypted)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_FALSE(f.read(16).startsWith("SQLite format 3"));
 }
-
-// A database made before the event indexes existed gets them when it is opened.
-TEST_F(ExecuteSqlTest, AnOlderDatabaseGetsTheEventIndexesWhenOpened)
-{
-    const QString indexes = QStringLiteral("select count(*) from sqlite_master where type = 'index' and name like 'LY%_month'");
-    EXPECT_EQ(scalar(indexes), QStringLiteral("4"));
-    exec(QStringLiteral("drop index LYXensat_month"));
-    exec(QStringLiteral("drop index LYYgotherCost_month"));
-    closeConnection();
-    EXPECT_EQ(scalar(indexes), QStringLiteral("4"));
-    QString status;
-    const RecordsetPtr plan =
-        ExecuteSQL(QStringLiteral("explain query plan select * from LYXensat where Ygyear = '2025' and Ygmonth = '10'"), status);
-    ASSERT_TRUE(hasRows(plan));
-    EXPECT_TRUE(plan->field(QStringLiteral("detail")).contains(QStringLiteral("LYXensat_month")));
-}

@@ -53,6 +53,14 @@ protected:
         w->Combo1->setEditText(QStringLiteral("女"));
     }
 
+    // A department's node, opened: its employees' nodes are made when it is first opened.
+    static QTreeWidgetItem* openDepartment(employees::FrmPeopleBase* w, int index)
+    {
+        QTreeWidgetItem* part = w->tvTreeView->topLevelItem(0)->child(index);
+        part->setExpanded(true);
+        return part;
+    }
+
     // Picks an employee the way the operator does: a click on the number cell of the grid.
     static void pick(employees::FrmPeopleBase* w, const QString& id)
     {

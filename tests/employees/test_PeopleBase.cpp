@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QKeyEvent>
 #include <QToolBar>
@@ -51,9 +52,12 @@ TEST_F(PeopleBaseWindow, OpensWithTreeGridCountsAndCombos)
     EXPECT_EQ(root->text(0), QStringLiteral("雲杉公司各部門"));
     EXPECT_TRUE(root->isExpanded());
     ASSERT_EQ(root->childCount(), 3);
-    EXPECT_EQ(root->child(0)->childCount(), 2);  // the departed employee is not in the tree
+    EXPECT_EQ(root->child(0)->childIndicatorPolicy(), QTreeWidgetItem::ShowIndicator);  // employees' nodes come on opening
+    EXPECT_EQ(openDepartment(w, 0)->childCount(), 2);  // the departed employee is not in the tree
     EXPECT_EQ(root->child(0)->child(1)->text(0), QStringLiteral("A25100002"));
-    EXPECT_EQ(root->child(2)->childCount(), 0);
+    root->child(0)->setExpanded(false);
+    EXPECT_EQ(openDepartment(w, 0)->childCount(), 2);  // opened again: no second set
+    EXPECT_EQ(openDepartment(w, 2)->childCount(), 0);
 
     QStringList captions;
     for (int c = 0; c < w->DataGrid1->model()->columnCount(); ++c)
@@ -87,7 +91,7 @@ TEST_F(PeopleBaseWindow, NodeAndGridClicksShowCountsOrRecords)
     w->tvTreeView_NodeClick(root);
     EXPECT_EQ(w->panelText(), QStringLiteral("公司總人數:4  管理部人數:2"));
     EXPECT_FALSE(w->cmdEdit->isEnabled());
-    w->tvTreeView_NodeClick(root->child(1)->child(1));
+    w->tvTreeView_NodeClick(openDepartment(w, 1)->child(1));
     EXPECT_EQ(w->Text2->text(), QStringLiteral("O'Neil"));
     EXPECT_EQ(w->DataCombo5->currentText(), QStringLiteral("二廠"));
     EXPECT_TRUE(w->cmdEdit->isEnabled() && w->cmdDelete->isEnabled());
@@ -126,8 +130,28 @@ TEST_F(PeopleBaseWindow, EnterChainOptionsAndTypingLimits)
     w->Option3->click();
     EXPECT_TRUE(w->Text1->isReadOnly());
     EXPECT_EQ(w->Text1->text().size(), 20);  // the typed number stays in the locked box
-    w->Text3->setText(QStringLiteral("12345678901234567890"));  // a fill is not cut
-    EXPECT_EQ(w->Text3->text().size(), 20);
+}
+
+TEST_F(PeopleBaseWindow, LimitsHoldForPastedTextAndLongerStoredValuesStayWhole)
+{
+    const QString id = QStringLiteral("Z2510000000000000001X"), uid = QStringLiteral("1234567890123456789012");
+    employee(id, QStringLiteral("長號"));
+    exec(QStringLiteral("update LYYgBase set Yguid = '%1' where YgId = '%2'").arg(uid, id));
+    FrmPeopleBase* w = openRegister();
+    pick(w, id);
+    w->Text3->setFocus();
+    key(w, Qt::Key_9, QStringLiteral("9"));  // shown whole, but not lengthened
+    EXPECT_EQ(w->Text1->text() + w->Text3->text(), id + uid);
+    w->AllTextP();
+    fillRequired(w);
+    w->Option4->click();
+    QApplication::clipboard()->setText(QStringLiteral("P23456789012345678901234567890"));
+    w->Text3->paste();
+    EXPECT_EQ(w->Text3->text(), QStringLiteral("P23456789012345678"));
+    w->Text3->clear();
+    w->Text1->paste();
+    w->cmdadd_Click();
+    EXPECT_EQ(count(QStringLiteral("LYYgBase"), QStringLiteral("YgId = 'P2345678901234567890'")), 1);
 }
 
 TEST_F(PeopleBaseWindow, SearchByNumberOrName)

@@ -58,7 +58,7 @@ TEST_F(PeopleBaseWrites, AddWithGeneratedAndTypedNumbers)
               QStringLiteral("O'Neil 路女2025-10-15T0"));
     EXPECT_TRUE(w->Text1->text().isEmpty());  // Yes: the boxes are emptied
     EXPECT_EQ(w->panelText() + QString::number(w->DataGrid1->model()->rowCount())
-                  + QString::number(w->tvTreeView->topLevelItem(0)->child(0)->childCount()),
+                  + QString::number(openDepartment(w, 0)->childCount()),
               QStringLiteral("公司總人數:333"));
 
     // a number left on history rows by a transfer is skipped
@@ -239,7 +239,7 @@ TEST_F(PeopleBaseWrites, DeleteRemovesExactlyTheEmployeesRows)
     }
     EXPECT_TRUE(w->Text1->text().isEmpty());
     EXPECT_EQ(w->panelText(), QStringLiteral("公司總人數:1"));
-    EXPECT_EQ(w->tvTreeView->topLevelItem(0)->child(0)->childCount(), 1);
+    EXPECT_EQ(openDepartment(w, 0)->childCount(), 1);
     EXPECT_FALSE(w->cmdDelete->isEnabled());
 
     boxes.boxes.clear();  // one who has left is not deleted here, and nothing is asked

@@ -51,8 +51,6 @@ TEST_F(PayInTest, OpensOnTodaysMonthWithItsRowsTreeAndCounts)
     EXPECT_EQ(root->child(0)->child(0)->text(0), "A24010001");
     EXPECT_EQ(root->child(1)->childCount(), 0);
     EXPECT_EQ(node(w, "X99"), nullptr);
-    // the month and key lookups have their indexes, also in a database made before them
-    EXPECT_EQ(count("sqlite_master", "type = 'index' and name in ('LYYgPay_month', 'LYYgPay_key', 'LYYgBase_flag')"), 3);
 }
 
 TEST_F(PayInTest, PickFillsTheMonthFromTheRegisterAndTheEventTables)

@@ -13,9 +13,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
-#include <ostream>
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 // Wage rows of October 2025 (and one of September), employees, a company row, and every
 // report request captured instead of a preview.

@@ -75,6 +75,7 @@ void AppFixture::TearDown()
     app::setLauncher(nullptr);
     db::setWriteFailureHook(nullptr);
     db::setToday(QDate());
+    db::setBusyTimeout(db::kDefaultBusyTimeoutMs);
     db::closeConnection();
     db::setDatabasePath(QString());
 }

@@ -9,6 +9,10 @@
 #include <QTemporaryDir>
 #include <QWidget>
 #include <deque>
+#include <ostream>
+
+// Texts in failure messages and test names as text, not bytes.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 class QAbstractButton;
 namespace app {

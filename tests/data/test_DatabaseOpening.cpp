@@ -1,0 +1,89 @@
+#include "support/AppFixture.h"
+#include "support/DbFiles.h"
+
+#include "data/ExecuteSQL.h"
+
+#include <thread>
+
+using namespace db;
+
+namespace {
+
+QString run(const char* sql)
+{
+    QString status;
+    ExecuteSQL(QString::fromUtf8(sql), status);
+    return status;
+}
+
+QString queryPlan(const QString& sql)
+{
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(connection(nullptr), ("explain query plan " + sql).toUtf8().constData(), -1, &st, nullptr);
+    QString plan;
+    while (sqlite3_step(st) == SQLITE_ROW) plan += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 3)));
+    sqlite3_finalize(st);
+    return plan;
+}
+
+}  // namespace
+
+class DatabaseOpeningTest : public testing_support::AppFixture {};
+
+TEST_F(DatabaseOpeningTest, CausesAnOperatorCanActOnAreDescribedInChinese)
+{
+    setBusyTimeout(50);
+    ASSERT_EQ(openDatabase(), OpenFailure::None);
+    {
+        testing_support::LockHolder other(dbPath);
+        EXPECT_EQ(run("update users set password = 'G'"), QStringLiteral("查詢錯誤資料庫正被其他使用者鎖定,請稍後再試"));
+    }
+    sqlite3_exec(connection(nullptr), "pragma max_page_count = 1", nullptr, nullptr, nullptr);  // no page beyond the present ones
+    EXPECT_EQ(run("insert into users select a.Ygyear, b.Ygmonth from LYYearmonth a, LYYearmonth b, LYYearmonth c"),
+              QStringLiteral("查詢錯誤磁碟已滿,無法寫入資料庫"));
+    sqlite3_exec(connection(nullptr), "pragma query_only = 1", nullptr, nullptr, nullptr);
+    EXPECT_EQ(run("delete from users"), QStringLiteral("查詢錯誤資料庫檔案或其所在資料夾為唯讀,無法寫入"));
+    EXPECT_EQ(run("select * from NoSuchTable"), QStringLiteral("查詢錯誤no such table: NoSuchTable"));
+    closeConnection();
+    testing_support::damage(dbPath, 1024 + 100);  // the users table's page; the first page stays whole
+    EXPECT_EQ(run("select * from users"), QStringLiteral("查詢錯誤資料庫檔案已損壞"));
+}
+
+TEST_F(DatabaseOpeningTest, TheFirstReadWaitsForABriefLock)
+{
+    closeConnection();
+    testing_support::LockHolder other(dbPath);
+    ASSERT_TRUE(other.locked);
+    setBusyTimeout(3000);
+    std::thread letGo([&other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        other.release();
+    });
+    EXPECT_EQ(openDatabase(), OpenFailure::None);
+    letGo.join();
+}
+
+TEST_F(DatabaseOpeningTest, LookupIndexesAreAddedToAnExistingDatabaseAndUsed)
+{
+    ASSERT_EQ(openDatabase(), OpenFailure::None);
+    const QString tree = "select YgId,YgPart,YgYesOrNo from LYYgBase where  YgPart ='x'and YgYesOrNo = 'T'  order by YgId";
+    EXPECT_FALSE(queryPlan(tree).contains(QStringLiteral("TEMP B-TREE")));  // no sort
+    QList<QPair<QString, QString>> lookups = {
+        {tree, "COVERING INDEX LYYgBase_YgPart_YgYesOrNo_YgId"},
+        {"select * from LYYgBase where Ygname ='x' and YgYesOrNo = 'T'", "INDEX LYYgBase_Ygname_YgYesOrNo"},
+        {"select * from LYYgPay where Ygyear = '2025' and Ygmonth = '10'", "INDEX LYYgPay_Ygyear_Ygmonth_YgYesOrNo_YgId_Ygunit"},
+        {"select * from LYXensat where Ygyear = '2025' and Ygmonth = '10'", "INDEX LYXensat_Ygyear_Ygmonth"}};
+    for (const char* index : {"LYYgPay_YgId_Ygyear_Ygmonth", "LYXensat_YgId_Ygstartday", "LYYgAddOrOut_YgId_Ygaddoroutdate",
+                              "LYYghospital_YgId_Yghosdata", "LYYgotherCost_YgId_Ygcostday", "LYYgOutTable_YgId",
+                              "LYYgJobMove_YgId"}) {
+        const QString table = QString::fromLatin1(index).section(QLatin1Char('_'), 0, 0);
+        lookups.append({QStringLiteral("update %1 set Ygname = 'x' where YgId ='A1'").arg(table), QStringLiteral("INDEX ") + index});
+    }
+    for (const auto& [sql, index] : lookups) EXPECT_TRUE(queryPlan(sql).contains(index)) << queryPlan(sql).toStdString();
+
+    closeConnection();  // a database that has them is not written again
+    const QByteArray before = testing_support::contents(dbPath);
+    ASSERT_EQ(openDatabase(), OpenFailure::None);
+    closeConnection();
+    EXPECT_EQ(testing_support::contents(dbPath), before);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "data/Database.h"
+
+#include <sqlcipher/sqlite3.h>
+
+#include <QFile>
+#include <utility>
+
+namespace testing_support {
+
+// A database file keyed with `key` (empty: a plain file) holding what `sql` makes.
+inline void writeDatabase(const QString& path, const QByteArray& key, const char* sql)
+{
+    sqlite3* c = nullptr;
+    sqlite3_open(path.toUtf8().constData(), &c);
+    if (!key.isEmpty()) sqlite3_key(c, key.constData(), int(key.size()));
+    sqlite3_exec(c, sql, nullptr, nullptr, nullptr);
+    sqlite3_close(c);
+}
+
+inline void damage(const QString& path, qint64 offset)
+{
+    QFile f(path);
+    if (f.open(QFile::ReadWrite) && f.seek(offset)) f.write(QByteArray(32, 'X'));
+}
+
+inline QByteArray contents(const QString& path)
+{
+    QFile f(path);
+    return f.open(QFile::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Another program holding an exclusive lock on the database until it lets go.
+struct LockHolder {
+    explicit LockHolder(const QString& path)
+    {
+        sqlite3_open(path.toUtf8().constData(), &conn);
+        sqlite3_key(conn, db::ConnectString().key.constData(), int(db::ConnectString().key.size()));
+        locked = sqlite3_exec(conn, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    ~LockHolder() { release(); }
+    void release() { sqlite3_close_v2(std::exchange(conn, nullptr)); }  // the transaction rolls back
+    sqlite3* conn = nullptr;
+    bool locked = false;
+};
+
+}  // namespace testing_support
