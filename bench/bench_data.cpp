@@ -121,7 +121,7 @@ int main(int argc, char** argv)
     ratio("ratio (e) 5,000 pay slips to PDF / bare QPainter loop", "BM_Report_PaySlipsPdf", "BM_Report_BarePainterLoop", 2);
     ratio("ratio (f) open frmxensat / bare month fetch", "BM_Leave_Open", "BM_Leave_BareMonth", 3);
     ratio("ratio (g) a month's payroll calculated and stored / bare inserts",
-          "BM_Payroll_MonthThroughCalculation/iterations:3", "BM_Payroll_MonthBareInserts/iterations:3", 2);
+          "BM_Payroll_MonthThroughCalculation", "BM_Payroll_MonthBareInserts", 2);
     ratio("ratio (h) open frmPayIn on a month / bare fetch of its rows", "BM_PayIn_OpenOnAMonth", "BM_PayIn_BareMonthFetch", 3);
     ratio("ratio (i) open frmPeopleBase, 200 / 20 departments", "BM_Register_Open/200", "BM_Register_Open/20", 1.5);
     db::closeConnection();
