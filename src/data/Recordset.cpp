@@ -23,22 +23,6 @@ bool numericAffinity(const char* declType)
     return true;  // REAL, FLOA, DOUB, NUMERIC, DECIMAL, ...
 }
 
-QVariant readCell(sqlite3_stmt* st, int i)
-{
-    switch (sqlite3_column_type(st, i)) {
-    case SQLITE_NULL:
-        return QVariant();
-    case SQLITE_INTEGER:
-        return QVariant(static_cast<qlonglong>(sqlite3_column_int64(st, i)));
-    case SQLITE_FLOAT:
-        return QVariant(sqlite3_column_double(st, i));
-    case SQLITE_BLOB:
-        return QByteArray(static_cast<const char*>(sqlite3_column_blob(st, i)), sqlite3_column_bytes(st, i));
-    default:
-        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i)), sqlite3_column_bytes(st, i));
-    }
-}
-
 // Words that make a result not map one-to-one onto rows of one table.
 bool aggregatesRows(const QString& sql)
 {
@@ -107,9 +91,14 @@ std::shared_ptr<Recordset> Recordset::open(const QString& sql, QString* error)
         c.numeric = numericAffinity(sqlite3_column_decltype(st, i));
         rs->m_columns.append(c);
     }
+    const int width = n - first;
+    rs->m_cells.reserve(64 * width);
+    if (updatable) rs->m_rowids.reserve(64);
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        for (int i = first; i < n; ++i) rs->m_cells.append(readCell(st, i));
+        const qsizetype at = rs->m_cells.size();
+        rs->m_cells.resize(at + width);
+        rs->readRow(st, first, rs->m_cells.data() + at);
         if (updatable) rs->m_rowids.append(sqlite3_column_int64(st, 0));
         ++rs->m_rowCount;
     }
@@ -120,6 +109,67 @@ std::shared_ptr<Recordset> Recordset::open(const QString& sql, QString* error)
     }
     sqlite3_finalize(st);
     return rs;
+}
+
+// Columns first.. of the statement's current row into out. A reloaded row appends its bytes
+// again; the old ones stay unused until the recordset goes.
+void Recordset::readRow(sqlite3_stmt* st, int first, Cell* out)
+{
+    const int n = sqlite3_column_count(st);
+    for (int i = first; i < n; ++i) {
+        Cell& c = out[i - first];
+        c.size = 0;
+        const int type = sqlite3_column_type(st, i);
+        switch (type) {
+        case SQLITE_NULL:
+            c.kind = Cell::Null;
+            c.integer = 0;
+            break;
+        case SQLITE_INTEGER:
+            c.kind = Cell::Integer;
+            c.integer = sqlite3_column_int64(st, i);
+            break;
+        case SQLITE_FLOAT:
+            c.kind = Cell::Real;
+            c.real = sqlite3_column_double(st, i);
+            break;
+        default: {
+            const bool blob = type == SQLITE_BLOB;
+            const char* bytes = blob ? static_cast<const char*>(sqlite3_column_blob(st, i))
+                                     : reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+            c.kind = blob ? Cell::Blob : Cell::Text;
+            c.size = static_cast<quint32>(sqlite3_column_bytes(st, i));
+            c.offset = m_bytes.size();
+            m_bytes.append(bytes, c.size);
+            break;
+        }
+        }
+    }
+}
+
+QVariant Recordset::cellValue(const Cell& c) const
+{
+    switch (c.kind) {
+    case Cell::Null: return QVariant();
+    case Cell::Integer: return QVariant(static_cast<qlonglong>(c.integer));
+    case Cell::Real: return QVariant(c.real);
+    case Cell::Blob: return QByteArray(m_bytes.constData() + c.offset, c.size);
+    case Cell::Text: break;
+    }
+    return QString::fromUtf8(m_bytes.constData() + c.offset, c.size);
+}
+
+// valueText(cellValue(c)) without the QVariant.
+QString Recordset::cellText(const Cell& c) const
+{
+    switch (c.kind) {
+    case Cell::Null: return QString();
+    case Cell::Integer: return QString::number(c.integer);
+    case Cell::Real: return numberText(c.real);
+    case Cell::Text:
+    case Cell::Blob: break;
+    }
+    return QString::fromUtf8(m_bytes.constData() + c.offset, c.size);
 }
 
 bool Recordset::eof() const
@@ -180,18 +230,19 @@ QVariant Recordset::value(const QString& name) const
         if (m_adding) return QVariant();
     }
     if (eof() || m_afterDelete) return QVariant();
-    return cell(m_pos, c);
+    return cellValue(cell(m_pos, c));
 }
 
 QString Recordset::text(int row, int col) const
 {
-    return valueText(rawValue(row, col));
+    if (row < 0 || row >= m_rowCount || col < 0 || col >= m_columns.size()) return QString();
+    return cellText(cell(row, col));
 }
 
 QVariant Recordset::rawValue(int row, int col) const
 {
     if (row < 0 || row >= m_rowCount || col < 0 || col >= m_columns.size()) return QVariant();
-    return cell(row, col);
+    return cellValue(cell(row, col));
 }
 
 QString Recordset::valueText(const QVariant& v)
@@ -329,8 +380,7 @@ bool Recordset::reloadRow(int row, qint64 rowid)
     }
     sqlite3_bind_int64(st, 1, rowid);
     const bool found = sqlite3_step(st) == SQLITE_ROW;
-    if (found)
-        for (int i = 0; i < m_columns.size(); ++i) cell(row, i) = readCell(st, i);
+    if (found) readRow(st, 0, m_cells.data() + row * m_columns.size());
     sqlite3_finalize(st);
     return found;
 }

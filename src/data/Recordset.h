@@ -6,6 +6,9 @@
 #include <QVector>
 #include <functional>
 #include <memory>
+#include <type_traits>
+
+struct sqlite3_stmt;
 
 namespace db {
 
@@ -67,11 +70,28 @@ private:
     bool reloadRow(int row, qint64 rowid);
     void notify();
 
-    QVector<Column> m_columns;
-    QVariant& cell(int row, int col) { return m_cells[row * m_columns.size() + col]; }
-    const QVariant& cell(int row, int col) const { return m_cells[row * m_columns.size() + col]; }
+    // A fetched value as SQLite gave it; text and blobs are UTF-8 bytes in m_bytes, turned
+    // into QString/QVariant only when read.
+    struct Cell {
+        enum Kind : quint8 { Null, Integer, Real, Text, Blob };
+        union {
+            qint64 integer;
+            double real;
+            qsizetype offset;  // into m_bytes
+        };
+        quint32 size;
+        Kind kind;
+    };
+    static_assert(std::is_trivially_copyable_v<Cell>);
 
-    QVector<QVariant> m_cells;  // row after row
+    void readRow(sqlite3_stmt* st, int first, Cell* out);
+    QVariant cellValue(const Cell& c) const;
+    QString cellText(const Cell& c) const;
+    const Cell& cell(int row, int col) const { return m_cells[row * m_columns.size() + col]; }
+
+    QVector<Column> m_columns;
+    QVector<Cell> m_cells;  // row after row
+    QByteArray m_bytes;
     int m_rowCount = 0;
     QVector<qint64> m_rowids;
     QString m_table;

@@ -54,6 +54,55 @@ TEST_F(RecordsetTest, NullReadsEmptyAndWholeRealsHaveNoDecimals)
     EXPECT_EQ(rs->field(QStringLiteral("YgG")), QString());
 }
 
+// Each stored kind reads back as before, also after a row in the middle is rewritten
+// (its new text stored after the others) and after the first row is deleted.
+TEST_F(RecordsetTest, CellsKeepTheirKindsThroughEditsAndDeletes)
+{
+    struct Case {
+        const char* stored;
+        QMetaType::Type type;
+        QString text;
+    };
+    const QList<Case> cases = {
+        {"42", QMetaType::LongLong, QStringLiteral("42")},       {"2.0", QMetaType::Double, QStringLiteral("2")},
+        {"12.5", QMetaType::Double, QStringLiteral("12.5")},     {"'員工甲'", QMetaType::QString, QStringLiteral("員工甲")},
+        {"''", QMetaType::QString, QString()},                   {"NULL", QMetaType::UnknownType, QString()},
+        {"x'414243'", QMetaType::QByteArray, QStringLiteral("ABC")},
+    };
+    exec(QStringLiteral("create table Kinds (k integer, v)"));
+    for (int i = 0; i < cases.size(); ++i)
+        exec(QStringLiteral("insert into Kinds values (%1, %2)").arg(i).arg(QLatin1String(cases[i].stored)));
+
+    RecordsetPtr rs = query(QStringLiteral("select v, k from Kinds order by k"));
+    ASSERT_TRUE(rs && rs->isUpdatable());
+    const auto expectRows = [&](int from, int rowOffset) {
+        for (int i = from; i < cases.size(); ++i) {
+            const int row = i - rowOffset;
+            if (i == 3) continue;  // rewritten below
+            SCOPED_TRACE(cases[i].stored);
+            EXPECT_EQ(rs->rawValue(row, 0).typeId(), cases[i].type);
+            EXPECT_EQ(rs->text(row, 0), cases[i].text);
+            EXPECT_EQ(rs->text(row, 1), QString::number(i));
+        }
+    };
+    expectRows(0, 0);
+
+    rs->move(3);
+    ASSERT_TRUE(rs->setField(QStringLiteral("v"), QStringLiteral("改過的一段較長文字")));
+    ASSERT_TRUE(rs->update());
+    expectRows(0, 0);
+    EXPECT_EQ(rs->text(3, 0), QStringLiteral("改過的一段較長文字"));
+
+    rs->moveFirst();
+    ASSERT_TRUE(rs->deleteCurrent());
+    rs->moveNext();
+    EXPECT_EQ(rs->field(QStringLiteral("k")), QStringLiteral("1"));
+    expectRows(1, 1);
+    EXPECT_EQ(rs->text(2, 0), QStringLiteral("改過的一段較長文字"));
+    EXPECT_EQ(rs->text(-1, 0), QString());
+    EXPECT_FALSE(rs->rawValue(rs->recordCount(), 0).isValid());
+}
+
 TEST_F(RecordsetTest, NumericColumnRefusesTextAndWritesNothing)
 {
     RecordsetPtr rs = query(QStringLiteral("select * from LYGandF"));
