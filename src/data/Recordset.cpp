@@ -5,6 +5,8 @@
 
 #include <QRegularExpression>
 
+#include <cstring>
+
 #include <sqlcipher/sqlite3.h>
 
 namespace db {
@@ -21,6 +23,19 @@ bool numericAffinity(const char* declType)
         return false;
     if (t.contains(QLatin1String("BLOB")) || t.isEmpty()) return false;
     return true;  // REAL, FLOA, DOUB, NUMERIC, DECIMAL, ...
+}
+
+// Cell payloads, read and written without alignment.
+template <class T> T load(const char* payload)
+{
+    T v;
+    std::memcpy(&v, payload, sizeof v);
+    return v;
+}
+
+template <class T> void store(char* payload, T v)
+{
+    std::memcpy(payload, &v, sizeof v);
 }
 
 // Words that make a result not map one-to-one onto rows of one table.
@@ -111,52 +126,65 @@ std::shared_ptr<Recordset> Recordset::open(const QString& sql, QString* error)
     return rs;
 }
 
-// Columns first.. of the statement's current row into out. A reloaded row appends its bytes
-// again; the old ones stay unused until the recordset goes.
+// Columns first.. of the statement's current row into out. A reloaded row appends its long
+// texts again; the old bytes stay unused until the recordset goes.
 void Recordset::readRow(sqlite3_stmt* st, int first, Cell* out)
 {
     const int n = sqlite3_column_count(st);
     for (int i = first; i < n; ++i) {
         Cell& c = out[i - first];
-        c.size = 0;
+        c.shortSize = 0;
         const int type = sqlite3_column_type(st, i);
         switch (type) {
         case SQLITE_NULL:
             c.kind = Cell::Null;
-            c.integer = 0;
             break;
         case SQLITE_INTEGER:
             c.kind = Cell::Integer;
-            c.integer = sqlite3_column_int64(st, i);
+            store<qint64>(c.payload, sqlite3_column_int64(st, i));
             break;
         case SQLITE_FLOAT:
             c.kind = Cell::Real;
-            c.real = sqlite3_column_double(st, i);
+            store<double>(c.payload, sqlite3_column_double(st, i));
             break;
         default: {
             const bool blob = type == SQLITE_BLOB;
             const char* bytes = blob ? static_cast<const char*>(sqlite3_column_blob(st, i))
                                      : reinterpret_cast<const char*>(sqlite3_column_text(st, i));
-            c.kind = blob ? Cell::Blob : Cell::Text;
-            c.size = static_cast<quint32>(sqlite3_column_bytes(st, i));
-            c.offset = m_bytes.size();
-            m_bytes.append(bytes, c.size);
+            const int size = sqlite3_column_bytes(st, i);
+            if (!blob && size <= Cell::kShort) {
+                c.kind = Cell::ShortText;
+                c.shortSize = static_cast<quint8>(size);
+                if (size > 0) std::memcpy(c.payload, bytes, size);
+            } else {
+                c.kind = blob ? Cell::Blob : Cell::Text;
+                store<qint64>(c.payload, m_bytes.size());
+                store<quint32>(c.payload + sizeof(qint64), static_cast<quint32>(size));
+                m_bytes.append(bytes, size);
+            }
             break;
         }
         }
     }
 }
 
+QByteArrayView Recordset::cellBytes(const Cell& c) const
+{
+    if (c.kind == Cell::ShortText) return QByteArrayView(c.payload, c.shortSize);
+    return QByteArrayView(m_bytes.constData() + load<qint64>(c.payload), load<quint32>(c.payload + sizeof(qint64)));
+}
+
 QVariant Recordset::cellValue(const Cell& c) const
 {
     switch (c.kind) {
     case Cell::Null: return QVariant();
-    case Cell::Integer: return QVariant(static_cast<qlonglong>(c.integer));
-    case Cell::Real: return QVariant(c.real);
-    case Cell::Blob: return QByteArray(m_bytes.constData() + c.offset, c.size);
+    case Cell::Integer: return QVariant(static_cast<qlonglong>(load<qint64>(c.payload)));
+    case Cell::Real: return QVariant(load<double>(c.payload));
+    case Cell::Blob: return cellBytes(c).toByteArray();
+    case Cell::ShortText:
     case Cell::Text: break;
     }
-    return QString::fromUtf8(m_bytes.constData() + c.offset, c.size);
+    return QString::fromUtf8(cellBytes(c));
 }
 
 // valueText(cellValue(c)) without the QVariant.
@@ -164,12 +192,13 @@ QString Recordset::cellText(const Cell& c) const
 {
     switch (c.kind) {
     case Cell::Null: return QString();
-    case Cell::Integer: return QString::number(c.integer);
-    case Cell::Real: return numberText(c.real);
+    case Cell::Integer: return QString::number(load<qint64>(c.payload));
+    case Cell::Real: return numberText(load<double>(c.payload));
+    case Cell::ShortText:
     case Cell::Text:
     case Cell::Blob: break;
     }
-    return QString::fromUtf8(m_bytes.constData() + c.offset, c.size);
+    return QString::fromUtf8(cellBytes(c));
 }
 
 bool Recordset::eof() const

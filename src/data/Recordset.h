@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -70,21 +71,19 @@ private:
     bool reloadRow(int row, qint64 rowid);
     void notify();
 
-    // A fetched value as SQLite gave it; text and blobs are UTF-8 bytes in m_bytes, turned
-    // into QString/QVariant only when read.
+    // A fetched value as SQLite gave it, turned into QString/QVariant only when read. Short
+    // text sits in the cell itself; longer text and blobs are UTF-8 bytes in m_bytes.
     struct Cell {
-        enum Kind : quint8 { Null, Integer, Real, Text, Blob };
-        union {
-            qint64 integer;
-            double real;
-            qsizetype offset;  // into m_bytes
-        };
-        quint32 size;
+        enum Kind : quint8 { Null, Integer, Real, ShortText, Text, Blob };
+        static constexpr int kShort = 14;
+        char payload[kShort];  // the short text, or an integer, a real, or offset and size in m_bytes
+        quint8 shortSize;
         Kind kind;
     };
-    static_assert(std::is_trivially_copyable_v<Cell>);
+    static_assert(sizeof(Cell) == 16 && std::is_trivially_copyable_v<Cell>);
 
     void readRow(sqlite3_stmt* st, int first, Cell* out);
+    QByteArrayView cellBytes(const Cell& c) const;
     QVariant cellValue(const Cell& c) const;
     QString cellText(const Cell& c) const;
     const Cell& cell(int row, int col) const { return m_cells[row * m_columns.size() + col]; }

@@ -68,6 +68,8 @@ TEST_F(RecordsetTest, CellsKeepTheirKindsThroughEditsAndDeletes)
         {"12.5", QMetaType::Double, QStringLiteral("12.5")},     {"'員工甲'", QMetaType::QString, QStringLiteral("員工甲")},
         {"''", QMetaType::QString, QString()},                   {"NULL", QMetaType::UnknownType, QString()},
         {"x'414243'", QMetaType::QByteArray, QStringLiteral("ABC")},
+        {"'14 bytes here.'", QMetaType::QString, QStringLiteral("14 bytes here.")},
+        {"'and 15 bytes ok'", QMetaType::QString, QStringLiteral("and 15 bytes ok")},
     };
     exec(QStringLiteral("create table Kinds (k integer, v)"));
     for (int i = 0; i < cases.size(); ++i)
