@@ -2,17 +2,41 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 
 namespace app {
+namespace {
+
+class RowSelectorHeader : public QHeaderView {
+public:
+    RowSelectorHeader(int width, QWidget* parent) : QHeaderView(Qt::Vertical, parent), m_width(width) {}
+
+protected:
+    QSize sectionSizeFromContents(int) const override { return {m_width, defaultSectionSize()}; }
+
+private:
+    int m_width;
+};
+
+}  // namespace
+
+void makeEditable(QComboBox* combo)
+{
+    if (combo->isEditable()) return;
+    auto* edit = new QLineEdit(combo);
+    edit->setPalette(combo->palette());
+    combo->setLineEdit(edit);
+}
 
 QComboBox* makeCombo(QWidget* parent, const QString& name, const QStringList& items)
 {
     auto* c = new QComboBox(parent);
     c->setObjectName(name);
-    c->setEditable(true);
+    makeEditable(c);
     c->setInsertPolicy(QComboBox::NoInsert);
     c->addItems(items);
     c->setCurrentIndex(-1);
@@ -55,6 +79,16 @@ QLabel* makeTitle(QWidget* parent, const QString& name, const QString& text)
     l->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
     l->setAlignment(Qt::AlignCenter);
     return l;
+}
+
+void setRowSelectors(QTableView* grid, int width, int rowHeight)
+{
+    auto* header = new RowSelectorHeader(width, grid);
+    header->setSectionsClickable(true);
+    header->setHighlightSections(true);
+    header->setDefaultSectionSize(rowHeight);
+    header->setFixedWidth(width);
+    grid->setVerticalHeader(header);
 }
 
 }  // namespace app

@@ -157,8 +157,7 @@ void RegisterForm::buildLayout()
     DataGrid1->setObjectName(QStringLiteral("DataGrid1"));
     DataGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DataGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    DataGrid1->verticalHeader()->setDefaultSectionSize(22);
-    DataGrid1->verticalHeader()->setFixedWidth(18);
+    app::setRowSelectors(DataGrid1, 18, 22);
     DataGrid1->horizontalHeader()->setDefaultSectionSize(96);
     DataGrid1->horizontalHeader()->setStretchLastSection(true);
 
