@@ -76,7 +76,9 @@ QLabel* makeTitle(QWidget* parent, const QString& name, const QString& text)
     heading.setPointSize(18);
     heading.setBold(true);
     l->setFont(heading);
-    l->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
+    QPalette blue = l->palette();  // a palette, not a style sheet: no style sheet machinery per window
+    blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    l->setPalette(blue);
     l->setAlignment(Qt::AlignCenter);
     return l;
 }
