@@ -1,5 +1,6 @@
-// Opening the leave window (employee list, opening grid, pickers, month list) on a month of
-// 5,000 leaves inside 60 months of history (300,000 rows), against a bare fetch of that month.
+// Opening the leave window (pickers, month list; its employee list is fetched only when first
+// needed) on a month of 5,000 leaves inside 60 months of history (300,000 rows), against a bare
+// fetch of that month.
 #include "data/Database.h"
 #include "data/SettingsStore.h"
 #include "events/RegisterForm.h"

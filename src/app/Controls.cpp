@@ -14,6 +14,28 @@
 #include <QTreeWidgetItem>
 
 namespace app {
+namespace {
+
+class RowSelectorHeader : public QHeaderView {
+public:
+    RowSelectorHeader(int width, QWidget* parent) : QHeaderView(Qt::Vertical, parent), m_width(width) {}
+
+protected:
+    QSize sectionSizeFromContents(int) const override { return {m_width, defaultSectionSize()}; }
+
+private:
+    int m_width;
+};
+
+}  // namespace
+
+void makeEditable(QComboBox* combo)
+{
+    if (combo->isEditable()) return;
+    auto* edit = new QLineEdit(combo);
+    edit->setPalette(combo->palette());
+    combo->setLineEdit(edit);
+}
 
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption)
 {
@@ -34,7 +56,7 @@ QComboBox* makeCombo(QWidget* parent, const QString& name, const QStringList& it
 {
     auto* c = new QComboBox(parent);
     c->setObjectName(name);
-    c->setEditable(true);
+    makeEditable(c);
     c->setInsertPolicy(QComboBox::NoInsert);
     c->addItems(items);
     c->setCurrentIndex(-1);
@@ -66,7 +88,9 @@ QLabel* makeHeading(QWidget* parent, const QString& name, const QString& text, i
     heading.setPointSize(pointSize);
     heading.setBold(true);
     l->setFont(heading);
-    l->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
+    QPalette blue = l->palette();  // a palette, not a style sheet: no style sheet machinery per window
+    blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    l->setPalette(blue);
     l->setAlignment(Qt::AlignCenter);
     return l;
 }
@@ -109,6 +133,16 @@ QTreeWidgetItem* companyTreeRoot()
     root->setData(0, Qt::UserRole, QStringLiteral("ACCT"));
     root->setForeground(0, QColor(128, 0, 0));
     return root;
+}
+
+void setRowSelectors(QTableView* grid, int width, int rowHeight)
+{
+    auto* header = new RowSelectorHeader(width, grid);
+    header->setSectionsClickable(true);
+    header->setHighlightSections(true);
+    header->setDefaultSectionSize(rowHeight);
+    header->setFixedWidth(width);
+    grid->setVerticalHeader(header);
 }
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #include "YearMonthPickers.h"
 
 #include "Binding.h"
+#include "Controls.h"
 #include "data/ExecuteSQL.h"
 
 #include <QComboBox>
@@ -19,7 +20,7 @@ QString monthText(const QDate& date)
 
 void setupPicker(QComboBox* picker)
 {
-    picker->setEditable(true);
+    makeEditable(picker);
     picker->setInsertPolicy(QComboBox::NoInsert);
     picker->setCompleter(nullptr);
 }

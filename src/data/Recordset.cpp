@@ -5,6 +5,8 @@
 
 #include <QRegularExpression>
 
+#include <cstring>
+
 #include <sqlcipher/sqlite3.h>
 
 namespace db {
@@ -21,6 +23,19 @@ bool numericAffinity(const char* declType)
         return false;
     if (t.contains(QLatin1String("BLOB")) || t.isEmpty()) return false;
     return true;  // REAL, FLOA, DOUB, NUMERIC, DECIMAL, ...
+}
+
+// Cell payloads, read and written without alignment.
+template <class T> T load(const char* payload)
+{
+    T v;
+    std::memcpy(&v, payload, sizeof v);
+    return v;
+}
+
+template <class T> void store(char* payload, T v)
+{
+    std::memcpy(payload, &v, sizeof v);
 }
 
 // Words that make a result not map one-to-one onto rows of one table.
@@ -47,60 +62,6 @@ QString withRowId(const QString& sql)
 }
 
 }  // namespace
-
-Recordset::Cells::Cell Recordset::Cells::read(sqlite3_stmt* st, int col)
-{
-    Cell c;
-    c.type = sqlite3_column_type(st, col);
-    switch (c.type) {
-    case SQLITE_INTEGER: c.integer = sqlite3_column_int64(st, col); break;
-    case SQLITE_FLOAT: c.real = sqlite3_column_double(st, col); break;
-    case SQLITE_NULL: c.integer = 0; break;
-    default: {
-        const void* data =
-            c.type == SQLITE_BLOB ? sqlite3_column_blob(st, col) : static_cast<const void*>(sqlite3_column_text(st, col));
-        c.size = sqlite3_column_bytes(st, col);
-        c.offset = qint64(m_bytes.size());
-        m_bytes.append(static_cast<const char*>(data), size_t(c.size));
-    }
-    }
-    return c;
-}
-
-void Recordset::Cells::appendRow(sqlite3_stmt* st, int firstCol, int endCol)
-{
-    const qsizetype at = m_cells.size();
-    m_cells.resize(at + endCol - firstCol);  // one growth a row
-    Cell* cell = m_cells.data() + at;
-    for (int col = firstCol; col < endCol; ++col) *cell++ = read(st, col);
-}
-
-void Recordset::Cells::set(qsizetype index, sqlite3_stmt* st, int col)
-{
-    m_cells[index] = read(st, col);  // the old bytes stay unused in the buffer
-}
-
-void Recordset::Cells::appendNulls(qsizetype n)
-{
-    m_cells.resize(m_cells.size() + n);
-}
-
-void Recordset::Cells::remove(qsizetype from, qsizetype n)
-{
-    m_cells.remove(from, n);
-}
-
-QVariant Recordset::Cells::at(qsizetype index) const
-{
-    const Cell& c = m_cells.at(index);
-    switch (c.type) {
-    case SQLITE_INTEGER: return QVariant(static_cast<qlonglong>(c.integer));
-    case SQLITE_FLOAT: return QVariant(c.real);
-    case SQLITE_BLOB: return QByteArray(m_bytes.data() + c.offset, c.size);
-    case SQLITE_TEXT: return QString::fromUtf8(m_bytes.data() + c.offset, c.size);
-    default: return QVariant();
-    }
-}
 
 std::shared_ptr<Recordset> Recordset::open(const QString& sql, QString* error)
 {
@@ -145,9 +106,14 @@ std::shared_ptr<Recordset> Recordset::open(const QString& sql, QString* error)
         c.numeric = numericAffinity(sqlite3_column_decltype(st, i));
         rs->m_columns.append(c);
     }
+    const int width = n - first;
+    rs->m_cells.reserve(64 * width);
+    if (updatable) rs->m_rowids.reserve(64);
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        rs->m_cells.appendRow(st, first, n);
+        const qsizetype at = rs->m_cells.size();
+        rs->m_cells.resize(at + width);
+        rs->readRow(st, first, rs->m_cells.data() + at);
         if (updatable) rs->m_rowids.append(sqlite3_column_int64(st, 0));
         ++rs->m_rowCount;
     }
@@ -158,6 +124,81 @@ std::shared_ptr<Recordset> Recordset::open(const QString& sql, QString* error)
     }
     sqlite3_finalize(st);
     return rs;
+}
+
+// Columns first.. of the statement's current row into out. A reloaded row appends its long
+// texts again; the old bytes stay unused until the recordset goes.
+void Recordset::readRow(sqlite3_stmt* st, int first, Cell* out)
+{
+    const int n = sqlite3_column_count(st);
+    for (int i = first; i < n; ++i) {
+        Cell& c = out[i - first];
+        c.shortSize = 0;
+        const int type = sqlite3_column_type(st, i);
+        switch (type) {
+        case SQLITE_NULL:
+            c.kind = Cell::Null;
+            break;
+        case SQLITE_INTEGER:
+            c.kind = Cell::Integer;
+            store<qint64>(c.payload, sqlite3_column_int64(st, i));
+            break;
+        case SQLITE_FLOAT:
+            c.kind = Cell::Real;
+            store<double>(c.payload, sqlite3_column_double(st, i));
+            break;
+        default: {
+            const bool blob = type == SQLITE_BLOB;
+            const char* bytes = blob ? static_cast<const char*>(sqlite3_column_blob(st, i))
+                                     : reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+            const int size = sqlite3_column_bytes(st, i);
+            if (!blob && size <= Cell::kShort) {
+                c.kind = Cell::ShortText;
+                c.shortSize = static_cast<quint8>(size);
+                if (size > 0) std::memcpy(c.payload, bytes, size);
+            } else {
+                c.kind = blob ? Cell::Blob : Cell::Text;
+                store<qint64>(c.payload, m_bytes.size());
+                store<quint32>(c.payload + sizeof(qint64), static_cast<quint32>(size));
+                m_bytes.append(bytes, size);
+            }
+            break;
+        }
+        }
+    }
+}
+
+QByteArrayView Recordset::cellBytes(const Cell& c) const
+{
+    if (c.kind == Cell::ShortText) return QByteArrayView(c.payload, c.shortSize);
+    return QByteArrayView(m_bytes.constData() + load<qint64>(c.payload), load<quint32>(c.payload + sizeof(qint64)));
+}
+
+QVariant Recordset::cellValue(const Cell& c) const
+{
+    switch (c.kind) {
+    case Cell::Null: return QVariant();
+    case Cell::Integer: return QVariant(static_cast<qlonglong>(load<qint64>(c.payload)));
+    case Cell::Real: return QVariant(load<double>(c.payload));
+    case Cell::Blob: return cellBytes(c).toByteArray();
+    case Cell::ShortText:
+    case Cell::Text: break;
+    }
+    return QString::fromUtf8(cellBytes(c));
+}
+
+// valueText(cellValue(c)) without the QVariant.
+QString Recordset::cellText(const Cell& c) const
+{
+    switch (c.kind) {
+    case Cell::Null: return QString();
+    case Cell::Integer: return QString::number(load<qint64>(c.payload));
+    case Cell::Real: return numberText(load<double>(c.payload));
+    case Cell::ShortText:
+    case Cell::Text:
+    case Cell::Blob: break;
+    }
+    return QString::fromUtf8(cellBytes(c));
 }
 
 bool Recordset::eof() const
@@ -218,18 +259,19 @@ QVariant Recordset::value(const QString& name) const
         if (m_adding) return QVariant();
     }
     if (eof() || m_afterDelete) return QVariant();
-    return m_cells.at(cellIndex(m_pos, c));
+    return cellValue(cell(m_pos, c));
 }
 
 QString Recordset::text(int row, int col) const
 {
-    return valueText(rawValue(row, col));
+    if (row < 0 || row >= m_rowCount || col < 0 || col >= m_columns.size()) return QString();
+    return cellText(cell(row, col));
 }
 
 QVariant Recordset::rawValue(int row, int col) const
 {
     if (row < 0 || row >= m_rowCount || col < 0 || col >= m_columns.size()) return QVariant();
-    return m_cells.at(cellIndex(row, col));
+    return cellValue(cell(row, col));
 }
 
 QString Recordset::valueText(const QVariant& v)
@@ -337,7 +379,7 @@ bool Recordset::update()
         return fail(error);
     }
     if (m_adding) {
-        m_cells.appendNulls(m_columns.size());
+        m_cells.resize(m_cells.size() + m_columns.size());
         m_rowids.append(rowid);
         m_pos = m_rowCount++;
         m_afterDelete = false;
@@ -367,8 +409,7 @@ bool Recordset::reloadRow(int row, qint64 rowid)
     }
     sqlite3_bind_int64(st, 1, rowid);
     const bool found = sqlite3_step(st) == SQLITE_ROW;
-    if (found)
-        for (int i = 0; i < m_columns.size(); ++i) m_cells.set(cellIndex(row, i), st, i);
+    if (found) readRow(st, 0, m_cells.data() + row * m_columns.size());
     sqlite3_finalize(st);
     return found;
 }
@@ -382,7 +423,7 @@ bool Recordset::deleteCurrent()
     if (writeShouldFail(sql)) return fail(QStringLiteral("forced failure"));
     QString error;
     if (!execBound(sql, {m_rowids[m_pos]}, &error)) return fail(error);
-    m_cells.remove(cellIndex(m_pos, 0), m_columns.size());
+    m_cells.remove(m_pos * m_columns.size(), m_columns.size());
     --m_rowCount;
     m_rowids.remove(m_pos);
     m_afterDelete = true;

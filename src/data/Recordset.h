@@ -1,12 +1,13 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
 #include <functional>
 #include <memory>
-#include <string>
+#include <type_traits>
 
 struct sqlite3_stmt;
 
@@ -70,35 +71,26 @@ private:
     bool reloadRow(int row, qint64 rowid);
     void notify();
 
-    // The fetched values, row after row, packed: numbers in place, texts and blobs in one
-    // byte buffer. A value becomes a QVariant only when it is read.
-    class Cells {
-    public:
-        void appendRow(sqlite3_stmt* st, int firstCol, int endCol);
-        void set(qsizetype index, sqlite3_stmt* st, int col);
-        void appendNulls(qsizetype n);
-        void remove(qsizetype from, qsizetype n);
-        QVariant at(qsizetype index) const;
-
-    private:
-        struct Cell {
-            qint32 type = 5;  // SQLITE_NULL
-            qint32 size = 0;  // bytes of a text or blob
-            union {
-                qint64 integer;
-                double real;
-                qint64 offset;  // of a text or blob in m_bytes
-            };
-        };
-        Cell read(sqlite3_stmt* st, int col);
-        QVector<Cell> m_cells;
-        std::string m_bytes;
+    // A fetched value as SQLite gave it, turned into QString/QVariant only when read. Short
+    // text sits in the cell itself; longer text and blobs are UTF-8 bytes in m_bytes.
+    struct Cell {
+        enum Kind : quint8 { Null, Integer, Real, ShortText, Text, Blob };
+        static constexpr int kShort = 14;
+        char payload[kShort];  // the short text, or an integer, a real, or offset and size in m_bytes
+        quint8 shortSize;
+        Kind kind;
     };
+    static_assert(sizeof(Cell) == 16 && std::is_trivially_copyable_v<Cell>);
+
+    void readRow(sqlite3_stmt* st, int first, Cell* out);
+    QByteArrayView cellBytes(const Cell& c) const;
+    QVariant cellValue(const Cell& c) const;
+    QString cellText(const Cell& c) const;
+    const Cell& cell(int row, int col) const { return m_cells[row * m_columns.size() + col]; }
 
     QVector<Column> m_columns;
-    qsizetype cellIndex(int row, int col) const { return qsizetype(row) * m_columns.size() + col; }
-
-    Cells m_cells;
+    QVector<Cell> m_cells;  // row after row
+    QByteArray m_bytes;
     int m_rowCount = 0;
     QVector<qint64> m_rowids;
     QString m_table;

@@ -73,15 +73,9 @@ void RegisterForm::load()
     Text5->setText(app::FrmLogin::currentOperator());
     if (m_kind.loadClears) cmdp_Click();
 
-    runSql(QStringLiteral("select * from LYYgBase"));
-    if (rs) app::bindCombo(DataCombo1, rs, QStringLiteral("YgId"));
+    DataCombo1->bindOnDemand(QStringLiteral("select * from LYYgBase"), QStringLiteral("YgId"));
 
-    runSql(QStringLiteral("select * from ") + m_kind.table + QStringLiteral(" where Ygyear = ") + app::yearText(today)
-           + QStringLiteral(" and Ygmonth = ") + app::monthText(today) + m_kind.openingEnd);
-    app::bindGrid(DataGrid1, rs);
-    GridC();
-
-    // Setting the month runs the month query, which replaces the opening grid.
+    // Setting the month runs the month query into the grid.
     rs = app::loadYearMonthPickers(DataCombo2, DataCombo3, QStringLiteral("select * from LYyearmonth"),
                                    app::PickerOrder::BindFirst, today);
 

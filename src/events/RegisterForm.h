@@ -2,6 +2,7 @@
 
 #include "app/Binding.h"
 #include "app/ChildWindow.h"
+#include "app/OnDemandCombo.h"
 
 #include <QList>
 
@@ -61,9 +62,7 @@ struct RegisterKind {
     bool lookupOnFocus;      // entering DataCombo1 looks the employee up again
     bool loadClears;         // the load empties the entry boxes
     bool clearKeepsKeyDate;  // Clear leaves Text6
-    // Endings of the month query after the month: opening (bare numbers), month change and
-    // add, edit, delete.
-    QString openingEnd;
+    // Endings of the month query after the month: month change and add, edit, delete.
     QString monthEnd;
     QString editMonthEnd;
     QString deleteMonthEnd;
@@ -98,7 +97,7 @@ public:
     void GridC();
 
     QLabel* Label1 = nullptr;  // title
-    QComboBox* DataCombo1 = nullptr;
+    app::OnDemandCombo* DataCombo1 = nullptr;  // employee numbers, listed when first needed
     QLineEdit* Text1 = nullptr;
     QLineEdit* Text2 = nullptr;
     QDateEdit* DTPicker1 = nullptr;

@@ -22,9 +22,11 @@ namespace {
 // An employee number, category or year or month picker: what is typed stays as typed, and
 // the combo is sized by a fixed length, not by measuring every listed item (thousands of
 // employees).
-QComboBox* makePicker(QWidget* parent, const QString& name)
+template <class Combo = QComboBox>
+Combo* makePicker(QWidget* parent, const QString& name)
 {
-    auto* c = app::makeCombo(parent, name);
+    auto* c = new Combo(parent);
+    c->setObjectName(name);
     app::setupPicker(c);
     c->setMinimumWidth(120);
     c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -63,7 +65,7 @@ void RegisterForm::buildLayout()
     auto* fields = new QGridLayout(Frame2);
     fields->setHorizontalSpacing(8);
     fields->setVerticalSpacing(6);
-    DataCombo1 = makePicker(Frame2, QStringLiteral("DataCombo1"));
+    DataCombo1 = makePicker<app::OnDemandCombo>(Frame2, QStringLiteral("DataCombo1"));
     Text1 = makeBox(Frame2, QStringLiteral("Text1"), m_kind.employeeLocked);
     Text2 = makeBox(Frame2, QStringLiteral("Text2"), m_kind.employeeLocked);
     Text5 = makeBox(Frame2, QStringLiteral("Text5"), true);
@@ -155,8 +157,7 @@ void RegisterForm::buildLayout()
     DataGrid1->setObjectName(QStringLiteral("DataGrid1"));
     DataGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DataGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    DataGrid1->verticalHeader()->setDefaultSectionSize(22);
-    DataGrid1->verticalHeader()->setFixedWidth(18);
+    app::setRowSelectors(DataGrid1, 18, 22);
     DataGrid1->horizontalHeader()->setDefaultSectionSize(96);
     DataGrid1->horizontalHeader()->setStretchLastSection(true);
 

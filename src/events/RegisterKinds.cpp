@@ -35,7 +35,6 @@ RegisterKind leave()
         .lookupOnFocus = false,
         .loadClears = false,
         .clearKeepsKeyDate = false,
-        .openingEnd = QString(),
         .monthEnd = QStringLiteral("'"),
         .editMonthEnd = QStringLiteral("'"),
         .deleteMonthEnd = QStringLiteral("'"),
@@ -69,7 +68,6 @@ RegisterKind reward()
         .lookupOnFocus = false,
         .loadClears = true,
         .clearKeepsKeyDate = false,
-        .openingEnd = QStringLiteral(" order by YgId,Ygaddoroutdate"),
         .monthEnd = QStringLiteral("'order by YgId,Ygaddoroutdate"),
         .editMonthEnd = QStringLiteral("' order by YgId,Ygaddoroutdate"),
         .deleteMonthEnd = QStringLiteral("'"),
@@ -97,7 +95,6 @@ struct AmountTexts {
     const char* amountCaption;
     const char* textColumn;
     const char* textCaption;
-    const char* openingEnd;
     const char* amountEmpty;
     const char* textEmpty;
     const char* duplicate;
@@ -129,7 +126,6 @@ RegisterKind amount(const AmountTexts& t)
         .lookupOnFocus = true,
         .loadClears = true,
         .clearKeepsKeyDate = true,
-        .openingEnd = QString::fromLatin1(t.openingEnd),
         .monthEnd = monthEnd,
         .editMonthEnd = monthEnd,
         .deleteMonthEnd = monthEnd,
@@ -146,10 +142,10 @@ RegisterKind amount(const AmountTexts& t)
 }
 
 const AmountTexts kMedical = {"frmYghospital", "醫療費登記", "LYYghospital", "Yghosdata", "醫療日期", "Ygmoney", "金額",
-                              "Yghostype", "醫療項目", " order by YgId", "請輸入金額!", "請輸入醫療項目!",
+                              "Yghostype", "醫療項目", "請輸入金額!", "請輸入醫療項目!",
                               "該員工在該日期已經有了醫療費登記,請核查再輸入"};
 const AmountTexts kOtherCost = {"frmYgothercost", "其他扣款登記", "LYYgotherCost", "Ygcostday", "扣款日期", "Ygcostmoney",
-                                "扣款金額", "Ygcostcause", "扣款原因", " order by YgId,Ygcostday", "請輸入扣款金額!",
+                                "扣款金額", "Ygcostcause", "扣款原因", "請輸入扣款金額!",
                                 "請輸入扣款原因!", "該員工在該日期已經有了扣款登記,請核查再輸入"};
 
 }  // namespace

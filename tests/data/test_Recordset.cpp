@@ -54,6 +54,47 @@ TEST_F(RecordsetTest, NullReadsEmptyAndWholeRealsHaveNoDecimals)
     EXPECT_EQ(rs->field(QStringLiteral("YgG")), QString());
 }
 
+// Each stored kind reads back as before, also after a row in the middle is rewritten with a
+// longer text and after the first row is deleted.
+TEST_F(RecordsetTest, CellsKeepTheirKindsThroughEditsAndDeletes)
+{
+    QList<std::tuple<const char*, QMetaType::Type, QString>> cases = {
+        {"42", QMetaType::LongLong, "42"},       {"2.0", QMetaType::Double, "2"},
+        {"12.5", QMetaType::Double, "12.5"},     {"'員工甲'", QMetaType::QString, "員工甲"},
+        {"''", QMetaType::QString, ""},          {"NULL", QMetaType::UnknownType, ""},
+        {"x'414243'", QMetaType::QByteArray, "ABC"},
+        {"'14 bytes here.'", QMetaType::QString, "14 bytes here."},  // longest kept in the cell
+        {"'and 15 bytes ok'", QMetaType::QString, "and 15 bytes ok"},
+    };
+    exec(QStringLiteral("create table Kinds (k integer, v)"));
+    for (int i = 0; i < cases.size(); ++i)
+        exec(QStringLiteral("insert into Kinds values (%1, %2)").arg(i).arg(QString::fromUtf8(std::get<0>(cases[i]))));
+    RecordsetPtr rs = query(QStringLiteral("select v, k from Kinds order by k"));
+    ASSERT_TRUE(rs && rs->isUpdatable());
+    const auto expectRows = [&](int deleted) {
+        for (int i = deleted; i < cases.size(); ++i) {
+            const auto& [stored, type, text] = cases[i];
+            SCOPED_TRACE(stored);
+            EXPECT_EQ(rs->rawValue(i - deleted, 0).typeId(), type);
+            EXPECT_EQ(rs->text(i - deleted, 0), text);
+            EXPECT_EQ(rs->text(i - deleted, 1), QString::number(i));
+        }
+    };
+    expectRows(0);
+    rs->move(3);
+    ASSERT_TRUE(rs->setField(QStringLiteral("v"), QStringLiteral("改過的一段較長文字")));
+    ASSERT_TRUE(rs->update());
+    cases[3] = {"edited", QMetaType::QString, "改過的一段較長文字"};
+    expectRows(0);
+    rs->moveFirst();
+    ASSERT_TRUE(rs->deleteCurrent());
+    rs->moveNext();
+    EXPECT_EQ(rs->field(QStringLiteral("k")), QStringLiteral("1"));
+    expectRows(1);
+    EXPECT_EQ(rs->text(-1, 0), QString());
+    EXPECT_FALSE(rs->rawValue(rs->recordCount(), 0).isValid());
+}
+
 TEST_F(RecordsetTest, NumericColumnRefusesTextAndWritesNothing)
 {
     RecordsetPtr rs = query(QStringLiteral("select * from LYGandF"));

@@ -151,6 +151,12 @@ TEST_P(RegisterFormTest, OpensOnTodaysMonthWithItsCaptionsAndFits)
     EXPECT_FALSE(w->cmdEdit->isEnabled() || w->cmdDelete->isEnabled());
     EXPECT_EQ(w->Text1->isReadOnly(), name == "frmYghospital" || name == "frmYgothercost");
     EXPECT_EQ(app::FrmMain::instance()->panelText(2), "【" + kind.caption + "】");
+    // the employee list waits until it is first needed
+    EXPECT_TRUE(w->DataCombo1->listPending() && w->DataCombo1->count() == 0);
+    w->DataCombo1->showPopup();
+    w->DataCombo1->hidePopup();
+    EXPECT_EQ(w->DataCombo1->count(), 3);
+    EXPECT_EQ(w->DataCombo1->currentText(), "");
 
     pick("2025-10-03");
     for (QWidget* c : w->findChildren<QWidget*>())
