@@ -23,27 +23,6 @@ QString quoted(const QString& value)
     return QStringLiteral("'") + db::sqlQuote(value) + QStringLiteral("'");
 }
 
-// The status to show after a unit of work was rolled back.
-QString failureStatus(const QString& error)
-{
-    if (db::lastCallFailed()) return db::lastFailureStatus();
-    return QStringLiteral("查詢錯誤") + (error.isEmpty() ? QStringLiteral("transaction rolled back") : error);
-}
-
-// Runs one statement; false when it failed.
-bool execute(const QString& sql)
-{
-    QString status;
-    db::ExecuteSQL(sql, status);
-    return !db::lastCallFailed();
-}
-
-class BusyPointer {
-public:
-    BusyPointer() { QApplication::setOverrideCursor(Qt::BusyCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-};
-
 }  // namespace
 
 bool FrmPeopleBase::checkRecord(bool withPosition)
@@ -128,7 +107,7 @@ void FrmPeopleBase::cmdadd_Click()
     };
     // the number is tested inside the write, so no one can take it between the test and the insert
     bool taken = false;
-    QString error;
+    QString status;
     const bool ok = db::runInTransaction(
         [&] {
             bool readFailed = false;
@@ -141,16 +120,13 @@ void FrmPeopleBase::cmdadd_Click()
             rs->addNew();
             return writeRecord(*rs, values) && rs->update();
         },
-        &error);
+        &status);
     if (taken) {
         app::notice(QStringLiteral("該工號已被占用"));
         SelectAllText(Text1);
         return;
     }
-    if (!ok) {
-        app::queryErrorNotice(failureStatus(error));
-        return;
-    }
+    if (!reportWrite(ok, status)) return;
     if (app::ask(QStringLiteral("資料添加成功,是否繼續錄入新資料?"))) AllTextP();
     refresh(true);
 }
@@ -188,24 +164,22 @@ void FrmPeopleBase::cmdEdit_Click()
             QStringLiteral("update LYYgJobMove set Ygname =%1 where YgId =%2").arg(name, id),
             QStringLiteral("update LYYgotherCost set Ygname =%1, Ygunit =%2 where YgId =%3").arg(name, unit, id),
         };
-        QString error;
+        QString status;
         bool ok;
         {
-            BusyPointer busy;
+            app::BusyPointer busy;
             ok = db::runInTransaction(
                 [&] {
                     if (!writeRecord(*rs, values) || !rs->update()) return false;
                     for (const QString& statement : carried)
-                        if (!execute(statement)) return false;
+                        if (!db::runStatement(statement)) return false;
                     return true;
                 },
-                &error);
+                &status);
         }
-        if (ok) {
+        if (reportWrite(ok, status)) {
             app::notice(QStringLiteral("資料修改成功"));
             refresh(false);
-        } else {
-            app::queryErrorNotice(failureStatus(error));
         }
     }
     cmdEdit->setEnabled(false);
@@ -223,26 +197,24 @@ void FrmPeopleBase::cmdDelete_Click()
         const QString id = quoted(rs->field(QStringLiteral("YgId")));
         static const char* const tables[] = {"LYYgPay",  "LYYgJobMove",  "LYYghospital", "LYXensat",
                                              "LYYgAddOrOut", "LYYgOutTable", "LYYgotherCost"};
-        QString error;
+        QString status;
         bool ok;
         {
-            BusyPointer busy;
+            app::BusyPointer busy;
             ok = db::runInTransaction(
                 [&] {
                     if (!rs->deleteCurrent()) return false;
                     for (const char* table : tables)
-                        if (!execute(QStringLiteral("delete from %1 where YgId =%2").arg(QString::fromLatin1(table), id)))
+                        if (!db::runStatement(QStringLiteral("delete from %1 where YgId =%2").arg(QString::fromLatin1(table), id)))
                             return false;
                     return true;
                 },
-                &error);
+                &status);
         }
-        if (ok) {
+        if (reportWrite(ok, status)) {
             app::notice(QStringLiteral("資料刪除成功"));
             AllTextP();
             refresh(false);
-        } else {
-            app::queryErrorNotice(failureStatus(error));
         }
     }
     CountAll();
