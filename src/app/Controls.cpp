@@ -4,6 +4,7 @@
 #include "data/ExecuteSQL.h"
 #include "data/SettingsStore.h"
 
+#include <QButtonGroup>
 #include <QDateEdit>
 #include <QEvent>
 #include <QGridLayout>
@@ -137,6 +138,24 @@ QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& captio
     auto* f = new QGroupBox(caption, parent);
     f->setObjectName(name);
     return f;
+}
+
+QGroupBox* makeOptionPair(QWidget* parent, const QString& name, const QString& caption, QRadioButton* first,
+                          QRadioButton* second, int spacing)
+{
+    QGroupBox* frame = makeFrame(parent, name, caption);
+    first->setParent(frame);
+    second->setParent(frame);
+    first->setChecked(true);
+    auto* group = new QButtonGroup(frame);
+    group->addButton(first);
+    group->addButton(second);
+    auto* row = new QHBoxLayout(frame);
+    row->setContentsMargins(10, 2, 10, 4);
+    row->addWidget(first);
+    row->addSpacing(spacing);
+    row->addWidget(second);
+    return frame;
 }
 
 QListView* makeList(QWidget* parent, const QString& name, int fixedWidth)

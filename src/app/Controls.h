@@ -41,6 +41,9 @@ QDateEdit* makeDate(QWidget* parent, const QString& name);
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, int minWidth = 86);
 QRadioButton* makeOption(QWidget* parent, const QString& name, const QString& caption);
 QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& caption = QString());
+// A frame holding two options side by side, the first one chosen.
+QGroupBox* makeOptionPair(QWidget* parent, const QString& name, const QString& caption, QRadioButton* first,
+                          QRadioButton* second, int spacing = 12);
 // A list of one column's rows, nothing edited in place; fixedWidth 0 leaves its width free.
 QListView* makeList(QWidget* parent, const QString& name, int fixedWidth = 0);
 // The tree "tvTreeView" of departments or units: one column, no header, rows of one height.

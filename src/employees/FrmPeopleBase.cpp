@@ -69,15 +69,9 @@ void FrmPeopleBase::buildLayout()
     // heading, with the new-employee options at the right
     auto* top = new QHBoxLayout;
     Label1 = makeHeading(this, QStringLiteral("Label1"), QStringLiteral("人事資料管理"), 18, app::kHeadingBlue);
-    Frame5 = makeFrame(this, QStringLiteral("Frame5"), QStringLiteral("是否新進員工"));
-    auto* f5 = new QHBoxLayout(Frame5);
-    f5->setContentsMargins(10, 2, 10, 4);
-    Option3 = makeOption(Frame5, QStringLiteral("Option3"), QStringLiteral("是"));
-    Option3->setChecked(true);
-    Option4 = makeOption(Frame5, QStringLiteral("Option4"), QStringLiteral("否"));
-    f5->addWidget(Option3);
-    f5->addSpacing(16);
-    f5->addWidget(Option4);
+    Option3 = makeOption(this, QStringLiteral("Option3"), QStringLiteral("是"));
+    Option4 = makeOption(this, QStringLiteral("Option4"), QStringLiteral("否"));
+    Frame5 = app::makeOptionPair(this, QStringLiteral("Frame5"), QStringLiteral("是否新進員工"), Option3, Option4, 16);
     top->addSpacing(220);
     top->addWidget(Label1, 1);
     top->addWidget(Frame5);

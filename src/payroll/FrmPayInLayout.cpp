@@ -2,7 +2,6 @@
 
 #include "app/Controls.h"
 
-#include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -18,28 +17,6 @@
 namespace payroll {
 
 using namespace app;
-
-namespace {
-
-// A frame holding two options side by side, the first one chosen.
-QGroupBox* optionPair(QWidget* parent, const char* title, QRadioButton* first, QRadioButton* second)
-{
-    auto* frame = new QGroupBox(QString::fromUtf8(title), parent);
-    first->setParent(frame);
-    second->setParent(frame);
-    first->setChecked(true);
-    auto* group = new QButtonGroup(frame);
-    group->addButton(first);
-    group->addButton(second);
-    auto* row = new QHBoxLayout(frame);
-    row->setContentsMargins(10, 2, 10, 4);
-    row->addWidget(first);
-    row->addSpacing(12);
-    row->addWidget(second);
-    return frame;
-}
-
-}  // namespace
 
 void FrmPayIn::buildLayout()
 {
@@ -79,8 +56,8 @@ void FrmPayIn::buildLayout()
     Option2 = makeOption(this, QStringLiteral("Option2"), QStringLiteral("否"));
     Option1 = makeOption(this, QStringLiteral("Option1"), QStringLiteral("是"));
     top->addWidget(Label1, 1);
-    top->addWidget(optionPair(this, "是否離職", Option6, Option5));
-    top->addWidget(optionPair(this, "是否計件工資", Option2, Option1));
+    top->addWidget(makeOptionPair(this, {}, QStringLiteral("是否離職"), Option6, Option5));
+    top->addWidget(makeOptionPair(this, {}, QStringLiteral("是否計件工資"), Option2, Option1));
     right->addLayout(top);
 
     for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 34})
@@ -128,8 +105,7 @@ void FrmPayIn::buildLayout()
     cmdDelete->setEnabled(false);
     Option3 = makeOption(this, QStringLiteral("Option3"), QStringLiteral("按工號"));
     Option4 = makeOption(this, QStringLiteral("Option4"), QStringLiteral("按姓名"));
-    QGroupBox* search = optionPair(commands, "", Option3, Option4);
-    search->setObjectName(QStringLiteral("Frame4"));
+    QGroupBox* search = makeOptionPair(commands, QStringLiteral("Frame4"), {}, Option3, Option4);
     auto* searchRow = static_cast<QHBoxLayout*>(search->layout());
     m_text[22]->setParent(search);
     m_text[22]->setMinimumWidth(120);

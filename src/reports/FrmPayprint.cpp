@@ -8,6 +8,7 @@
 #include "app/YearMonthPickers.h"
 #include "data/SettingsStore.h"
 #include "data/SqlText.h"
+#include "payroll/WageRecord.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -49,22 +50,6 @@ const PrintChoice kChoices[] = {
     {"Option5", "離職員工薪資表打印", "F", "條記錄要打印", "rspAllPayPrint", "月份離職員工薪資表", PageHeader},
 };
 constexpr int kChoiceCount = 5;
-
-const app::CaptionList& gridCaptions()
-{
-    static const app::CaptionList captions = {
-        {"YgId", "工號"},           {"Ygname", "姓名"},           {"Ygunit", "單位"},
-        {"Ygworkday", "出勤天數"},  {"Ygjobpay", "工作薪資"},     {"Ygaddpay", "考核加給"},
-        {"Ygzupay", "職位津貼"},    {"Ygaddworkpay", "加班費用"}, {"Ygallworkpay", "全勤獎"},
-        {"Ygcapay", "獎勵"},        {"Ygotherpay", "其他補助"},   {"Ygzucenca", "資深獎"},
-        {"Ygorderpay", "應發工資"}, {"Ygyearmonth", "年月份"},    {"Ygshenpay", "生活費"},
-        {"Ygsatpay", "社保費"},     {"Ygfupay", "福利金"},        {"Ygcostpay", "懲罰"},
-        {"Ygcappay", "醫療費用"},   {"Ygtipay", "提留金"},        {"Ygothercostpay", "其他扣款"},
-        {"Ygallothercostpay", "應扣合計"}, {"Ygmustpay", "實發工資"}, {"Ygsex", "性別"},
-        {"Ygqinday", "請假天數"},   {"Ygqintype", "請假類型"},
-    };
-    return captions;
-}
 
 const QString kSummarySql = QStringLiteral(
     "select Ygyear,Ygmonth,Ygunit,sum(Ygjobpay) as Ygjobpay,sum(Ygaddpay) as Ygaddpay,sum(Ygzupay) as Ygzupay,"
@@ -169,7 +154,7 @@ void FrmPayprint::chooseOption(QRadioButton* chosen)
 
 void FrmPayprint::GridChina()
 {
-    app::GridC(DataGrid1, gridCaptions());
+    app::GridC(DataGrid1, payroll::wageGridCaptions());
 }
 
 // The refusals shared by the query and the print button.
