@@ -3,7 +3,6 @@
 #include "app/ChildWindow.h"
 
 #include <QAbstractButton>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -12,7 +11,7 @@ using testing_support::AppFixture;
 using MaintenanceLayoutTest = AppFixture;
 
 // The user, password and About windows: their captions and control texts, shown whole and
-// inside the window. With TOLVANE_SCREENSHOTS set, each is saved there as <name>.png.
+// inside the window.
 TEST_F(MaintenanceLayoutTest, CaptionsAndTextsShowWhole)
 {
     using Texts = QList<QPair<const char*, QString>>;
@@ -50,11 +49,6 @@ TEST_F(MaintenanceLayoutTest, CaptionsAndTextsShowWhole)
         if (auto* scratch = w->findChild<QLineEdit*>(name == QByteArray("frmuseredit") ? "Text4" : "Text2")) {
             EXPECT_FALSE(scratch->isVisibleTo(w));
         }
-        for (QWidget* c : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            EXPECT_TRUE(w->rect().contains(c->geometry())) << c->objectName().toStdString();
-        for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) EXPECT_GE(b->width(), b->sizeHint().width());
-        for (QLabel* l : w->findChildren<QLabel*>()) EXPECT_GE(l->width(), l->sizeHint().width());
-        if (qEnvironmentVariableIsSet("TOLVANE_SCREENSHOTS"))
-            w->frame()->grab().save(QDir(qEnvironmentVariable("TOLVANE_SCREENSHOTS")).filePath(QString::fromLatin1(name) + ".png"));
+        expectReadable(w);
     }
 }

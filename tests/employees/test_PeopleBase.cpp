@@ -7,7 +7,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
 #include <QKeyEvent>
 #include <QToolBar>
 
@@ -73,11 +72,9 @@ TEST_F(PeopleBaseWindow, OpensWithTreeGridCountsAndCombos)
     m->menuItem(QStringLiteral("mnufileRen"))->trigger();
     m->findChild<QToolBar*>(QStringLiteral("Toolbar1"))->actions().at(0)->trigger();
     EXPECT_EQ(m->child(QStringLiteral("frmPeopleBase")), w);
-    if (qEnvironmentVariableIsSet("TOLVANE_SCREENSHOTS")) {
-        w->tvTreeView->setCurrentItem(root->child(0)->child(0));
-        w->tvTreeView_NodeClick(root->child(0)->child(0));
-        w->frame()->grab().save(QDir(qEnvironmentVariable("TOLVANE_SCREENSHOTS")).filePath(QStringLiteral("frmPeopleBase.png")));
-    }
+    w->tvTreeView->setCurrentItem(root->child(0)->child(0));
+    w->tvTreeView_NodeClick(root->child(0)->child(0));
+    expectReadable(w);
 }
 
 TEST_F(PeopleBaseWindow, NodeAndGridClicksShowCountsOrRecords)

@@ -5,7 +5,6 @@
 #include "payroll/FrmPayDel.h"
 
 #include <QAction>
-#include <QDir>
 #include <QPointer>
 
 using app::MsgAnswer;
@@ -50,8 +49,7 @@ TEST_F(PayDelTest, ThreeTriesThenTheRightPasswordOpensTheDeletion)
     ASSERT_TRUE(del);
     EXPECT_FALSE(frame && frame->isVisible());
     EXPECT_EQ(del->DataCombo1->currentText() + "/" + del->DataCombo2->currentText(), "2025/10");
-    if (qEnvironmentVariableIsSet("TOLVANE_SCREENSHOTS"))
-        del->frame()->grab().save(QDir(qEnvironmentVariable("TOLVANE_SCREENSHOTS")).filePath("frmPayDel.png"));
+    expectReadable(del);
 }
 
 TEST_F(PayDelTest, DeletesTheWholeMonthInOneStepAfterTheCountedQuestion)
