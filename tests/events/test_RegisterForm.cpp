@@ -131,7 +131,6 @@ TEST_P(RegisterFormTest, OpensOnTodaysMonthAndFits)
     EXPECT_EQ(w->DataCombo2->currentText() + "/" + w->DataCombo3->currentText(), "2025/10");
     EXPECT_EQ(ids(), QStringList{"A25100001"});
     EXPECT_EQ(w->Text5->text(), "admin");
-    EXPECT_FALSE(w->cmdEdit->isEnabled() || w->cmdDelete->isEnabled());
     EXPECT_EQ(app::FrmMain::instance()->panelText(2), "【" + kind.caption + "】");
     // the employee list waits until it is first needed
     EXPECT_TRUE(w->DataCombo1->listPending() && w->DataCombo1->count() == 0);

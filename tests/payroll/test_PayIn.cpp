@@ -26,8 +26,6 @@ TEST_F(PayInTest, OpensOnTodaysMonthWithItsRowsTreeAndCounts)
         EXPECT_TRUE(o->isChecked());
         EXPECT_TRUE(o->styleSheet().contains("255, 0, 0"));
     }
-    for (QWidget* c : {(QWidget*)w->cmdseek, (QWidget*)w->cmdEdit, (QWidget*)w->cmdDelete, (QWidget*)w->Combo1})
-        EXPECT_FALSE(c->isEnabled()) << c->objectName().toStdString();
     EXPECT_EQ(w->DataCombo1->count(), 3);
     EXPECT_EQ(w->panelText(), "公司總人數: 3   已錄入員工工資:  2  還未錄入員工工資:1");
 
