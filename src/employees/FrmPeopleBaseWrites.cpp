@@ -8,7 +8,6 @@
 #include "data/Database.h"
 #include "data/SqlText.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -16,14 +15,6 @@
 #include <QRadioButton>
 
 namespace employees {
-namespace {
-
-QString quoted(const QString& value)
-{
-    return QStringLiteral("'") + db::sqlQuote(value) + QStringLiteral("'");
-}
-
-}  // namespace
 
 bool FrmPeopleBase::checkRecord(bool withPosition)
 {
@@ -83,7 +74,7 @@ void FrmPeopleBase::cmdadd_Click()
         return;
     }
     const QString number = boxText(Text1);
-    const QString lookup = QStringLiteral("select * from LYYgBase where YgId =") + quoted(number);
+    const QString lookup = QStringLiteral("select * from LYYgBase where YgId =") + db::sqlText(number);
     runSql(lookup);
     if (!app::ask(QStringLiteral("真的要添加員工的資料嗎?"))) return;
 
@@ -141,14 +132,14 @@ void FrmPeopleBase::cmdEdit_Click()
     }
     if (!checkRecord(false)) return;
 
-    runSql(QStringLiteral("select * from LYYgBase where YgId =") + quoted(number));
+    runSql(QStringLiteral("select * from LYYgBase where YgId =") + db::sqlText(number));
     if (db::hasRows(rs) && app::ask(QStringLiteral("真的要修改員工") + boxText(Text2) + QStringLiteral("的資料嗎?"))) {
         rs->moveFirst();
         // the stored number and active flag stay as they are
-        const QString id = quoted(rs->field(QStringLiteral("YgId")));
-        const QString name = quoted(boxText(Text2));
-        const QString unit = quoted(boxText(DataCombo5));
-        const QString sex = quoted(boxText(Combo1));
+        const QString id = db::sqlText(rs->field(QStringLiteral("YgId")));
+        const QString name = db::sqlText(boxText(Text2));
+        const QString unit = db::sqlText(boxText(DataCombo5));
+        const QString sex = db::sqlText(boxText(Combo1));
         const QList<QPair<const char*, QString>> values = {
             {"Ygname", boxText(Text2)},       {"Ygguang", boxText(DataCombo1)}, {"Ygming", boxText(DataCombo2)},
             {"Ygsex", boxText(Combo1)},       {"Ygmarried", boxText(Combo2)},   {"Ygbirth", boxText(DTPicker1)},
@@ -189,12 +180,12 @@ void FrmPeopleBase::cmdDelete_Click()
 {
     const QString number = boxText(Text1);
     const QString name = boxText(Text2);
-    runSql(QStringLiteral("select * from LYYgBase where YgId =") + quoted(number) + QStringLiteral(" and YgYesOrNo ='T'"));
+    runSql(QStringLiteral("select * from LYYgBase where YgId =") + db::sqlText(number) + QStringLiteral(" and YgYesOrNo ='T'"));
     if (db::hasRows(rs)
         && app::ask(QStringLiteral("真的要刪除員工") + name + QStringLiteral("的資料嗎?,若選擇<是>,員工") + name
                     + QStringLiteral("的資料將全部被刪除"))) {
         rs->moveFirst();
-        const QString id = quoted(rs->field(QStringLiteral("YgId")));
+        const QString id = db::sqlText(rs->field(QStringLiteral("YgId")));
         static const char* const tables[] = {"LYYgPay",  "LYYgJobMove",  "LYYghospital", "LYXensat",
                                              "LYYgAddOrOut", "LYYgOutTable", "LYYgotherCost"};
         QString status;
@@ -231,7 +222,7 @@ void FrmPeopleBase::cmdseek_Click()
         return;
     }
     runSql(QStringLiteral("select * from LYYgBase where ") + (byNumber ? QStringLiteral("YgId =") : QStringLiteral("Ygname = "))
-           + quoted(text) + QStringLiteral(" and YgYesOrNo = 'T' order by YgId"));
+           + db::sqlText(text) + QStringLiteral(" and YgYesOrNo = 'T' order by YgId"));
     if (!db::hasRows(rs)) {
         app::notice(QStringLiteral("沒有與之相關的記錄!"));
         SelectAllText(Text6);
@@ -249,7 +240,7 @@ void FrmPeopleBase::cmdpay_Click()
 {
     app::FrmMain* main = app::FrmMain::instance();
     app::ChildWindow* salary = main ? main->showChild(QStringLiteral("frmxenpay")) : nullptr;
-    runSql(QStringLiteral("select * from LYYgBase where YgId =") + quoted(boxText(Text1)));
+    runSql(QStringLiteral("select * from LYYgBase where YgId =") + db::sqlText(boxText(Text1)));
     if (!salary || !db::hasRows(rs)) return;
     rs->moveFirst();
     static const char* const columns[] = {"YgId",     "Ygname",     "Ygunit",    "Ygzu",     "Ygdaypay",

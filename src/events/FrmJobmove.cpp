@@ -28,11 +28,6 @@ using namespace app;
 
 namespace {
 
-QString quoted(const QString& value)
-{
-    return QStringLiteral("'") + db::sqlQuote(value) + QStringLiteral("'");
-}
-
 // A query in a recordset of its own, standing on its first row.
 db::RecordsetPtr firstRow(const QString& sql)
 {
@@ -166,7 +161,7 @@ void FrmJobmove::clearBoxes(bool withSearch)
 
 void FrmJobmove::Text1_LostFocus()
 {
-    const db::RecordsetPtr row = firstRow(QStringLiteral("select * from LYYgBase where YgId =") + quoted(oldNumber()));
+    const db::RecordsetPtr row = firstRow(QStringLiteral("select * from LYYgBase where YgId =") + db::sqlText(oldNumber()));
     if (!db::hasRows(row)) return;
     m_lookedUp = oldNumber();
     Text2->setText(row->field(QStringLiteral("Ygname")));
@@ -200,7 +195,7 @@ void FrmJobmove::cmdYes_Click()
     }
     // a number typed since the last lookup (and not yet left) shows its own employee first
     if (oldNumber() != m_lookedUp) Text1_LostFocus();
-    if (!db::hasRows(firstRow(QStringLiteral("select * from LYYgBase where YgId =") + quoted(oldNumber())))) {
+    if (!db::hasRows(firstRow(QStringLiteral("select * from LYYgBase where YgId =") + db::sqlText(oldNumber())))) {
         app::notice(QStringLiteral("沒有與之相關的記錄!"));
         Text1->setFocus(Qt::OtherFocusReason);
         return;
@@ -251,8 +246,8 @@ void FrmJobmove::saveTransfer()
                 taken = !readFailed;
                 return false;
             }
-            runSql(QStringLiteral("select * from LYYgJobMove where YgId =") + quoted(oldId));
-            const db::RecordsetPtr person = firstRow(QStringLiteral("select * from LYYgBase where YgId =") + quoted(oldId));
+            runSql(QStringLiteral("select * from LYYgJobMove where YgId =") + db::sqlText(oldId));
+            const db::RecordsetPtr person = firstRow(QStringLiteral("select * from LYYgBase where YgId =") + db::sqlText(oldId));
             if (!rs || !db::hasRows(person)) return false;
             if (rs->recordCount() > 0) rs->moveFirst();
             else rs->addNew();
@@ -271,7 +266,7 @@ void FrmJobmove::saveTransfer()
 void FrmJobmove::cmdDelete_Click()
 {
     if (!app::ask(QStringLiteral("真的要刪除記錄嗎?"))) return;
-    runSql(QStringLiteral("select * from LYYgJobMove where YgId =") + quoted(oldNumber()));
+    runSql(QStringLiteral("select * from LYYgJobMove where YgId =") + db::sqlText(oldNumber()));
     if (!db::hasRows(rs)) return;
     rs->moveFirst();
     if (!reportWrite(rs->deleteCurrent(), rs->lastError())) return;
@@ -297,7 +292,7 @@ void FrmJobmove::fillFromTransfer()
 void FrmJobmove::Command1_Click()
 {
     clearBoxes(false);
-    runSql(QStringLiteral("select * from LYYgJobMove where YgId=") + quoted(trimmedText(Text7)));
+    runSql(QStringLiteral("select * from LYYgJobMove where YgId=") + db::sqlText(trimmedText(Text7)));
     if (db::hasRows(rs)) {
         fillFromTransfer();
         return;
@@ -312,13 +307,13 @@ void FrmJobmove::DataList1_Click()
     if (!index.isValid()) return;
     const QString number = index.data().toString().trimmed();
     clearBoxes(true);
-    runSql(QStringLiteral("select * from LYYgJobMove where YgIdS=") + quoted(number));
+    runSql(QStringLiteral("select * from LYYgJobMove where YgIdS=") + db::sqlText(number));
     fillFromTransfer();
 }
 
 void FrmJobmove::cmdPayBase_Click()
 {
-    runSql(QStringLiteral("select * from LYYgBase where YgId =") + quoted(trimmedText(Text8)));
+    runSql(QStringLiteral("select * from LYYgBase where YgId =") + db::sqlText(trimmedText(Text8)));
     app::FrmMain* main = app::FrmMain::instance();
     if (auto* salary = main ? main->showChildAs<payroll::FrmXenpay>(QStringLiteral("frmxenpay")) : nullptr)
         salary->fillFrom(rs);

@@ -179,7 +179,7 @@ bool FrmYgLeave::writeAndMark(bool adding)
         {QStringLiteral("Ygyear"), app::yearText(date)},
         {QStringLiteral("Ygmonth"), app::monthText(date)},
     };
-    const QString id = QStringLiteral("'") + db::sqlQuote(number()) + QStringLiteral("'");
+    const QString id = db::sqlText(number());
     QString status;
     const bool ok = db::runInTransaction(
         [&] {
@@ -241,7 +241,7 @@ void FrmYgLeave::cmdDelete_Click()
     if (!app::ask(QStringLiteral("真的要刪除離職員工") + name + QStringLiteral("的資料嗎?,如果選擇<是>,員工") + name
                   + QStringLiteral("的所有資料將被刪除")))
         return;
-    const QString id = QStringLiteral("'") + db::sqlQuote(number()) + QStringLiteral("'");
+    const QString id = db::sqlText(number());
     QString status;
     bool ok;
     {
