@@ -8,9 +8,7 @@
 #include "data/SettingsStore.h"
 #include "data/SqlText.h"
 
-#include <QComboBox>
 #include <QDateEdit>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>

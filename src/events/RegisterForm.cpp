@@ -8,9 +8,7 @@
 #include "data/SqlText.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>

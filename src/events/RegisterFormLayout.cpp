@@ -2,8 +2,6 @@
 
 #include "app/Controls.h"
 
-#include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>

@@ -2,13 +2,11 @@
 
 #include "app/Controls.h"
 
-#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTreeWidget>

@@ -10,7 +10,6 @@
 #include "data/SqlText.h"
 
 #include <QButtonGroup>
-#include <QComboBox>
 #include <QDate>
 #include <QGridLayout>
 #include <QGroupBox>
