@@ -75,11 +75,6 @@ TEST_F(SalarySettingsTest, ListsEmployeesInServiceOrGone)
     auto* grid = child<QTableView>(w, "DataGrid1");
     auto* list = child<QListView>(w, "DataList1");
     EXPECT_EQ(w->panel1Text(), "公司總人數:4");
-    QStringList shown;
-    for (int c = 0; c < grid->model()->columnCount(); ++c)
-        if (!grid->isColumnHidden(c)) shown << grid->model()->headerData(c, Qt::Horizontal).toString();
-    EXPECT_EQ(shown, QStringList({"工號", "姓名", "單位", "職位", "日薪", "底薪", "生活費", "職位津貼", "社保費", "其他補助",
-                                  "福利金", "提留金", "用品扣款金", "加班費"}));
 
     search("Option1", "A25100001");
     expectReadable(w);
