@@ -36,9 +36,9 @@ void prepareWages()
             const QString month = QString::number(bench::historyMonth(m).month());
             for (int i = 0; i < 5000; ++i)
                 db::execBound(sql,
-                              {bench::employeeId("A2510", i), bench::employeeName(i), bench::unitOf(i), QStringLiteral("甲"), year, month,
-                               i % 10 ? QStringLiteral("T") : QStringLiteral("F"), 30, 1200 + i % 300, 100, 50, 1350 + i % 300,
-                               120, 1230 + i % 300, year + QLatin1Char('/') + month},
+                              {bench::employeeId("A2510", i), bench::employeeName(i), bench::unitOf(i), QStringLiteral("甲"),
+                               year, month, i % 10 ? QStringLiteral("T") : QStringLiteral("F"), 30, 1200 + i % 300, 100,
+                               50, 1350 + i % 300, 120, 1230 + i % 300, year + QLatin1Char('/') + month},
                               nullptr);
         }
         if (qEnvironmentVariableIntValue("TOLVANE_BENCH_INDEX"))

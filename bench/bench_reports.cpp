@@ -25,8 +25,9 @@ db::RecordsetPtr paySlipRows()
                                              "Ygsatpay,Ygcappay,Ygothercostpay,Ygallothercostpay,Ygmustpay,Ygyear,Ygmonth,YgYesOrNo,"
                                              "YgNumId) values (?,?,?,'作業員','早班',?,'2025/10',?,1200,800,?,500,300,200,?,1500,"
                                              "2100.8,350,120,4070.8,?,'2025','10','T',?)"),
-                              {bench::employeeId("B2510", i), bench::employeeName(i), bench::unitOf(i), 22 + i % 9, 25000 + i * 1.5, 3000 + i % 100 * 0.25,
-                               34000 + i * 1.75, 30000 + i * 1.25, QString::number(i + 1)},
+                              {bench::employeeId("B2510", i), bench::employeeName(i), bench::unitOf(i), 22 + i % 9,
+                               25000 + i * 1.5, 3000 + i % 100 * 0.25, 34000 + i * 1.75, 30000 + i * 1.25,
+                               QString::number(i + 1)},
                               nullptr);
             return true;
         });
