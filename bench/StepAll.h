@@ -23,3 +23,16 @@ inline long stepAll(sqlite3* conn, const char* sql)
     sqlite3_finalize(st);
     return cells;
 }
+
+// Steps through every row of a query touching each value's bytes: the bare fetch a window's
+// query of a month is measured against. Returns a checksum.
+inline long fetchBytes(sqlite3* conn, const char* sql)
+{
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(conn, sql, -1, &st, nullptr);
+    long cells = 0;
+    while (sqlite3_step(st) == SQLITE_ROW)
+        for (int i = 0, n = sqlite3_column_count(st); i < n; ++i) cells += sqlite3_column_bytes(st, i);
+    sqlite3_finalize(st);
+    return cells;
+}

@@ -7,6 +7,7 @@
 //  (f) in bench_events.cpp, opening the leave window against a bare fetch of its month;
 //  (g), (h) in bench_payroll.cpp, a month's wages through the calculation, and opening the wage entry window;
 //  (i) in bench_people.cpp, the register opened on the same employees in 200 departments against 20.
+#include "BenchData.h"
 #include "StepAll.h"
 #include "data/Database.h"
 #include "data/ExecuteSQL.h"
@@ -15,7 +16,6 @@
 #include <sqlcipher/sqlite3.h>
 
 #include <QApplication>
-#include <QFile>
 #include <QMap>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -78,15 +78,12 @@ public:
 void fillEmployees(int n)
 {
     db::runInTransaction([n] {
-        const char* units[] = {"一廠", "二廠", "三廠", "四廠"};
-        for (int i = 0; i < n; ++i) {
-            const QString id = QStringLiteral("A2510%1").arg(i, 4, 10, QLatin1Char('0'));
+        for (int i = 0; i < n; ++i)
             db::execBound(QStringLiteral("insert into LYYgBase (YgId, Ygname, Ygsex, YgPart, Ygunit, YgYesOrNo, "
                                          "YgInFactory) values (?,?,?,?,?,?,?)"),
-                          {id, QStringLiteral("員工%1").arg(i), QStringLiteral("男"), QStringLiteral("部門%1").arg(i % 20),
-                           QString::fromUtf8(units[i % 4]), QStringLiteral("T"), QStringLiteral("2025-10-01")},
+                          {bench::employeeId("A2510", i), bench::employeeName(i), QStringLiteral("男"),
+                           QStringLiteral("部門%1").arg(i % 20), bench::unitOf(i), QStringLiteral("T"), QStringLiteral("2025-10-01")},
                           nullptr);
-        }
         return true;
     });
 }
@@ -98,10 +95,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);  // the register benchmark builds a window
     QTemporaryDir tmp;
-    const QString path = tmp.filePath(QStringLiteral("TolvaneDB.mdb"));
-    QFile::copy(QStringLiteral(TOLVANE_FRESH_DB), path);
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-    db::setDatabasePath(path);
+    db::setDatabasePath(bench::copyShippedDatabase(tmp));
     fillEmployees(10000);
 
     benchmark::Initialize(&argc, argv);

@@ -1,6 +1,8 @@
 // Opening the leave window (pickers, month list; its employee list is fetched only when first
 // needed) on a month of 5,000 leaves inside 60 months of history (300,000 rows), against a bare
 // fetch of that month.
+#include "BenchData.h"
+#include "StepAll.h"
 #include "data/Database.h"
 #include "data/SettingsStore.h"
 #include "events/RegisterForm.h"
@@ -13,7 +15,6 @@
 namespace {
 
 constexpr int kPerMonth = 5000;
-constexpr int kMonths = 60;  // 2021-01 .. 2025-12
 const char kMonthRows[] = "select * from LYXensat where Ygyear = '2025' and Ygmonth = '10'";
 
 void prepareLeaves()
@@ -30,13 +31,13 @@ void prepareLeaves()
                        "Ygnumday, Ygsatwhat, Ygsatwhy, Yguser, Ygmonth, Ygyear) "
                        "values (?, '員工', '一廠', ?, '08:00:00', ?, '17:00:00', 1, '事假', '家事', 'admin', ?, ?)",
                        -1, &st, nullptr);
-    for (int m = 0; m < kMonths; ++m) {
-        const QDate first(2021 + m / 12, m % 12 + 1, 1);
+    for (int m = 0; m < bench::kHistoryMonths; ++m) {
+        const QDate first = bench::historyMonth(m);
         const QByteArray day = first.addDays(m % 27).toString(QStringLiteral("yyyy-MM-dd")).toUtf8();
         const QByteArray month = QByteArray::number(first.month());
         const QByteArray year = QByteArray::number(first.year());
         for (int i = 0; i < kPerMonth; ++i) {
-            const QByteArray id = QStringLiteral("A2510%1").arg(i, 4, 10, QLatin1Char('0')).toUtf8();
+            const QByteArray id = bench::employeeId("A2510", i).toUtf8();
             sqlite3_bind_text(st, 1, id.constData(), id.size(), SQLITE_TRANSIENT);
             sqlite3_bind_text(st, 2, day.constData(), day.size(), SQLITE_STATIC);
             sqlite3_bind_text(st, 3, day.constData(), day.size(), SQLITE_STATIC);
@@ -68,15 +69,7 @@ void BM_Leave_BareMonth(benchmark::State& state)
 {
     prepareLeaves();
     sqlite3* conn = db::connection(nullptr);
-    for (auto _ : state) {
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(conn, kMonthRows, -1, &st, nullptr);
-        long cells = 0;
-        while (sqlite3_step(st) == SQLITE_ROW)
-            for (int i = 0, n = sqlite3_column_count(st); i < n; ++i) cells += sqlite3_column_bytes(st, i);
-        sqlite3_finalize(st);
-        benchmark::DoNotOptimize(cells);
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(fetchBytes(conn, kMonthRows));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The wage query of the printing window for one month inside 60 months of history
 // (300,000 wage rows), against a bare fetch of the same rows.
+#include "BenchData.h"
+#include "StepAll.h"
 #include "app/Platform.h"
 #include "data/Database.h"
 #include "data/SettingsStore.h"
@@ -26,19 +28,17 @@ void prepareWages()
     if (done) return;
     done = true;
     db::runInTransaction([] {
-        const char* units[] = {"一廠", "二廠", "三廠", "四廠"};
         const QString sql = QStringLiteral(
             "insert into LYYgPay (YgId, Ygname, Ygunit, Ygclass, Ygyear, Ygmonth, YgYesOrNo, Ygworkday, Ygjobpay, "
             "Ygaddpay, Ygzupay, Ygorderpay, Ygallothercostpay, Ygmustpay, Ygyearmonth) values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
-        for (int m = 0; m < 60; ++m) {
-            const QString year = QString::number(2021 + m / 12);
-            const QString month = QString::number(m % 12 + 1);
+        for (int m = 0; m < bench::kHistoryMonths; ++m) {
+            const QString year = QString::number(bench::historyMonth(m).year());
+            const QString month = QString::number(bench::historyMonth(m).month());
             for (int i = 0; i < 5000; ++i)
                 db::execBound(sql,
-                              {QStringLiteral("A2510%1").arg(i, 4, 10, QLatin1Char('0')), QStringLiteral("員工%1").arg(i),
-                               QString::fromUtf8(units[i % 4]), QStringLiteral("甲"), year, month,
-                               i % 10 ? QStringLiteral("T") : QStringLiteral("F"), 30, 1200 + i % 300, 100, 50, 1350 + i % 300,
-                               120, 1230 + i % 300, year + QLatin1Char('/') + month},
+                              {bench::employeeId("A2510", i), bench::employeeName(i), bench::unitOf(i), QStringLiteral("甲"),
+                               year, month, i % 10 ? QStringLiteral("T") : QStringLiteral("F"), 30, 1200 + i % 300, 100,
+                               50, 1350 + i % 300, 120, 1230 + i % 300, year + QLatin1Char('/') + month},
                               nullptr);
         }
         if (qEnvironmentVariableIntValue("TOLVANE_BENCH_INDEX"))
@@ -67,15 +67,7 @@ void BM_WageQuery_BareFetch(benchmark::State& state)
 {
     prepareWages();
     sqlite3* conn = db::connection(nullptr);
-    for (auto _ : state) {
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(conn, kMonthQuery, -1, &st, nullptr);
-        long cells = 0;
-        while (sqlite3_step(st) == SQLITE_ROW)
-            for (int i = 0, n = sqlite3_column_count(st); i < n; ++i) cells += sqlite3_column_bytes(st, i);
-        sqlite3_finalize(st);
-        benchmark::DoNotOptimize(cells);
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(fetchBytes(conn, kMonthQuery));
 }
 
 }  // namespace

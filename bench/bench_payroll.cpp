@@ -4,6 +4,8 @@
 //      calculation, key lookup, recordset add) against bare inserts of the same rows;
 //  (h) opening frmPayIn on one month (grid, tree, counts, number list) against a bare fetch of
 //      that month's rows.
+#include "BenchData.h"
+#include "StepAll.h"
 #include "data/Database.h"
 #include "data/ExecuteSQL.h"
 #include "data/SettingsStore.h"
@@ -15,25 +17,23 @@
 #include <sqlcipher/sqlite3.h>
 
 #include <QApplication>
-#include <QFile>
 #include <QTemporaryDir>
 
 namespace {
 
 constexpr int kEmployees = 5000;
-const char* const kUnits[] = {"一廠", "二廠", "三廠", "四廠"};
 
 QString employeeId(int i)
 {
-    return QStringLiteral("E%1").arg(i, 5, 10, QLatin1Char('0'));
+    return bench::employeeId("E", i, 5);
 }
 
 // The boxes of one employee's month as the operator leaves them before pressing 新增.
 payroll::WageBoxes entryBoxes(int i)
 {
     return {{"DataCombo1", employeeId(i)},
-            {"Text2", QStringLiteral("員工%1").arg(i)},
-            {"DataCombo5", QString::fromUtf8(kUnits[i % 4])},
+            {"Text2", bench::employeeName(i)},
+            {"DataCombo5", bench::unitOf(i)},
             {"Combo2", i % 2 ? QStringLiteral("男") : QStringLiteral("女")},
             {"Text34", "30"},
             {"Text3", i % 7 ? "30" : "28.5"},
@@ -58,9 +58,7 @@ private:
     {
         static QTemporaryDir dir;
         static const QString file = [] {
-            const QString p = dir.filePath(QStringLiteral("TolvaneDB.mdb"));
-            QFile::copy(QStringLiteral(TOLVANE_FRESH_DB), p);
-            QFile::setPermissions(p, QFile::ReadOwner | QFile::WriteOwner);
+            const QString p = bench::copyShippedDatabase(dir);
             const QString saved = db::databasePath();
             db::setDatabasePath(p);
             fill();
@@ -73,25 +71,24 @@ private:
     static void fill()
     {
         db::runInTransaction([] {
-            db::execBound(QStringLiteral("insert into FactoryName values ('雲杉科技', '雲杉')"), {}, nullptr);
-            for (const char* u : kUnits)
-                db::execBound(QStringLiteral("insert into LYUnit (Ygunit) values (?)"), {QString::fromUtf8(u)}, nullptr);
+            bench::insertCompanyAndUnits(false);
             for (int i = 0; i < kEmployees; ++i)
                 db::execBound(QStringLiteral("insert into LYYgBase (YgId, Ygname, Ygsex, Ygunit, Ygzu, Ygclass, YgInFactory, YgYesOrNo, "
                                              "Ygdaypay, Ygalldaypay, Ygxenpay, Ygzupay, Ygsopay, Ygaddpay) "
                                              "values (?,?,?,?,'作業員','甲班','2015-03-01','T',40,1200,3.5,300,80,12.5)"),
-                              {employeeId(i), QStringLiteral("員工%1").arg(i), i % 2 ? QStringLiteral("男") : QStringLiteral("女"),
-                               QString::fromUtf8(kUnits[i % 4])},
+                              {employeeId(i), bench::employeeName(i), i % 2 ? QStringLiteral("男") : QStringLiteral("女"),
+                               bench::unitOf(i)},
                               nullptr);
-            for (int year = 2021; year <= 2025; ++year)
-                for (int month = 1; month <= 12; ++month)
-                    for (int i = 0; i < kEmployees; ++i)
-                        db::execBound(QStringLiteral("insert into LYYgPay (YgId, Ygname, Ygunit, Ygworkday, Ygjobpay, Ygmustpay, "
-                                                     "Ygyear, Ygmonth, Ygyearmonth, YgYesOrNo) values (?,?,?,30,1200,1500,?,?,?,'T')"),
-                                      {employeeId(i), QStringLiteral("員工%1").arg(i), QString::fromUtf8(kUnits[i % 4]),
-                                       QString::number(year), QString::number(month),
-                                       QString::number(year) + QLatin1Char('/') + QString::number(month)},
-                                      nullptr);
+            for (int m = 0; m < bench::kHistoryMonths; ++m) {
+                const QString year = QString::number(bench::historyMonth(m).year());
+                const QString month = QString::number(bench::historyMonth(m).month());
+                for (int i = 0; i < kEmployees; ++i)
+                    db::execBound(QStringLiteral("insert into LYYgPay (YgId, Ygname, Ygunit, Ygworkday, Ygjobpay, Ygmustpay, "
+                                                 "Ygyear, Ygmonth, Ygyearmonth, YgYesOrNo) values (?,?,?,30,1200,1500,?,?,?,'T')"),
+                                  {employeeId(i), bench::employeeName(i), bench::unitOf(i), year, month,
+                                   year + QLatin1Char('/') + month},
+                                  nullptr);
+            }
             return true;
         });
     }
@@ -187,16 +184,8 @@ void BM_PayIn_BareMonthFetch(benchmark::State& state)
 {
     PayrollDatabase use;
     sqlite3* conn = db::connection(nullptr);
-    const QByteArray sql = "select * from LYYgPay where YgYear ='2025' and YgMonth ='6' and YgYesOrNo ='T' order by YgId";
-    for (auto _ : state) {
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(conn, sql.constData(), sql.size(), &st, nullptr);
-        long cells = 0;
-        while (sqlite3_step(st) == SQLITE_ROW)
-            for (int i = 0, n = sqlite3_column_count(st); i < n; ++i) cells += sqlite3_column_bytes(st, i);
-        sqlite3_finalize(st);
-        benchmark::DoNotOptimize(cells);
-    }
+    const char sql[] = "select * from LYYgPay where YgYear ='2025' and YgMonth ='6' and YgYesOrNo ='T' order by YgId";
+    for (auto _ : state) benchmark::DoNotOptimize(fetchBytes(conn, sql));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Opening the employee register (tree, grid, head count, combos) on 10,000 employees spread
 // over 20 or 200 departments, against the bare queries its load runs.
+#include "BenchData.h"
 #include "StepAll.h"
 #include "data/Database.h"
 #include "data/ExecuteSQL.h"
@@ -27,13 +28,7 @@ void useDepartments(int parts)
     const bool first = current == 0;
     current = parts;
     db::runInTransaction([parts, first] {
-        if (first) {
-            const char* units[][2] = {{"一廠", "A"}, {"二廠", "B"}, {"三廠", "C"}, {"四廠", "D"}};
-            for (const auto& u : units)
-                db::execBound(QStringLiteral("insert into LYUnit (Ygunit, YgunitE) values (?, ?)"),
-                              {QString::fromUtf8(u[0]), QString::fromUtf8(u[1])}, nullptr);
-            db::execBound(QStringLiteral("insert into FactoryName values ('雲杉科技', '雲杉')"), {}, nullptr);
-        }
+        if (first) bench::insertCompanyAndUnits(true);
         db::execBound(QStringLiteral("delete from LYPart"), {}, nullptr);
         for (int i = 0; i < parts; ++i)
             db::execBound(QStringLiteral("insert into LYPart (YgPart) values (?)"), {department(i)}, nullptr);

@@ -1,5 +1,6 @@
 // 5,000 pay slips written to a PDF file through the report renderer, against the same pages
 // (same texts, fonts and rules at the same places) drawn by a bare QPainter loop.
+#include "BenchData.h"
 #include "data/Database.h"
 #include "data/ExecuteSQL.h"
 #include "reports/Paginate.h"
@@ -18,16 +19,15 @@ db::RecordsetPtr paySlipRows()
 {
     static db::RecordsetPtr rows = [] {
         db::runInTransaction([] {
-            const char* units[] = {"一廠", "二廠", "三廠", "四廠"};
             for (int i = 0; i < 5000; ++i)
                 db::execBound(QStringLiteral("insert into LYYgPay (YgId,Ygname,Ygunit,Ygzu,Ygclass,Ygworkday,Ygyearmonth,Ygjobpay,"
                                              "Ygaddpay,Ygzupay,YgaddworkpayMust,Ygallworkpay,Ygcapay,Ygotherpay,Ygorderpay,Ygshenpay,"
                                              "Ygsatpay,Ygcappay,Ygothercostpay,Ygallothercostpay,Ygmustpay,Ygyear,Ygmonth,YgYesOrNo,"
                                              "YgNumId) values (?,?,?,'作業員','早班',?,'2025/10',?,1200,800,?,500,300,200,?,1500,"
                                              "2100.8,350,120,4070.8,?,'2025','10','T',?)"),
-                              {QStringLiteral("B2510%1").arg(i, 4, 10, QLatin1Char('0')), QStringLiteral("員工%1").arg(i),
-                               QString::fromUtf8(units[i % 4]), 22 + i % 9, 25000 + i * 1.5, 3000 + i % 100 * 0.25,
-                               34000 + i * 1.75, 30000 + i * 1.25, QString::number(i + 1)},
+                              {bench::employeeId("B2510", i), bench::employeeName(i), bench::unitOf(i), 22 + i % 9,
+                               25000 + i * 1.5, 3000 + i % 100 * 0.25, 34000 + i * 1.75, 30000 + i * 1.25,
+                               QString::number(i + 1)},
                               nullptr);
             return true;
         });

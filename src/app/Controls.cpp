@@ -1,17 +1,24 @@
 #include "Controls.h"
 
+#include "YearMonthPickers.h"
 #include "data/ExecuteSQL.h"
+#include "data/SettingsStore.h"
 
-#include <QComboBox>
+#include <QButtonGroup>
 #include <QDateEdit>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTableView>
-#include <QTreeWidgetItem>
+#include <QTreeWidget>
 
 namespace app {
 namespace {
@@ -27,6 +34,21 @@ private:
     int m_width;
 };
 
+class FocusOutWatcher : public QObject {
+public:
+    FocusOutWatcher(QObject* parent, std::function<void()> handler) : QObject(parent), m_handler(std::move(handler)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusOut) m_handler();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_handler;
+};
+
 }  // namespace
 
 void makeEditable(QComboBox* combo)
@@ -37,37 +59,53 @@ void makeEditable(QComboBox* combo)
     combo->setLineEdit(edit);
 }
 
-QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption)
+void setUpCombo(QComboBox* combo, const QString& name, const QStringList& items, const ComboLook& look)
 {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setMinimumWidth(86);
-    return b;
+    combo->setObjectName(name);
+    if (look.completes) {
+        makeEditable(combo);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+    } else {
+        setupPicker(combo);
+    }
+    combo->addItems(items);
+    combo->setCurrentIndex(-1);
+    combo->setMinimumWidth(look.minWidth);
+    if (look.typicalLength > 0) {
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        combo->setMinimumContentsLength(look.typicalLength);
+    }
 }
 
-QRadioButton* makeOption(QWidget* parent, const QString& name, const QString& caption)
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text)
 {
-    auto* o = new QRadioButton(caption, parent);
-    o->setObjectName(name);
-    return o;
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    return l;
 }
 
-QComboBox* makeCombo(QWidget* parent, const QString& name, const QStringList& items)
+QLabel* makeHeading(QWidget* parent, const QString& name, const QString& text, qreal pointSize, const QColor& color)
 {
-    auto* c = new QComboBox(parent);
-    c->setObjectName(name);
-    makeEditable(c);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->addItems(items);
-    c->setCurrentIndex(-1);
-    c->setMinimumWidth(110);
-    return c;
+    QLabel* l = makeLabel(parent, name, text);
+    QFont heading = l->font();
+    heading.setPointSizeF(pointSize);
+    heading.setBold(true);
+    l->setFont(heading);
+    if (color.isValid()) {
+        QPalette p = l->palette();  // a palette, not a style sheet: no style sheet machinery per window
+        p.setColor(QPalette::WindowText, color);
+        l->setPalette(p);
+    }
+    l->setAlignment(Qt::AlignCenter);
+    return l;
 }
 
-QLineEdit* makeText(QWidget* parent, const QString& name)
+QLineEdit* makeText(QWidget* parent, const QString& name, int minWidth, bool locked)
 {
     auto* t = new QLineEdit(parent);
     t->setObjectName(name);
+    t->setReadOnly(locked);
+    if (minWidth > 0) t->setMinimumWidth(minWidth);
     return t;
 }
 
@@ -80,19 +118,125 @@ QDateEdit* makeDate(QWidget* parent, const QString& name)
     return d;
 }
 
-QLabel* makeHeading(QWidget* parent, const QString& name, const QString& text, int pointSize)
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, int minWidth)
 {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    QFont heading = l->font();
-    heading.setPointSize(pointSize);
-    heading.setBold(true);
-    l->setFont(heading);
-    QPalette blue = l->palette();  // a palette, not a style sheet: no style sheet machinery per window
-    blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    l->setPalette(blue);
-    l->setAlignment(Qt::AlignCenter);
-    return l;
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setMinimumWidth(minWidth);
+    return b;
+}
+
+QRadioButton* makeOption(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* o = new QRadioButton(caption, parent);
+    o->setObjectName(name);
+    return o;
+}
+
+QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* f = new QGroupBox(caption, parent);
+    f->setObjectName(name);
+    return f;
+}
+
+QGroupBox* makeOptionPair(QWidget* parent, const QString& name, const QString& caption, QRadioButton* first,
+                          QRadioButton* second, int spacing)
+{
+    QGroupBox* frame = makeFrame(parent, name, caption);
+    first->setParent(frame);
+    second->setParent(frame);
+    first->setChecked(true);
+    auto* group = new QButtonGroup(frame);
+    group->addButton(first);
+    group->addButton(second);
+    auto* row = new QHBoxLayout(frame);
+    row->setContentsMargins(10, 2, 10, 4);
+    row->addWidget(first);
+    row->addSpacing(spacing);
+    row->addWidget(second);
+    return frame;
+}
+
+QListView* makeList(QWidget* parent, const QString& name, int fixedWidth)
+{
+    auto* list = new QListView(parent);
+    list->setObjectName(name);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    if (fixedWidth > 0) list->setFixedWidth(fixedWidth);
+    return list;
+}
+
+QTreeWidget* makeTree(QWidget* parent)
+{
+    auto* tree = new QTreeWidget(parent);
+    tree->setObjectName(QStringLiteral("tvTreeView"));
+    tree->setHeaderHidden(true);
+    tree->setColumnCount(1);
+    tree->setUniformRowHeights(true);
+    return tree;
+}
+
+QHBoxLayout* makeButtonRow(QWidget* parent, const QList<ButtonSpec>& buttons, int minWidth)
+{
+    auto* row = new QHBoxLayout;
+    for (const ButtonSpec& b : buttons) {
+        *b.button = makeButton(parent, b.name, b.caption, minWidth);
+        row->addWidget(*b.button);
+    }
+    return row;
+}
+
+QGridLayout* makeLabelledGrid(QWidget* parent, const QList<Labelled>& pairs, const GridLook& look)
+{
+    auto* grid = new QGridLayout;
+    if (look.spacing >= 0) grid->setHorizontalSpacing(look.spacing);
+    int place = 0;
+    for (const Labelled& p : pairs) {
+        if (place % look.perRow + p.span > look.perRow) place += look.perRow - place % look.perRow;
+        const int row = place / look.perRow;
+        const int col = (place % look.perRow) * 2;
+        QLabel* label = makeLabel(parent, p.name, p.caption);
+        const bool tall = p.box && (p.box->sizePolicy().verticalPolicy() & QSizePolicy::ExpandFlag);
+        label->setAlignment(look.labels | (tall ? Qt::AlignTop : Qt::AlignVCenter));
+        grid->addWidget(label, row, col);
+        if (p.box) {
+            label->setBuddy(p.box);
+            grid->addWidget(p.box, row, col + 1, 1, p.span * 2 - 1);
+        } else {
+            grid->addLayout(p.layout, row, col + 1, 1, p.span * 2 - 1);
+        }
+        if (tall) grid->setRowStretch(row, 1);
+        place += p.span;
+    }
+    for (int c = 1; c < look.perRow * 2; c += 2) grid->setColumnStretch(c, 1);
+    return grid;
+}
+
+void setTabChain(const QList<QWidget*>& controls)
+{
+    for (int i = 0; i + 1 < controls.size(); ++i) QWidget::setTabOrder(controls[i], controls[i + 1]);
+}
+
+QString trimmedText(const QLineEdit* box)
+{
+    return box->text().trimmed();
+}
+
+QString trimmedText(const QComboBox* combo)
+{
+    return combo->currentText().trimmed();
+}
+
+void setDateText(QDateEdit* picker, const QString& stored)
+{
+    const QDate date = db::dateOfText(stored);
+    if (date.isValid()) picker->setDate(date);
+}
+
+void onFocusOut(QWidget* control, std::function<void()> handler)
+{
+    control->installEventFilter(new FocusOutWatcher(control, std::move(handler)));
 }
 
 QTableView* makeGrid(QWidget* parent)

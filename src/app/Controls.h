@@ -1,34 +1,113 @@
 #pragma once
 
+#include <QColor>
+#include <QComboBox>
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
-class QComboBox;
 class QDateEdit;
+class QGridLayout;
+class QGroupBox;
+class QHBoxLayout;
 class QLabel;
+class QLayout;
 class QLineEdit;
+class QListView;
 class QPushButton;
 class QRadioButton;
 class QStatusBar;
 class QTableView;
+class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
 
 // Controls as the working windows make them, named for the handlers and tests that find them.
 namespace app {
 
-QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption);
+// The least width of a box or combo in the event windows' forms.
+constexpr int kFormBoxWidth = 120;
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text);
+// A heading: bold, centred, of pointSize points, in color when one is given.
+QLabel* makeHeading(QWidget* parent, const QString& name, const QString& text, qreal pointSize, const QColor& color = QColor());
+// The blue heading of the register and wage windows.
+inline const QColor kHeadingBlue{0, 0, 255};
+
+QLineEdit* makeText(QWidget* parent, const QString& name, int minWidth = 0, bool locked = false);
+// A date picker with a calendar, showing the stored form "yyyy-MM-dd".
+QDateEdit* makeDate(QWidget* parent, const QString& name);
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, int minWidth = 86);
 QRadioButton* makeOption(QWidget* parent, const QString& name, const QString& caption);
-// An editable combo that keeps what is typed: nothing is inserted, no item is chosen at first.
-QComboBox* makeCombo(QWidget* parent, const QString& name, const QStringList& items = {});
-QLineEdit* makeText(QWidget* parent, const QString& name);
+QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& caption = QString());
+// A frame holding two options side by side, the first one chosen.
+QGroupBox* makeOptionPair(QWidget* parent, const QString& name, const QString& caption, QRadioButton* first,
+                          QRadioButton* second, int spacing = 12);
+// A list of one column's rows, nothing edited in place; fixedWidth 0 leaves its width free.
+QListView* makeList(QWidget* parent, const QString& name, int fixedWidth = 0);
+// The tree "tvTreeView" of departments or units: one column, no header, rows of one height.
+QTreeWidget* makeTree(QWidget* parent);
+
+// An editable combo that keeps what is typed: nothing is inserted into its list and no item
+// is chosen at first. Completion (the list's item completing what is typed) only when asked
+// for; a long list is sized by typicalLength characters instead of by measuring every item.
+struct ComboLook {
+    int minWidth = 110;
+    int typicalLength = 0;
+    bool completes = false;
+};
+void setUpCombo(QComboBox* combo, const QString& name, const QStringList& items, const ComboLook& look);
+template <class Combo = QComboBox>
+Combo* makeCombo(QWidget* parent, const QString& name, const QStringList& items = {}, const ComboLook& look = {})
+{
+    auto* combo = new Combo(parent);
+    setUpCombo(combo, name, items, look);
+    return combo;
+}
 // Makes a combo editable. Unlike setEditable, it leaves the popup list to be built when it is
 // first shown.
 void makeEditable(QComboBox* combo);
-// A date picker with a calendar, showing the stored form "yyyy-MM-dd".
-QDateEdit* makeDate(QWidget* parent, const QString& name);
-// The window's title repeating its caption: large, bold, blue, centred.
-QLabel* makeHeading(QWidget* parent, const QString& name, const QString& text, int pointSize = 18);
+
+// A row of buttons made in the order given; each lands in its member.
+struct ButtonSpec {
+    QPushButton** button;
+    QString name;
+    QString caption;
+};
+QHBoxLayout* makeButtonRow(QWidget* parent, const QList<ButtonSpec>& buttons, int minWidth = 86);
+
+// One pair of a labelled grid: a label and its box, or a layout of boxes in the box's place.
+// A pair of span 2 or more takes that many pairs' places, its box stretching over them.
+struct Labelled {
+    QString name;  // the label's objectName
+    QString caption;
+    QWidget* box;
+    QLayout* layout = nullptr;
+    int span = 1;
+};
+struct GridLook {
+    int perRow = 2;
+    Qt::Alignment labels = Qt::AlignRight;
+    int spacing = -1;  // between the columns; -1 the style's own
+};
+// Label-and-box pairs, perRow pairs to a grid row, the boxes' columns stretching. Labels stand
+// at the top beside a box that grows downwards (whose row then takes the spare height); a pair
+// that does not fit in what is left of a row starts the next one.
+QGridLayout* makeLabelledGrid(QWidget* parent, const QList<Labelled>& pairs, const GridLook& look = {});
+
+// Tab moves through the controls in this order.
+void setTabChain(const QList<QWidget*>& controls);
+
+// The trimmed text of a box or combo.
+QString trimmedText(const QLineEdit* box);
+QString trimmedText(const QComboBox* combo);
+
+// A stored date into a picker; a text that is no date leaves the picker as it is.
+void setDateText(QDateEdit* picker, const QString& stored);
+
+// Runs handler each time the focus leaves the control.
+void onFocusOut(QWidget* control, std::function<void()> handler);
 
 // The grid "DataGrid1" of a window's rows: one cell chosen at a time, nothing edited in place.
 QTableView* makeGrid(QWidget* parent);

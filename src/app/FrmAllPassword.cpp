@@ -37,43 +37,29 @@ const QStringList& initialisationQueries()
 
 bool emptyAllTables(QString* status)
 {
-    QString failure;
-    QString txError;
-    const bool ok = db::runInTransaction(
-        [&] {
+    return db::runInTransaction(
+        [] {
             for (const QString& query : initialisationQueries()) {
                 QString msg;
                 const db::RecordsetPtr table = db::ExecuteSQL(query, msg);
-                if (!table) {
-                    failure = msg;
-                    return false;
-                }
-                while (!table->eof()) {
-                    if (!table->deleteCurrent()) {
-                        failure = table->lastError();
-                        return false;
-                    }
-                    table->moveNext();
-                }
+                if (!table) return false;
+                for (; !table->eof(); table->moveNext())
+                    if (!table->deleteCurrent()) return false;
             }
             return true;
         },
-        &txError);
-    if (!ok && status) {
-        if (failure.isEmpty()) failure = txError;
-        if (!failure.startsWith(QStringLiteral("查詢錯誤"))) failure.prepend(QStringLiteral("查詢錯誤"));
-        *status = failure;
-    }
-    return ok;
+        status);
 }
 
 void runDataInitialisation()
 {
     if (!ask(QStringLiteral("真的要數據初始化嗎?若按<是>,資料將全部被刪除!"))) return;
-    QApplication::setOverrideCursor(Qt::BusyCursor);
     QString status;
-    const bool ok = emptyAllTables(&status);
-    QApplication::restoreOverrideCursor();
+    bool ok;
+    {
+        BusyPointer busy;
+        ok = emptyAllTables(&status);
+    }
     if (ok) notice(QStringLiteral("數據初始化成功!"));
     else queryErrorNotice(status);
 }

@@ -1,6 +1,7 @@
 #include "FrmUserEdit.h"
 
 #include "Binding.h"
+#include "Controls.h"
 #include "MaintenanceWindows.h"
 #include "Platform.h"
 #include "data/EncodePassword.h"
@@ -16,43 +17,20 @@
 #include <QPushButton>
 
 namespace app {
-namespace {
-
-QLabel* label(const QString& name, const QString& text, QWidget* parent)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    return l;
-}
-
-QLineEdit* box(const QString& name, QWidget* parent, bool password = false)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
-    if (password) e->setEchoMode(QLineEdit::Password);
-    return e;
-}
-
-}  // namespace
-
 FrmUserEdit::FrmUserEdit()
     : ChildWindow(QStringLiteral("frmuseredit"), QStringLiteral("修改用戶信息"), QStringLiteral("frmuseredit"))
 {
-    Label4 = label(QStringLiteral("Label4"), QStringLiteral("修改用戶信息"), this);
-    QFont titleFont = Label4->font();
-    titleFont.setPointSize(titleFont.pointSize() + 6);
-    titleFont.setBold(true);
-    Label4->setFont(titleFont);
-    Label4->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
-    Label4->setAlignment(Qt::AlignCenter);
+    Label4 = makeHeading(this, QStringLiteral("Label4"), QStringLiteral("修改用戶信息"), font().pointSize() + 6, kHeadingBlue);
     place(Label4, 240, 150, 6240, 540);
 
-    Label1 = label(QStringLiteral("Label1"), QStringLiteral("用戶名"), this);
-    Text1 = box(QStringLiteral("Text1"), this);
-    Label2 = label(QStringLiteral("Label2"), QStringLiteral("密碼"), this);
-    Text2 = box(QStringLiteral("Text2"), this, true);
-    Label3 = label(QStringLiteral("Label3"), QStringLiteral("請再次輸入密碼"), this);
-    Text3 = box(QStringLiteral("Text3"), this, true);
+    Label1 = makeLabel(this, QStringLiteral("Label1"), QStringLiteral("用戶名"));
+    Text1 = makeText(this, QStringLiteral("Text1"));
+    Label2 = makeLabel(this, QStringLiteral("Label2"), QStringLiteral("密碼"));
+    Text2 = makeText(this, QStringLiteral("Text2"));
+    Text2->setEchoMode(QLineEdit::Password);
+    Label3 = makeLabel(this, QStringLiteral("Label3"), QStringLiteral("請再次輸入密碼"));
+    Text3 = makeText(this, QStringLiteral("Text3"));
+    Text3->setEchoMode(QLineEdit::Password);
     const QList<QPair<QLabel*, QLineEdit*>> rows = {{Label1, Text1}, {Label2, Text2}, {Label3, Text3}};
     int top = 960;
     for (const auto& [l, e] : rows) {
@@ -62,16 +40,13 @@ FrmUserEdit::FrmUserEdit()
         top += 600;
     }
 
-    Text4 = box(QStringLiteral("Text4"), this);
+    Text4 = makeText(this, QStringLiteral("Text4"));
     Text4->hide();
 
-    DataList1 = new QListView(this);
-    DataList1->setObjectName(QStringLiteral("DataList1"));
-    DataList1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DataList1 = makeList(this, QStringLiteral("DataList1"));
     place(DataList1, 4560, 960, 1920, 1590);
 
-    Frame1 = new QGroupBox(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1 = makeFrame(this, QStringLiteral("Frame1"));
     place(Frame1, 120, 2760, 6480, 840);
     cmdEdit = pictureButton(QStringLiteral("cmdEdit"), QStringLiteral("修改(&E)"), QStyle::SP_DialogApplyButton, Frame1);
     cmdDelete = pictureButton(QStringLiteral("cmdDelete"), QStringLiteral("刪除(&D)"), QStyle::SP_TrashIcon, Frame1);
@@ -86,13 +61,7 @@ FrmUserEdit::FrmUserEdit()
     cmdDelete->setEnabled(false);
     setClientSize(6720, 3720);
 
-    setTabOrder(Text1, Text2);
-    setTabOrder(Text2, Text3);
-    setTabOrder(Text3, DataList1);
-    setTabOrder(DataList1, cmdEdit);
-    setTabOrder(cmdEdit, cmdDelete);
-    setTabOrder(cmdDelete, cmdp);
-    setTabOrder(cmdp, cmdcancle);
+    setTabChain({Text1, Text2, Text3, DataList1, cmdEdit, cmdDelete, cmdp, cmdcancle});
 
     enterChain({Text1, Text2, Text3});
     Text3->installEventFilter(this);

@@ -13,7 +13,7 @@ namespace {
 QString valueAt(const db::RecordsetPtr& list, int row, const QString& column)
 {
     if (row >= list->recordCount()) return QStringLiteral("null");
-    return QStringLiteral("'") + db::sqlQuote(list->text(row, list->columnIndex(column))) + QStringLiteral("'");
+    return db::sqlText(list->text(row, list->columnIndex(column)));
 }
 
 // Empties the table and writes the two lists side by side, row i pairing the i-th department

@@ -1,5 +1,6 @@
 #include "PasswordQuestion.h"
 
+#include "Controls.h"
 #include "FrmLogin.h"
 #include "MaintenanceWindows.h"
 #include "Platform.h"
@@ -15,28 +16,23 @@ namespace app {
 PasswordQuestion::PasswordQuestion(Kind kind)
     : ChildWindow(kind.name, QStringLiteral("輸入密碼"), kind.name), m_kind(std::move(kind))
 {
-    Frame1 = new QGroupBox(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1 = makeFrame(this, QStringLiteral("Frame1"));
     place(Frame1, 120, 60, 4560, 1020);
-    Label1 = new QLabel(QStringLiteral("請輸入你的密碼"), Frame1);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1 = makeLabel(Frame1, QStringLiteral("Label1"), QStringLiteral("請輸入你的密碼"));
     place(Label1, 240, 390, 1680, 300);
-    Text1 = new QLineEdit(Frame1);
-    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1 = makeText(Frame1, QStringLiteral("Text1"));
     Text1->setEchoMode(QLineEdit::Password);
     Text1->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
     place(Text1, 1980, 345, 2340, 390);
 
-    Frame2 = new QGroupBox(this);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
+    Frame2 = makeFrame(this, QStringLiteral("Frame2"));
     place(Frame2, 120, 1140, 4560, 840);
     cmdYes = pictureButton(QStringLiteral("cmdYes"), QStringLiteral("確定(&O)"), QStyle::SP_DialogOkButton, Frame2);
     place(cmdYes, 720, 180, 1320, 495);
     cmdCancel = pictureButton(m_kind.cancelName, QStringLiteral("取消(&C)"), QStyle::SP_DialogCancelButton, Frame2);
     place(cmdCancel, 2520, 180, 1320, 495);
 
-    Text2 = new QLineEdit(this);
-    Text2->setObjectName(QStringLiteral("Text2"));
+    Text2 = makeText(this, QStringLiteral("Text2"));
     Text2->hide();
     setClientSize(4800, 2100);
 

@@ -89,6 +89,16 @@ void queryErrorNotice(const QString& status)
     notice(status.isEmpty() ? QStringLiteral("查詢錯誤") : status);
 }
 
+BusyPointer::BusyPointer()
+{
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+}
+
+BusyPointer::~BusyPointer()
+{
+    QApplication::restoreOverrideCursor();
+}
+
 void endNow(EndReason reason)
 {
     g_ending = true;

@@ -30,6 +30,15 @@ void notice(const QString& text);
 bool ask(const QString& text);
 void queryErrorNotice(const QString& status);
 
+// Shows the busy pointer while it lives (around a long write).
+class BusyPointer {
+public:
+    BusyPointer();
+    ~BusyPointer();
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+};
+
 // Ending the program at once: no window saves its position.
 enum class EndReason { Quit, LoginCancel, LoginFailed, DateStyle, DatabaseUnavailable };
 void endNow(EndReason reason);

@@ -1,6 +1,7 @@
 #include "CodeWindow.h"
 
 #include "app/Binding.h"
+#include "app/Controls.h"
 #include "app/Platform.h"
 #include "data/SqlText.h"
 
@@ -28,8 +29,7 @@ CodeWindow::CodeWindow(const QString& name, const QString& caption, const QStrin
     m_fields->setHorizontalSpacing(10);
     m_fields->setColumnStretch(1, 1);
     m_layout->addLayout(m_fields);
-    m_frame = new QGroupBox(this);
-    m_frame->setObjectName(QStringLiteral("Frame1"));
+    m_frame = app::makeFrame(this, QStringLiteral("Frame1"));
     m_buttons = new QHBoxLayout(m_frame);
     m_buttons->setContentsMargins(8, 8, 8, 8);
     m_layout->addWidget(m_frame);
@@ -37,24 +37,15 @@ CodeWindow::CodeWindow(const QString& name, const QString& caption, const QStrin
 
 QLabel* CodeWindow::addTitle(const QString& name, const QString& text)
 {
-    auto* title = new QLabel(text, this);
-    title->setObjectName(name);
-    QFont f = title->font();
-    f.setPointSizeF(f.pointSizeF() * 1.6);
-    f.setBold(true);
-    title->setFont(f);
-    title->setAlignment(Qt::AlignCenter);
-    title->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128);"));
+    QLabel* title = app::makeHeading(this, name, text, font().pointSizeF() * 1.6, QColor(0, 0, 128));
     m_layout->insertWidget(0, title);
     return title;
 }
 
 QLineEdit* CodeWindow::addBox(const QString& labelName, const QString& labelText, const QString& boxName, QLabel** label)
 {
-    auto* caption = new QLabel(labelText, this);
-    caption->setObjectName(labelName);
-    auto* box = new QLineEdit(this);
-    box->setObjectName(boxName);
+    QLabel* caption = app::makeLabel(this, labelName, labelText);
+    QLineEdit* box = app::makeText(this, boxName);
     caption->setBuddy(box);
     m_fields->addWidget(caption, m_fieldRows, 0);
     m_fields->addWidget(box, m_fieldRows, 1);
@@ -76,9 +67,7 @@ void CodeWindow::addList(QAbstractItemView* view)
 
 QPushButton* CodeWindow::addButton(const QString& name, const QString& text)
 {
-    auto* button = new QPushButton(text, m_frame);
-    button->setObjectName(name);
-    button->setMinimumWidth(80);
+    QPushButton* button = app::makeButton(m_frame, name, text, 80);
     m_buttons->addWidget(button);
     return button;
 }

@@ -348,23 +348,27 @@ void Transaction::rollback()
     execBound(QStringLiteral("ROLLBACK"), {}, nullptr);
 }
 
-bool runInTransaction(const std::function<bool()>& body, QString* error)
+bool runInTransaction(const std::function<bool()>& body, QString* status)
 {
-    Transaction tx;
-    if (!tx.isOpen()) {
-        if (error) *error = tx.error();
-        return false;
+    noteSuccess();  // a failure reported below is one of this unit's
+    QString error;
+    bool ok = false;
+    {
+        Transaction tx;
+        if (!tx.isOpen()) {
+            error = tx.error();
+        } else if (!body()) {
+            tx.rollback();
+        } else {
+            ok = tx.commit();
+            if (!ok) error = tx.error();
+        }
     }
-    if (!body()) {
-        tx.rollback();
-        if (error && error->isEmpty()) *error = QStringLiteral("transaction rolled back");
-        return false;
+    if (!ok && status) {
+        if (lastCallFailed()) *status = lastFailureStatus();
+        else *status = QStringLiteral("查詢錯誤") + (error.isEmpty() ? QStringLiteral("transaction rolled back") : error);
     }
-    if (!tx.commit()) {
-        if (error) *error = tx.error();
-        return false;
-    }
-    return true;
+    return ok;
 }
 
 }  // namespace db

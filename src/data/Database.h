@@ -92,6 +92,8 @@ private:
 };
 
 // Runs body inside one Transaction; commits when body returns true, rolls back otherwise.
-bool runInTransaction(const std::function<bool()>& body, QString* error = nullptr);
+// On failure *status holds the "查詢錯誤…" text to show in place of a success message: the
+// status of the data call that failed inside body, or why the unit itself failed.
+bool runInTransaction(const std::function<bool()>& body, QString* status = nullptr);
 
 }  // namespace db

@@ -100,4 +100,11 @@ int CountSQL(const QString& sql, QString& status)
     return rows;
 }
 
+bool runStatement(const QString& sql)
+{
+    QString status;
+    ExecuteSQL(sql, status);
+    return !lastCallFailed();
+}
+
 }  // namespace db

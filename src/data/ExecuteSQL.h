@@ -12,6 +12,9 @@ namespace db {
 // "查詢錯誤" + description and none; nothing is raised. lastCallFailed() tells the outcome.
 RecordsetPtr ExecuteSQL(const QString& sql, QString& status);
 
+// Runs one statement through ExecuteSQL; false when it failed (lastFailureStatus tells why).
+bool runStatement(const QString& sql);
+
 // The record count that ExecuteSQL would give for a query, without fetching its values (for a
 // caller that reads nothing else); the same status texts. -1 on failure.
 int CountSQL(const QString& sql, QString& status);

@@ -63,6 +63,13 @@ QString shortDate(const QDate& date)
     return QLocale::c().toString(date, shortDateStyle());
 }
 
+QDate dateOfText(const QString& text)
+{
+    const QString t = text.trimmed();
+    const QDate d = QDate::fromString(t, shortDateStyle());
+    return d.isValid() ? d : QDate::fromString(t, Qt::ISODate);
+}
+
 QDate today()
 {
     return fixedToday().isValid() ? fixedToday() : QDate::currentDate();

@@ -25,6 +25,8 @@ int pixelsFromTwips(double twips);
 QString shortDateStyle();
 void setShortDateStyle(const QString& style);  // empty restores the default
 QString shortDate(const QDate& date);
+// A stored date: in the short date style or as "yyyy-mm-dd"; a null date for any other text.
+QDate dateOfText(const QString& text);
 
 // Today, replaceable by tests.
 QDate today();

@@ -12,6 +12,11 @@ QString sqlQuote(const QString& value)
     return out;
 }
 
+QString sqlText(const QString& value)
+{
+    return QLatin1Char('\'') + sqlQuote(value) + QLatin1Char('\'');
+}
+
 double Val(const QString& text)
 {
     static const QRegularExpression re(QStringLiteral("^[ \\t]*([+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?)"));

@@ -8,6 +8,8 @@ namespace db {
 // Doubles every single quote so that a value can stand between single quotes in SQL text.
 // Every value that a window places into an SQL text goes through here.
 QString sqlQuote(const QString& value);
+// The value quoted and between single quotes: a text in SQL.
+QString sqlText(const QString& value);
 
 // The leading number of a text, as the old Val(): "12abc" -> 12, "" or "abc" -> 0.
 double Val(const QString& text);

@@ -10,7 +10,6 @@
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,6 +24,9 @@ namespace {
 using app::makeButton;
 using app::makeCombo;
 using app::makeDate;
+using app::makeFrame;
+using app::makeHeading;
+using app::makeOption;
 using app::makeText;
 
 const QString kActiveList = QStringLiteral("select * from LYYgBase where YgYesOrNo ='T' order by YgId");
@@ -48,14 +50,6 @@ const app::CaptionList& gridCaptions()
     return captions;
 }
 
-QDate dateOfText(const QString& text)
-{
-    const QString t = text.trimmed();
-    QDate d = QDate::fromString(t, db::shortDateStyle());
-    if (!d.isValid()) d = QDate::fromString(t, Qt::ISODate);
-    return d;
-}
-
 }  // namespace
 
 FrmPeopleBase::FrmPeopleBase()
@@ -73,120 +67,78 @@ void FrmPeopleBase::buildLayout()
 
     // heading, with the new-employee options at the right
     auto* top = new QHBoxLayout;
-    Label1 = app::makeHeading(this, QStringLiteral("Label1"), QStringLiteral("人事資料管理"));
-    Frame5 = new QGroupBox(QStringLiteral("是否新進員工"), this);
-    Frame5->setObjectName(QStringLiteral("Frame5"));
-    auto* f5 = new QHBoxLayout(Frame5);
-    f5->setContentsMargins(10, 2, 10, 4);
-    Option3 = new QRadioButton(QStringLiteral("是"), Frame5);
-    Option3->setObjectName(QStringLiteral("Option3"));
-    Option3->setChecked(true);
-    Option4 = new QRadioButton(QStringLiteral("否"), Frame5);
-    Option4->setObjectName(QStringLiteral("Option4"));
-    f5->addWidget(Option3);
-    f5->addSpacing(16);
-    f5->addWidget(Option4);
+    Label1 = makeHeading(this, QStringLiteral("Label1"), QStringLiteral("人事資料管理"), 18, app::kHeadingBlue);
+    Option3 = makeOption(this, QStringLiteral("Option3"), QStringLiteral("是"));
+    Option4 = makeOption(this, QStringLiteral("Option4"), QStringLiteral("否"));
+    Frame5 = app::makeOptionPair(this, QStringLiteral("Frame5"), QStringLiteral("是否新進員工"), Option3, Option4, 16);
     top->addSpacing(220);
     top->addWidget(Label1, 1);
     top->addWidget(Frame5);
     root->addLayout(top);
 
     auto* middle = new QHBoxLayout;
-    auto* Frame1 = new QGroupBox(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
+    auto* Frame1 = makeFrame(this, QStringLiteral("Frame1"));
     auto* f1 = new QVBoxLayout(Frame1);
     f1->setContentsMargins(3, 3, 3, 3);
-    tvTreeView = new QTreeWidget(Frame1);
-    tvTreeView->setObjectName(QStringLiteral("tvTreeView"));
-    tvTreeView->setHeaderHidden(true);
-    tvTreeView->setColumnCount(1);
-    tvTreeView->setUniformRowHeights(true);
+    tvTreeView = app::makeTree(Frame1);
     f1->addWidget(tvTreeView);
     Frame1->setFixedWidth(210);
     middle->addWidget(Frame1);
 
     auto* right = new QVBoxLayout;
-    auto* Frame2 = new QGroupBox(this);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    auto* grid = new QGridLayout(Frame2);
-    grid->setContentsMargins(8, 6, 8, 6);
-    grid->setHorizontalSpacing(6);
-    grid->setVerticalSpacing(5);
-    Text1 = makeText(Frame2, QStringLiteral("Text1"));
-    Text1->setReadOnly(true);
+    auto* Frame2 = makeFrame(this, QStringLiteral("Frame2"));
+    const app::ComboLook completing = {.completes = true};
+    Text1 = makeText(Frame2, QStringLiteral("Text1"), 0, true);
     Text2 = makeText(Frame2, QStringLiteral("Text2"));
-    DataCombo1 = app::makeCombo(Frame2, QStringLiteral("DataCombo1"));
-    DataCombo2 = app::makeCombo(Frame2, QStringLiteral("DataCombo2"));
-    Combo1 = app::makeCombo(Frame2, QStringLiteral("Combo1"), {QStringLiteral("男"), QStringLiteral("女")});
-    Combo2 = app::makeCombo(Frame2, QStringLiteral("Combo2"), {QStringLiteral("已婚"), QStringLiteral("未婚")});
+    DataCombo1 = makeCombo(Frame2, QStringLiteral("DataCombo1"), {}, completing);
+    DataCombo2 = makeCombo(Frame2, QStringLiteral("DataCombo2"), {}, completing);
+    Combo1 = makeCombo(Frame2, QStringLiteral("Combo1"), {QStringLiteral("男"), QStringLiteral("女")}, completing);
+    Combo2 = makeCombo(Frame2, QStringLiteral("Combo2"), {QStringLiteral("已婚"), QStringLiteral("未婚")}, completing);
     DTPicker1 = makeDate(Frame2, QStringLiteral("DTPicker1"));
-    DataCombo3 = app::makeCombo(Frame2, QStringLiteral("DataCombo3"));
-    DataCombo4 = app::makeCombo(Frame2, QStringLiteral("DataCombo4"));
-    DataCombo5 = app::makeCombo(Frame2, QStringLiteral("DataCombo5"));
-    DataCombo6 = app::makeCombo(Frame2, QStringLiteral("DataCombo6"));
-    DataCombo7 = app::makeCombo(Frame2, QStringLiteral("DataCombo7"));
+    DataCombo3 = makeCombo(Frame2, QStringLiteral("DataCombo3"), {}, completing);
+    DataCombo4 = makeCombo(Frame2, QStringLiteral("DataCombo4"), {}, completing);
+    DataCombo5 = makeCombo(Frame2, QStringLiteral("DataCombo5"), {}, completing);
+    DataCombo6 = makeCombo(Frame2, QStringLiteral("DataCombo6"), {}, completing);
+    DataCombo7 = makeCombo(Frame2, QStringLiteral("DataCombo7"), {}, completing);
     Text3 = makeText(Frame2, QStringLiteral("Text3"));
     DTPicker2 = makeDate(Frame2, QStringLiteral("DTPicker2"));
-    Text4 = makeText(Frame2, QStringLiteral("Text4"));
-    Text4->setReadOnly(true);
+    Text4 = makeText(Frame2, QStringLiteral("Text4"), 0, true);
     Text5 = makeText(Frame2, QStringLiteral("Text5"));
-    for (QComboBox* c : {DataCombo1, DataCombo2, Combo1, Combo2, DataCombo3, DataCombo4, DataCombo5, DataCombo6, DataCombo7})
-        c->setMinimumWidth(110);
-
-    const auto label = [&](const QString& text, int row, int col) {
-        auto* l = new QLabel(text, Frame2);
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        grid->addWidget(l, row, col);
-    };
-    const struct {
-        const char* caption;
-        QWidget* box;
-        int row, col, span;
-    } cells[] = {
-        {"工號", Text1, 0, 0, 1},      {"姓名", Text2, 0, 2, 1},      {"籍貫", DataCombo1, 0, 4, 1},
-        {"民族", DataCombo2, 0, 6, 1}, {"性別", Combo1, 1, 0, 1},     {"婚姻狀況", Combo2, 1, 2, 1},
-        {"出生日期", DTPicker1, 1, 4, 1}, {"學歷", DataCombo3, 1, 6, 1}, {"部門", DataCombo4, 2, 0, 1},
-        {"單位", DataCombo5, 2, 2, 1}, {"組", DataCombo6, 2, 4, 1},   {"職位", DataCombo7, 2, 6, 1},
-        {"身份證", Text3, 3, 0, 3},    {"入廠日期", DTPicker2, 3, 4, 1}, {"工作狀況", Text4, 3, 6, 1},
-        {"地址", Text5, 4, 0, 7},
-    };
-    for (const auto& c : cells) {
-        label(QString::fromUtf8(c.caption), c.row, c.col);
-        grid->addWidget(c.box, c.row, c.col + 1, 1, c.span);
-    }
-    for (int col = 1; col < 8; col += 2) grid->setColumnStretch(col, 1);
+    QGridLayout* grid = app::makeLabelledGrid(Frame2,
+                                              {{{}, "工號", Text1},         {{}, "姓名", Text2},
+                                               {{}, "籍貫", DataCombo1},    {{}, "民族", DataCombo2},
+                                               {{}, "性別", Combo1},        {{}, "婚姻狀況", Combo2},
+                                               {{}, "出生日期", DTPicker1}, {{}, "學歷", DataCombo3},
+                                               {{}, "部門", DataCombo4},    {{}, "單位", DataCombo5},
+                                               {{}, "組", DataCombo6},      {{}, "職位", DataCombo7},
+                                               {{}, "身份證", Text3, nullptr, 2},
+                                               {{}, "入廠日期", DTPicker2}, {{}, "工作狀況", Text4},
+                                               {{}, "地址", Text5, nullptr, 4}},
+                                              {.perRow = 4});
+    grid->setContentsMargins(8, 6, 8, 6);
+    grid->setVerticalSpacing(5);
+    Frame2->setLayout(grid);
     right->addWidget(Frame2);
 
-    auto* Frame3 = new QGroupBox(this);
-    Frame3->setObjectName(QStringLiteral("Frame3"));
+    auto* Frame3 = makeFrame(this, QStringLiteral("Frame3"));
     auto* f3 = new QVBoxLayout(Frame3);
     f3->setContentsMargins(8, 6, 8, 6);
-    auto* buttons = new QHBoxLayout;
-    cmdadd = app::makeButton(Frame3, QStringLiteral("cmdadd"), QStringLiteral("新增(&A)"));
-    cmdEdit = app::makeButton(Frame3, QStringLiteral("cmdEdit"), QStringLiteral("修改(&E)"));
-    cmdDelete = app::makeButton(Frame3, QStringLiteral("cmdDelete"), QStringLiteral("刪除(&D)"));
-    cmdp = app::makeButton(Frame3, QStringLiteral("cmdp"), QStringLiteral("清空(&P)"));
-    cmdcancle = app::makeButton(Frame3, QStringLiteral("cmdcancle"), QStringLiteral("退出(&C)"));
-    cmdpay = app::makeButton(Frame3, QStringLiteral("cmdpay"), QStringLiteral("薪資設定"));
+    f3->addLayout(app::makeButtonRow(Frame3, {{&cmdadd, "cmdadd", "新增(&A)"},
+                                              {&cmdEdit, "cmdEdit", "修改(&E)"},
+                                              {&cmdDelete, "cmdDelete", "刪除(&D)"},
+                                              {&cmdp, "cmdp", "清空(&P)"},
+                                              {&cmdcancle, "cmdcancle", "退出(&C)"},
+                                              {&cmdpay, "cmdpay", "薪資設定"}}));
     cmdEdit->setEnabled(false);
     cmdDelete->setEnabled(false);
-    for (QPushButton* b : {cmdadd, cmdEdit, cmdDelete, cmdp, cmdcancle, cmdpay}) {
-        b->setMinimumWidth(86);
-        buttons->addWidget(b);
-    }
-    f3->addLayout(buttons);
-    auto* Frame4 = new QGroupBox(Frame3);
-    Frame4->setObjectName(QStringLiteral("Frame4"));
+    auto* Frame4 = makeFrame(Frame3, QStringLiteral("Frame4"));
     auto* f4 = new QHBoxLayout(Frame4);
     f4->setContentsMargins(8, 3, 8, 3);
-    Option1 = new QRadioButton(QStringLiteral("按姓名"), Frame4);
-    Option1->setObjectName(QStringLiteral("Option1"));
+    Option1 = makeOption(Frame4, QStringLiteral("Option1"), QStringLiteral("按姓名"));
     Option1->setChecked(true);
-    Option2 = new QRadioButton(QStringLiteral("按工號"), Frame4);
-    Option2->setObjectName(QStringLiteral("Option2"));
+    Option2 = makeOption(Frame4, QStringLiteral("Option2"), QStringLiteral("按工號"));
     Text6 = makeText(Frame4, QStringLiteral("Text6"));
-    cmdseek = app::makeButton(Frame4, QStringLiteral("cmdseek"), QStringLiteral("查詢(&F)"));
-    cmdseek->setMinimumWidth(86);
+    cmdseek = makeButton(Frame4, QStringLiteral("cmdseek"), QStringLiteral("查詢(&F)"));
     f4->addWidget(Option1);
     f4->addWidget(Option2);
     f4->addWidget(Text6, 1);
@@ -206,9 +158,7 @@ void FrmPeopleBase::buildLayout()
     const QList<QWidget*> chain = {Text1,      Text2,      DataCombo1, DataCombo2, Combo1, Combo2,    DTPicker1, DataCombo3, DataCombo4,
                                    DataCombo5, DataCombo6, DataCombo7, Text3,      DTPicker2, Text4, Text5,     cmdadd};
     enterChain(chain);
-    QList<QWidget*> tabs = chain;
-    tabs << cmdEdit << cmdDelete << cmdp << cmdcancle << cmdpay;
-    for (int i = 0; i + 1 < tabs.size(); ++i) setTabOrder(tabs[i], tabs[i + 1]);
+    app::setTabChain(chain + QList<QWidget*>{cmdEdit, cmdDelete, cmdp, cmdcancle, cmdpay});
     // The limits hold for typing and pasting alike. A longer stored value is shown uncut;
     // input can then only shorten it, down to the limit.
     for (auto [box, limit] : {std::pair{Text1, kIdLimit}, std::pair{Text3, kUidLimit}}) {
@@ -372,8 +322,7 @@ void FrmPeopleBase::recordFill(const db::RecordsetPtr& row)
         } else if (auto* combo = qobject_cast<QComboBox*>(f.box)) {
             combo->setEditText(value);
         } else if (auto* date = qobject_cast<QDateEdit*>(f.box)) {
-            const QDate d = dateOfText(value);
-            if (d.isValid()) date->setDate(d);
+            app::setDateText(date, value);
         }
     }
 }

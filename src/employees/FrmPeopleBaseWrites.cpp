@@ -8,7 +8,6 @@
 #include "data/Database.h"
 #include "data/SqlText.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -16,35 +15,6 @@
 #include <QRadioButton>
 
 namespace employees {
-namespace {
-
-QString quoted(const QString& value)
-{
-    return QStringLiteral("'") + db::sqlQuote(value) + QStringLiteral("'");
-}
-
-// The status to show after a unit of work was rolled back.
-QString failureStatus(const QString& error)
-{
-    if (db::lastCallFailed()) return db::lastFailureStatus();
-    return QStringLiteral("查詢錯誤") + (error.isEmpty() ? QStringLiteral("transaction rolled back") : error);
-}
-
-// Runs one statement; false when it failed.
-bool execute(const QString& sql)
-{
-    QString status;
-    db::ExecuteSQL(sql, status);
-    return !db::lastCallFailed();
-}
-
-class BusyPointer {
-public:
-    BusyPointer() { QApplication::setOverrideCursor(Qt::BusyCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-};
-
-}  // namespace
 
 bool FrmPeopleBase::checkRecord(bool withPosition)
 {
@@ -104,7 +74,7 @@ void FrmPeopleBase::cmdadd_Click()
         return;
     }
     const QString number = boxText(Text1);
-    const QString lookup = QStringLiteral("select * from LYYgBase where YgId =") + quoted(number);
+    const QString lookup = QStringLiteral("select * from LYYgBase where YgId =") + db::sqlText(number);
     runSql(lookup);
     if (!app::ask(QStringLiteral("真的要添加員工的資料嗎?"))) return;
 
@@ -128,7 +98,7 @@ void FrmPeopleBase::cmdadd_Click()
     };
     // the number is tested inside the write, so no one can take it between the test and the insert
     bool taken = false;
-    QString error;
+    QString status;
     const bool ok = db::runInTransaction(
         [&] {
             bool readFailed = false;
@@ -141,16 +111,13 @@ void FrmPeopleBase::cmdadd_Click()
             rs->addNew();
             return writeRecord(*rs, values) && rs->update();
         },
-        &error);
+        &status);
     if (taken) {
         app::notice(QStringLiteral("該工號已被占用"));
         SelectAllText(Text1);
         return;
     }
-    if (!ok) {
-        app::queryErrorNotice(failureStatus(error));
-        return;
-    }
+    if (!reportWrite(ok, status)) return;
     if (app::ask(QStringLiteral("資料添加成功,是否繼續錄入新資料?"))) AllTextP();
     refresh(true);
 }
@@ -165,14 +132,14 @@ void FrmPeopleBase::cmdEdit_Click()
     }
     if (!checkRecord(false)) return;
 
-    runSql(QStringLiteral("select * from LYYgBase where YgId =") + quoted(number));
+    runSql(QStringLiteral("select * from LYYgBase where YgId =") + db::sqlText(number));
     if (db::hasRows(rs) && app::ask(QStringLiteral("真的要修改員工") + boxText(Text2) + QStringLiteral("的資料嗎?"))) {
         rs->moveFirst();
         // the stored number and active flag stay as they are
-        const QString id = quoted(rs->field(QStringLiteral("YgId")));
-        const QString name = quoted(boxText(Text2));
-        const QString unit = quoted(boxText(DataCombo5));
-        const QString sex = quoted(boxText(Combo1));
+        const QString id = db::sqlText(rs->field(QStringLiteral("YgId")));
+        const QString name = db::sqlText(boxText(Text2));
+        const QString unit = db::sqlText(boxText(DataCombo5));
+        const QString sex = db::sqlText(boxText(Combo1));
         const QList<QPair<const char*, QString>> values = {
             {"Ygname", boxText(Text2)},       {"Ygguang", boxText(DataCombo1)}, {"Ygming", boxText(DataCombo2)},
             {"Ygsex", boxText(Combo1)},       {"Ygmarried", boxText(Combo2)},   {"Ygbirth", boxText(DTPicker1)},
@@ -188,24 +155,22 @@ void FrmPeopleBase::cmdEdit_Click()
             QStringLiteral("update LYYgJobMove set Ygname =%1 where YgId =%2").arg(name, id),
             QStringLiteral("update LYYgotherCost set Ygname =%1, Ygunit =%2 where YgId =%3").arg(name, unit, id),
         };
-        QString error;
+        QString status;
         bool ok;
         {
-            BusyPointer busy;
+            app::BusyPointer busy;
             ok = db::runInTransaction(
                 [&] {
                     if (!writeRecord(*rs, values) || !rs->update()) return false;
                     for (const QString& statement : carried)
-                        if (!execute(statement)) return false;
+                        if (!db::runStatement(statement)) return false;
                     return true;
                 },
-                &error);
+                &status);
         }
-        if (ok) {
+        if (reportWrite(ok, status)) {
             app::notice(QStringLiteral("資料修改成功"));
             refresh(false);
-        } else {
-            app::queryErrorNotice(failureStatus(error));
         }
     }
     cmdEdit->setEnabled(false);
@@ -215,34 +180,32 @@ void FrmPeopleBase::cmdDelete_Click()
 {
     const QString number = boxText(Text1);
     const QString name = boxText(Text2);
-    runSql(QStringLiteral("select * from LYYgBase where YgId =") + quoted(number) + QStringLiteral(" and YgYesOrNo ='T'"));
+    runSql(QStringLiteral("select * from LYYgBase where YgId =") + db::sqlText(number) + QStringLiteral(" and YgYesOrNo ='T'"));
     if (db::hasRows(rs)
         && app::ask(QStringLiteral("真的要刪除員工") + name + QStringLiteral("的資料嗎?,若選擇<是>,員工") + name
                     + QStringLiteral("的資料將全部被刪除"))) {
         rs->moveFirst();
-        const QString id = quoted(rs->field(QStringLiteral("YgId")));
+        const QString id = db::sqlText(rs->field(QStringLiteral("YgId")));
         static const char* const tables[] = {"LYYgPay",  "LYYgJobMove",  "LYYghospital", "LYXensat",
                                              "LYYgAddOrOut", "LYYgOutTable", "LYYgotherCost"};
-        QString error;
+        QString status;
         bool ok;
         {
-            BusyPointer busy;
+            app::BusyPointer busy;
             ok = db::runInTransaction(
                 [&] {
                     if (!rs->deleteCurrent()) return false;
                     for (const char* table : tables)
-                        if (!execute(QStringLiteral("delete from %1 where YgId =%2").arg(QString::fromLatin1(table), id)))
+                        if (!db::runStatement(QStringLiteral("delete from %1 where YgId =%2").arg(QString::fromLatin1(table), id)))
                             return false;
                     return true;
                 },
-                &error);
+                &status);
         }
-        if (ok) {
+        if (reportWrite(ok, status)) {
             app::notice(QStringLiteral("資料刪除成功"));
             AllTextP();
             refresh(false);
-        } else {
-            app::queryErrorNotice(failureStatus(error));
         }
     }
     CountAll();
@@ -259,7 +222,7 @@ void FrmPeopleBase::cmdseek_Click()
         return;
     }
     runSql(QStringLiteral("select * from LYYgBase where ") + (byNumber ? QStringLiteral("YgId =") : QStringLiteral("Ygname = "))
-           + quoted(text) + QStringLiteral(" and YgYesOrNo = 'T' order by YgId"));
+           + db::sqlText(text) + QStringLiteral(" and YgYesOrNo = 'T' order by YgId"));
     if (!db::hasRows(rs)) {
         app::notice(QStringLiteral("沒有與之相關的記錄!"));
         SelectAllText(Text6);
@@ -277,7 +240,7 @@ void FrmPeopleBase::cmdpay_Click()
 {
     app::FrmMain* main = app::FrmMain::instance();
     app::ChildWindow* salary = main ? main->showChild(QStringLiteral("frmxenpay")) : nullptr;
-    runSql(QStringLiteral("select * from LYYgBase where YgId =") + quoted(boxText(Text1)));
+    runSql(QStringLiteral("select * from LYYgBase where YgId =") + db::sqlText(boxText(Text1)));
     if (!salary || !db::hasRows(rs)) return;
     rs->moveFirst();
     static const char* const columns[] = {"YgId",     "Ygname",     "Ygunit",    "Ygzu",     "Ygdaypay",

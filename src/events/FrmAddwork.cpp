@@ -1,7 +1,7 @@
 #include "FrmAddwork.h"
 
-#include "FormParts.h"
 #include "app/Binding.h"
+#include "app/Controls.h"
 #include "app/FrmLogin.h"
 #include "app/FrmMain.h"
 #include "data/SettingsStore.h"
@@ -20,18 +20,20 @@
 
 namespace events {
 
+using namespace app;
+
 FrmAddwork::FrmAddwork() : ChildWindow(QStringLiteral("frmaddwork"), QStringLiteral("加班登記"), QStringLiteral("frmaddwork"))
 {
-    Label1 = makeTitle(this, caption());
-    DataCombo1 = makeCombo(this, QStringLiteral("DataCombo1"));
-    Text1 = makeText(this, QStringLiteral("Text1"));
-    Text2 = makeText(this, QStringLiteral("Text2"));
-    Text3 = makeText(this, QStringLiteral("Text3"));
-    Text4 = makeText(this, QStringLiteral("Text4"));
+    Label1 = makeHeading(this, QStringLiteral("Label1"), caption(), font().pointSize() + 6);
+    DataCombo1 = makeCombo(this, QStringLiteral("DataCombo1"), {}, {.minWidth = kFormBoxWidth});
+    Text1 = makeText(this, QStringLiteral("Text1"), kFormBoxWidth);
+    Text2 = makeText(this, QStringLiteral("Text2"), kFormBoxWidth);
+    Text3 = makeText(this, QStringLiteral("Text3"), kFormBoxWidth);
+    Text4 = makeText(this, QStringLiteral("Text4"), kFormBoxWidth);
     DTPicker1 = makeDate(this, QStringLiteral("DTPicker1"));
-    Text5 = makeText(this, QStringLiteral("Text5"));
-    Text6 = makeText(this, QStringLiteral("Text6"));
-    Text7 = makeText(this, QStringLiteral("Text7"), true);
+    Text5 = makeText(this, QStringLiteral("Text5"), kFormBoxWidth);
+    Text6 = makeText(this, QStringLiteral("Text6"), kFormBoxWidth);
+    Text7 = makeText(this, QStringLiteral("Text7"), kFormBoxWidth, true);
 
     // four rows of two label-and-box pairs; the date box has its picker beside it
     auto* date = new QHBoxLayout;
@@ -47,7 +49,7 @@ FrmAddwork::FrmAddwork() : ChildWindow(QStringLiteral("frmaddwork"), QStringLite
                                           {"Label7", "加班時間:", Text5},
                                           {"Label8", "加班金額:", Text6},
                                           {"Label9", "登陸人員:", Text7}},
-                                         2);
+                                         {.spacing = 8});
     QHBoxLayout* buttons = makeButtonRow(this, {{&cmdadd, "cmdadd", "增加(&A)"},
                                                 {&cmdEdit, "cmdEdit", "修改(&S)"},
                                                 {&cmdDelete, "cmdDelete", "刪除(&D)"},

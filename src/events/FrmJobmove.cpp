@@ -1,9 +1,10 @@
 #include "FrmJobmove.h"
 
-#include "FormParts.h"
 #include "app/Binding.h"
+#include "app/Controls.h"
 #include "app/FrmMain.h"
 #include "app/Platform.h"
+#include "data/Database.h"
 #include "data/ExecuteSQL.h"
 #include "data/SettingsStore.h"
 #include "data/SqlText.h"
@@ -12,7 +13,6 @@
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,12 +22,10 @@
 #include <QVBoxLayout>
 
 namespace events {
-namespace {
 
-QString quoted(const QString& value)
-{
-    return QStringLiteral("'") + db::sqlQuote(value) + QStringLiteral("'");
-}
+using namespace app;
+
+namespace {
 
 // A query in a recordset of its own, standing on its first row.
 db::RecordsetPtr firstRow(const QString& sql)
@@ -57,16 +55,13 @@ FrmJobmove::FrmJobmove() : ChildWindow(QStringLiteral("frmJobmove"), QStringLite
 
 void FrmJobmove::buildLayout()
 {
-    Label1 = makeTitle(this, caption());
+    Label1 = makeHeading(this, QStringLiteral("Label1"), caption(), font().pointSize() + 6);
 
     Frame4 = makeFrame(this, QStringLiteral("Frame4"), QStringLiteral("工號"));
-    DataList1 = new QListView(Frame4);
-    DataList1->setObjectName(QStringLiteral("DataList1"));
-    DataList1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DataList1->setFixedWidth(130);
+    DataList1 = makeList(Frame4, QStringLiteral("DataList1"), 130);
     (new QVBoxLayout(Frame4))->addWidget(DataList1);
 
-    Text2 = makeText(this, QStringLiteral("Text2"), true);
+    Text2 = makeText(this, QStringLiteral("Text2"), kFormBoxWidth, true);
     DTPicker1 = makeDate(this, QStringLiteral("DTPicker1"));
     auto* top = new QHBoxLayout;
     top->addWidget(makeLabel(this, QStringLiteral("Label2"), QStringLiteral("姓名")));
@@ -77,14 +72,15 @@ void FrmJobmove::buildLayout()
 
     // before the transfer on the left, after it on the right
     Frame1 = makeFrame(this, QStringLiteral("Frame1"));
-    Text1 = makeText(Frame1, QStringLiteral("Text1"));
-    DataCombo1 = makeCombo(Frame1, QStringLiteral("DataCombo1"));
-    DataCombo2 = makeCombo(Frame1, QStringLiteral("DataCombo2"));
-    Text3 = makeText(Frame1, QStringLiteral("Text3"), true);
-    Text8 = makeText(Frame1, QStringLiteral("Text8"), true);
-    DataCombo3 = makeCombo(Frame1, QStringLiteral("DataCombo3"));
-    DataCombo4 = makeCombo(Frame1, QStringLiteral("DataCombo4"));
-    DataCombo5 = makeCombo(Frame1, QStringLiteral("DataCombo5"));
+    const ComboLook combo = {.minWidth = kFormBoxWidth};
+    Text1 = makeText(Frame1, QStringLiteral("Text1"), kFormBoxWidth);
+    DataCombo1 = makeCombo(Frame1, QStringLiteral("DataCombo1"), {}, combo);
+    DataCombo2 = makeCombo(Frame1, QStringLiteral("DataCombo2"), {}, combo);
+    Text3 = makeText(Frame1, QStringLiteral("Text3"), kFormBoxWidth, true);
+    Text8 = makeText(Frame1, QStringLiteral("Text8"), kFormBoxWidth, true);
+    DataCombo3 = makeCombo(Frame1, QStringLiteral("DataCombo3"), {}, combo);
+    DataCombo4 = makeCombo(Frame1, QStringLiteral("DataCombo4"), {}, combo);
+    DataCombo5 = makeCombo(Frame1, QStringLiteral("DataCombo5"), {}, combo);
     Frame1->setLayout(makeLabelledGrid(Frame1,
                                        {{"Label4", "原工號", Text1},
                                         {"Label8", "調動后工號", Text8},
@@ -94,7 +90,7 @@ void FrmJobmove::buildLayout()
                                         {"Label10", "調動後單位", DataCombo4},
                                         {"Label7", "原職位", Text3},
                                         {"Label11", "調動後職位", DataCombo5}},
-                                       2));
+                                       {.spacing = 8}));
 
     Frame3 = makeFrame(this, QStringLiteral("Frame3"));
     Frame3->setLayout(makeButtonRow(Frame3, {{&cmdYes, "cmdYes", "確定(&O)"},
@@ -106,7 +102,7 @@ void FrmJobmove::buildLayout()
     cmdDelete->setEnabled(false);
 
     Frame5 = makeFrame(this, QStringLiteral("Frame5"), QStringLiteral("請輸入工號"));
-    Text7 = makeText(Frame5, QStringLiteral("Text7"));
+    Text7 = makeText(Frame5, QStringLiteral("Text7"), kFormBoxWidth);
     Command1 = makeButton(Frame5, QStringLiteral("Command1"), QStringLiteral("查詢(&F)"));
     auto* search = new QHBoxLayout(Frame5);
     search->addWidget(Text7, 1);
@@ -125,10 +121,8 @@ void FrmJobmove::buildLayout()
     root->addWidget(Label1);
     root->addLayout(middle, 1);
 
-    const QList<QWidget*> tabs = {Text1,      DataCombo1, DataCombo2, Text3,     Text8,  DataCombo3, DataCombo4, DataCombo5,
-                                  cmdYes,     cmdp,       cmdcancle,  cmdDelete, cmdPayBase, Text7, Command1,  DataList1,
-                                  Text2,      DTPicker1};
-    setTabChain(tabs);
+    setTabChain({Text1, DataCombo1, DataCombo2, Text3, Text8, DataCombo3, DataCombo4, DataCombo5, cmdYes, cmdp, cmdcancle,
+                 cmdDelete, cmdPayBase, Text7, Command1, DataList1, Text2, DTPicker1});
     resize(640, 420);
 }
 
@@ -166,7 +160,7 @@ void FrmJobmove::clearBoxes(bool withSearch)
 
 void FrmJobmove::Text1_LostFocus()
 {
-    const db::RecordsetPtr row = firstRow(QStringLiteral("select * from LYYgBase where YgId =") + quoted(oldNumber()));
+    const db::RecordsetPtr row = firstRow(QStringLiteral("select * from LYYgBase where YgId =") + db::sqlText(oldNumber()));
     if (!db::hasRows(row)) return;
     m_lookedUp = oldNumber();
     Text2->setText(row->field(QStringLiteral("Ygname")));
@@ -200,7 +194,7 @@ void FrmJobmove::cmdYes_Click()
     }
     // a number typed since the last lookup (and not yet left) shows its own employee first
     if (oldNumber() != m_lookedUp) Text1_LostFocus();
-    if (!db::hasRows(firstRow(QStringLiteral("select * from LYYgBase where YgId =") + quoted(oldNumber())))) {
+    if (!db::hasRows(firstRow(QStringLiteral("select * from LYYgBase where YgId =") + db::sqlText(oldNumber())))) {
         app::notice(QStringLiteral("沒有與之相關的記錄!"));
         Text1->setFocus(Qt::OtherFocusReason);
         return;
@@ -243,7 +237,7 @@ void FrmJobmove::saveTransfer()
     };
     bool taken = false;
     QString status;
-    const bool ok = writeAll(
+    const bool ok = db::runInTransaction(
         [&] {
             // tested inside the unit of work, so that no one takes the number before it is written
             bool readFailed = false;
@@ -251,8 +245,8 @@ void FrmJobmove::saveTransfer()
                 taken = !readFailed;
                 return false;
             }
-            runSql(QStringLiteral("select * from LYYgJobMove where YgId =") + quoted(oldId));
-            const db::RecordsetPtr person = firstRow(QStringLiteral("select * from LYYgBase where YgId =") + quoted(oldId));
+            runSql(QStringLiteral("select * from LYYgJobMove where YgId =") + db::sqlText(oldId));
+            const db::RecordsetPtr person = firstRow(QStringLiteral("select * from LYYgBase where YgId =") + db::sqlText(oldId));
             if (!rs || !db::hasRows(person)) return false;
             if (rs->recordCount() > 0) rs->moveFirst();
             else rs->addNew();
@@ -271,7 +265,7 @@ void FrmJobmove::saveTransfer()
 void FrmJobmove::cmdDelete_Click()
 {
     if (!app::ask(QStringLiteral("真的要刪除記錄嗎?"))) return;
-    runSql(QStringLiteral("select * from LYYgJobMove where YgId =") + quoted(oldNumber()));
+    runSql(QStringLiteral("select * from LYYgJobMove where YgId =") + db::sqlText(oldNumber()));
     if (!db::hasRows(rs)) return;
     rs->moveFirst();
     if (!reportWrite(rs->deleteCurrent(), rs->lastError())) return;
@@ -297,7 +291,7 @@ void FrmJobmove::fillFromTransfer()
 void FrmJobmove::Command1_Click()
 {
     clearBoxes(false);
-    runSql(QStringLiteral("select * from LYYgJobMove where YgId=") + quoted(trimmedText(Text7)));
+    runSql(QStringLiteral("select * from LYYgJobMove where YgId=") + db::sqlText(trimmedText(Text7)));
     if (db::hasRows(rs)) {
         fillFromTransfer();
         return;
@@ -312,13 +306,13 @@ void FrmJobmove::DataList1_Click()
     if (!index.isValid()) return;
     const QString number = index.data().toString().trimmed();
     clearBoxes(true);
-    runSql(QStringLiteral("select * from LYYgJobMove where YgIdS=") + quoted(number));
+    runSql(QStringLiteral("select * from LYYgJobMove where YgIdS=") + db::sqlText(number));
     fillFromTransfer();
 }
 
 void FrmJobmove::cmdPayBase_Click()
 {
-    runSql(QStringLiteral("select * from LYYgBase where YgId =") + quoted(trimmedText(Text8)));
+    runSql(QStringLiteral("select * from LYYgBase where YgId =") + db::sqlText(trimmedText(Text8)));
     app::FrmMain* main = app::FrmMain::instance();
     if (auto* salary = main ? main->showChildAs<payroll::FrmXenpay>(QStringLiteral("frmxenpay")) : nullptr)
         salary->fillFrom(rs);

@@ -1,16 +1,14 @@
 #include "FrmYgLeave.h"
 
-#include "FormParts.h"
 #include "app/Binding.h"
+#include "app/Controls.h"
 #include "app/Platform.h"
 #include "app/YearMonthPickers.h"
+#include "data/Database.h"
 #include "data/SettingsStore.h"
 #include "data/SqlText.h"
 
-#include <QApplication>
-#include <QComboBox>
 #include <QDateEdit>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,6 +19,9 @@
 #include <QVBoxLayout>
 
 namespace events {
+
+using namespace app;
+
 namespace {
 
 // Every table that holds rows of an employee, in the order a purge empties them.
@@ -43,22 +44,19 @@ FrmYgLeave::FrmYgLeave() : ChildWindow(QStringLiteral("frmYgLeave"), QStringLite
 
 void FrmYgLeave::buildLayout()
 {
-    Label1 = makeTitle(this, caption());
+    Label1 = makeHeading(this, QStringLiteral("Label1"), caption(), font().pointSize() + 6);
 
     QGroupBox* list = makeFrame(this, QStringLiteral("Frame1"));
-    DataList1 = new QListView(list);
-    DataList1->setObjectName(QStringLiteral("DataList1"));
-    DataList1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DataList1->setFixedWidth(130);
+    DataList1 = makeList(list, QStringLiteral("DataList1"), 130);
     auto* listLayout = new QVBoxLayout(list);
     listLayout->addWidget(makeLabel(list, QStringLiteral("Label2"), QStringLiteral("員工工號")));
     listLayout->addWidget(DataList1, 1);
 
     QGroupBox* record = makeFrame(this, QStringLiteral("Frame2"));
-    Text1 = makeText(record, QStringLiteral("Text1"));
-    Text2 = makeText(record, QStringLiteral("Text2"), true);
-    Text3 = makeText(record, QStringLiteral("Text3"), true);
-    DataCombo1 = makeCombo(record, QStringLiteral("DataCombo1"));
+    Text1 = makeText(record, QStringLiteral("Text1"), kFormBoxWidth);
+    Text2 = makeText(record, QStringLiteral("Text2"), kFormBoxWidth, true);
+    Text3 = makeText(record, QStringLiteral("Text3"), kFormBoxWidth, true);
+    DataCombo1 = makeCombo(record, QStringLiteral("DataCombo1"), {}, {.minWidth = kFormBoxWidth});
     DTPicker1 = makeDate(record, QStringLiteral("DTPicker1"));
     Text4 = new QPlainTextEdit(record);
     Text4->setObjectName(QStringLiteral("Text4"));
@@ -70,7 +68,7 @@ void FrmYgLeave::buildLayout()
                                         {"Label6", "離職類別", DataCombo1},
                                         {"Label7", "離職日期", DTPicker1},
                                         {"Label8", "離職原因", Text4}},
-                                       1));
+                                       {.perRow = 1, .spacing = 8}));
 
     QHBoxLayout* buttons = makeButtonRow(this, {{&cmdadd, "cmdadd", "新增(&A)"},
                                                 {&cmdEdit, "cmdEdit", "修改(&E)"},
@@ -87,8 +85,7 @@ void FrmYgLeave::buildLayout()
     root->addLayout(middle, 1);
     root->addLayout(buttons);
 
-    const QList<QWidget*> tabs = {Text1, DataCombo1, DTPicker1, Text4, cmdadd, cmdEdit, cmdDelete, cmdp, cmdexit, DataList1};
-    setTabChain(tabs);
+    setTabChain({Text1, DataCombo1, DTPicker1, Text4, cmdadd, cmdEdit, cmdDelete, cmdp, cmdexit, DataList1});
     resize(560, 400);
 }
 
@@ -180,16 +177,16 @@ bool FrmYgLeave::writeAndMark(bool adding)
         {QStringLiteral("Ygyear"), app::yearText(date)},
         {QStringLiteral("Ygmonth"), app::monthText(date)},
     };
-    const QString id = QStringLiteral("'") + db::sqlQuote(number()) + QStringLiteral("'");
+    const QString id = db::sqlText(number());
     QString status;
-    const bool ok = writeAll(
+    const bool ok = db::runInTransaction(
         [&] {
             if (adding) rs->addNew();
             else rs->moveFirst();
             for (const auto& v : values)
                 if (!rs->setField(v.first, v.second)) return false;
-            return rs->update() && execute(QStringLiteral("update LYYgBase set YgYesOrNo = 'F' where YgId = ") + id)
-                   && execute(QStringLiteral("update LYYgPay set YgYesOrNo = 'F' where YgId = ") + id);
+            return rs->update() && db::runStatement(QStringLiteral("update LYYgBase set YgYesOrNo = 'F' where YgId = ") + id)
+                   && db::runStatement(QStringLiteral("update LYYgPay set YgYesOrNo = 'F' where YgId = ") + id);
         },
         &status);
     return reportWrite(ok, status);
@@ -242,18 +239,20 @@ void FrmYgLeave::cmdDelete_Click()
     if (!app::ask(QStringLiteral("真的要刪除離職員工") + name + QStringLiteral("的資料嗎?,如果選擇<是>,員工") + name
                   + QStringLiteral("的所有資料將被刪除")))
         return;
-    const QString id = QStringLiteral("'") + db::sqlQuote(number()) + QStringLiteral("'");
+    const QString id = db::sqlText(number());
     QString status;
-    QApplication::setOverrideCursor(Qt::BusyCursor);
-    const bool ok = writeAll(
-        [&] {
-            for (const char* table : kPurgeTables)
-                if (!execute(QStringLiteral("delete from %1 where YgId = %2").arg(QString::fromLatin1(table), id)))
-                    return false;
-            return true;
-        },
-        &status);
-    QApplication::restoreOverrideCursor();
+    bool ok;
+    {
+        app::BusyPointer busy;
+        ok = db::runInTransaction(
+            [&] {
+                for (const char* table : kPurgeTables)
+                    if (!db::runStatement(QStringLiteral("delete from %1 where YgId = %2").arg(QString::fromLatin1(table), id)))
+                        return false;
+                return true;
+            },
+            &status);
+    }
     if (!reportWrite(ok, status)) return;
     app::notice(QStringLiteral("資料已成功刪除!"));
     cmdp_Click();

@@ -1,5 +1,6 @@
 #include "RegisterForm.h"
 
+#include "app/Controls.h"
 #include "app/FrmLogin.h"
 #include "app/Platform.h"
 #include "app/YearMonthPickers.h"
@@ -7,9 +8,7 @@
 #include "data/SqlText.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -20,15 +19,6 @@ namespace events {
 namespace {
 
 const QString kTimeFormat = QStringLiteral("HH:mm:ss");
-
-// A stored date into a picker; a text that is no date leaves the picker as it is.
-void setDateText(QDateEdit* picker, const QString& text)
-{
-    const QString t = text.trimmed();
-    QDate d = QDate::fromString(t, db::shortDateStyle());
-    if (!d.isValid()) d = QDate::fromString(t, Qt::ISODate);
-    if (d.isValid()) picker->setDate(d);
-}
 
 void setTimeText(QTimeEdit* picker, const QString& text)
 {
@@ -182,10 +172,10 @@ void RegisterForm::fillFrom(const db::RecordsetPtr& row)
     if (DataCombo4) DataCombo4->setEditText(field(QStringLiteral("Ygaddorouttype")));
     Text1->setText(field(QStringLiteral("Ygname")));
     Text2->setText(field(QStringLiteral("Ygunit")));
-    setDateText(DTPicker1, field(m_kind.dateColumn));
+    app::setDateText(DTPicker1, field(m_kind.dateColumn));
     if (m_kind.shape == RegisterShape::Leave) {
         setTimeText(DTPicker2, field(QStringLiteral("Ygstarttime")));
-        setDateText(DTPicker3, field(QStringLiteral("Ygendday")));
+        app::setDateText(DTPicker3, field(QStringLiteral("Ygendday")));
         setTimeText(DTPicker4, field(QStringLiteral("Ygendtime")));
         Combo1->setEditText(field(QStringLiteral("Ygsatwhat")));
     }

@@ -27,15 +27,13 @@ app::ChildWindow* newFrmDelAsk()
 
 FrmPayDel::FrmPayDel() : ChildWindow(QStringLiteral("frmPayDel"), QStringLiteral("工資刪除"), QStringLiteral("frmPayDel"))
 {
-    Label3 = app::makeHeading(this, QStringLiteral("Label3"), QStringLiteral("工資刪除"), 16);
+    Label3 = app::makeHeading(this, QStringLiteral("Label3"), QStringLiteral("工資刪除"), 16, app::kHeadingBlue);
     place(Label3, 120, 120, 4560, 480);
 
     const auto picker = [this](const char* name, const char* caption, int top) {
         auto* label = new QLabel(QString::fromUtf8(caption), this);
         place(label, 600, top + 60, 1400, 300);
-        auto* combo = new QComboBox(this);
-        combo->setObjectName(QString::fromLatin1(name));
-        app::setupPicker(combo);
+        QComboBox* combo = app::makeCombo(this, QString::fromLatin1(name));
         label->setBuddy(combo);
         place(combo, 2040, top, 1920, 360);
         return combo;
@@ -78,21 +76,17 @@ void FrmPayDel::cmdYes_Click()
                   + QString::number(rows) + QStringLiteral("條記錄")))
         return;
     // All of the month's rows go, or none: from the last row back, so no row moves up in between.
-    QString failure;
+    QString status;
     const bool ok = db::runInTransaction(
         [&] {
             for (int r = rows - 1; r >= 0; --r) {
                 rs->move(r);
-                if (!rs->deleteCurrent()) {
-                    failure = rs->lastError();
-                    return false;
-                }
+                if (!rs->deleteCurrent()) return false;
             }
             return true;
         },
-        &failure);
-    if (!ok && !failure.startsWith(QStringLiteral("查詢錯誤"))) failure.prepend(QStringLiteral("查詢錯誤"));
-    if (!reportWrite(ok, failure)) {
+        &status);
+    if (!reportWrite(ok, status)) {
         runSql(sql);  // the rows are all still there
         return;
     }

@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStatusBar>
 #include <QTableView>
 #include <QTreeWidget>
 
@@ -64,20 +63,6 @@ qint64 countBy(const QString& sql)
     QString status;
     const db::RecordsetPtr rs = db::ExecuteSQL(sql, status);
     return db::hasRows(rs) ? rs->text(0, 0).toLongLong() : 0;
-}
-
-const app::CaptionList& gridCaptions()
-{
-    static const app::CaptionList captions = {
-        {"YgId", "工號"},          {"Ygname", "姓名"},          {"Ygunit", "單位"},       {"Ygworkday", "出勤天數"},
-        {"Ygjobpay", "工作薪資"},  {"Ygaddpay", "考核加給"},    {"Ygzupay", "職位津貼"},  {"Ygaddworkpay", "加班費用"},
-        {"Ygallworkpay", "全勤獎"}, {"Ygcapay", "獎勵"},        {"Ygotherpay", "其他補助"}, {"Ygzucenca", "資深獎"},
-        {"Ygorderpay", "應發工資"}, {"Ygyearmonth", "年月份"},   {"Ygshenpay", "生活費"},  {"Ygsatpay", "社保費"},
-        {"Ygfupay", "福利金"},     {"Ygcostpay", "懲罰"},       {"Ygcappay", "醫療費用"}, {"Ygtipay", "提留金"},
-        {"Ygothercostpay", "其他扣款"}, {"Ygallothercostpay", "應扣合計"}, {"Ygmustpay", "實發工資"}, {"Ygsex", "性別"},
-        {"Ygqinday", "請假天數"},  {"Ygqintype", "請假類型"},
-    };
-    return captions;
 }
 
 }  // namespace
@@ -237,7 +222,7 @@ void FrmPayIn::Combo4_Change()
 
 void FrmPayIn::GridChina()
 {
-    app::GridC(DataGrid1, gridCaptions());
+    app::GridC(DataGrid1, wageGridCaptions());
 }
 
 db::RecordsetPtr FrmPayIn::requeryGrid()

@@ -1,63 +1,20 @@
 #include "FrmPayIn.h"
 
 #include "app/Controls.h"
-#include "app/YearMonthPickers.h"
 
-#include <QButtonGroup>
-#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace payroll {
-namespace {
 
-QComboBox* combo(QWidget* parent, const char* name, const QStringList& items = {})
-{
-    QComboBox* c = app::makeCombo(parent, QString::fromLatin1(name), items);
-    c->setCompleter(nullptr);
-    return c;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const char* caption)
-{
-    QPushButton* b = app::makeButton(parent, QString::fromLatin1(name), QString::fromUtf8(caption));
-    b->setMinimumWidth(86);
-    return b;
-}
-
-// A frame holding two options side by side, the first one chosen.
-QGroupBox* optionPair(QWidget* parent, const char* title, QRadioButton* first, QRadioButton* second)
-{
-    auto* frame = new QGroupBox(QString::fromUtf8(title), parent);
-    first->setParent(frame);
-    second->setParent(frame);
-    first->setChecked(true);
-    auto* group = new QButtonGroup(frame);
-    group->addButton(first);
-    group->addButton(second);
-    auto* row = new QHBoxLayout(frame);
-    row->setContentsMargins(10, 2, 10, 4);
-    row->addWidget(first);
-    row->addSpacing(12);
-    row->addWidget(second);
-    return frame;
-}
-
-// Label and box pairs of one frame, four pairs to a row.
-struct Cell {
-    const char* caption;
-    const char* control;
-};
-
-}  // namespace
+using namespace app;
 
 void FrmPayIn::buildLayout()
 {
@@ -68,23 +25,16 @@ void FrmPayIn::buildLayout()
     root->addLayout(body, 1);
 
     // Left: the month and the tree of units and the month's wage rows.
-    auto* left = new QGroupBox(this);
-    left->setObjectName(QStringLiteral("Frame6"));
+    auto* left = makeFrame(this, QStringLiteral("Frame6"));
     auto* leftBox = new QGridLayout(left);
     leftBox->setContentsMargins(6, 6, 6, 6);
-    Combo3 = combo(left, "Combo3");
-    Combo4 = combo(left, "Combo4");
-    app::setupPicker(Combo3);
-    app::setupPicker(Combo4);
+    Combo3 = makeCombo(left, QStringLiteral("Combo3"));
+    Combo4 = makeCombo(left, QStringLiteral("Combo4"));
     leftBox->addWidget(new QLabel(QStringLiteral("請選擇年份"), left), 0, 0);
     leftBox->addWidget(Combo3, 0, 1);
     leftBox->addWidget(new QLabel(QStringLiteral("請選擇月份"), left), 1, 0);
     leftBox->addWidget(Combo4, 1, 1);
-    tvTreeView = new QTreeWidget(left);
-    tvTreeView->setObjectName(QStringLiteral("tvTreeView"));
-    tvTreeView->setHeaderHidden(true);
-    tvTreeView->setColumnCount(1);
-    tvTreeView->setUniformRowHeights(true);
+    tvTreeView = makeTree(left);
     tvTreeView->setToolTip(QStringLiteral("請雙擊工號"));
     QPalette navy = tvTreeView->palette();  // the employee nodes' colour
     navy.setColor(QPalette::Text, QColor(0, 0, 128));
@@ -98,54 +48,38 @@ void FrmPayIn::buildLayout()
 
     // Top: the title and the two option pairs.
     auto* top = new QHBoxLayout;
-    Label1 = app::makeHeading(this, QStringLiteral("Label1"), QStringLiteral("工資錄入計算"));
-    Option6 = app::makeOption(this, QStringLiteral("Option6"), QStringLiteral("否"));
-    Option5 = app::makeOption(this, QStringLiteral("Option5"), QStringLiteral("是"));
-    Option2 = app::makeOption(this, QStringLiteral("Option2"), QStringLiteral("否"));
-    Option1 = app::makeOption(this, QStringLiteral("Option1"), QStringLiteral("是"));
+    Label1 = makeHeading(this, QStringLiteral("Label1"), QStringLiteral("工資錄入計算"), 18, kHeadingBlue);
+    Option6 = makeOption(this, QStringLiteral("Option6"), QStringLiteral("否"));
+    Option5 = makeOption(this, QStringLiteral("Option5"), QStringLiteral("是"));
+    Option2 = makeOption(this, QStringLiteral("Option2"), QStringLiteral("否"));
+    Option1 = makeOption(this, QStringLiteral("Option1"), QStringLiteral("是"));
     top->addWidget(Label1, 1);
-    top->addWidget(optionPair(this, "是否離職", Option6, Option5));
-    top->addWidget(optionPair(this, "是否計件工資", Option2, Option1));
+    top->addWidget(makeOptionPair(this, {}, QStringLiteral("是否離職"), Option6, Option5));
+    top->addWidget(makeOptionPair(this, {}, QStringLiteral("是否計件工資"), Option2, Option1));
     right->addLayout(top);
 
-    for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 34}) {
-        auto* box = new QLineEdit(this);
-        box->setObjectName(QStringLiteral("Text%1").arg(n));
-        box->setMinimumWidth(80);
-        m_text[n] = box;
-    }
-    DataCombo1 = combo(this, "DataCombo1");
+    for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 34})
+        m_text[n] = makeText(this, QStringLiteral("Text%1").arg(n), 80);
     // thousands of numbers: sized by a typical number, not by measuring every one
-    DataCombo1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    DataCombo1->setMinimumContentsLength(10);
-    DataCombo5 = combo(this, "DataCombo5");
-    Combo2 = combo(this, "Combo2");
+    DataCombo1 = makeCombo(this, QStringLiteral("DataCombo1"), {}, {.typicalLength = 10});
+    DataCombo5 = makeCombo(this, QStringLiteral("DataCombo5"));
+    Combo2 = makeCombo(this, QStringLiteral("Combo2"));
     Combo2->lineEdit()->setReadOnly(true);
-    Combo1 = combo(this, "Combo1", {QStringLiteral("事假"), QStringLiteral("病假")});
+    Combo1 = makeCombo(this, QStringLiteral("Combo1"), {QStringLiteral("事假"), QStringLiteral("病假")});
     Combo1->setEnabled(false);
     for (int n : {2, 1, 4, 6, 8, 9, 12, 13, 14, 15, 16, 18, 19, 20, 21}) m_text[n]->setReadOnly(true);
     m_text[34]->setEnabled(false);
     m_text[34]->hide();
 
-    const auto frame = [&](const char* name, std::initializer_list<Cell> cells) {
-        auto* f = new QGroupBox(this);
-        f->setObjectName(QString::fromLatin1(name));
-        auto* grid = new QGridLayout(f);
+    // label and box pairs of one frame, four pairs to a row
+    const auto frame = [&](const char* name, const QList<QPair<const char*, const char*>>& cells) {
+        QGroupBox* f = makeFrame(this, QString::fromLatin1(name));
+        QList<Labelled> pairs;
+        for (const auto& [caption, box] : cells) pairs.append({{}, QString::fromUtf8(caption), control(QString::fromLatin1(box))});
+        QGridLayout* grid = makeLabelledGrid(f, pairs, {.perRow = 4});
         grid->setContentsMargins(8, 6, 8, 6);
-        grid->setHorizontalSpacing(6);
         grid->setVerticalSpacing(5);
-        int i = 0;
-        for (const Cell& c : cells) {
-            QWidget* box = control(QString::fromLatin1(c.control));
-            auto* label = new QLabel(QString::fromUtf8(c.caption), f);
-            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            label->setBuddy(box);
-            box->setParent(f);
-            grid->addWidget(label, i / 4, (i % 4) * 2);
-            grid->addWidget(box, i / 4, (i % 4) * 2 + 1);
-            ++i;
-        }
-        for (int col = 1; col < 8; col += 2) grid->setColumnStretch(col, 1);
+        f->setLayout(grid);
         right->addWidget(f);
     };
     frame("Frame1", {{"工號", "DataCombo1"}, {"姓名", "Text2"},     {"單位", "DataCombo5"},   {"性別", "Combo2"},
@@ -157,26 +91,23 @@ void FrmPayIn::buildLayout()
                      {"實發工資", "Text21"}});
 
     // The commands, with the search beside them.
-    auto* commands = new QGroupBox(this);
-    commands->setObjectName(QStringLiteral("Frame3"));
-    auto* row = new QHBoxLayout(commands);
+    QGroupBox* commands = makeFrame(this, QStringLiteral("Frame3"));
+    QHBoxLayout* row = makeButtonRow(commands, {{&cmdadd, "cmdadd", "新增(&A)"},
+                                                {&cmdEdit, "cmdEdit", "修改(&E)"},
+                                                {&cmdDelete, "cmdDelete", "刪除(&D)"},
+                                                {&cmdp, "cmdp", "清空(&P)"},
+                                                {&cmdcancle, "cmdcancle", "退出(&C)"}});
     row->setContentsMargins(8, 4, 8, 4);
-    cmdadd = button(commands, "cmdadd", "新增(&A)");
-    cmdEdit = button(commands, "cmdEdit", "修改(&E)");
-    cmdDelete = button(commands, "cmdDelete", "刪除(&D)");
-    cmdp = button(commands, "cmdp", "清空(&P)");
-    cmdcancle = button(commands, "cmdcancle", "退出(&C)");
+    commands->setLayout(row);
     cmdEdit->setEnabled(false);
     cmdDelete->setEnabled(false);
-    for (QPushButton* b : {cmdadd, cmdEdit, cmdDelete, cmdp, cmdcancle}) row->addWidget(b);
-    Option3 = app::makeOption(this, QStringLiteral("Option3"), QStringLiteral("按工號"));
-    Option4 = app::makeOption(this, QStringLiteral("Option4"), QStringLiteral("按姓名"));
-    QGroupBox* search = optionPair(commands, "", Option3, Option4);
-    search->setObjectName(QStringLiteral("Frame4"));
+    Option3 = makeOption(this, QStringLiteral("Option3"), QStringLiteral("按工號"));
+    Option4 = makeOption(this, QStringLiteral("Option4"), QStringLiteral("按姓名"));
+    QGroupBox* search = makeOptionPair(commands, QStringLiteral("Frame4"), {}, Option3, Option4);
     auto* searchRow = static_cast<QHBoxLayout*>(search->layout());
     m_text[22]->setParent(search);
     m_text[22]->setMinimumWidth(120);
-    cmdseek = button(search, "cmdseek", "查詢(&F)");
+    cmdseek = makeButton(search, QStringLiteral("cmdseek"), QStringLiteral("查詢(&F)"));
     cmdseek->setEnabled(false);
     searchRow->addWidget(m_text[22], 1);
     searchRow->addWidget(cmdseek);
@@ -184,16 +115,16 @@ void FrmPayIn::buildLayout()
     row->addWidget(search, 1);
     right->addWidget(commands);
 
-    DataGrid1 = app::makeGrid(this);
+    DataGrid1 = makeGrid(this);
     right->addWidget(DataGrid1, 1);
 
-    StatusBar1 = app::makeStatusBar(this, &m_panel1);
+    StatusBar1 = makeStatusBar(this, &m_panel1);
     root->addWidget(StatusBar1);
 
     const QList<QWidget*> chain = {text(3), text(1), Combo1, text(5), text(7), text(9), text(11), text(10), text(16),
                                    text(17), text(19), text(15), text(14), cmdadd};
     enterChain(chain);
-    for (int i = 0; i + 1 < chain.size(); ++i) setTabOrder(chain[i], chain[i + 1]);
+    setTabChain(chain);
 
     resize(1060, 700);
     setMinimumSize(1000, 640);

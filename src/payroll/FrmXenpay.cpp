@@ -8,7 +8,6 @@
 #include <cmath>
 
 #include <QButtonGroup>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -22,6 +21,9 @@
 #include <QVBoxLayout>
 
 namespace payroll {
+
+using namespace app;
+
 namespace {
 
 struct Box {
@@ -67,13 +69,6 @@ bool isAmount(const QString& text)
     return db::IsNumeric(text) && std::isfinite(text.trimmed().toDouble());
 }
 
-QGroupBox* makeFrame(QWidget* parent, const char* name, const QString& caption = QString())
-{
-    auto* f = new QGroupBox(caption, parent);
-    f->setObjectName(QString::fromLatin1(name));
-    return f;
-}
-
 }  // namespace
 
 FrmXenpay::FrmXenpay()
@@ -96,68 +91,44 @@ FrmXenpay::FrmXenpay()
 
 void FrmXenpay::buildLayout()
 {
-    Label16 = new QLabel(QStringLiteral("薪資設定"), this);
-    Label16->setObjectName(QStringLiteral("Label16"));
-    Label16->setAlignment(Qt::AlignCenter);
-    QFont title = Label16->font();
-    title.setPointSize(title.pointSize() + 6);
-    title.setBold(true);
-    Label16->setFont(title);
+    Label16 = makeHeading(this, QStringLiteral("Label16"), QStringLiteral("薪資設定"), font().pointSize() + 6);
 
     // Left column: the employee numbers.
-    Frame1 = makeFrame(this, "Frame1");
-    Label1 = new QLabel(QStringLiteral("員工工號"), Frame1);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    DataList1 = new QListView(Frame1);
-    DataList1->setObjectName(QStringLiteral("DataList1"));
-    DataList1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Frame1 = makeFrame(this, QStringLiteral("Frame1"));
+    Label1 = makeLabel(Frame1, QStringLiteral("Label1"), QStringLiteral("員工工號"));
+    DataList1 = makeList(Frame1, QStringLiteral("DataList1"), 110);
     DataList1->setUniformItemSizes(true);
-    DataList1->setFixedWidth(110);
     auto* left = new QVBoxLayout(Frame1);
     left->addWidget(Label1);
     left->addWidget(DataList1, 1);
 
     // The fourteen boxes, four label-and-box pairs to a row.
-    Frame2 = makeFrame(this, "Frame2");
-    auto* grid = new QGridLayout(Frame2);
-    grid->setHorizontalSpacing(8);
+    Frame2 = makeFrame(this, QStringLiteral("Frame2"));
+    QList<Labelled> pairs;
     for (int i = 0; i < kBoxCount; ++i) {
-        auto* label = new QLabel(QString::fromUtf8(kBoxes[i].caption), Frame2);
-        label->setObjectName(QString::fromLatin1(kBoxes[i].label));
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        auto* box = new QLineEdit(Frame2);
-        box->setObjectName(QStringLiteral("Text%1").arg(i + 1));
-        box->setMinimumWidth(80);
-        label->setBuddy(box);
-        grid->addWidget(label, i / 4, (i % 4) * 2);
-        grid->addWidget(box, i / 4, (i % 4) * 2 + 1);
-        boxes << box;
+        boxes << makeText(Frame2, QStringLiteral("Text%1").arg(i + 1), 80);
+        pairs.append({QString::fromLatin1(kBoxes[i].label), QString::fromUtf8(kBoxes[i].caption), boxes.last()});
     }
-    for (int c = 1; c < 8; c += 2) grid->setColumnStretch(c, 1);
+    Frame2->setLayout(makeLabelledGrid(Frame2, pairs, {.perRow = 4, .spacing = 8}));
 
     // The buttons in one row.
-    Frame3 = makeFrame(this, "Frame3");
-    cmdsave = app::makeButton(Frame3, QStringLiteral("cmdsave"), QStringLiteral("保存(&S)"));
-    cmdEdit = app::makeButton(Frame3, QStringLiteral("cmdEdit"), QStringLiteral("修改(&E)"));
-    cmdp = app::makeButton(Frame3, QStringLiteral("cmdp"), QStringLiteral("清空(&P)"));
-    cmdcancle = app::makeButton(Frame3, QStringLiteral("cmdcancle"), QStringLiteral("返回(&C)"));
-    auto* buttons = new QHBoxLayout(Frame3);
-    for (QPushButton* b : {cmdsave, cmdEdit, cmdp, cmdcancle}) {
-        b->setMinimumWidth(96);
-        buttons->addWidget(b);
-    }
+    Frame3 = makeFrame(this, QStringLiteral("Frame3"));
+    Frame3->setLayout(makeButtonRow(Frame3,
+                                    {{&cmdsave, "cmdsave", "保存(&S)"},
+                                     {&cmdEdit, "cmdEdit", "修改(&E)"},
+                                     {&cmdp, "cmdp", "清空(&P)"},
+                                     {&cmdcancle, "cmdcancle", "返回(&C)"}},
+                                    96));
 
     // Search: by number or name, among employees in service or gone.
-    Frame4 = makeFrame(this, "Frame4");
-    Option1 = app::makeOption(Frame4, QStringLiteral("Option1"), QStringLiteral("按工號"));
-    Option2 = app::makeOption(Frame4, QStringLiteral("Option2"), QStringLiteral("按姓名"));
-    Text15 = new QLineEdit(Frame4);
-    Text15->setObjectName(QStringLiteral("Text15"));
-    Text15->setMinimumWidth(140);
-    cmdfind = app::makeButton(Frame4, QStringLiteral("cmdfind"), QStringLiteral("查找(&F)"));
-    Frame5 = makeFrame(Frame4, "Frame5", QStringLiteral("是否離職"));
-    Option4 = app::makeOption(Frame5, QStringLiteral("Option4"), QStringLiteral("否"));
-    Option3 = app::makeOption(Frame5, QStringLiteral("Option3"), QStringLiteral("是"));
+    Frame4 = makeFrame(this, QStringLiteral("Frame4"));
+    Option1 = makeOption(Frame4, QStringLiteral("Option1"), QStringLiteral("按工號"));
+    Option2 = makeOption(Frame4, QStringLiteral("Option2"), QStringLiteral("按姓名"));
+    Text15 = makeText(Frame4, QStringLiteral("Text15"), 140);
+    cmdfind = makeButton(Frame4, QStringLiteral("cmdfind"), QStringLiteral("查找(&F)"));
+    Frame5 = makeFrame(Frame4, QStringLiteral("Frame5"), QStringLiteral("是否離職"));
+    Option4 = makeOption(Frame5, QStringLiteral("Option4"), QStringLiteral("否"));
+    Option3 = makeOption(Frame5, QStringLiteral("Option3"), QStringLiteral("是"));
     auto* keyGroup = new QButtonGroup(this);
     keyGroup->addButton(Option1);
     keyGroup->addButton(Option2);
@@ -182,7 +153,7 @@ void FrmXenpay::buildLayout()
     DataGrid1->horizontalHeader()->setResizeContentsPrecision(200);
     DataGrid1->verticalHeader()->setDefaultSectionSize(22);
 
-    StatusBar1 = app::makeStatusBar(this, &Panel1);
+    StatusBar1 = makeStatusBar(this, &Panel1);
 
     auto* right = new QVBoxLayout;
     right->addWidget(Frame2);
@@ -199,11 +170,7 @@ void FrmXenpay::buildLayout()
     outer->addWidget(StatusBar1);
 
     // Tab: the boxes row by row, then the buttons.
-    QWidget* prev = boxes.first();
-    for (QWidget* w : QList<QWidget*>(boxes.begin() + 1, boxes.end()) + QList<QWidget*>{cmdsave, cmdEdit, cmdp, cmdcancle}) {
-        setTabOrder(prev, w);
-        prev = w;
-    }
+    setTabChain(QList<QWidget*>(boxes.begin(), boxes.end()) + QList<QWidget*>{cmdsave, cmdEdit, cmdp, cmdcancle});
 }
 
 void FrmXenpay::load()

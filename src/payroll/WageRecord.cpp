@@ -14,6 +14,20 @@ const WageColumn kWageColumns[25] = {
     {"Ygmustpay", "Text21"},
 };
 
+const app::CaptionList& wageGridCaptions()
+{
+    static const app::CaptionList captions = {
+        {"YgId", "工號"},          {"Ygname", "姓名"},          {"Ygunit", "單位"},       {"Ygworkday", "出勤天數"},
+        {"Ygjobpay", "工作薪資"},  {"Ygaddpay", "考核加給"},    {"Ygzupay", "職位津貼"},  {"Ygaddworkpay", "加班費用"},
+        {"Ygallworkpay", "全勤獎"}, {"Ygcapay", "獎勵"},        {"Ygotherpay", "其他補助"}, {"Ygzucenca", "資深獎"},
+        {"Ygorderpay", "應發工資"}, {"Ygyearmonth", "年月份"},   {"Ygshenpay", "生活費"},  {"Ygsatpay", "社保費"},
+        {"Ygfupay", "福利金"},     {"Ygcostpay", "懲罰"},       {"Ygcappay", "醫療費用"}, {"Ygtipay", "提留金"},
+        {"Ygothercostpay", "其他扣款"}, {"Ygallothercostpay", "應扣合計"}, {"Ygmustpay", "實發工資"}, {"Ygsex", "性別"},
+        {"Ygqinday", "請假天數"},  {"Ygqintype", "請假類型"},
+    };
+    return captions;
+}
+
 WageRates ratesFrom(const db::Recordset& employee)
 {
     const auto rate = [&](const char* column) { return db::Money::leading(employee.field(QString::fromLatin1(column))); };

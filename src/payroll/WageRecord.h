@@ -1,6 +1,7 @@
 #pragma once
 
 #include "WageCalc.h"
+#include "app/Binding.h"
 #include "data/Recordset.h"
 
 #include <QList>
@@ -15,6 +16,9 @@ struct WageColumn {
 };
 // The 25 columns shown in the entry controls, in the order a stored row is loaded into them.
 extern const WageColumn kWageColumns[25];
+
+// The grid captions of wage rows, in the grid's order of columns.
+const app::CaptionList& wageGridCaptions();
 
 // The salary settings of the current row of an LYYgBase recordset.
 WageRates ratesFrom(const db::Recordset& employee);

@@ -3,14 +3,15 @@
 #include "PrintSupport.h"
 #include "ReportView.h"
 #include "app/Binding.h"
+#include "app/Controls.h"
 #include "app/Platform.h"
 #include "app/YearMonthPickers.h"
 #include "data/SettingsStore.h"
 #include "data/SqlText.h"
+#include "payroll/WageRecord.h"
 
 #include <QApplication>
 #include <QButtonGroup>
-#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -23,6 +24,9 @@
 #include <QVBoxLayout>
 
 namespace reports {
+
+using namespace app;
+
 namespace {
 
 // One print choice: which rows, which report, which title.
@@ -45,22 +49,6 @@ const PrintChoice kChoices[] = {
     {"Option5", "離職員工薪資表打印", "F", "條記錄要打印", "rspAllPayPrint", "月份離職員工薪資表", PageHeader},
 };
 constexpr int kChoiceCount = 5;
-
-const app::CaptionList& gridCaptions()
-{
-    static const app::CaptionList captions = {
-        {"YgId", "工號"},           {"Ygname", "姓名"},           {"Ygunit", "單位"},
-        {"Ygworkday", "出勤天數"},  {"Ygjobpay", "工作薪資"},     {"Ygaddpay", "考核加給"},
-        {"Ygzupay", "職位津貼"},    {"Ygaddworkpay", "加班費用"}, {"Ygallworkpay", "全勤獎"},
-        {"Ygcapay", "獎勵"},        {"Ygotherpay", "其他補助"},   {"Ygzucenca", "資深獎"},
-        {"Ygorderpay", "應發工資"}, {"Ygyearmonth", "年月份"},    {"Ygshenpay", "生活費"},
-        {"Ygsatpay", "社保費"},     {"Ygfupay", "福利金"},        {"Ygcostpay", "懲罰"},
-        {"Ygcappay", "醫療費用"},   {"Ygtipay", "提留金"},        {"Ygothercostpay", "其他扣款"},
-        {"Ygallothercostpay", "應扣合計"}, {"Ygmustpay", "實發工資"}, {"Ygsex", "性別"},
-        {"Ygqinday", "請假天數"},   {"Ygqintype", "請假類型"},
-    };
-    return captions;
-}
 
 const QString kSummarySql = QStringLiteral(
     "select Ygyear,Ygmonth,Ygunit,sum(Ygjobpay) as Ygjobpay,sum(Ygaddpay) as Ygaddpay,sum(Ygzupay) as Ygzupay,"
@@ -87,21 +75,23 @@ FrmPayprint::FrmPayprint()
 
 void FrmPayprint::buildLayout()
 {
-    Label1 = makeHeading(this, "Label1", QStringLiteral("員工工資查詢打印"));
+    Label1 = makeHeading(this, QStringLiteral("Label1"), QStringLiteral("員工工資查詢打印"), font().pointSize() + 8);
 
     Frame1 = makeMonthFrame(this, DataCombo1, DataCombo2);
 
-    Frame2 = makeFrame(this, "Frame2");
-    DataCombo3 = makeCombo(Frame2, "DataCombo3");
-    DataCombo4 = makeCombo(Frame2, "DataCombo4");
-    Text1 = makeBox(Frame2, "Text1");
-    Text2 = makeBox(Frame2, "Text2");
-    layPairs(Frame2, {{makeLabel(Frame2, "Label4", QStringLiteral("單位")), DataCombo3},
-                      {makeLabel(Frame2, "Label5", QStringLiteral("班組")), DataCombo4},
-                      {makeLabel(Frame2, "Label7", QStringLiteral("工號從")), Text1},
-                      {makeLabel(Frame2, "Label8", QStringLiteral("到")), Text2}});
+    Frame2 = makeFrame(this, QStringLiteral("Frame2"));
+    DataCombo3 = makeCombo(Frame2, QStringLiteral("DataCombo3"));
+    DataCombo4 = makeCombo(Frame2, QStringLiteral("DataCombo4"));
+    Text1 = makeText(Frame2, QStringLiteral("Text1"));
+    Text2 = makeText(Frame2, QStringLiteral("Text2"));
+    Frame2->setLayout(makeLabelledGrid(Frame2,
+                                       {{"Label4", "單位", DataCombo3},
+                                        {"Label5", "班組", DataCombo4},
+                                        {"Label7", "工號從", Text1},
+                                        {"Label8", "到", Text2}},
+                                       {.labels = Qt::AlignLeft}));
 
-    Frame4 = makeFrame(this, "Frame4");
+    Frame4 = makeFrame(this, QStringLiteral("Frame4"));
     auto* group = new QButtonGroup(this);
     for (const PrintChoice& c : kChoices) {
         QRadioButton* o = makeOption(Frame4, c.option, QString::fromUtf8(c.caption));
@@ -116,13 +106,13 @@ void FrmPayprint::buildLayout()
     choices->addWidget(options[4], 1, 1);
     choices->addWidget(options[2], 1, 2);
 
-    Frame3 = makeFrame(this, "Frame3");
-    cmdYes = makeButton(Frame3, "cmdYes", QStringLiteral("查詢(&F)"));
-    cmdPrint = makeButton(Frame3, "cmdPrint", QStringLiteral("打印(&P)"));
-    cmdp = makeButton(Frame3, "cmdp", QStringLiteral("清空(&D)"));
-    cmdcancle = makeButton(Frame3, "cmdcancle", QStringLiteral("返回(&C)"));
-    auto* buttons = new QHBoxLayout(Frame3);
-    for (QPushButton* b : {cmdYes, cmdPrint, cmdp, cmdcancle}) buttons->addWidget(b);
+    Frame3 = makeFrame(this, QStringLiteral("Frame3"));
+    Frame3->setLayout(makeButtonRow(Frame3,
+                                    {{&cmdYes, "cmdYes", "查詢(&F)"},
+                                     {&cmdPrint, "cmdPrint", "打印(&P)"},
+                                     {&cmdp, "cmdp", "清空(&D)"},
+                                     {&cmdcancle, "cmdcancle", "返回(&C)"}},
+                                    90));
 
     DataGrid1 = new QTableView(this);
     DataGrid1->setObjectName(QStringLiteral("DataGrid1"));
@@ -163,7 +153,7 @@ void FrmPayprint::chooseOption(QRadioButton* chosen)
 
 void FrmPayprint::GridChina()
 {
-    app::GridC(DataGrid1, gridCaptions());
+    app::GridC(DataGrid1, payroll::wageGridCaptions());
 }
 
 // The refusals shared by the query and the print button.

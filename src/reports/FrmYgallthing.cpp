@@ -3,13 +3,13 @@
 #include "PrintSupport.h"
 #include "ReportView.h"
 #include "app/Binding.h"
+#include "app/Controls.h"
 #include "app/Platform.h"
 #include "app/YearMonthPickers.h"
 #include "data/SettingsStore.h"
 #include "data/SqlText.h"
 
 #include <QButtonGroup>
-#include <QComboBox>
 #include <QDate>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -22,6 +22,9 @@
 #include <QVBoxLayout>
 
 namespace reports {
+
+using namespace app;
+
 namespace {
 
 enum class Kind {
@@ -90,9 +93,9 @@ FrmYgallthing::FrmYgallthing()
 
 void FrmYgallthing::buildLayout()
 {
-    Label1 = makeHeading(this, "Label1", QStringLiteral("請選擇員工資料類別"));
+    Label1 = makeHeading(this, QStringLiteral("Label1"), QStringLiteral("請選擇員工資料類別"), font().pointSize() + 8);
 
-    Frame2 = makeFrame(this, "Frame2");
+    Frame2 = makeFrame(this, QStringLiteral("Frame2"));
     auto* group = new QButtonGroup(this);
     auto* choices = new QGridLayout(Frame2);
     choices->setHorizontalSpacing(18);
@@ -110,26 +113,24 @@ void FrmYgallthing::buildLayout()
 
     Frame1 = makeMonthFrame(this, DataCombo1, DataCombo2);
 
-    Frame3 = makeFrame(this, "Frame3");
-    DataCombo3 = makeCombo(Frame3, "DataCombo3");
-    Text1 = makeBox(Frame3, "Text1");
-    Text2 = makeBox(Frame3, "Text2");
-    Text3 = makeBox(Frame3, "Text3");
-    Text2->setReadOnly(true);
-    Text3->setReadOnly(true);
-    layPairs(Frame3, {{makeLabel(Frame3, "Label4", QStringLiteral("部門")), DataCombo3},
-                      {makeLabel(Frame3, "Label6", QStringLiteral("工號")), Text1},
-                      {makeLabel(Frame3, "Label5", QStringLiteral("入廠日期從")), Text2},
-                      {makeLabel(Frame3, "Label7", QStringLiteral("到")), Text3}});
+    Frame3 = makeFrame(this, QStringLiteral("Frame3"));
+    DataCombo3 = makeCombo(Frame3, QStringLiteral("DataCombo3"));
+    Text1 = makeText(Frame3, QStringLiteral("Text1"));
+    Text2 = makeText(Frame3, QStringLiteral("Text2"), 0, true);
+    Text3 = makeText(Frame3, QStringLiteral("Text3"), 0, true);
+    Frame3->setLayout(makeLabelledGrid(Frame3,
+                                       {{"Label4", "部門", DataCombo3},
+                                        {"Label6", "工號", Text1},
+                                        {"Label5", "入廠日期從", Text2},
+                                        {"Label7", "到", Text3}},
+                                       {.labels = Qt::AlignLeft}));
 
-    Frame4 = makeFrame(this, "Frame4");
-    cmdPrint = makeButton(Frame4, "cmdPrint", QStringLiteral("打印(&P)"));
-    cmdp = makeButton(Frame4, "cmdp", QStringLiteral("清空(&A)"));
-    cmdcancel = makeButton(Frame4, "cmdcancel", QStringLiteral("返回(&C)"));
-    auto* buttons = new QHBoxLayout(Frame4);
+    Frame4 = makeFrame(this, QStringLiteral("Frame4"));
+    QHBoxLayout* buttons = makeButtonRow(
+        Frame4, {{&cmdPrint, "cmdPrint", "打印(&P)"}, {&cmdp, "cmdp", "清空(&A)"}, {&cmdcancel, "cmdcancel", "返回(&C)"}}, 90);
+    buttons->insertStretch(0, 1);
     buttons->addStretch(1);
-    for (QPushButton* b : {cmdPrint, cmdp, cmdcancel}) buttons->addWidget(b);
-    buttons->addStretch(1);
+    Frame4->setLayout(buttons);
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(10, 8, 10, 10);

@@ -165,22 +165,28 @@ namespace {
 
 // A database the program cannot open, and the cause its start-up names.
 struct BadDatabase {
+    const char* name;
     std::function<std::shared_ptr<void>(const QString& path)> arrange;
     QString cause;
 };
+void PrintTo(const BadDatabase& d, std::ostream* os)
+{
+    *os << d.name;
+}
 
 const QString kNotOurs = QStringLiteral("資料庫檔案已損壞,或不是本系統的資料庫");
 using testing_support::writeDatabase;
 
 const BadDatabase kBadDatabases[] = {
-    {[](const QString& p) { QFile::remove(p); return nullptr; }, QStringLiteral("找不到資料庫檔案")},
-    {[](const QString& p) { QFile::remove(p), QDir().mkdir(p); return nullptr; }, kNotOurs},                        // a folder
-    {[](const QString& p) { QFile(p).resize(0); return nullptr; }, kNotOurs},                                        // empty
-    {[](const QString& p) { QFile::remove(p), writeDatabase(p, {}, "create table users(x)"); return nullptr; }, kNotOurs},
-    {[](const QString& p) { QFile::remove(p), writeDatabase(p, "other", "create table users(x)"); return nullptr; }, kNotOurs},
-    {[](const QString& p) { writeDatabase(p, db::ConnectString().key, "drop table users"); return nullptr; }, kNotOurs},
-    {[](const QString& p) { testing_support::damage(p, 100); return nullptr; }, kNotOurs},
-    {[](const QString& p) -> std::shared_ptr<void> {
+    {"Missing", [](const QString& p) { QFile::remove(p); return nullptr; }, QStringLiteral("找不到資料庫檔案")},
+    {"Folder", [](const QString& p) { QFile::remove(p), QDir().mkdir(p); return nullptr; }, kNotOurs},
+    {"Empty", [](const QString& p) { QFile(p).resize(0); return nullptr; }, kNotOurs},
+    {"Unkeyed", [](const QString& p) { QFile::remove(p), writeDatabase(p, {}, "create table users(x)"); return nullptr; }, kNotOurs},
+    {"OtherKey", [](const QString& p) { QFile::remove(p), writeDatabase(p, "other", "create table users(x)"); return nullptr; },
+     kNotOurs},
+    {"NoUsers", [](const QString& p) { writeDatabase(p, db::ConnectString().key, "drop table users"); return nullptr; }, kNotOurs},
+    {"Damaged", [](const QString& p) { testing_support::damage(p, 100); return nullptr; }, kNotOurs},
+    {"Locked", [](const QString& p) -> std::shared_ptr<void> {
          db::setBusyTimeout(100);
          return std::make_shared<testing_support::LockHolder>(p);
      },
@@ -208,4 +214,5 @@ TEST_P(StartUpTest, ADatabaseThatCannotBeOpenedIsReportedAndEndsTheProgram)
     EXPECT_EQ(testing_support::contents(dbPath), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Databases, StartUpTest, ::testing::ValuesIn(kBadDatabases));
+INSTANTIATE_TEST_SUITE_P(Databases, StartUpTest, ::testing::ValuesIn(kBadDatabases),
+                         [](const auto& info) { return std::string(info.param.name); });

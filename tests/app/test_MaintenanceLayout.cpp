@@ -2,59 +2,24 @@
 
 #include "app/ChildWindow.h"
 
-#include <QAbstractButton>
-#include <QDir>
-#include <QLabel>
 #include <QLineEdit>
 
 using testing_support::AppFixture;
 
 using MaintenanceLayoutTest = AppFixture;
 
-// The user, password and About windows: their captions and control texts, shown whole and
-// inside the window. With TOLVANE_SCREENSHOTS set, each is saved there as <name>.png.
-TEST_F(MaintenanceLayoutTest, CaptionsAndTextsShowWhole)
+// The user, password and About windows show their texts whole and inside the window; the
+// scratch boxes of the encoded passwords are never shown.
+TEST_F(MaintenanceLayoutTest, TextsShowWholeAndScratchBoxesHidden)
 {
-    using Texts = QList<QPair<const char*, QString>>;
-    const QList<QPair<const char*, Texts>> windows = {
-        {"frmuseredit",
-         {{"", QStringLiteral("修改用戶信息")}, {"Label4", QStringLiteral("修改用戶信息")}, {"Label1", QStringLiteral("用戶名")},
-          {"Label2", QStringLiteral("密碼")}, {"Label3", QStringLiteral("請再次輸入密碼")}, {"cmdEdit", QStringLiteral("修改(&E)")},
-          {"cmdDelete", QStringLiteral("刪除(&D)")}, {"cmdp", QStringLiteral("清空(&P)")}, {"cmdcancle", QStringLiteral("返回(&C)")}}},
-        {"frmAllPassword",
-         {{"", QStringLiteral("輸入密碼")}, {"Label1", QStringLiteral("請輸入你的密碼")}, {"cmdYes", QStringLiteral("確定(&O)")},
-          {"cmdcancle", QStringLiteral("取消(&C)")}}},
-        {"frmAbout",
-         {{"", QStringLiteral("關於雲杉軟體")}, {"lblTitle", QStringLiteral("雲杉軟體")}, {"lblVersion", QStringLiteral("版本 1.0.0")},
-          {"Label1", QStringLiteral("請與我們聯系......")}, {"cmdOK", QStringLiteral("確定")},
-          {"cmdSysInfo", QStringLiteral("系統資訊(&S)...")}}},
-    };
     login();
-    for (const auto& [name, texts] : windows) {
+    for (const char* name : {"frmuseredit", "frmAllPassword", "frmAbout"}) {
         SCOPED_TRACE(name);
         app::ChildWindow* w = open(QString::fromLatin1(name));
         ASSERT_TRUE(w);
-        for (const auto& [control, text] : texts) {
-            if (!*control) {
-                EXPECT_EQ(w->windowTitle(), text);
-                continue;
-            }
-            QWidget* c = child<QWidget>(w, QString::fromLatin1(control));
-            if (auto* l = qobject_cast<QLabel*>(c)) {
-                EXPECT_EQ(l->text(), text) << control;
-            } else if (auto* b = qobject_cast<QAbstractButton*>(c)) {
-                EXPECT_EQ(b->text(), text) << control;
-            }
-        }
-        // The scratch boxes of the encoded passwords are never shown.
         if (auto* scratch = w->findChild<QLineEdit*>(name == QByteArray("frmuseredit") ? "Text4" : "Text2")) {
             EXPECT_FALSE(scratch->isVisibleTo(w));
         }
-        for (QWidget* c : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            EXPECT_TRUE(w->rect().contains(c->geometry())) << c->objectName().toStdString();
-        for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) EXPECT_GE(b->width(), b->sizeHint().width());
-        for (QLabel* l : w->findChildren<QLabel*>()) EXPECT_GE(l->width(), l->sizeHint().width());
-        if (qEnvironmentVariableIsSet("TOLVANE_SCREENSHOTS"))
-            w->frame()->grab().save(QDir(qEnvironmentVariable("TOLVANE_SCREENSHOTS")).filePath(QString::fromLatin1(name) + ".png"));
+        expectReadable(w);
     }
 }

@@ -7,17 +7,6 @@
 using namespace app;
 using testing_support::AppFixture;
 
-namespace {
-
-QStringList listed(QComboBox& c)
-{
-    QStringList out;
-    for (int i = 0; i < c.count(); ++i) out << c.itemText(i);
-    return out;
-}
-
-}  // namespace
-
 class YearMonthPickersTest : public AppFixture {
 protected:
     QComboBox year, month;
@@ -58,8 +47,8 @@ TEST_F(YearMonthPickersTest, ListsEveryRowInQueryOrderAndTheTextsAreFree)
     exec(QStringLiteral("insert into LYYearmonth values('2024','3'),('2024','1'),('2024','3')"));
     loadYearMonthPickers(&year, &month, QStringLiteral("select * from LYYearmonth"), PickerOrder::BindFirst,
                          QDate(2030, 7, 4));
-    EXPECT_EQ(listed(year), (QStringList{"2024", "2024", "2024"}));
-    EXPECT_EQ(listed(month), (QStringList{"3", "1", "3"}));
+    EXPECT_EQ(listed(&year), (QStringList{"2024", "2024", "2024"}));
+    EXPECT_EQ(listed(&month), (QStringList{"3", "1", "3"}));
     // a month the table lacks is still shown
     EXPECT_EQ(year.currentText(), QStringLiteral("2030"));
     EXPECT_EQ(month.currentText(), QStringLiteral("7"));

@@ -1,4 +1,5 @@
 #include "support/AppFixture.h"
+#include "support/DbFiles.h"
 
 #include "data/Database.h"
 #include "data/ExecuteSQL.h"
@@ -158,7 +159,7 @@ TEST_F(TransactionTest, AFailedWriteRollsBackEveryWrite)
         return !lastCallFailed();
     }, &error);
     EXPECT_FALSE(ok);
-    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(error, QStringLiteral("查詢錯誤forced failure"));
     EXPECT_EQ(count(QStringLiteral("LYYearmonth")), 12);
     EXPECT_EQ(scalar(QStringLiteral("select password from users")), QStringLiteral("061y064y6Dy069y6EyG"));
     EXPECT_EQ(count(QStringLiteral("LYYgRenTotal")), 0);
@@ -176,6 +177,18 @@ TEST_F(TransactionTest, AFailureInsideDoomsTheUnitEvenIfTheBodyGoesOn)
     });
     EXPECT_FALSE(ok);
     EXPECT_EQ(count(QStringLiteral("LYYearmonth"), QStringLiteral("Ygyear='1999'")), 0);
+}
+
+// The status shown for a unit that failed in itself names it a query error too.
+TEST_F(TransactionTest, AUnitThatCannotBeginOrIsGivenUpTellsWhy)
+{
+    QString status;
+    EXPECT_FALSE(runInTransaction([] { return false; }, &status));
+    EXPECT_EQ(status, QStringLiteral("查詢錯誤transaction rolled back"));
+    setBusyTimeout(50);
+    testing_support::LockHolder other(dbPath);
+    EXPECT_FALSE(runInTransaction([] { return true; }, &status));
+    EXPECT_EQ(status, QStringLiteral("查詢錯誤資料庫正被其他使用者鎖定,請稍後再試"));
 }
 
 TEST_F(TransactionTest, NestedUnitsCommitTogether)

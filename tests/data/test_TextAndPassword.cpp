@@ -35,6 +35,7 @@ TEST(SqlTextTest, QuotesAreDoubled)
 {
     EXPECT_EQ(sqlQuote(QStringLiteral("O'Brien")), QStringLiteral("O''Brien"));
     EXPECT_EQ(sqlQuote(QStringLiteral("x' or 'a'='a")), QStringLiteral("x'' or ''a''=''a"));
+    EXPECT_EQ(sqlText(QStringLiteral("x' or 'a'='a")), QStringLiteral("'x'' or ''a''=''a'"));
     EXPECT_EQ(sqlQuote(QStringLiteral("陳大文")), QStringLiteral("陳大文"));
 }
 

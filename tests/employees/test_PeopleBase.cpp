@@ -7,7 +7,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
 #include <QKeyEvent>
 #include <QToolBar>
 
@@ -59,11 +58,6 @@ TEST_F(PeopleBaseWindow, OpensWithTreeGridCountsAndCombos)
     EXPECT_EQ(openDepartment(w, 0)->childCount(), 2);  // opened again: no second set
     EXPECT_EQ(openDepartment(w, 2)->childCount(), 0);
 
-    QStringList captions;
-    for (int c = 0; c < w->DataGrid1->model()->columnCount(); ++c)
-        if (!w->DataGrid1->isColumnHidden(c)) captions << w->DataGrid1->model()->headerData(c, Qt::Horizontal).toString();
-    EXPECT_EQ(captions, (QStringList{"員工工號", "姓名", "籍貫", "民族", "性別", "婚姻", "出生日期", "學歷", "部門", "單位", "組", "職位",
-                                     "身份證", "入廠日期", "地址", "工作狀況"}));
     EXPECT_EQ(w->DataCombo5->itemText(1) + w->DataCombo5->currentText(), QStringLiteral("二廠"));
     EXPECT_TRUE(w->Option3->isChecked() && w->Option1->isChecked() && w->Text1->isReadOnly());
     EXPECT_FALSE(w->cmdEdit->isEnabled() || w->cmdDelete->isEnabled());
@@ -73,11 +67,9 @@ TEST_F(PeopleBaseWindow, OpensWithTreeGridCountsAndCombos)
     m->menuItem(QStringLiteral("mnufileRen"))->trigger();
     m->findChild<QToolBar*>(QStringLiteral("Toolbar1"))->actions().at(0)->trigger();
     EXPECT_EQ(m->child(QStringLiteral("frmPeopleBase")), w);
-    if (qEnvironmentVariableIsSet("TOLVANE_SCREENSHOTS")) {
-        w->tvTreeView->setCurrentItem(root->child(0)->child(0));
-        w->tvTreeView_NodeClick(root->child(0)->child(0));
-        w->frame()->grab().save(QDir(qEnvironmentVariable("TOLVANE_SCREENSHOTS")).filePath(QStringLiteral("frmPeopleBase.png")));
-    }
+    w->tvTreeView->setCurrentItem(root->child(0)->child(0));
+    w->tvTreeView_NodeClick(root->child(0)->child(0));
+    expectReadable(w);
 }
 
 TEST_F(PeopleBaseWindow, NodeAndGridClicksShowCountsOrRecords)

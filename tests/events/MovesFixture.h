@@ -8,10 +8,7 @@
 #include "data/ExecuteSQL.h"
 #include "data/SqlText.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QDir>
-#include <QLabel>
 #include <QListView>
 
 // Two units (A and B, and one without a letter), departments, positions and leaving categories;
@@ -37,8 +34,7 @@ protected:
             for (const char* table : {"LYXensat", "LYYgAddOrOut", "LYYghospital", "LYYgotherCost"})
                 exec(QStringLiteral("insert into %1 (YgId, Ygmonth) values ('%2','9')").arg(table, id));
         }
-        login();
-        QApplication::setActiveWindow(app::FrmMain::instance());  // focus moves only inside the active window
+        loginActive();
     }
 
     void employee(const QString& id, const QString& name, const QString& part, const QString& unit)
@@ -69,13 +65,6 @@ protected:
         return out;
     }
 
-    static QStringList listed(QListView* list)
-    {
-        QStringList out;
-        for (int r = 0; r < list->model()->rowCount(); ++r) out << list->model()->index(r, list->modelColumn()).data().toString();
-        return out;
-    }
-
     // act() refuses with one notice, focusing the box to mend, and leaves every table as it was.
     void expectRefused(const std::function<void()>& act, const QString& message, QWidget* focus)
     {
@@ -100,19 +89,5 @@ protected:
         EXPECT_EQ(boxes.last().text + boxes.last().title, "查詢錯誤forced failure提示");
         EXPECT_EQ(snapshot(), before);
         db::setWriteFailureHook(nullptr);
-    }
-
-    // Nothing clipped: every control inside the window, labels and buttons as wide as their texts;
-    // with TOLVANE_SCREENSHOTS set, the window is saved there as a picture.
-    static void expectReadable(app::ChildWindow* w)
-    {
-        for (QWidget* c : w->findChildren<QWidget*>()) {
-            const bool text = qobject_cast<QLabel*>(c) || qobject_cast<QAbstractButton*>(c);
-            EXPECT_TRUE(!c->isVisibleTo(w) || (w->rect().contains(c->mapTo(w, c->rect().bottomRight()))
-                                               && (!text || c->width() >= c->sizeHint().width())))
-                << c->objectName().toStdString();
-        }
-        if (qEnvironmentVariableIsSet("TOLVANE_SCREENSHOTS"))
-            w->frame()->grab().save(QDir(qEnvironmentVariable("TOLVANE_SCREENSHOTS")).filePath(w->objectName() + ".png"));
     }
 };

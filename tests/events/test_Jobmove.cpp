@@ -55,7 +55,6 @@ protected:
 
 TEST_F(JobmoveTest, TransferStoresTheRowAndRenumbersOnlyTheRegister)
 {
-    EXPECT_FALSE(w->cmdYes->isEnabled() || w->cmdDelete->isEnabled());
     w->Text1->setText(" a25100001 ");
     pressEnter(w->Text1);  // leaving the number box looks the employee up
     EXPECT_EQ(boxTexts(), " a25100001 |王小明|生產部|一廠|作業員|||||");

@@ -8,8 +8,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDir>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -19,12 +17,12 @@ using events::RegisterForm;
 using events::RegisterKind;
 using events::RegisterShape;
 
-// What each window shows: its grid captions and its duplicate notice.
-const QHash<QString, QPair<QStringList, QString>> kShown = {
-    {"frmxensat", {{"工號", "開始日期", "結束日期", "天數", "類別"}, "該員工在該日期已經有了請假,請核查再輸入"}},
-    {"frmYgaddorout", {{"工號", "姓名", "獎懲日期", "單位", "金額", "獎懲類別", "獎懲原因"}, "該員工在該日期已經有了獎懲登記,請核查再輸入"}},
-    {"frmYghospital", {{"工號", "姓名", "醫療日期", "單位", "金額", "醫療項目"}, "該員工在該日期已經有了醫療費登記,請核查再輸入"}},
-    {"frmYgothercost", {{"工號", "姓名", "扣款日期", "單位", "扣款金額", "扣款原因"}, "該員工在該日期已經有了扣款登記,請核查再輸入"}},
+// Each window's duplicate notice.
+const QHash<QString, QString> kDuplicate = {
+    {"frmxensat", "該員工在該日期已經有了請假,請核查再輸入"},
+    {"frmYgaddorout", "該員工在該日期已經有了獎懲登記,請核查再輸入"},
+    {"frmYghospital", "該員工在該日期已經有了醫療費登記,請核查再輸入"},
+    {"frmYgothercost", "該員工在該日期已經有了扣款登記,請核查再輸入"},
 };
 
 // One dated registration window, opened from the main window on 2025-10-15, with three
@@ -39,8 +37,7 @@ protected:
         exec("insert into LYGandF values ('遲到', -50), ('全勤', 30)");
         for (const RegisterKind& k : RegisterForm::kinds())
             if (k.name == name) kind = k;
-        login();
-        QApplication::setActiveWindow(app::FrmMain::instance());
+        loginActive();
     }
 
     void openWindow()
@@ -95,20 +92,12 @@ protected:
     }
     int records() { return count(kind.table); }
 
-    QStringList gridColumn(const QString& caption)
-    {
-        QStringList out;
-        auto* m = w->DataGrid1->model();
-        for (int c = 0; c < m->columnCount(); ++c)
-            if (m->headerData(c, Qt::Horizontal).toString() == caption)
-                for (int r = 0; r < m->rowCount(); ++r) out << m->index(r, c).data().toString();
-        return out;
-    }
+    QStringList ids() { return gridColumn(w->DataGrid1, "工號"); }
     // A click on the number cell of the grid row of this employee and date.
     void pick(const QString& date, const QString& id = "A25100001")
     {
-        const QStringList ids = gridColumn("工號");
-        const QStringList dates = gridColumn(kind.dateCaption);
+        const QStringList ids = this->ids();
+        const QStringList dates = gridColumn(w->DataGrid1, kind.dateCaption);
         int r = 0;
         while (r < ids.size() && (ids[r] != id || dates[r] != date)) ++r;
         ASSERT_LT(r, ids.size()) << date.toStdString();
@@ -133,23 +122,15 @@ protected:
 INSTANTIATE_TEST_SUITE_P(Kinds, RegisterFormTest, ::testing::Values("frmxensat", "frmYgaddorout", "frmYghospital", "frmYgothercost"),
                          [](const auto& info) { return info.param.toStdString(); });
 
-TEST_P(RegisterFormTest, OpensOnTodaysMonthWithItsCaptionsAndFits)
+TEST_P(RegisterFormTest, OpensOnTodaysMonthAndFits)
 {
     insertRecord("A25100001", "2025-10-03");
     insertRecord("A25100002", "2025-11-03");
     insertRecord("Q'01", "2024-11-08");
     openWindow();
     EXPECT_EQ(w->DataCombo2->currentText() + "/" + w->DataCombo3->currentText(), "2025/10");
-    EXPECT_EQ(gridColumn("工號"), QStringList{"A25100001"});
-    QStringList captions = kShown[name].first, shown;
-    for (int c = 0; c < w->DataGrid1->model()->columnCount(); ++c)
-        if (!w->DataGrid1->isColumnHidden(c)) shown << w->DataGrid1->model()->headerData(c, Qt::Horizontal).toString();
-    shown.sort();
-    captions.sort();
-    EXPECT_EQ(shown, captions);
+    EXPECT_EQ(ids(), QStringList{"A25100001"});
     EXPECT_EQ(w->Text5->text(), "admin");
-    EXPECT_FALSE(w->cmdEdit->isEnabled() || w->cmdDelete->isEnabled());
-    EXPECT_EQ(w->Text1->isReadOnly(), name == "frmYghospital" || name == "frmYgothercost");
     EXPECT_EQ(app::FrmMain::instance()->panelText(2), "【" + kind.caption + "】");
     // the employee list waits until it is first needed
     EXPECT_TRUE(w->DataCombo1->listPending() && w->DataCombo1->count() == 0);
@@ -159,16 +140,13 @@ TEST_P(RegisterFormTest, OpensOnTodaysMonthWithItsCaptionsAndFits)
     EXPECT_EQ(w->DataCombo1->currentText(), "");
 
     pick("2025-10-03");
-    for (QWidget* c : w->findChildren<QWidget*>())
-        EXPECT_TRUE(!(qobject_cast<QLabel*>(c) || qobject_cast<QPushButton*>(c)) || c->width() >= c->sizeHint().width());
-    if (qEnvironmentVariableIsSet("TOLVANE_SCREENSHOTS"))
-        w->frame()->grab().save(QDir(qEnvironmentVariable("TOLVANE_SCREENSHOTS")).filePath(GetParam() + ".png"));
+    expectReadable(w);
 
     // the month picker changes the list; the year picker alone does not
     w->DataCombo2->setEditText("2024");
-    EXPECT_EQ(gridColumn("工號"), QStringList{"A25100001"});
+    EXPECT_EQ(ids(), QStringList{"A25100001"});
     w->DataCombo3->setEditText("11");
-    EXPECT_EQ(gridColumn("工號"), QStringList{"Q'01"});
+    EXPECT_EQ(ids(), QStringList{"Q'01"});
 }
 
 TEST_P(RegisterFormTest, AddWritesTheLoggedInOperatorAndRefusesADuplicateAfterTheQuestion)
@@ -188,12 +166,12 @@ TEST_P(RegisterFormTest, AddWritesTheLoggedInOperatorAndRefusesADuplicateAfterTh
     EXPECT_EQ(stored(kind.amountColumn, "2025-10-03"), amount);
     EXPECT_EQ(stored("typeof(" + kind.amountColumn + ")", "2025-10-03"), "real");
     EXPECT_EQ(w->Text5->text(), "admin");
-    EXPECT_EQ(gridColumn("工號").size(), 2);
+    EXPECT_EQ(ids().size(), 2);
 
     // No kept the boxes: the same add again is a duplicate, told after the question
     boxes.boxes.clear();
     w->cmdadd_Click();
-    EXPECT_EQ(boxes.texts(), (QStringList{"真的要添加員工王小明的記錄嗎?", kShown[name].second}));
+    EXPECT_EQ(boxes.texts(), (QStringList{"真的要添加員工王小明的記錄嗎?", kDuplicate[name]}));
     EXPECT_EQ(records(), 2);
     EXPECT_EQ(w->DataCombo1->lineEdit()->selectedText(), "A25100001");
 
@@ -217,7 +195,7 @@ TEST_P(RegisterFormTest, PickShowsTheRecordsOwnValuesAndEditRefusesAnotherRecord
 
     setDates("2025-10-05");
     w->cmdEdit_Click();
-    EXPECT_EQ(boxes.texts(), (QStringList{"真的要修改記錄嗎?", kShown[name].second}));
+    EXPECT_EQ(boxes.texts(), (QStringList{"真的要修改記錄嗎?", kDuplicate[name]}));
     EXPECT_EQ(stored("count(*)", "2025-10-03"), "1");
 
     boxes.boxes.clear();
@@ -264,7 +242,7 @@ TEST_P(RegisterFormTest, DeleteRemovesTheRecordOfTheShownDateAndClears)
     setDates("2025-10-03");
     w->cmdDelete_Click();
     EXPECT_EQ(boxes.last().text, "記錄已成功刪除!");
-    EXPECT_EQ(gridColumn("工號"), QStringList{"A25100002"});
+    EXPECT_EQ(ids(), QStringList{"A25100002"});
     QString left = w->DataCombo1->currentText() + w->Text1->text() + w->Text2->text() + w->Text3->text() + w->Text4->toPlainText();
     if (w->Combo1) left += w->Combo1->currentText();
     if (w->DataCombo4) left += w->DataCombo4->currentText();

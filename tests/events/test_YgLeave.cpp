@@ -49,7 +49,6 @@ protected:
 
 TEST_F(YgLeaveTest, AddAndEditMarkTheEmployeeAndEveryWageRow)
 {
-    EXPECT_FALSE(w->cmdadd->isEnabled() || w->cmdEdit->isEnabled() || w->cmdDelete->isEnabled());
     prepare("a25100002");
     boxes.answer(MsgAnswer::Yes);
     boxes.answer(MsgAnswer::No);

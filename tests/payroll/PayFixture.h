@@ -28,9 +28,7 @@ protected:
         employee("A24010001", "李四", "男", "一廠", "2024-01-01", "T");
         employee("B24010001", "陳五", "男", "二廠", "2024-01-01", "T");
         employee("A23010009", "舊人", "男", "一廠", "2023-01-01", "F");
-        app::FrmMain* m = login();
-        ASSERT_TRUE(m);
-        QApplication::setActiveWindow(m);
+        ASSERT_TRUE(loginActive());
     }
 
     // Rates: day 40, month 1200, living 3 a day, allowance 300, insurance 80, overtime 12.5 an hour.
@@ -63,20 +61,12 @@ protected:
         for (int n : numbers) out << w->text(n)->text();
         return out;
     }
-    // The grid column captioned `caption`, and a click on the row of `id` in it.
-    static int column(QTableView* grid, const QString& caption)
-    {
-        for (int c = 0; c < grid->model()->columnCount(); ++c)
-            if (grid->model()->headerData(c, Qt::Horizontal).toString() == caption) return c;
-        return -1;
-    }
+    // A click on the cell under `caption` in the grid row of `id`.
     static void clickGrid(payroll::FrmPayIn* w, const QString& id, const QString& caption = QStringLiteral("工號"))
     {
-        QAbstractItemModel* m = w->DataGrid1->model();
-        for (int r = 0; r < m->rowCount(); ++r)
-            if (m->index(r, column(w->DataGrid1, QStringLiteral("工號"))).data().toString() == id)
-                return w->DataGrid1_Click(m->index(r, column(w->DataGrid1, caption)));
-        ADD_FAILURE() << "not in the grid: " << id.toStdString();
+        const QModelIndex cell = gridCell(w->DataGrid1, id, caption);
+        ASSERT_TRUE(cell.isValid()) << "not in the grid: " << id.toStdString();
+        w->DataGrid1_Click(cell);
     }
     static QTreeWidgetItem* node(payroll::FrmPayIn* w, const QString& text)
     {

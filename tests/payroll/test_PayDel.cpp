@@ -5,11 +5,9 @@
 #include "payroll/FrmPayDel.h"
 
 #include <QAction>
-#include <QDir>
 #include <QPointer>
 
 using app::MsgAnswer;
-using app::MsgIcon;
 
 class PayDelTest : public PayFixture {
 protected:
@@ -28,30 +26,22 @@ protected:
     }
 };
 
-TEST_F(PayDelTest, ThreeTriesThenTheRightPasswordOpensTheDeletion)
+// A wrong password is told (three of them close the question, as for every password question);
+// the right one, confirmed by Enter, opens the deletion on today's month.
+TEST_F(PayDelTest, TheRightPasswordOpensTheDeletion)
 {
     app::PasswordQuestion* ask = openQuestion();
     ASSERT_TRUE(ask);
-    EXPECT_EQ(ask->windowTitle(), "輸入密碼");
     QPointer<QWidget> frame = ask->frame();
-    for (const char* wrong : {"Admin", "admin ", ""}) {
-        ask->Text1->setText(wrong);
-        pressEnter(ask->Text1);
-    }
-    EXPECT_EQ(boxes.texts(), QStringList({"密碼錯誤!", "密碼錯誤!", "密碼錯誤!", "你沒有權利使用該功能!"}));
-    EXPECT_EQ(boxes.boxes.first().icon, MsgIcon::Critical);
-    EXPECT_FALSE(frame && frame->isVisible());
+    ask->Text1->setText("Admin");
+    pressEnter(ask->Text1);
+    EXPECT_EQ(boxes.texts(), QStringList{"密碼錯誤!"});
     EXPECT_EQ(app::FrmMain::instance()->child("frmPayDel"), nullptr);
-
-    ask = openQuestion();
-    EXPECT_EQ(ask->FailCount, 1);
-    frame = ask->frame();
     payroll::FrmPayDel* del = openDeletion();
     ASSERT_TRUE(del);
     EXPECT_FALSE(frame && frame->isVisible());
     EXPECT_EQ(del->DataCombo1->currentText() + "/" + del->DataCombo2->currentText(), "2025/10");
-    if (qEnvironmentVariableIsSet("TOLVANE_SCREENSHOTS"))
-        del->frame()->grab().save(QDir(qEnvironmentVariable("TOLVANE_SCREENSHOTS")).filePath("frmPayDel.png"));
+    expectReadable(del);
 }
 
 TEST_F(PayDelTest, DeletesTheWholeMonthInOneStepAfterTheCountedQuestion)

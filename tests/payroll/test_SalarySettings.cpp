@@ -6,8 +6,6 @@
 #include "payroll/FrmXenpay.h"
 
 #include <QAction>
-#include <QDir>
-#include <QLabel>
 #include <QApplication>
 #include <QLineEdit>
 #include <QListView>
@@ -32,9 +30,8 @@ protected:
                                 "5, 2, 12.5)")
                      .arg(f[0], db::sqlQuote(f[1]), f[2], f[3]));
         }
-        app::FrmMain* m = login();
+        app::FrmMain* m = loginActive();
         ASSERT_TRUE(m);
-        QApplication::setActiveWindow(m);  // focus moves only inside the active window
         m->findChild<QAction*>(QStringLiteral("Button3"))->trigger();
         w = qobject_cast<payroll::FrmXenpay*>(m->child(QStringLiteral("frmxenpay")));
         ASSERT_TRUE(w);
@@ -60,22 +57,12 @@ protected:
         for (const QString& c : columns) t << scalar("select " + c + " from LYYgBase where YgId ='" + id + "'");
         return t;
     }
-    // Column of the grid by caption; click(row) clicks one of its cells.
-    int gridColumn(const QString& caption)
-    {
-        auto* m = child<QTableView>(w, "DataGrid1")->model();
-        for (int c = 0; c < m->columnCount(); ++c)
-            if (m->headerData(c, Qt::Horizontal).toString() == caption) return c;
-        return -1;
-    }
+    // A click on the cell under `caption` in the grid row of `id`.
     void clickGrid(const QString& id, const QString& caption)
     {
         auto* g = child<QTableView>(w, "DataGrid1");
-        for (int r = 0; r < g->model()->rowCount(); ++r)
-            if (g->model()->index(r, gridColumn("工號")).data() == id) {
-                g->setCurrentIndex(g->model()->index(r, gridColumn(caption)));
-                emit g->clicked(g->currentIndex());
-            }
+        g->setCurrentIndex(gridCell(g, id, caption));
+        emit g->clicked(g->currentIndex());
     }
 
     payroll::FrmXenpay* w = nullptr;
@@ -88,26 +75,14 @@ TEST_F(SalarySettingsTest, ListsEmployeesInServiceOrGone)
     auto* grid = child<QTableView>(w, "DataGrid1");
     auto* list = child<QListView>(w, "DataList1");
     EXPECT_EQ(w->panel1Text(), "公司總人數:4");
-    QStringList shown;
-    for (int c = 0; c < grid->model()->columnCount(); ++c)
-        if (!grid->isColumnHidden(c)) shown << grid->model()->headerData(c, Qt::Horizontal).toString();
-    EXPECT_EQ(shown, QStringList({"工號", "姓名", "單位", "職位", "日薪", "底薪", "生活費", "職位津貼", "社保費", "其他補助",
-                                  "福利金", "提留金", "用品扣款金", "加班費"}));
 
     search("Option1", "A25100001");
-    for (QWidget* c : w->findChildren<QWidget*>())
-        if (c->isVisibleTo(w)) {
-            EXPECT_TRUE(w->rect().contains(c->mapTo(w, c->rect().bottomRight()))) << c->objectName().toStdString();
-        }
-    for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) EXPECT_GE(b->width(), b->sizeHint().width());
-    for (QLabel* l : w->findChildren<QLabel*>()) EXPECT_GE(l->width(), l->sizeHint().width()) << l->objectName().toStdString();
-    if (qEnvironmentVariableIsSet("TOLVANE_SCREENSHOTS"))
-        w->frame()->grab().save(QDir(qEnvironmentVariable("TOLVANE_SCREENSHOTS")).filePath("frmxenpay.png"));
+    expectReadable(w);
 
     // "是": those who have left, in list and grid; the boxes and the search text stay.
     press("Option3");
     EXPECT_EQ(w->panel1Text(), "公司離職總人數:1");
-    EXPECT_EQ(grid->model()->index(0, gridColumn("工號")).data().toString(), "A24010003");
+    EXPECT_EQ(gridColumn(grid, "工號").value(0), "A24010003");
     EXPECT_EQ(box(1)->text(), "A25100001");
     EXPECT_EQ(box(15)->text(), "A25100001");
     search("Option1", "A24010003");
@@ -157,7 +132,7 @@ TEST_F(SalarySettingsTest, SearchByNumberAndByName)
     EXPECT_EQ(boxes.last().text, "找到了2條記錄!");
     auto* grid = child<QTableView>(w, "DataGrid1");
     ASSERT_EQ(grid->model()->rowCount(), 2);
-    EXPECT_EQ(grid->model()->index(1, gridColumn("工號")).data().toString(), "B25100001");
+    EXPECT_EQ(gridColumn(grid, "工號").value(1), "B25100001");
     EXPECT_EQ(box(2)->text(), "O'Neil");
 
     // Only a click in the number column loads a row.

@@ -11,7 +11,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QLineEdit>
 
 // Wage rows of October 2025 (and one of September), employees, a company row, and every
@@ -40,9 +39,7 @@ protected:
                          "values ('%1', '%2', '%3', '%4', '%5', '%6')")
                      .arg(r[0], db::sqlQuote(r[1]), r[2], r[3], r[4], r[5]));
         reports::setReportSink([this](const reports::ReportRequest& r) { shown << r; });
-        app::FrmMain* m = login();
-        ASSERT_TRUE(m);
-        QApplication::setActiveWindow(m);
+        ASSERT_TRUE(loginActive());
     }
     // Opens a window as the operator does, by its menu item or toolbar button.
     void openBy(const char* action, const char* window)
@@ -88,18 +85,6 @@ protected:
     {
         if (auto* c = w->findChild<QComboBox*>(name)) return c->currentText();
         return child<QLineEdit>(w, name)->text();
-    }
-    // The control holding the focus (an editable combo rather than its line edit).
-    static QString focusName()
-    {
-        QWidget* f = QApplication::focusWidget();
-        if (f && qobject_cast<QComboBox*>(f->parentWidget())) f = f->parentWidget();
-        return f ? f->objectName() : QString();
-    }
-    void screenshot(const QString& file)
-    {
-        if (qEnvironmentVariableIsSet("TOLVANE_SCREENSHOTS"))
-            w->frame()->grab().save(QDir(qEnvironmentVariable("TOLVANE_SCREENSHOTS")).filePath(file));
     }
 
     app::ChildWindow* w = nullptr;

@@ -57,7 +57,7 @@ TEST_F(DetailReportsTest, EachOptionPrintsItsRowsUnderItsTitle)
     EXPECT_EQ(numbers("F"), "B002:1");
     print("Option7", "", "B001");
     EXPECT_EQ(column(shown[0], "YgNumId"), QStringList{"4"});
-    screenshot("frmYgallthing.png");
+    expectReadable(w);
 }
 
 TEST_F(DetailReportsTest, MonthIsRequiredExceptForThePersonnelList)

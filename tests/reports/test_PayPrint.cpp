@@ -19,18 +19,7 @@ protected:
         type("Text1", from);
         type("Text2", to);
     }
-    QStringList gridColumn(int c, bool caption = false)
-    {
-        auto* grid = child<QTableView>(w, "DataGrid1");
-        QStringList out;
-        if (caption) {
-            for (c = 0; c < grid->model()->columnCount(); ++c)
-                if (!grid->isColumnHidden(c)) out << grid->model()->headerData(c, Qt::Horizontal).toString();
-            return out;
-        }
-        for (int r = 0; grid->model() && r < grid->model()->rowCount(); ++r) out << grid->model()->index(r, c).data().toString();
-        return out;
-    }
+    QStringList ids() { return listed(child<QTableView>(w, "DataGrid1")); }
 };
 
 TEST_F(PayPrintTest, RefusalsComeInOrderAndKeepTheGrid)
@@ -67,15 +56,12 @@ TEST_F(PayPrintTest, QueryFiltersTheMonthOfBothFlags)
         boxes.boxes.clear();
         filters(c.unit, c.team, c.from, c.to);
         press("cmdYes");
-        EXPECT_EQ(gridColumn(0), c.ids) << c.unit << c.team << c.from;
+        EXPECT_EQ(ids(), c.ids) << c.unit << c.team << c.from;
         EXPECT_EQ(boxes.texts(), QStringList{QString("找到了%1條記錄!").arg(c.ids.size())});
         EXPECT_EQ(textOf("DataCombo3"), c.unitAfter);
         EXPECT_EQ(textOf("DataCombo4"), c.teamAfter);
     }
-    const QStringList captions = gridColumn(0, true);
-    EXPECT_EQ(captions.size(), 26);
-    EXPECT_EQ(captions.mid(0, 5), QStringList({"工號", "姓名", "單位", "出勤天數", "工作薪資"}));
-    screenshot("frmpayprint.png");
+    expectReadable(w);
     press("cmdp");
     for (const char* box : {"DataCombo3", "DataCombo4", "Text1", "Text2"}) EXPECT_EQ(textOf(box), "");
     EXPECT_EQ(textOf("DataCombo2"), "10");

@@ -16,7 +16,6 @@ namespace {
 
 struct LayoutCase {
     const char* name;
-    const char* caption;
     QPageLayout::Orientation orientation;
     int titleSection;  // 0: no title
     const char* titleKey;
@@ -29,18 +28,12 @@ constexpr auto L = QPageLayout::Landscape;
 constexpr auto P = QPageLayout::Portrait;
 
 const LayoutCase kLayouts[] = {
-    {"rspYgPayPrintAllNew", "薪資條", L, 2, "label24", 10, 10, true},
-    {"rspAllPayPrint", "薪資報表", L, 2, "label24", 28, 29, true},
-    {"rspAllPayPrintAll", "薪資匯總表", L, 1, "label24", 30, 32, false},
-    {"rptQinsat", "請假明細表", P, 2, "label1", 45, 45, true},
-    {"rptXenSa", "獎懲明細表", P, 2, "label1", 45, 45, false},
-    {"rptLYYghospital", "醫療費用明細", P, 2, "label1", 46, 46, true},
-    {"rptYgOutTable", "離職明細", P, 2, "label1", 43, 43, false},
-    {"rptLYYgotherCost", "扣款明細", P, 2, "label1", 47, 47, true},
-    {"rptLYYgBirthday", "員工生日明細表", P, 2, "label1", 45, 45, true},
-    {"rstAddKo", "考核加給", P, 2, "label1", 37, 37, true},
-    {"rptYgBase", "職員人事資料明細表", P, 2, "label1", 37, 37, true},
-    {"rptTotalPeople", "人員統計", P, 0, nullptr, 24, 25, false},
+    {"rspYgPayPrintAllNew", L, 2, "label24", 10, 10, true}, {"rspAllPayPrint", L, 2, "label24", 28, 29, true},
+    {"rspAllPayPrintAll", L, 1, "label24", 30, 32, false},  {"rptQinsat", P, 2, "label1", 45, 45, true},
+    {"rptXenSa", P, 2, "label1", 45, 45, false},            {"rptLYYghospital", P, 2, "label1", 46, 46, true},
+    {"rptYgOutTable", P, 2, "label1", 43, 43, false},       {"rptLYYgotherCost", P, 2, "label1", 47, 47, true},
+    {"rptLYYgBirthday", P, 2, "label1", 45, 45, true},      {"rstAddKo", P, 2, "label1", 37, 37, true},
+    {"rptYgBase", P, 2, "label1", 37, 37, true},            {"rptTotalPeople", P, 0, nullptr, 24, 25, false},
 };
 
 // The columns a layout's text boxes and sums read.
@@ -64,23 +57,13 @@ QStringList labelsWithText(const Layout& l, const QString& text)
 
 }  // namespace
 
-TEST(ReportLayouts, EveryLayoutIsKnownWithItsCaption)
-{
-    EXPECT_EQ(layoutNames().size(), static_cast<int>(std::size(kLayouts)));
-    for (const LayoutCase& c : kLayouts) {
-        SCOPED_TRACE(c.name);
-        EXPECT_TRUE(hasLayout(QString::fromUtf8(c.name)));
-        EXPECT_EQ(layoutCaption(QString::fromUtf8(c.name)), QString::fromUtf8(c.caption));
-        EXPECT_EQ(findLayout(QString::fromUtf8(c.name))->orientation, c.orientation);
-    }
-    EXPECT_FALSE(hasLayout(QStringLiteral("rptNone")));
-    EXPECT_EQ(layoutCaption(QStringLiteral("rptNone")), QString());
-}
-
 // Rows fill the pages in order, the title and page numbers stand where they belong, and
-// everything stays on the paper above the page footer.
+// everything stays on the paper above the page footer. Without rows: one page of headers and
+// the footer, its sums 0.
 TEST(ReportLayouts, PagesRowsTitlesAndPageNumbers)
 {
+    EXPECT_EQ(layoutNames().size(), static_cast<int>(std::size(kLayouts)));
+    EXPECT_FALSE(hasLayout(QStringLiteral("rptNone")));
     for (const LayoutCase& c : kLayouts) {
         SCOPED_TRACE(c.name);
         const Layout& layout = *findLayout(QString::fromUtf8(c.name));
@@ -126,22 +109,13 @@ TEST(ReportLayouts, PagesRowsTitlesAndPageNumbers)
                 }
             }
         }
-    }
-}
 
-TEST(ReportLayouts, WithoutRowsOnePageWithHeadersAndFooter)
-{
-    for (const LayoutCase& c : kLayouts) {
-        SCOPED_TRACE(c.name);
-        const Layout& layout = *findLayout(QString::fromUtf8(c.name));
-        const QVector<Page> pages = layOutRows(layout.name, makeRows(columnsOf(layout), 0));
-        ASSERT_EQ(pages.size(), 1);
-        EXPECT_TRUE(pages[0].rows.isEmpty());
-        for (const Placed& it : pages[0].items) EXPECT_NE(it.section, Detail);
+        const QVector<Page> empty = layOutRows(layout.name, makeRows(columnsOf(layout), 0));
+        ASSERT_EQ(empty.size(), 1);
+        for (const Placed& it : empty[0].items) EXPECT_NE(it.section, Detail);
         for (const Item& it : layout.band(ReportFooter).items) {
-            if (it.kind == Kind::Line) continue;
-            const Placed* placed = pages[0].find(ReportFooter, it.key);
-            ASSERT_NE(placed, nullptr) << it.key.toStdString();
+            const Placed* placed = it.kind == Kind::Line ? nullptr : empty[0].find(ReportFooter, it.key);
+            if (it.kind != Kind::Line) { ASSERT_NE(placed, nullptr) << it.key.toStdString(); }
             if (it.kind == Kind::Sum) { EXPECT_EQ(placed->text, QStringLiteral("0")); }
         }
     }

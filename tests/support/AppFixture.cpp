@@ -8,13 +8,17 @@
 #include "data/ExecuteSQL.h"
 #include "data/SettingsStore.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
+#include <QListView>
 #include <QSettings>
+#include <QTableView>
 
 namespace testing_support {
 
@@ -114,11 +118,78 @@ app::FrmMain* AppFixture::login(const QString& user, const QString& password)
     return app::FrmMain::instance();
 }
 
+app::FrmMain* AppFixture::loginActive()
+{
+    app::FrmMain* main = login();
+    EXPECT_NE(main, nullptr);
+    QApplication::setActiveWindow(main);
+    return main;
+}
+
 app::ChildWindow* AppFixture::open(const QString& name)
 {
     app::FrmMain* main = app::FrmMain::instance();
     EXPECT_NE(main, nullptr);
     return main ? main->showChild(name) : nullptr;
+}
+
+void AppFixture::expectReadable(app::ChildWindow* w)
+{
+    for (QWidget* c : w->findChildren<QWidget*>()) {
+        if (!c->isVisibleTo(w)) continue;
+        const bool text = qobject_cast<QLabel*>(c) || qobject_cast<QAbstractButton*>(c);
+        EXPECT_TRUE(w->rect().contains(c->mapTo(w, c->rect().bottomRight()))) << c->objectName().toStdString();
+        EXPECT_TRUE(!text || c->width() >= c->sizeHint().width()) << c->objectName().toStdString();
+    }
+    if (qEnvironmentVariableIsSet("TOLVANE_SCREENSHOTS"))
+        w->frame()->grab().save(QDir(qEnvironmentVariable("TOLVANE_SCREENSHOTS")).filePath(w->objectName() + ".png"));
+}
+
+QStringList AppFixture::gridColumn(QTableView* grid, const QString& caption)
+{
+    QStringList out;
+    const QAbstractItemModel* m = grid->model();
+    for (int c = 0; m && c < m->columnCount(); ++c)
+        if (m->headerData(c, Qt::Horizontal).toString() == caption)
+            for (int r = 0; r < m->rowCount(); ++r) out << m->index(r, c).data().toString();
+    return out;
+}
+
+QModelIndex AppFixture::gridCell(QTableView* grid, const QString& id, const QString& caption)
+{
+    const QAbstractItemModel* m = grid->model();
+    int idColumn = -1, column = -1;
+    for (int c = 0; m && c < m->columnCount(); ++c) {
+        const QString header = m->headerData(c, Qt::Horizontal).toString();
+        if (header == QStringLiteral("工號")) idColumn = c;
+        if (header == caption) column = c;
+    }
+    for (int r = 0; idColumn >= 0 && r < m->rowCount(); ++r)
+        if (m->index(r, idColumn).data().toString() == id) return m->index(r, column);
+    return {};
+}
+
+QStringList AppFixture::listed(QAbstractItemView* view)
+{
+    QStringList out;
+    const auto* list = qobject_cast<QListView*>(view);
+    const QAbstractItemModel* m = view->model();
+    for (int r = 0; m && r < m->rowCount(); ++r) out << m->index(r, list ? list->modelColumn() : 0).data().toString();
+    return out;
+}
+
+QStringList AppFixture::listed(const QComboBox* combo)
+{
+    QStringList out;
+    for (int i = 0; i < combo->count(); ++i) out << combo->itemText(i);
+    return out;
+}
+
+QString AppFixture::focusName()
+{
+    QWidget* f = QApplication::focusWidget();
+    if (f && qobject_cast<QComboBox*>(f->parentWidget())) f = f->parentWidget();
+    return f ? f->objectName() : QString();
 }
 
 void AppFixture::pressEnter(QWidget* w)

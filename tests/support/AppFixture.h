@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QList>
+#include <QModelIndex>
 #include <QString>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -15,6 +16,9 @@
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 class QAbstractButton;
+class QAbstractItemView;
+class QComboBox;
+class QTableView;
 namespace app {
 class ChildWindow;
 class FrmMain;
@@ -65,6 +69,8 @@ protected:
 
     // Logs in through the login window; returns the main window.
     app::FrmMain* login(const QString& user = QStringLiteral("admin"), const QString& password = QStringLiteral("admin"));
+    // Logs in as admin and makes the main window the active one: focus moves only inside it.
+    app::FrmMain* loginActive();
     // Opens a window from the main window by name.
     app::ChildWindow* open(const QString& name);
 
@@ -76,6 +82,19 @@ protected:
     }
     // Presses Enter in a control.
     static void pressEnter(QWidget* w);
+
+    // Nothing clipped: every shown control inside the window, labels and buttons as wide as
+    // their texts. With TOLVANE_SCREENSHOTS set, the window is saved there as <objectName>.png.
+    static void expectReadable(app::ChildWindow* w);
+    // The texts of a grid's column captioned `caption`, row by row.
+    static QStringList gridColumn(QTableView* grid, const QString& caption);
+    // The cell under `caption` in the row whose "工號" reads id (invalid when there is none).
+    static QModelIndex gridCell(QTableView* grid, const QString& id, const QString& caption = QStringLiteral("工號"));
+    // The items of a list or combo, or of a grid's first column.
+    static QStringList listed(QAbstractItemView* view);
+    static QStringList listed(const QComboBox* combo);
+    // The objectName of the control holding the focus (an editable combo rather than its line edit).
+    static QString focusName();
 
     QTemporaryDir tmp;
     QString dbPath;
