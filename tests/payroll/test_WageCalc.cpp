@@ -10,18 +10,18 @@ using namespace payroll;
 namespace {
 
 // "Text3=30;Combo2=女" -> boxes
-WageBoxes boxesOf(const char* spec)
+WageBoxes boxesOf(const char* text)
 {
     WageBoxes b;
-    for (const QString& pair : QString::fromUtf8(spec).split(QLatin1Char(';'), Qt::SkipEmptyParts))
+    for (const QString& pair : QString::fromUtf8(text).split(QLatin1Char(';'), Qt::SkipEmptyParts))
         b.insert(pair.section(QLatin1Char('='), 0, 0), pair.section(QLatin1Char('='), 1));
     return b;
 }
 
 // day pay, month pay, living cost a day, position allowance, social insurance, overtime an hour
-WageRates ratesOf(const char* spec)
+WageRates ratesOf(const char* text)
 {
-    const QStringList r = QString::fromLatin1(spec).split(QLatin1Char(' '));
+    const QStringList r = QString::fromLatin1(text).split(QLatin1Char(' '));
     const auto at = [&](int i) { return Money::leading(r.value(i)); };
     return {at(0), at(1), at(2), at(3), at(4), at(5)};
 }
