@@ -1,5 +1,6 @@
 #include "Paginate.h"
 
+#include "data/Money.h"
 #include "data/Recordset.h"
 #include "data/SqlText.h"
 
@@ -38,75 +39,16 @@ QString cellText(const QVariant& value)
     return t;
 }
 
-namespace {
-
-// A decimal number held as an integer count of 10^-scale units.
-class DecimalSum {
-public:
-    void add(const QString& plain)
-    {
-        QString t = plain;
-        bool neg = t.startsWith(QLatin1Char('-'));
-        if (neg || t.startsWith(QLatin1Char('+'))) t.remove(0, 1);
-        const int dot = t.indexOf(QLatin1Char('.'));
-        const QString whole = dot < 0 ? t : t.left(dot);
-        const QString frac = dot < 0 ? QString() : t.mid(dot + 1);
-        if (frac.size() > m_scale) rescale(static_cast<int>(frac.size()));
-        __int128 units = 0;
-        for (QChar ch : whole) units = units * 10 + (ch.unicode() - '0');
-        for (int i = 0; i < m_scale; ++i) units = units * 10 + (i < frac.size() ? frac.at(i).unicode() - '0' : 0);
-        m_units += neg ? -units : units;
-    }
-
-    QString text() const
-    {
-        __int128 u = m_units < 0 ? -m_units : m_units;
-        QString digits;
-        do {
-            digits.prepend(QChar('0' + static_cast<int>(u % 10)));
-            u /= 10;
-        } while (u > 0);
-        while (digits.size() <= m_scale) digits.prepend(QLatin1Char('0'));
-        QString whole = digits.left(digits.size() - m_scale), frac = digits.right(m_scale);
-        while (frac.endsWith(QLatin1Char('0'))) frac.chop(1);
-        QString s = frac.isEmpty() ? whole : whole + QLatin1Char('.') + frac;
-        if (m_units < 0) s.prepend(QLatin1Char('-'));
-        int significant = 0;
-        for (QChar ch : s)
-            if (ch.isDigit() && (significant || ch != QLatin1Char('0'))) ++significant;
-        return significant > 15 ? db::numberText(s.toDouble()) : s;
-    }
-
-private:
-    void rescale(int scale)
-    {
-        for (; m_scale < scale; ++m_scale) m_units *= 10;
-    }
-    __int128 m_units = 0;
-    int m_scale = 0;
-};
-
-// A value as a plain decimal text ("12.5", "-3"); anything else reads as its leading number.
-QString plainNumber(const QVariant& v)
-{
-    if (!v.isValid() || v.isNull()) return QStringLiteral("0");
-    QString t = db::Recordset::valueText(v).trimmed();
-    if (!db::IsNumeric(t)) t = db::numberText(db::Val(t));
-    if (t.contains(QLatin1Char('e'), Qt::CaseInsensitive)) {
-        const double d = t.toDouble();
-        if (qAbs(d) < 1e-15) return QStringLiteral("0");
-        t = QString::number(d, 'f', 15);
-    }
-    return t;
-}
-
-}  // namespace
-
+// Exact: each value is taken by its decimal text, so 0.1 + 0.2 prints 0.3; a text that is no
+// number counts by its leading number, an empty cell as 0.
 QString columnSum(const Rows& rows, int column)
 {
-    DecimalSum total;
+    db::Money total;
     if (column >= 0)
-        for (const auto& r : rows.values) total.add(plainNumber(r.value(column)));
+        for (const auto& r : rows.values) {
+            const QVariant& v = r.value(column);
+            if (v.isValid() && !v.isNull()) total += db::Money::leading(db::Recordset::valueText(v).trimmed());
+        }
     return total.text();
 }
 
