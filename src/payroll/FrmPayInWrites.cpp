@@ -17,6 +17,13 @@ QString q(const QString& value)
     return db::sqlQuote(value);
 }
 
+// The stored row of an employee, year and month.
+QString wageRowQuery(const QString& number, const QString& year, const QString& month)
+{
+    return QStringLiteral("select * from LYYgPay where YgId ='") + q(number) + QStringLiteral("' and Ygyear ='") + q(year)
+           + QStringLiteral("'and Ygmonth='") + q(month) + QStringLiteral("'");
+}
+
 }  // namespace
 
 // The checks, the employee's settings and the calculation into the boxes; nullptr when refused.
@@ -57,8 +64,7 @@ void FrmPayIn::cmdadd_Click()
     const db::RecordsetPtr employee = checkAndCalculate(true);
     if (!employee) return;
     const QString number = DataCombo1->currentText().trimmed();
-    runSql(QStringLiteral("select * from LYYgPay where YgId ='") + q(number) + QStringLiteral("' and Ygyear ='") + q(year())
-           + QStringLiteral("'and Ygmonth='") + q(month()) + QStringLiteral("'"));
+    runSql(wageRowQuery(number, year(), month()));
     if (!app::ask(QStringLiteral("真的要添加員工") + text(2)->text() + QStringLiteral("在") + year() + QStringLiteral("年") + month()
                   + QStringLiteral("月的記錄嗎?")))
         return;
@@ -84,8 +90,7 @@ void FrmPayIn::cmdEdit_Click()
 {
     const db::RecordsetPtr employee = checkAndCalculate(false);
     if (!employee) return;
-    runSql(QStringLiteral("select * from LYYgPay where YgId ='") + q(DataCombo1->currentText().trimmed())
-           + QStringLiteral("' and Ygyear ='") + q(year()) + QStringLiteral("'and Ygmonth='") + q(month()) + QStringLiteral("'"));
+    runSql(wageRowQuery(DataCombo1->currentText().trimmed(), year(), month()));
     if (app::ask(QStringLiteral("真的要修改員工") + text(2)->text() + QStringLiteral("在") + year() + QStringLiteral("年") + month()
                  + QStringLiteral("月的記錄嗎?"))) {
         if (!rs) {
