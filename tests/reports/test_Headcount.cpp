@@ -3,27 +3,29 @@
 #include "app/Headcount.h"
 #include "data/Database.h"
 
-#include <QAction>
-
 class HeadcountTest : public ReportsFixture {
 protected:
+    void SetUp() override
+    {
+        ReportsFixture::SetUp();
+        exec("insert into LYYgRenTotal values ('old', 1, 'old', 1)");
+    }
     QStringList table()
     {
         return scalar("select group_concat(ifnull(YgPart,'-') || '|' || ifnull(YgPartR,'-') || '|' || ifnull(Ygunit,'-') "
-                      "|| '|' || ifnull(YgunitR,'-'), ' ') from LYYgRenTotal")
-            .split(' ', Qt::SkipEmptyParts);
+                      "|| '|' || ifnull(YgunitR,'-'), ' ') from LYYgRenTotal").split(' ', Qt::SkipEmptyParts);
     }
 };
 
 TEST_F(HeadcountTest, RebuildsBothListsSideBySideUntilBothEnd)
 {
     EXPECT_FALSE(app::FrmMain::instance()->menuItem("mnuTotalAllYg")->isEnabled());
-    exec("insert into LYYgRenTotal values ('old', 1, 'old', 1)");
     for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
         boxes.boxes.clear();
         shown.clear();
         app::headcountStatistics();
-        EXPECT_EQ(table(), QStringList({"O'Neil部|1|一廠|2", "品管部|1|二廠|2", "生產部|2|-|-"})) << run;
+        EXPECT_EQ(table(), QStringList({"O'Neil部|1|一廠|2", "品管部|1|二廠|2", "生產部|2|-|-"}));
         EXPECT_EQ(boxes.texts(), QStringList({"真的要進行職員統計明細嗎?", "成功!"}));
         EXPECT_EQ(boxes.last().icon, app::MsgIcon::None);
         ASSERT_EQ(shown.size(), 1);
@@ -35,11 +37,9 @@ TEST_F(HeadcountTest, RebuildsBothListsSideBySideUntilBothEnd)
 
 TEST_F(HeadcountTest, NoOrAFailedWriteLeavesTheTableAsItWas)
 {
-    exec("insert into LYYgRenTotal values ('old', 1, 'old', 1)");
     boxes.answer(app::MsgAnswer::No);
     app::headcountStatistics();
     EXPECT_EQ(table(), QStringList{"old|1|old|1"});
-
     boxes.boxes.clear();
     int inserts = 0;
     db::setWriteFailureHook([&](const QString& sql) { return sql.startsWith("insert") && ++inserts == 2; });
