@@ -5,11 +5,6 @@
 
 class HeadcountTest : public ReportsFixture {
 protected:
-    void SetUp() override
-    {
-        ReportsFixture::SetUp();
-        exec("insert into LYYgRenTotal values ('old', 1, 'old', 1)");
-    }
     QStringList table()
     {
         return scalar("select group_concat(ifnull(YgPart,'-') || '|' || ifnull(YgPartR,'-') || '|' || ifnull(Ygunit,'-') "
@@ -20,6 +15,7 @@ protected:
 TEST_F(HeadcountTest, RebuildsBothListsSideBySideUntilBothEnd)
 {
     EXPECT_FALSE(app::FrmMain::instance()->menuItem("mnuTotalAllYg")->isEnabled());
+    exec("insert into LYYgRenTotal values ('old', 1, 'old', 1)");
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run);
         boxes.boxes.clear();
@@ -37,6 +33,7 @@ TEST_F(HeadcountTest, RebuildsBothListsSideBySideUntilBothEnd)
 
 TEST_F(HeadcountTest, NoOrAFailedWriteLeavesTheTableAsItWas)
 {
+    exec("insert into LYYgRenTotal values ('old', 1, 'old', 1)");
     boxes.answer(app::MsgAnswer::No);
     app::headcountStatistics();
     EXPECT_EQ(table(), QStringList{"old|1|old|1"});

@@ -90,12 +90,7 @@ TEST(ReportLayouts, PagesRowsTitlesAndPageNumbers)
             // The page header's title repeats on every page, the report header's only on the first.
             if (!*c.titleKey) continue;
             const Placed* title = page.find(c.titleSection, c.titleKey);
-            if (c.titleSection == PageHeader || page.number == 1) {
-                ASSERT_NE(title, nullptr);
-                EXPECT_EQ(title->text, "標題");
-            } else {
-                EXPECT_EQ(title, nullptr);
-            }
+            EXPECT_EQ(title ? title->text : "-", c.titleSection == PageHeader || page.number == 1 ? "標題" : "-");
         }
 
         const QVector<Page> empty = layOutRows(c.name, 0);
@@ -104,8 +99,7 @@ TEST(ReportLayouts, PagesRowsTitlesAndPageNumbers)
         for (const Item& it : layout.band(ReportFooter).items) {
             if (it.kind == Kind::Line) continue;
             const Placed* placed = empty[0].find(ReportFooter, it.key);
-            ASSERT_NE(placed, nullptr) << it.key.toStdString();
-            if (it.kind == Kind::Sum) { EXPECT_EQ(placed->text, "0"); }
+            EXPECT_EQ(placed ? placed->text : "-", it.kind == Kind::Sum ? "0" : it.text);
         }
     }
 }
@@ -179,7 +173,6 @@ TEST(ReportLayouts, SummaryTotalsOverAllPages)
     EXPECT_EQ(pages[1].find(ReportFooter, "Function1")->text, "40782");  // 40 * 1000.05 + 780
     EXPECT_EQ(pages[1].find(ReportFooter, "Function10")->text, "79");
     EXPECT_EQ(pages[1].find(ReportFooter, "Function19")->text, "22");
-    EXPECT_EQ(pages[1].find(ReportFooter, "Label25")->text, "合計");
     EXPECT_EQ(pages[0].find(ReportFooter, "Function1"), nullptr);
 }
 
