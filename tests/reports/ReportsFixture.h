@@ -4,6 +4,7 @@
 
 #include "app/ChildWindow.h"
 #include "app/FrmMain.h"
+#include "data/Database.h"
 #include "reports/ReportView.h"
 
 #include <QAbstractButton>

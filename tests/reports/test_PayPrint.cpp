@@ -1,7 +1,5 @@
 #include "ReportsFixture.h"
 
-#include "data/Database.h"
-
 #include <QTableView>
 
 class PayPrintTest : public ReportsFixture {

@@ -76,8 +76,10 @@ TEST(ReportLayouts, PagesRowsTitlesAndPageNumbers)
         for (const Item& it : layout.band(PageHeader).items) {
             if (it.kind != Kind::Label || (it.text != "%p" && it.text != "%P")) continue;
             ++numbers;
-            for (const Page& page : pages)
-                EXPECT_EQ(page.find(PageHeader, it.key)->text, it.text == "%p" ? QString::number(page.number) : "3");
+            for (const Page& page : pages) {
+                const Placed* placed = page.find(PageHeader, it.key);
+                EXPECT_EQ(placed ? placed->text : "-", it.text == "%p" ? QString::number(page.number) : "3");
+            }
         }
         EXPECT_EQ(numbers, c.pageNumber ? 2 : 0);
         for (const Page& page : pages) {
