@@ -4,12 +4,11 @@
 
 #include "app/ChildWindow.h"
 #include "app/FrmMain.h"
-#include "data/SqlText.h"
+#include "data/Database.h"
 #include "reports/ReportView.h"
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -21,37 +20,22 @@ protected:
     {
         AppFixture::SetUp();
         exec("insert into FactoryName (Factoryname, facatorynames) values ('ABC Ltd', ' ABC ')");
-        // YgId, unit, class, flag, work pay, month
-        const char* pay[][6] = {{"A001", "一廠", "甲", "T", "100", "10"}, {"A002", "一廠", "乙", "T", "200", "10"},
-                                {"B001", "二廠", "甲", "T", "300", "10"}, {"B002", "二廠", "甲", "F", "400", "10"},
-                                {"C001", "O'K廠", "乙", "T", "500", "10"}, {"A001", "一廠", "甲", "T", "900", "9"}};
-        for (const auto& r : pay)
-            exec(QString("insert into LYYgPay (YgId, Ygunit, Ygclass, YgYesOrNo, Ygjobpay, Ygyear, Ygmonth) "
-                         "values ('%1', '%2', '%3', '%4', %5, '2025', '%6')")
-                     .arg(r[0], db::sqlQuote(r[1]), r[2], r[3], r[4], r[5]));
-        // YgId, department, unit, birth, hired, flag
-        const char* staff[][6] = {{"A001", "生產部", "一廠", "1990-10-03", "2020-01-05", "T"},
-                                  {"A002", "生產部", "一廠", "1985-10-20", "2021-06-01", "T"},
-                                  {"B001", "品管部", "二廠", "1992-03-07", "2022-03-01", "T"},
-                                  {"B002", "O'Neil部", "二廠", "1988-10-01", "2019-09-09", "F"}};
-        for (const auto& r : staff)
-            exec(QString("insert into LYYgBase (YgId, YgPart, Ygunit, Ygbirth, YgInFactory, YgYesOrNo) "
-                         "values ('%1', '%2', '%3', '%4', '%5', '%6')")
-                     .arg(r[0], db::sqlQuote(r[1]), r[2], r[3], r[4], r[5]));
+        exec("insert into LYYgPay (YgId, Ygunit, Ygclass, YgYesOrNo, Ygjobpay, Ygyear, Ygmonth) values "
+             "('A001', '一廠', '甲', 'T', 100, '2025', '10'), ('A002', '一廠', '乙', 'T', 200, '2025', '10'), "
+             "('B001', '二廠', '甲', 'T', 300, '2025', '10'), ('B002', '二廠', '甲', 'F', 400, '2025', '10'), "
+             "('C001', 'O''K廠', '乙', 'T', 500, '2025', '10'), ('A001', '一廠', '甲', 'T', 900, '2025', '9')");
+        exec("insert into LYYgBase (YgId, YgPart, Ygunit, Ygbirth, YgInFactory, YgYesOrNo) values "
+             "('A001', '生產部', '一廠', '1990-10-03', '2020-01-05', 'T'), ('A002', '生產部', '一廠', '1985-10-20', '2021-06-01', 'T'), "
+             "('B001', '品管部', '二廠', '1992-03-07', '2022-03-01', 'T'), ('B002', 'O''Neil部', '二廠', '1988-10-01', '2019-09-09', 'F')");
         reports::setReportSink([this](const reports::ReportRequest& r) { shown << r; });
         ASSERT_TRUE(loginActive());
     }
+    void TearDown() override { reports::setReportSink(nullptr); AppFixture::TearDown(); }
     // Opens a window as the operator does, by its menu item or toolbar button.
     void openBy(const char* action, const char* window)
     {
         app::FrmMain::instance()->findChild<QAction*>(action)->trigger();
-        w = app::FrmMain::instance()->child(window);
-        ASSERT_TRUE(w);
-    }
-    void TearDown() override
-    {
-        reports::setReportSink(nullptr);
-        AppFixture::TearDown();
+        ASSERT_TRUE(w = app::FrmMain::instance()->child(window));
     }
 
     // One column of every row a report was given.
@@ -76,10 +60,21 @@ protected:
     }
 
     void press(const char* name) { child<QAbstractButton>(w, name)->click(); }
-    void type(const char* name, const QString& text)
+    // Types each text into its box (a combo's edit text or a line edit).
+    using Texts = std::initializer_list<std::pair<const char*, QString>>;
+    void type(Texts texts)
     {
-        if (auto* c = w->findChild<QComboBox*>(name)) c->setEditText(text);
-        else child<QLineEdit>(w, name)->setText(text);
+        for (const auto& [name, text] : texts)
+            if (auto* c = w->findChild<QComboBox*>(name)) c->setEditText(text);
+            else child<QLineEdit>(w, name)->setText(text);
+    }
+    // Forgets the boxes and reports seen so far, types the texts and presses `button`.
+    void run(const char* button, Texts texts = {})
+    {
+        boxes.boxes.clear();
+        shown.clear();
+        type(texts);
+        press(button);
     }
     QString textOf(const char* name)
     {

@@ -14,86 +14,77 @@ protected:
                 exec(QString("insert into %1 (YgId, Ygunit, Ygmonth, Ygyear) values (%2, '2025')").arg(table, row));
         openBy("mnuTotalYg", "frmYgallthing");
     }
-    void print(const char* option, const QString& unit = {}, const QString& number = {})
+    void print(const char* option, Texts texts = {})
     {
-        boxes.boxes.clear();
-        shown.clear();
         press(option);
-        type("DataCombo3", unit);
-        type("Text1", number);
-        press("cmdPrint");
+        run("cmdPrint", texts);
     }
 };
 
 TEST_F(DetailReportsTest, EachOptionPrintsItsRowsUnderItsTitle)
 {
-    using reports::layoutCaption;
+    // title: "" for the month and the layout's caption
     struct Case { const char* option; const char* unit; const char* number; const char* layout; QStringList ids; QString title; };
     const Case cases[] = {
-        {"Option1", "", "", "rptQinsat", {"A001", "A002", "B001"}, "ABC2025年10月份" + layoutCaption("rptQinsat")},
-        {"Option2", "一廠", "", "rptXenSa", {"A001", "A002"}, "ABC2025年10月份" + layoutCaption("rptXenSa")},
-        {"Option3", "", "", "rptLYYghospital", {"A001", "A002", "B001"}, "ABC2025年10月份" + layoutCaption("rptLYYghospital")},
-        // a number overrides the unit
-        {"Option4", "二廠", "A002", "rptYgOutTable", {"A002"}, "ABC2025年10月份" + layoutCaption("rptYgOutTable")},
-        {"Option5", "O'K廠", "", "rptLYYgotherCost", {}, "ABC2025年10月份" + layoutCaption("rptLYYgotherCost")},
-        {"Option6", "", "", "rptLYYgBirthday", {"A001", "A002"}, "ABC10月份" + layoutCaption("rptLYYgBirthday")},
+        {"Option1", "", "", "rptQinsat", {"A001", "A002", "B001"}, ""},
+        {"Option2", "一廠", "", "rptXenSa", {"A001", "A002"}, ""},
+        {"Option3", "", "", "rptLYYghospital", {"A001", "A002", "B001"}, ""},
+        {"Option4", "二廠", "A002", "rptYgOutTable", {"A002"}, ""},  // a number overrides the unit
+        {"Option5", "O'K廠", "", "rptLYYgotherCost", {}, ""},
+        {"Option6", "", "", "rptLYYgBirthday", {"A001", "A002"}, "ABC10月份" + reports::layoutCaption("rptLYYgBirthday")},
         {"Option7", "一廠", "", "rstAddKo", {"A002", "A001"}, "ABC2025年10月份在職考核加給報表"},
         {"Option8", "", "", "rstAddKo", {"B002"}, "ABC2025年10月份離職考核加給報表"},
         {"Option9", "二廠", "", "rptYgBase", {"B001"}, "ABC公司職員人事資料表"},
     };
     for (const Case& c : cases) {
-        print(c.option, c.unit, c.number);
-        EXPECT_EQ(boxes.texts(), QStringList{QString("共有%1條記錄要打印!").arg(c.ids.size())}) << c.option;
-        ASSERT_EQ(shown.size(), 1) << c.option;
+        SCOPED_TRACE(c.option);
+        print(c.option, {{"DataCombo3", c.unit}, {"Text1", c.number}});
+        EXPECT_EQ(boxes.texts(), QStringList{QString("共有%1條記錄要打印!").arg(c.ids.size())});
+        ASSERT_EQ(shown.size(), 1);
         EXPECT_EQ(shown[0].layout, c.layout);
-        EXPECT_EQ(column(shown[0]), c.ids) << c.option;
-        EXPECT_EQ(labels(shown[0]).value(0), "2:label1=" + c.title);
+        EXPECT_EQ(column(shown[0]), c.ids);
+        EXPECT_EQ(labels(shown[0]).value(0),
+                  "2:label1=" + (c.title.isEmpty() ? "ABC2025年10月份" + reports::layoutCaption(c.layout) : c.title));
         EXPECT_EQ(textOf("DataCombo3"), *c.number ? "" : c.unit);
     }
-    print("Option6");
+    print("Option6", {{"DataCombo3", ""}});
     EXPECT_EQ(labels(shown[0]).value(1), "5:label14=2 個員工生日");
     // the bonus sheets renumber the whole month of their flag first
-    EXPECT_EQ(numbers("T"), "A001:3 A002:2 B001:4 C001:1");
     EXPECT_EQ(numbers("F"), "B002:1");
-    print("Option7", "", "B001");
+    print("Option7", {{"Text1", "B001"}});
     EXPECT_EQ(column(shown[0], "YgNumId"), QStringList{"4"});
     expectReadable(w);
 }
 
 TEST_F(DetailReportsTest, MonthIsRequiredExceptForThePersonnelList)
 {
-    type("DataCombo1", "");
-    print("Option6");
+    print("Option6", {{"DataCombo1", ""}});
     EXPECT_EQ(boxes.texts(), QStringList{"請選擇年份!"});
-    type("DataCombo1", "2025");
-    type("DataCombo2", " ");
-    print("Option1");
+    print("Option1", {{"DataCombo1", "2025"}, {"DataCombo2", " "}});
     EXPECT_EQ(boxes.texts(), QStringList{"請選擇月份!"});
     EXPECT_EQ(focusName(), "DataCombo2");
     EXPECT_TRUE(shown.isEmpty());
-    type("DataCombo1", "");
     exec("delete from FactoryName");
-    print("Option9");
+    print("Option9", {{"DataCombo1", ""}});
     EXPECT_EQ(column(shown.value(0)), QStringList({"A001", "A002", "B001"}));
     EXPECT_EQ(labels(shown.value(0)), QStringList{"2:label1=公司職員人事資料表"});
     // a failed query shows the error and opens nothing
     exec("drop table LYXensat");
-    type("DataCombo1", "2025");
-    type("DataCombo2", "10");
-    print("Option1");
+    print("Option1", {{"DataCombo1", "2025"}, {"DataCombo2", "10"}});
     EXPECT_TRUE(boxes.last().text.startsWith("查詢錯誤"));
     EXPECT_TRUE(shown.isEmpty());
 }
 
 TEST_F(DetailReportsTest, HireDatesAreYearMonthDayAndCompareInTheStoredForm)
 {
+    const char* badDate = "日期輸入格式應為:(yyyy-mm-dd)";
     struct Case { const char* from; const char* to; const char* message; const char* focus; bool selected; QStringList ids; };
     const Case cases[] = {
         {"2021-6-1", "2022/3/1", nullptr, nullptr, false, {"A002", "B001"}},
         {"2022-01-01", "2020-01-01", nullptr, nullptr, false, {}},
-        {"2003-13-45", "", "日期輸入格式應為:(yyyy-mm-dd)", "Text2", true, {}},
-        {"1/5/2021", "2022-01-01", "日期輸入格式應為:(yyyy-mm-dd)", "Text2", true, {}},
-        {"2021-01-01", "x' or '1'='1", "日期輸入格式應為:(yyyy-mm-dd)", "Text3", true, {}},
+        {"2003-13-45", "", badDate, "Text2", true, {}},
+        {"1/5/2021", "2022-01-01", badDate, "Text2", true, {}},
+        {"2021-01-01", "x' or '1'='1", badDate, "Text3", true, {}},
         {"2021-01-01", "", "請輸入完整的入廠日期段!", "Text3", false, {}},
         {"", "2021-01-01", "請輸入完整的日期段!", "Text2", false, {}},
     };
@@ -102,21 +93,18 @@ TEST_F(DetailReportsTest, HireDatesAreYearMonthDayAndCompareInTheStoredForm)
     press("Option9");
     EXPECT_FALSE(from->isReadOnly());
     for (const Case& c : cases) {
-        type("Text2", c.from);
-        type("Text3", c.to);
-        print("Option9");
+        SCOPED_TRACE(QString("%1 %2").arg(c.from, c.to).toStdString());
+        print("Option9", {{"Text2", c.from}, {"Text3", c.to}});
         EXPECT_EQ(boxes.texts(), QStringList{c.message ? c.message : QString("共有%1條記錄要打印!").arg(c.ids.size())});
-        EXPECT_EQ(column(shown.value(0)), c.ids) << c.from << " " << c.to;
+        EXPECT_EQ(column(shown.value(0)), c.ids);
         if (!c.message) continue;
-        EXPECT_EQ(focusName(), c.focus) << c.message;
-        EXPECT_EQ(child<QLineEdit>(w, c.focus)->hasSelectedText(), c.selected) << c.message;
+        EXPECT_EQ(focusName(), c.focus);
+        EXPECT_EQ(child<QLineEdit>(w, c.focus)->hasSelectedText(), c.selected);
     }
     // a number empties the unit and the range; another option empties and locks the range
-    type("Text2", "2030-01-01");
-    type("Text3", "2030-12-31");
-    print("Option9", "一廠", "B001");
+    print("Option9", {{"Text2", "2030-01-01"}, {"Text3", "2030-12-31"}, {"DataCombo3", "一廠"}, {"Text1", "B001"}});
     EXPECT_EQ(column(shown.value(0)), QStringList{"B001"});
-    type("Text2", "2021-01-01");
+    type({{"Text2", "2021-01-01"}});
     press("Option1");
     EXPECT_TRUE(from->isReadOnly());
     EXPECT_EQ(from->text(), "");

@@ -1,7 +1,5 @@
 #include "ReportsFixture.h"
 
-#include "data/Database.h"
-
 #include <QTableView>
 
 class PayPrintTest : public ReportsFixture {
@@ -12,14 +10,11 @@ protected:
         if (HasFatalFailure()) return;
         openBy("Button5", "frmpayprint");
     }
-    void filters(const QString& unit, const QString& team, const QString& from, const QString& to)
+    // Unit, class and number range, then `button`.
+    void filter(const char* button, const QString& unit, const QString& team, const QString& from = {}, const QString& to = {})
     {
-        type("DataCombo3", unit);
-        type("DataCombo4", team);
-        type("Text1", from);
-        type("Text2", to);
+        run(button, {{"DataCombo3", unit}, {"DataCombo4", team}, {"Text1", from}, {"Text2", to}});
     }
-    QStringList ids() { return listed(child<QTableView>(w, "DataGrid1")); }
 };
 
 TEST_F(PayPrintTest, RefusalsComeInOrderAndKeepTheGrid)
@@ -29,12 +24,9 @@ TEST_F(PayPrintTest, RefusalsComeInOrderAndKeepTheGrid)
                           {"2025", "10", "A001", "", "請輸入工號", "Text2"}, {"2025", "10", "", "B001", "請輸入工號", "Text1"}};
     for (const Case& c : cases)
         for (const char* button : {"cmdYes", "cmdPrint"}) {
-            boxes.boxes.clear();
-            type("DataCombo1", c.year);
-            type("DataCombo2", c.month);
-            filters("", "", c.from, c.to);
-            press(button);
-            EXPECT_EQ(boxes.texts(), QStringList{c.text}) << button;
+            SCOPED_TRACE(button);
+            run(button, {{"DataCombo1", c.year}, {"DataCombo2", c.month}, {"Text1", c.from}, {"Text2", c.to}});
+            EXPECT_EQ(boxes.texts(), QStringList{c.text});
             EXPECT_EQ(focusName(), c.focus) << c.text;
         }
     EXPECT_TRUE(shown.isEmpty());
@@ -43,23 +35,21 @@ TEST_F(PayPrintTest, RefusalsComeInOrderAndKeepTheGrid)
 
 TEST_F(PayPrintTest, QueryFiltersTheMonthOfBothFlags)
 {
-    struct Case { const char* unit; const char* team; const char* from; const char* to; QStringList ids; const char* unitAfter; const char* teamAfter; };
+    struct Case { const char* unit; const char* team; const char* from; const char* to; QStringList ids; const char* unitAfter; };
     const Case cases[] = {
-        {"", "", "", "", {"A001", "A002", "B001", "B002", "C001"}, "", ""},
-        {"", "甲", "", "", {"A001", "B001", "B002"}, "", "甲"},
-        {"O'K廠", "", "", "", {"C001"}, "O'K廠", ""},
-        // a number range replaces the unit; the query keeps the class
-        {"二廠", "甲", "A001", "B001", {"A001", "B001"}, "", "甲"},
-        {"", "", "B002", "A001", {}, "", ""},
+        {"", "", "", "", {"A001", "A002", "B001", "B002", "C001"}, ""},
+        {"", "甲", "", "", {"A001", "B001", "B002"}, ""},
+        {"O'K廠", "", "", "", {"C001"}, "O'K廠"},
+        {"二廠", "甲", "A001", "B001", {"A001", "B001"}, ""},  // a number range replaces the unit; the class stays
+        {"", "", "B002", "A001", {}, ""},
     };
     for (const Case& c : cases) {
-        boxes.boxes.clear();
-        filters(c.unit, c.team, c.from, c.to);
-        press("cmdYes");
-        EXPECT_EQ(ids(), c.ids) << c.unit << c.team << c.from;
+        SCOPED_TRACE(QString("%1 %2 %3").arg(c.unit, c.team, c.from).toStdString());
+        filter("cmdYes", c.unit, c.team, c.from, c.to);
+        EXPECT_EQ(listed(child<QTableView>(w, "DataGrid1")), c.ids);
         EXPECT_EQ(boxes.texts(), QStringList{QString("找到了%1條記錄!").arg(c.ids.size())});
         EXPECT_EQ(textOf("DataCombo3"), c.unitAfter);
-        EXPECT_EQ(textOf("DataCombo4"), c.teamAfter);
+        EXPECT_EQ(textOf("DataCombo4"), c.team);
     }
     expectReadable(w);
     press("cmdp");
@@ -69,10 +59,8 @@ TEST_F(PayPrintTest, QueryFiltersTheMonthOfBothFlags)
 
 TEST_F(PayPrintTest, PrintNumbersTheWholeMonthThenShowsTheChosenReport)
 {
-    struct Case {
-        const char* option; const char* unit; const char* team; const char* from; const char* to;
-        const char* layout; const char* message; QStringList ids; const char* ending;
-    };
+    struct Case { const char* option; const char* unit; const char* team; const char* from; const char* to;
+                  const char* layout; const char* message; QStringList ids; const char* ending; };
     const Case cases[] = {
         {"Option1", "", "", "", "", "rspYgPayPrintAllNew", "共有4記錄要打印", {"C001", "A002", "A001", "B001"}, "在職員工薪資條"},
         {"Option2", "一廠", "", "", "", "rspAllPayPrint", "共有2條記錄要打印", {"A002", "A001"}, "在職員工薪資表"},
@@ -82,15 +70,13 @@ TEST_F(PayPrintTest, PrintNumbersTheWholeMonthThenShowsTheChosenReport)
         {"Option1", "二廠", "乙", "A001", "A999", "rspYgPayPrintAllNew", "共有2記錄要打印", {"A002", "A001"}, "在職員工薪資條"},
     };
     for (const Case& c : cases) {
-        boxes.boxes.clear();
-        shown.clear();
+        SCOPED_TRACE(c.option);
         press(c.option);
-        filters(c.unit, c.team, c.from, c.to);
-        press("cmdPrint");
+        filter("cmdPrint", c.unit, c.team, c.from, c.to);
         EXPECT_EQ(boxes.texts(), QStringList{c.message});
-        ASSERT_EQ(shown.size(), 1) << c.option;
+        ASSERT_EQ(shown.size(), 1);
         EXPECT_EQ(shown[0].layout, c.layout);
-        EXPECT_EQ(column(shown[0]), c.ids) << c.option;
+        EXPECT_EQ(column(shown[0]), c.ids);
         EXPECT_EQ(labels(shown[0]), QStringList{QString("2:label24=ABC2025年10月份") + c.ending});
         EXPECT_EQ(textOf("DataCombo4"), *c.from ? "" : c.team);
     }
@@ -105,8 +91,7 @@ TEST_F(PayPrintTest, SummarySumsEveryUnitOfTheMonthWithoutTheFilters)
 {
     exec("delete from FactoryName");
     press("Option3");
-    filters("一廠", "甲", "", "");
-    press("cmdPrint");
+    filter("cmdPrint", "一廠", "甲");
     EXPECT_TRUE(boxes.texts().isEmpty());
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown[0].layout, "rspAllPayPrintAll");
@@ -125,7 +110,6 @@ TEST_F(PayPrintTest, FailuresShowTheErrorAndOpenNoReport)
     press("cmdPrint");
     db::setWriteFailureHook(nullptr);
     EXPECT_EQ(numbers("T"), "A001:- A002:- B001:- C001:-");
-
     exec("alter table LYYgPay rename to LYYgPayOld");
     press("Option3");
     press("cmdPrint");

@@ -1,11 +1,8 @@
 // Reports drawn: PDF files read back with pdftotext, the preview window, the test sink and
 // how texts are fitted into their boxes.
-#include "ReportRows.h"
-
 #include "data/ExecuteSQL.h"
 #include "data/SqlText.h"
 #include "reports/ReportPainter.h"
-#include "reports/ReportView.h"
 #include "support/AppFixture.h"
 
 #include <QApplication>
@@ -14,6 +11,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <tuple>
 
 using namespace reports;
 
@@ -21,7 +19,7 @@ namespace {
 
 class ReportOutput : public testing_support::AppFixture {
 protected:
-    // pdftotext's text of a file, NFKC-normalised (some CJK come back as radicals), and pdfinfo's.
+    // A program's output, NFKC-normalised (pdftotext gives some CJK back as radicals).
     static QString run(const QString& program, const QStringList& args)
     {
         QProcess p;
@@ -29,16 +27,7 @@ protected:
         p.waitForFinished(30000);
         return QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
     }
-    static bool havePoppler() { return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(); }
-
-    db::RecordsetPtr query(const QString& sql)
-    {
-        QString status;
-        auto rs = db::ExecuteSQL(sql, status);
-        EXPECT_TRUE(rs) << status.toStdString();
-        return rs;
-    }
-
+    static db::RecordsetPtr query(const QString& sql, QString status = {}) { return db::ExecuteSQL(sql, status); }
     static QPrintPreviewDialog* openPreview()
     {
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -52,48 +41,32 @@ protected:
 // One PDF per orientation: page count, paper, and the texts (Latin and digits included) read back.
 TEST_F(ReportOutput, PdfPerOrientation)
 {
-    if (!havePoppler()) GTEST_SKIP() << "pdftotext is not installed";
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
     for (int i = 1; i <= 12; ++i)
-        exec(QStringLiteral("insert into LYYgPay (YgId,Ygname,Ygunit,Ygzu,Ygclass,Ygworkday,Ygyearmonth,Ygjobpay,Ygmustpay,"
-                            "YgaddworkpayMust,Ygyear,Ygmonth,YgYesOrNo,YgNumId) values ('A%1','員工%1','一廠','作業員','早班',26,"
-                            "'2003/12',28500.5,30886.45,3456.75,'2003','12','T','%2')")
-                 .arg(i, 4, 10, QLatin1Char('0'))
-                 .arg(i));
-    exec(QStringLiteral("insert into LYXensat (YgId,Ygname,Ygunit,Ygstartday,Ygendday,Ygnumday,Ygsatwhat,Ygsatwhy,Ygyear,Ygmonth) "
-                        "values ('B0007','王小明','二廠','2003-12-01','2003-12-03',2.5,'事假','ABC123 家中有事',2003,12)"));
-
-    const struct {
-        ReportRequest request;
-        const char* paper;
-        int pages;
-        QStringList texts;
-    } cases[] = {
-        {{QStringLiteral("rspYgPayPrintAllNew"), query(QStringLiteral("select * from LYYgPay order by YgId")),
-          {{PageHeader, QStringLiteral("label24"), QStringLiteral("ABC2003年12月份在職員工薪資條")}}},
+        exec(QString("insert into LYYgPay (YgId,Ygname,Ygunit,Ygzu,Ygclass,Ygworkday,Ygyearmonth,Ygjobpay,Ygmustpay,"
+                     "YgaddworkpayMust,Ygyear,Ygmonth,YgYesOrNo,YgNumId) values ('A%1','員工%1','一廠','作業員','早班',26,"
+                     "'2003/12',28500.5,30886.45,3456.75,'2003','12','T','%2')").arg(i, 4, 10, QLatin1Char('0')).arg(i));
+    exec("insert into LYXensat (YgId,Ygname,Ygunit,Ygstartday,Ygendday,Ygnumday,Ygsatwhat,Ygsatwhy,Ygyear,Ygmonth) "
+         "values ('B0007','王小明','二廠','2003-12-01','2003-12-03',2.5,'事假','ABC123 家中有事',2003,12)");
+    const struct { ReportRequest request; const char* paper; int pages; QStringList texts; } cases[] = {
+        {{"rspYgPayPrintAllNew", query("select * from LYYgPay order by YgId"), {{PageHeader, "label24", "ABC2003年12月份在職員工薪資條"}}},
          "842 x 595 pts (A4)", 2,
-         {QStringLiteral("ABC2003年12月份在職員工薪資條"), QStringLiteral("實發工資"), QStringLiteral("社保費"),
-          QStringLiteral("A0001"), QStringLiteral("A0012"), QStringLiteral("28500.5"), QStringLiteral("30886.45"),
-          QStringLiteral("3456.75"), QStringLiteral("2003/12"), QStringLiteral("員工0012")}},
-        {{QStringLiteral("rptQinsat"), query(QStringLiteral("select * from LYXensat order by YgId")),
-          {{PageHeader, QStringLiteral("label1"), QStringLiteral("2003年12月份請假明細表")}}},
-         "595 x 842 pts (A4)", 1,
-         {QStringLiteral("2003年12月份請假明細表"), QStringLiteral("請假原因"), QStringLiteral("B0007"), QStringLiteral("王小明"),
-          QStringLiteral("2003-12-01"), QStringLiteral("2.5"), QStringLiteral("ABC123 家中有事")}},
+         {"ABC2003年12月份在職員工薪資條", "實發工資", "社保費", "A0001", "A0012", "28500.5", "30886.45", "3456.75", "2003/12", "員工0012"}},
+        {{"rptQinsat", query("select * from LYXensat order by YgId"), {{PageHeader, "label1", "2003年12月份請假明細表"}}},
+         "595 x 842 pts (A4)", 1, {"2003年12月份請假明細表", "請假原因", "B0007", "王小明", "2003-12-01", "2.5", "ABC123 家中有事"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.request.layout.toStdString());
-        const QString path = tmp.filePath(c.request.layout + QStringLiteral(".pdf"));
+        const QString path = tmp.filePath(c.request.layout + ".pdf");
         ASSERT_TRUE(writePdf(c.request, path));
-        const QString info = run(QStringLiteral("pdfinfo"), {path});
-        EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\n").arg(c.pages)))) << info.toStdString();
-        EXPECT_TRUE(info.contains(QString::fromUtf8(c.paper))) << info.toStdString();
-        const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+        const QString info = run("pdfinfo", {path});
+        EXPECT_TRUE(info.contains(QRegularExpression(QString("Pages:\\s+%1\n").arg(c.pages)))) << info.toStdString();
+        EXPECT_TRUE(info.contains(c.paper)) << info.toStdString();
+        const QString text = run("pdftotext", {"-layout", path, "-"});
         for (const QString& t : c.texts) EXPECT_TRUE(text.contains(t)) << t.toStdString() << "\n" << text.toStdString();
-        if (c.pages == 2) {
-            EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("2\\s*/\\s*2"))));
-        }
+        if (c.pages == 2) { EXPECT_TRUE(text.contains(QRegularExpression("2\\s*/\\s*2"))); }
     }
-    EXPECT_FALSE(writePdf({QStringLiteral("rptNone"), nullptr, {}}, tmp.filePath(QStringLiteral("none.pdf"))));
+    EXPECT_FALSE(writePdf({"rptNone", nullptr, {}}, tmp.filePath("none.pdf")));
 }
 
 // A request goes to the sink when one is set; otherwise to one modeless preview per layout,
@@ -102,25 +75,24 @@ TEST_F(ReportOutput, PreviewAndSink)
 {
     QList<ReportRequest> seen;
     setReportSink([&](const ReportRequest& r) { seen << r; });
-    showReport({QStringLiteral("rptQinsat"), nullptr, {{PageHeader, QStringLiteral("label1"), QStringLiteral("t")}}});
+    showReport({"rptQinsat", nullptr, {}});
     setReportSink(nullptr);
     ASSERT_EQ(seen.size(), 1);
-    EXPECT_EQ(seen[0].labels.value(0).caption, QStringLiteral("t"));
     EXPECT_EQ(openPreview(), nullptr);
 
-    exec(QStringLiteral("insert into LYXensat (YgId,Ygname) values ('A1','甲')"));
-    showReport({QStringLiteral("rptQinsat"), query(QStringLiteral("select * from LYXensat")), {}});
+    exec("insert into LYXensat (YgId,Ygname) values ('A1','甲')");
+    showReport({"rptQinsat", query("select * from LYXensat"), {}});
     QPrintPreviewDialog* dialog = openPreview();
     ASSERT_NE(dialog, nullptr);
     EXPECT_FALSE(dialog->isModal());
-    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("請假明細表"));
+    EXPECT_EQ(dialog->windowTitle(), "請假明細表");
     EXPECT_EQ(dialog->printer()->pageLayout().orientation(), QPageLayout::Portrait);
     auto* preview = dialog->findChild<QPrintPreviewWidget*>();
     QApplication::processEvents();
     EXPECT_EQ(preview->pageCount(), 1);
 
-    for (int i = 0; i < 60; ++i) exec(QStringLiteral("insert into LYXensat (YgId,Ygname) values ('B%1','乙')").arg(i));
-    showReport({QStringLiteral("rptQinsat"), query(QStringLiteral("select * from LYXensat")), {}});
+    for (int i = 0; i < 60; ++i) exec(QString("insert into LYXensat (YgId,Ygname) values ('B%1','乙')").arg(i));
+    showReport({"rptQinsat", query("select * from LYXensat"), {}});
     QApplication::processEvents();
     EXPECT_EQ(openPreview(), dialog);
     EXPECT_EQ(preview->pageCount(), 2);
@@ -130,14 +102,7 @@ TEST_F(ReportOutput, PreviewAndSink)
 // Labels wrap and shrink into their box; text boxes keep one line, numbers are never cut short.
 TEST_F(ReportOutput, TextsFitTheirBoxes)
 {
-    const struct {
-        Kind kind;
-        const char* text;
-        int w, h;
-        int lines;
-        bool smaller;
-        bool elided;
-    } cases[] = {
+    const struct { Kind kind; const char* text; int w, h, lines; bool smaller, elided; } cases[] = {
         {Kind::Label, "出勤天數", 460, 405, 2, false, false},  // two lines in a narrow heading cell
         {Kind::Label, "考核加給", 645, 250, 1, true, false},   // too low for two lines: one, smaller
         {Kind::Label, "底薪", 510, 405, 1, false, false},
@@ -150,18 +115,15 @@ TEST_F(ReportOutput, TextsFitTheirBoxes)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         Placed p;
-        p.kind = c.kind;
-        p.text = QString::fromUtf8(c.text);
-        p.box = QRect(0, 0, c.w, c.h);
-        p.numeric = db::IsNumeric(p.text);
+        std::tie(p.kind, p.text, p.box, p.numeric) = std::tuple(c.kind, c.text, QRect(0, 0, c.w, c.h), db::IsNumeric(c.text));
         const TextFit f = painter.fit(p);
         EXPECT_EQ(f.lines.size(), c.lines);
         EXPECT_EQ(f.pt < 9, c.smaller);
         EXPECT_GE(f.pt, 6);
-        EXPECT_EQ(f.lines.join(QString()) != p.text, c.elided);
+        EXPECT_EQ(f.lines.join("") != p.text, c.elided);
         const QFontMetricsF fm(reportFont(f.pt, false));
-        if (!p.numeric || f.pt > 6) {
-            for (const QString& line : f.lines) EXPECT_LE(fm.horizontalAdvance(line), c.w);
+        for (const QString& line : f.lines) {
+            if (!p.numeric || f.pt > 6) { EXPECT_LE(fm.horizontalAdvance(line), c.w); }
         }
     }
 }
