@@ -42,7 +42,7 @@ TEST_F(LoginTest, WrongCredentialsAreRefusedAndTheThirdEndsTheProgram)
         EXPECT_TRUE(ended.isEmpty());
         EXPECT_FALSE(login(user, password)) << user.toStdString();
     }
-    EXPECT_EQ(boxes.boxes, (QList<Box>{wrong, wrong, wrong, {MsgIcon::Information, "提示", "對不起,你沒有權利使用本系統"}}));
+    EXPECT_EQ(boxes.boxes, (QList<Box>(3, wrong) << Box{MsgIcon::Information, "提示", "對不起,你沒有權利使用本系統"}));
     EXPECT_EQ(ended, QList<EndReason>{EndReason::LoginFailed});
 }
 
