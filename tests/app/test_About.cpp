@@ -1,15 +1,10 @@
 #include "support/AppFixture.h"
 
 #include "app/FrmAbout.h"
-#include "app/FrmMain.h"
-#include "data/SettingsStore.h"
 
-#include <QApplication>
 #include <QFile>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
-#include <QPushButton>
 
 using namespace app;
 using testing_support::AppFixture;

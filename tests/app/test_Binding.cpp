@@ -3,10 +3,6 @@
 #include "app/Binding.h"
 #include "data/ExecuteSQL.h"
 
-#include <QComboBox>
-#include <QListView>
-#include <QTableView>
-
 using namespace app;
 
 namespace {

@@ -2,13 +2,9 @@
 
 #include "app/FrmAllPassword.h"
 #include "app/PasswordQuestion.h"
-#include "data/Database.h"
 
-#include <QApplication>
 #include <QCursor>
-#include <QLineEdit>
 #include <QPointer>
-#include <QPushButton>
 
 using namespace app;
 using testing_support::AppFixture;

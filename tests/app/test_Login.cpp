@@ -2,13 +2,9 @@
 #include "support/DbFiles.h"
 
 #include "app/FrmLogin.h"
-#include "app/FrmMain.h"
-#include "data/SettingsStore.h"
 
-#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <functional>
 #include <memory>
 

@@ -1,15 +1,9 @@
 #include "support/AppFixture.h"
 
-#include "app/ChildWindow.h"
-#include "app/FrmMain.h"
 #include "app/WindowRegistry.h"
-#include "data/SettingsStore.h"
 
 #include <QAction>
-#include <QCoreApplication>
-#include <QLineEdit>
 #include <QMdiArea>
-#include <QPushButton>
 #include <QToolBar>
 
 using namespace app;

@@ -3,8 +3,6 @@
 #include "app/OnDemandCombo.h"
 #include "app/YearMonthPickers.h"
 
-#include <QApplication>
-#include <QKeyEvent>
 #include <QStyleOptionComboBox>
 #include <QWheelEvent>
 

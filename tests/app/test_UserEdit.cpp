@@ -1,13 +1,6 @@
 #include "support/AppFixture.h"
 
 #include "app/FrmUserEdit.h"
-#include "data/Database.h"
-
-#include <QApplication>
-#include <QKeyEvent>
-#include <QLineEdit>
-#include <QListView>
-#include <QPushButton>
 
 using namespace app;
 using testing_support::AppFixture;

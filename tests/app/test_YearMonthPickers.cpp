@@ -2,8 +2,6 @@
 
 #include "app/YearMonthPickers.h"
 
-#include <QComboBox>
-
 using namespace app;
 
 class YearMonthPickersTest : public testing_support::AppFixture {

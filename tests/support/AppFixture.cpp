@@ -1,24 +1,13 @@
 #include "AppFixture.h"
 
-#include "app/ChildWindow.h"
 #include "app/FrmLogin.h"
-#include "app/FrmMain.h"
 #include "app/WindowRegistry.h"
-#include "data/Database.h"
 #include "data/ExecuteSQL.h"
-#include "data/SettingsStore.h"
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
-#include <QListView>
 #include <QSettings>
-#include <QTableView>
 
 namespace testing_support {
 

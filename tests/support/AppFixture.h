@@ -1,27 +1,27 @@
 #pragma once
 
+#include "app/ChildWindow.h"
+#include "app/FrmMain.h"
 #include "app/Platform.h"
+#include "data/Database.h"
+#include "data/SettingsStore.h"
 
 #include <gtest/gtest.h>
 
-#include <QList>
-#include <QModelIndex>
-#include <QString>
+// What most window tests reach for besides the fixture.
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
-#include <QWidget>
 #include <deque>
 #include <ostream>
 
 // Texts in failure messages and test names as text, not bytes.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
-class QAbstractItemView;
-class QComboBox;
-class QTableView;
-namespace app {
-class ChildWindow;
-class FrmMain;
-}
 
 namespace testing_support {
 
