@@ -41,21 +41,16 @@ protected:
         registerWindow("frmGuang", [] { return new ProbeWindow("frmGuang", "籍貫設置", "frmGuang"); });
         registerWindow("frmPayIn", [] { return new ProbeWindow("frmPayIn", " 員工工資錄入計算 ", "frmPayin"); });
     }
-    static void expectBars(FrmMain* m, const QString& title, const QString& panel1, const QString& panel2)
-    {
-        EXPECT_EQ(m->windowTitle(), title);
-        EXPECT_EQ(m->panelText(1), panel1);
-        EXPECT_EQ(m->panelText(2), panel2);
-    }
+    static QStringList bars(FrmMain* m) { return {m->windowTitle(), m->panelText(1), m->panelText(2)}; }
     const QString opCaption = "】---目前操作員:【admin】<<Quelto>>系列";
 };
 
 TEST_F(MainWindowTest, CaptionAndPanelsWithoutACompany)
 {
     FrmMain* m = login();
-    expectBars(m, "【雲杉軟體】---操作員:【admin】       <<Quelto>>系列", "操作員:admin", "雲杉軟體");
+    EXPECT_EQ(bars(m), (QStringList{"【雲杉軟體】---操作員:【admin】       <<Quelto>>系列", "操作員:admin", "雲杉軟體"}));
     open("frmGuang");
-    expectBars(m, "【雲杉軟體】---【籍貫設置" + opCaption, "操作員:admin", "【籍貫設置】");
+    EXPECT_EQ(bars(m), (QStringList{"【雲杉軟體】---【籍貫設置" + opCaption, "操作員:admin", "【籍貫設置】"}));
 }
 
 // The window's caption is trimmed in the main caption, not in the panel.
@@ -63,9 +58,9 @@ TEST_F(MainWindowTest, CaptionAndPanelsWithACompany)
 {
     exec("insert into FactoryName(Factoryname, facatorynames) values('雲杉科技股份有限公司', '  雲杉  ')");
     FrmMain* m = login();
-    expectBars(m, "【雲杉雲杉軟體】---操作員:【admin】       <<Quelto>>系列", "操作員:【admin】", "【雲杉雲杉軟體】");
+    EXPECT_EQ(bars(m), (QStringList{"【雲杉雲杉軟體】---操作員:【admin】       <<Quelto>>系列", "操作員:【admin】", "【雲杉雲杉軟體】"}));
     open("frmPayIn");
-    expectBars(m, "【雲杉雲杉軟體】---【員工工資錄入計算" + opCaption, "操作員:【admin】", "【 員工工資錄入計算 】");
+    EXPECT_EQ(bars(m), (QStringList{"【雲杉雲杉軟體】---【員工工資錄入計算" + opCaption, "操作員:【admin】", "【 員工工資錄入計算 】"}));
 }
 
 TEST_F(MainWindowTest, MenusAsDesigned)
@@ -122,51 +117,38 @@ TEST_F(MainWindowTest, QuitAsksAndEndsOnlyOnYes)
     EXPECT_EQ(ended, QList<EndReason>{EndReason::Quit});
 }
 
-TEST_F(MainWindowTest, PositionsSavedOnCloseAndOnReloginButNotOnQuit)
+// A window opens and is activated at its saved place (text that is no number counts as zero);
+// closing and re-login save the place, quitting does not.
+TEST_F(MainWindowTest, PlacesRestoredOnOpenAndActivationSavedOnCloseAndReloginNotOnQuit)
 {
     FrmMain* m = login();
+    db::settingsStore()->setValue("frmGuang/left", "abc");
+    db::settingsStore()->setValue("frmGuang/top", "150xyz");
     ChildWindow* w = open("frmGuang");
-    EXPECT_EQ(w->frame()->pos(), QPoint(0, 0));  // never saved
+    EXPECT_EQ(w->frame()->pos(), QPoint(0, 10));
     w->frame()->move(40, 30);
     w->closeWindow();
     EXPECT_EQ(db::settingsStore()->value("frmGuang/left").toString(), "600");
     EXPECT_EQ(db::settingsStore()->value("frmGuang/top").toString(), "450");
-    EXPECT_EQ(open("frmGuang")->frame()->pos(), QPoint(40, 30));
-
-    // re-login closes every child, each saving its place
+    w = open("frmGuang");
+    EXPECT_EQ(w->frame()->pos(), QPoint(40, 30));
+    w->frame()->move(200, 100);
+    open("frmPayIn");
+    open("frmGuang");
+    EXPECT_EQ(w->frame()->pos(), QPoint(40, 30));
     open("frmPayIn")->frame()->move(10, 20);
+
     boxes.answer(MsgAnswer::No);
     m->mnusystemcheckRestart_Click();
     EXPECT_TRUE(FrmMain::instance());
     m->mnusystemcheckRestart_Click();
     EXPECT_EQ(db::readPosition("frmPayin"), QPoint(10, 20));
 
-    // quitting saves nothing
     m = login();
     open("frmGuang")->frame()->move(90, 90);
     m->mnusystemquit_Click();
     m->close();
     EXPECT_EQ(db::readPosition("frmGuang"), QPoint(40, 30));
-}
-
-TEST_F(MainWindowTest, ActivationMovesBackToTheSavedPlace)
-{
-    login();
-    db::writePosition("frmGuang", QPoint(20, 20));
-    ChildWindow* a = open("frmGuang");
-    EXPECT_EQ(a->frame()->pos(), QPoint(20, 20));
-    a->frame()->move(200, 100);
-    open("frmPayIn");
-    open("frmGuang");
-    EXPECT_EQ(a->frame()->pos(), QPoint(20, 20));
-}
-
-TEST_F(MainWindowTest, NonNumericSavedPositionCountsAsZero)
-{
-    login();
-    db::settingsStore()->setValue("frmGuang/left", "abc");
-    db::settingsStore()->setValue("frmGuang/top", "150xyz");
-    EXPECT_EQ(open("frmGuang")->frame()->pos(), QPoint(0, 10));
 }
 
 TEST_F(MainWindowTest, EnterChainMovesAndPresses)
