@@ -22,11 +22,7 @@ protected:
         qputenv("PATH", savedPath);
         AppFixture::TearDown();
     }
-    FrmAbout* openWindow()
-    {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return qobject_cast<FrmAbout*>(open("frmAbout"));
-    }
+    FrmAbout* openWindow() { return openAs<FrmAbout>("frmAbout"); }
     const QByteArray savedPath = qgetenv("PATH");
     FrmMain* main = nullptr;
 };

@@ -17,11 +17,7 @@ protected:
         for (const QString& query : initialisationQueries()) exec("insert into " + query.section(' ', 3) + " default values");
         login();
     }
-    PasswordQuestion* openWindow()
-    {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return qobject_cast<PasswordQuestion*>(open("frmAllPassword"));
-    }
+    PasswordQuestion* openWindow() { return openAs<PasswordQuestion>("frmAllPassword"); }
     // Types the password and confirms; the question comes only once the window has gone.
     void confirm(const QString& password = "admin")
     {

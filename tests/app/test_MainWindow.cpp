@@ -98,11 +98,6 @@ TEST_F(MainWindowTest, OneInstancePerWindow)
     EXPECT_TRUE(again->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(m->child("frmGuang"), again);
-    // items whose windows are not built yet do nothing
-    if (!isWindowRegistered("frmYgallthing")) {
-        m->menuItem("mnuTotalYg")->trigger();
-        EXPECT_EQ(m->mdiArea()->subWindowList().size(), 1);
-    }
 }
 
 TEST_F(MainWindowTest, QuitAsksAndEndsOnlyOnYes)

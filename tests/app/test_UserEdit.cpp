@@ -12,7 +12,7 @@ protected:
         AppFixture::SetUp();
         exec("insert into users values ('bob', 'G')");
         login();
-        w = qobject_cast<FrmUserEdit*>(open("frmuseredit"));
+        w = openAs<FrmUserEdit>("frmuseredit");
     }
     void pick(const QString& name)
     {

@@ -20,13 +20,6 @@ app::MsgAnswer MessageRecorder::show(app::MsgIcon icon, const QString& title, co
     return a;
 }
 
-QStringList MessageRecorder::texts() const
-{
-    QStringList out;
-    for (const Box& b : boxes) out << b.text;
-    return out;
-}
-
 void AppFixture::SetUp()
 {
     ASSERT_TRUE(tmp.isValid());

@@ -42,7 +42,12 @@ public:
     };
     app::MsgAnswer show(app::MsgIcon icon, const QString& title, const QString& text, app::MsgButtons buttons) override;
     void answer(app::MsgAnswer a) { script.push_back(a); }
-    QStringList texts() const;
+    QStringList texts() const
+    {
+        QStringList out;
+        for (const Box& b : boxes) out << b.text;
+        return out;
+    }
     const Box& last() const { return boxes.back(); }
 
     QList<Box> boxes;
@@ -77,6 +82,12 @@ protected:
     app::FrmMain* loginActive();
     // Opens a window from the main window by name.
     app::ChildWindow* open(const QString& name);
+    // The same as the window's own class, once a closed instance of it is gone.
+    template <class W> W* openAs(const QString& name)
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return qobject_cast<W*>(open(name));
+    }
 
     template <class T> T* child(QWidget* w, const QString& name)
     {
