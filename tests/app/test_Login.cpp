@@ -13,13 +13,17 @@ using testing_support::AppFixture;
 
 class LoginTest : public AppFixture {
 protected:
+    FrmLogin* form()
+    {
+        Main();
+        return FrmLogin::instance();
+    }
     const Box wrong{MsgIcon::Critical, "提示", "密碼錯誤,請重新輸入"};
 };
 
 TEST_F(LoginTest, ListsUsersAndLogsInByTheTrimmedQuotedName)
 {
-    Main();
-    FrmLogin* f = FrmLogin::instance();
+    FrmLogin* f = form();
     EXPECT_EQ(listed(f->DataCombo1), QStringList{"admin"});
     EXPECT_TRUE(f->DataCombo1->currentText().isEmpty());
     exec("insert into users(username, password) values('O''Brien', 'G')");
@@ -30,36 +34,27 @@ TEST_F(LoginTest, ListsUsersAndLogsInByTheTrimmedQuotedName)
     EXPECT_TRUE(boxes.boxes.isEmpty());
 }
 
-// Letter case and blanks count in the password; quotes in the name are only text.
-TEST_F(LoginTest, WrongCredentialsAreRefusedAndTheThirdEndsTheProgram)
+// Letter case and blanks count in the password and quotes in the name are only text. The third
+// wrong try ends the program, a login and a re-login between notwithstanding.
+TEST_F(LoginTest, WrongTriesAreRefusedAndTheThirdEndsTheProgram)
 {
-    const std::pair<QString, QString> tries[] = {{"admin", "ADMIN"}, {"admin", " admin"}, {"x' or 'a'='a' or 'a'='a", "anything"}};
-    for (const auto& [user, password] : tries) {
-        EXPECT_TRUE(ended.isEmpty());
-        EXPECT_FALSE(login(user, password)) << user.toStdString();
-    }
-    EXPECT_EQ(boxes.boxes, (QList<Box>(3, wrong) << Box{MsgIcon::Information, "提示", "對不起,你沒有權利使用本系統"}));
-    EXPECT_EQ(ended, QList<EndReason>{EndReason::LoginFailed});
-}
-
-TEST_F(LoginTest, CounterSurvivesALoginAndARelogin)
-{
-    login("admin", "1");
-    login("admin", "2");
+    EXPECT_FALSE(login("admin", "ADMIN"));
+    EXPECT_FALSE(login("admin", " admin"));
     ASSERT_TRUE(login());
-    boxes.answer(MsgAnswer::Yes);
     FrmMain::instance()->mnusystemcheckRestart_Click();
     EXPECT_FALSE(FrmMain::instance());
     FrmLogin* f = FrmLogin::instance();
     EXPECT_TRUE(f->isVisible() && f->DataCombo1->currentText().isEmpty() && f->Text1->text().isEmpty());
-    login("admin", "wrong");
+    EXPECT_TRUE(ended.isEmpty());
+    EXPECT_FALSE(login("x' or 'a'='a' or 'a'='a", "anything"));
+    boxes.boxes.removeAt(2);  // the re-login question
+    EXPECT_EQ(boxes.boxes, (QList<Box>(3, wrong) << Box{MsgIcon::Information, "提示", "對不起,你沒有權利使用本系統"}));
     EXPECT_EQ(ended, QList<EndReason>{EndReason::LoginFailed});
 }
 
 TEST_F(LoginTest, EnterMovesToPasswordAndThenLogsIn)
 {
-    Main();
-    FrmLogin* f = FrmLogin::instance();
+    FrmLogin* f = form();
     f->DataCombo1->setEditText("admin");
     f->DataCombo1->setFocus();
     pressEnter(f->DataCombo1);
@@ -73,8 +68,7 @@ TEST_F(LoginTest, CancelAndClosingEndAtOnce)
     for (void (*leave)(FrmLogin*) : {+[](FrmLogin* f) { f->cmdCancle_Click(); }, +[](FrmLogin* f) { f->close(); }}) {
         ended.clear();
         resetEnding();
-        Main();
-        leave(FrmLogin::instance());
+        leave(form());
         EXPECT_EQ(ended, QList<EndReason>{EndReason::LoginCancel});
     }
     EXPECT_TRUE(boxes.boxes.isEmpty());
