@@ -56,7 +56,7 @@ TEST_F(DataInitialisationTest, TheThirdWrongPasswordClosesTheWindow)
     EXPECT_EQ(rowsLeft(), 20);
 }
 
-TEST_F(DataInitialisationTest, EmptiesEveryTableButUsersAndYearMonthsOrNone)
+TEST_F(DataInitialisationTest, EmptiesEveryTableButUsersAndYearMonths)
 {
     const int months = count("LYYearmonth");
     exec("insert into LYZu default values");
@@ -67,25 +67,26 @@ TEST_F(DataInitialisationTest, EmptiesEveryTableButUsersAndYearMonthsOrNone)
     confirm();
     EXPECT_EQ(rowsLeft(), 22);
 
-    // A failure empties nothing. The rows go under the busy pointer, back to normal afterwards.
-    bool failing = true;
+    // The rows go under the busy pointer, which is back to normal afterwards.
     int busyDeletes = 0;
-    db::setWriteFailureHook([&](const QString& sql) {
+    db::setWriteFailureHook([&](const QString&) {
         busyDeletes += QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::BusyCursor;
-        return failing && sql.contains("\"LYZu\"");
+        return false;
     });
-    confirm();
-    EXPECT_TRUE(boxes.last().text.startsWith("查詢錯誤")) << boxes.last().text.toStdString();
-    EXPECT_EQ(rowsLeft(), 22);
-    boxes.boxes.removeLast();
-    failing = false;
-    busyDeletes = 0;
     confirm();
     EXPECT_EQ(busyDeletes, 22);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     const Box asked{MsgIcon::Question, "詢問", question, MsgButtons::YesNo};
-    EXPECT_EQ(boxes.boxes, (QList<Box>(3, asked) << Box{MsgIcon::Information, "提示", "數據初始化成功!"}));
+    EXPECT_EQ(boxes.boxes, (QList<Box>{asked, asked, {MsgIcon::Information, "提示", "數據初始化成功!"}}));
     EXPECT_EQ(rowsLeft(), 0);
     EXPECT_EQ(count("users"), 1);
     EXPECT_EQ(count("LYYearmonth"), months);
+}
+
+TEST_F(DataInitialisationTest, AFailureEmptiesNothing)
+{
+    db::setWriteFailureHook([](const QString& sql) { return sql.contains("\"LYZu\""); });
+    confirm();
+    EXPECT_TRUE(boxes.last().text.startsWith("查詢錯誤")) << boxes.last().text.toStdString();
+    EXPECT_EQ(rowsLeft(), 20);
 }
