@@ -62,9 +62,8 @@ TEST_F(UserEditTest, ChangeRefusesInOrderThenStoresTheEncodedPassword)
     change("  O'Brien ", " 雲杉 9", " 雲杉 9");
     EXPECT_EQ(stored("bob"), "G");
     w->cmdEdit->click();
-    EXPECT_EQ(boxes.boxes, (QList<Box>{{MsgIcon::Question, "詢問", "真的要修改用戶的密碼嗎?", MsgButtons::YesNo},
-                                       {MsgIcon::Question, "詢問", "真的要修改用戶的密碼嗎?", MsgButtons::YesNo},
-                                       {MsgIcon::Information, "提示", "資料已經成功修改"}}));
+    EXPECT_EQ(boxes.boxes, (QList<Box>(2, {MsgIcon::Question, "詢問", "真的要修改用戶的密碼嗎?", MsgButtons::YesNo})
+                            << Box{MsgIcon::Information, "提示", "資料已經成功修改"}));
     EXPECT_EQ(stored("O''Brien"), "020yB6B3yA7FCy020y039yG");
     // The renamed account stays picked; its own name in other letters is no clash.
     change("o'brien", "x", "x");
