@@ -1,15 +1,10 @@
 #include "support/AppFixture.h"
 
 #include "app/FrmAbout.h"
-#include "app/FrmMain.h"
-#include "data/SettingsStore.h"
 
-#include <QApplication>
 #include <QFile>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
-#include <QPushButton>
 
 using namespace app;
 using testing_support::AppFixture;
@@ -27,11 +22,7 @@ protected:
         qputenv("PATH", savedPath);
         AppFixture::TearDown();
     }
-    FrmAbout* openWindow()
-    {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return qobject_cast<FrmAbout*>(open(QStringLiteral("frmAbout")));
-    }
+    FrmAbout* openWindow() { return openAs<FrmAbout>("frmAbout"); }
     const QByteArray savedPath = qgetenv("PATH");
     FrmMain* main = nullptr;
 };
@@ -39,14 +30,14 @@ protected:
 TEST_F(AboutTest, VersionAndCaptionWrittenOnceAtLoad)
 {
     FrmAbout* w = openWindow();
-    EXPECT_EQ(w->lblVersion->text(), QStringLiteral("版本 1.0.0"));
-    EXPECT_EQ(FrmAbout::versionText(1, 10, 0), QStringLiteral("版本 1.10.0"));
-    EXPECT_EQ(main->windowTitle(), QStringLiteral("【雲杉軟體】---【關於雲杉軟體】---目前操作員:【admin】<<Quelto>>系列"));
-    EXPECT_EQ(main->panelText(2), QStringLiteral("【關於雲杉軟體】"));
+    EXPECT_EQ(w->lblVersion->text(), "版本 1.0.0");
+    EXPECT_EQ(FrmAbout::versionText(1, 10, 0), "版本 1.10.0");
+    EXPECT_EQ(main->windowTitle(), "【雲杉軟體】---【關於雲杉軟體】---目前操作員:【admin】<<Quelto>>系列");
+    EXPECT_EQ(main->panelText(2), "【關於雲杉軟體】");
 
-    open(QStringLiteral("frmuseredit"));
+    open("frmuseredit");
     const QString other = main->windowTitle();
-    db::writePosition(QStringLiteral("frmabout"), QPoint(40, 30));
+    db::writePosition("frmabout", QPoint(40, 30));
     openWindow();
     EXPECT_EQ(main->windowTitle(), other);
     EXPECT_EQ(w->frame()->pos(), QPoint(40, 30));
@@ -61,7 +52,7 @@ TEST_F(AboutTest, EnterAndEscapeClose)
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
         QApplication::sendEvent(key == Qt::Key_Escape ? static_cast<QWidget*>(w->cmdSysInfo) : w->lblTitle, &press);
         EXPECT_FALSE(frame && frame->isVisible());
-        EXPECT_EQ(db::readPosition(QStringLiteral("frmabout")), QPoint(15, 25));
+        EXPECT_EQ(db::readPosition("frmabout"), QPoint(15, 25));
     }
 }
 
@@ -69,20 +60,16 @@ TEST_F(AboutTest, SystemInformationTool)
 {
     FrmAbout* w = openWindow();
     w->cmdSysInfo->click();
-    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("目前無法提供系統資訊")});
-    EXPECT_TRUE(boxes.last().icon == MsgIcon::None && boxes.last().title == QCoreApplication::applicationName());
-
-    QFile found(tmp.filePath(QStringLiteral("gnome-system-monitor")));
-    ASSERT_TRUE(found.open(QIODevice::WriteOnly));
-    found.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    QFile found(tmp.filePath("gnome-system-monitor"));
+    ASSERT_TRUE(found.open(QIODevice::WriteOnly) && found.setPermissions(QFile::ReadOwner | QFile::ExeOwner));
     w->cmdSysInfo->click();
     // A configured path wins and is started without a look whether it is there.
-    db::settingsStore()->setValue(QStringLiteral("SysInfo/Path"), QStringLiteral("/opt/nowhere/sysinfo"));
+    db::settingsStore()->setValue("SysInfo/Path", "/opt/nowhere/sysinfo");
     w->cmdSysInfo->click();
-    EXPECT_EQ(launched.started, (QStringList{found.fileName(), QStringLiteral("/opt/nowhere/sysinfo")}));
     launched.startResult = false;
     w->cmdSysInfo->click();
-    EXPECT_EQ(boxes.texts(), QStringList(2, QStringLiteral("目前無法提供系統資訊")));
+    EXPECT_EQ(launched.started, (QStringList{found.fileName(), "/opt/nowhere/sysinfo", "/opt/nowhere/sysinfo"}));
+    EXPECT_EQ(boxes.boxes, QList<Box>(2, {MsgIcon::None, QCoreApplication::applicationName(), "目前無法提供系統資訊"}));
     EXPECT_TRUE(w->frame()->isVisible());
 }
 
@@ -94,7 +81,5 @@ TEST_F(AboutTest, WebAddress)
     EXPECT_TRUE(boxes.boxes.isEmpty());
     launched.openResult = false;
     w->Label2_Click();
-    ASSERT_EQ(boxes.texts(), QStringList{QStringLiteral("請檢查网絡")});
-    EXPECT_TRUE(boxes.last().buttons == MsgButtons::OkCancel && boxes.last().icon == MsgIcon::Critical
-                && boxes.last().title == QStringLiteral("提示"));
+    EXPECT_EQ(boxes.boxes, (QList<Box>{{MsgIcon::Critical, "提示", "請檢查网絡", MsgButtons::OkCancel}}));
 }

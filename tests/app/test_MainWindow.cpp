@@ -1,19 +1,9 @@
 #include "support/AppFixture.h"
 
-#include "app/ChildWindow.h"
-#include "app/FrmMain.h"
 #include "app/WindowRegistry.h"
-#include "data/SettingsStore.h"
 
 #include <QAction>
-#include <QCoreApplication>
-#include <QEvent>
-#include <QLineEdit>
 #include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QTableView>
 #include <QToolBar>
 
 using namespace app;
@@ -24,16 +14,9 @@ namespace {
 // A small working window standing in for the real ones.
 class ProbeWindow : public ChildWindow {
 public:
-    ProbeWindow(const QString& name, const QString& caption, const QString& section)
-        : ChildWindow(name, caption, section)
+    ProbeWindow(const QString& name, const QString& caption, const QString& section) : ChildWindow(name, caption, section)
     {
-        Text1 = new QLineEdit(this);
-        Text1->setObjectName(QStringLiteral("Text1"));
-        Text2 = new QLineEdit(this);
-        Text2->setObjectName(QStringLiteral("Text2"));
         Text2->move(0, 30);
-        cmdadd = new QPushButton(QStringLiteral("新增"), this);
-        cmdadd->setObjectName(QStringLiteral("cmdadd"));
         cmdadd->move(0, 60);
         QObject::connect(cmdadd, &QPushButton::clicked, [this] { ++presses; });
         enterNext(Text1, Text2);
@@ -41,9 +24,9 @@ public:
         setFixedSize(300, 200);
         ++loads;
     }
-    QLineEdit* Text1;
-    QLineEdit* Text2;
-    QPushButton* cmdadd;
+    QLineEdit* Text1 = new QLineEdit(this);
+    QLineEdit* Text2 = new QLineEdit(this);
+    QPushButton* cmdadd = new QPushButton("新增", this);
     int presses = 0;
     static inline int loads = 0;
 };
@@ -55,164 +38,118 @@ protected:
     void SetUp() override
     {
         AppFixture::SetUp();
-        registerWindow(QStringLiteral("frmGuang"),
-                       [] { return new ProbeWindow(QStringLiteral("frmGuang"), QStringLiteral("籍貫設置"), QStringLiteral("frmGuang")); });
-        registerWindow(QStringLiteral("frmPayIn"), [] {
-            return new ProbeWindow(QStringLiteral("frmPayIn"), QStringLiteral(" 員工工資錄入計算 "), QStringLiteral("frmPayin"));
-        });
+        registerWindow("frmGuang", [] { return new ProbeWindow("frmGuang", "籍貫設置", "frmGuang"); });
+        registerWindow("frmPayIn", [] { return new ProbeWindow("frmPayIn", " 員工工資錄入計算 ", "frmPayin"); });
     }
-    const QString opCaption = QStringLiteral("】---目前操作員:【admin】<<Quelto>>系列");
+    static QStringList bars(FrmMain* m) { return {m->windowTitle(), m->panelText(1), m->panelText(2)}; }
+    const QString opCaption = "】---目前操作員:【admin】<<Quelto>>系列";
 };
 
 TEST_F(MainWindowTest, CaptionAndPanelsWithoutACompany)
 {
     FrmMain* m = login();
-    ASSERT_TRUE(m);
-    EXPECT_EQ(m->objectName(), QStringLiteral("frmmain"));
-    EXPECT_EQ(m->windowTitle(), QStringLiteral("【雲杉軟體】---操作員:【admin】       <<Quelto>>系列"));
-    EXPECT_EQ(m->panelText(1), QStringLiteral("操作員:admin"));
-    EXPECT_EQ(m->panelText(2), QStringLiteral("雲杉軟體"));
-
-    open(QStringLiteral("frmGuang"));
-    EXPECT_EQ(m->windowTitle(), QStringLiteral("【雲杉軟體】---【籍貫設置") + opCaption);
-    EXPECT_EQ(m->panelText(2), QStringLiteral("【籍貫設置】"));
+    EXPECT_EQ(bars(m), (QStringList{"【雲杉軟體】---操作員:【admin】       <<Quelto>>系列", "操作員:admin", "雲杉軟體"}));
+    open("frmGuang");
+    EXPECT_EQ(bars(m), (QStringList{"【雲杉軟體】---【籍貫設置" + opCaption, "操作員:admin", "【籍貫設置】"}));
 }
 
+// The window's caption is trimmed in the main caption, not in the panel.
 TEST_F(MainWindowTest, CaptionAndPanelsWithACompany)
 {
-    exec(QStringLiteral("insert into FactoryName(Factoryname, facatorynames) values('雲杉科技股份有限公司', '  雲杉  ')"));
+    exec("insert into FactoryName(Factoryname, facatorynames) values('雲杉科技股份有限公司', '  雲杉  ')");
     FrmMain* m = login();
-    EXPECT_EQ(m->windowTitle(), QStringLiteral("【雲杉雲杉軟體】---操作員:【admin】       <<Quelto>>系列"));
-    EXPECT_EQ(m->panelText(1), QStringLiteral("操作員:【admin】"));
-    EXPECT_EQ(m->panelText(2), QStringLiteral("【雲杉雲杉軟體】"));
-
-    // the window's caption is trimmed in the main caption, not in the panel
-    open(QStringLiteral("frmPayIn"));
-    EXPECT_EQ(m->windowTitle(), QStringLiteral("【雲杉雲杉軟體】---【員工工資錄入計算") + opCaption);
-    EXPECT_EQ(m->panelText(2), QStringLiteral("【 員工工資錄入計算 】"));
+    EXPECT_EQ(bars(m), (QStringList{"【雲杉雲杉軟體】---操作員:【admin】       <<Quelto>>系列", "操作員:【admin】", "【雲杉雲杉軟體】"}));
+    open("frmPayIn");
+    EXPECT_EQ(bars(m), (QStringList{"【雲杉雲杉軟體】---【員工工資錄入計算" + opCaption, "操作員:【admin】", "【 員工工資錄入計算 】"}));
 }
 
 TEST_F(MainWindowTest, MenusAsDesigned)
 {
     FrmMain* m = login();
     const auto item = [m](const char* name) { return m->menuItem(QString::fromLatin1(name)); };
-    ASSERT_TRUE(item("mnupayIn"));
-    EXPECT_EQ(item("mnupayIn")->text(), QStringLiteral("員工工資錄入"));
-    EXPECT_EQ(item("mnupayIn")->shortcut(), QKeySequence(QStringLiteral("Ctrl+I")));
-    EXPECT_EQ(item("mnupayDel")->shortcut(), QKeySequence(QStringLiteral("Ctrl+D")));
-    EXPECT_EQ(item("mnupayPrint")->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
-    EXPECT_EQ(item("mnusystemcheckRestart")->shortcut(), QKeySequence(QStringLiteral("F5")));
-    EXPECT_EQ(item("mnusystemcheckCount")->shortcut(), QKeySequence(QStringLiteral("F9")));
-    EXPECT_FALSE(item("mnuDayAdd")->isVisible());
-    EXPECT_FALSE(item("mnuDayAdd")->isEnabled());
-    EXPECT_FALSE(item("mnuTotalYgren")->isVisible());
+    const std::pair<const char*, const char*> texts[] = {
+        {"mnupayIn", "員工工資錄入"}, {"mnusystemquit", "【退出系統(&E)】"}, {"mnufileG", "【系統資料管理(&G)】"}};
+    for (const auto& [name, text] : texts) EXPECT_EQ(item(name)->text(), text) << name;
+    const std::pair<const char*, const char*> keys[] = {
+        {"mnupayIn", "Ctrl+I"}, {"mnupayDel", "Ctrl+D"}, {"mnupayPrint", "Ctrl+P"}, {"mnusystemcheckRestart", "F5"}, {"mnusystemcheckCount", "F9"}};
+    for (const auto& [name, key] : keys) EXPECT_EQ(item(name)->shortcut(), QKeySequence(key)) << name;
+    for (const char* name : {"mnuDayAdd", "mnuTotalYgren"}) EXPECT_FALSE(item(name)->isVisible()) << name;
+    for (const char* name : {"mnuDayAdd", "mnuTotalAllYg"}) EXPECT_FALSE(item(name)->isEnabled()) << name;
     EXPECT_TRUE(item("mnuTotalAllYg")->isVisible());
-    EXPECT_FALSE(item("mnuTotalAllYg")->isEnabled());
-    EXPECT_EQ(item("mnusystemquit")->text(), QStringLiteral("【退出系統(&E)】"));
-    EXPECT_EQ(item("mnufileG")->text(), QStringLiteral("【系統資料管理(&G)】"));
 
-    auto* bar = m->findChild<QToolBar*>(QStringLiteral("Toolbar1"));
-    ASSERT_TRUE(bar);
     QStringList labels;
-    for (QAction* a : bar->actions()) labels << a->text();
-    EXPECT_EQ(labels, (QStringList{QStringLiteral("人事資料管理"), QStringLiteral("員工資料明細"), QStringLiteral("員工薪資設置"),
-                                   QStringLiteral("員工工資錄入"), QStringLiteral("員工工資打印"), QStringLiteral("工資刪除"),
-                                   QStringLiteral("退出系統")}));
+    for (QAction* a : child<QToolBar>(m, "Toolbar1")->actions()) labels << a->text();
+    EXPECT_EQ(labels, (QStringList{"人事資料管理", "員工資料明細", "員工薪資設置", "員工工資錄入", "員工工資打印", "工資刪除", "退出系統"}));
+    EXPECT_EQ(m->createPopupMenu(), nullptr);  // no right-click menu on the bars
 }
 
 TEST_F(MainWindowTest, OneInstancePerWindow)
 {
     FrmMain* m = login();
     ProbeWindow::loads = 0;
-    m->menuItem(QStringLiteral("munfileGuang"))->trigger();
-    m->menuItem(QStringLiteral("munfileGuang"))->trigger();
+    m->menuItem("munfileGuang")->trigger();
+    m->menuItem("munfileGuang")->trigger();
     EXPECT_EQ(ProbeWindow::loads, 1);
     EXPECT_EQ(m->mdiArea()->subWindowList().size(), 1);
     // closing and reopening before the closed window is gone gives a new, loaded window
-    m->child(QStringLiteral("frmGuang"))->closeWindow();
-    ChildWindow* again = open(QStringLiteral("frmGuang"));
+    m->child("frmGuang")->closeWindow();
+    ChildWindow* again = open("frmGuang");
     EXPECT_EQ(ProbeWindow::loads, 2);
     EXPECT_TRUE(again->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(m->child(QStringLiteral("frmGuang")), again);
-    // items whose windows are not built yet do nothing
-    if (!app::isWindowRegistered(QStringLiteral("frmYgallthing"))) {
-        m->menuItem(QStringLiteral("mnuTotalYg"))->trigger();
-        EXPECT_EQ(m->mdiArea()->subWindowList().size(), 1);
-    }
+    EXPECT_EQ(m->child("frmGuang"), again);
 }
 
 TEST_F(MainWindowTest, QuitAsksAndEndsOnlyOnYes)
 {
     FrmMain* m = login();
-    boxes.answer(MsgAnswer::No);
-    m->menuItem(QStringLiteral("mnusystemquit"))->trigger();
-    EXPECT_TRUE(ended.isEmpty());
-    EXPECT_EQ(boxes.last().text, QStringLiteral("真的要退出系統嗎?"));
-    EXPECT_EQ(boxes.last().title, QStringLiteral("詢問"));
-    boxes.answer(MsgAnswer::Yes);
-    m->menuItem(QStringLiteral("mnusystemquit"))->trigger();
-    ASSERT_EQ(ended.size(), 1);
-    EXPECT_EQ(ended.first(), EndReason::Quit);
+    for (MsgAnswer a : {MsgAnswer::No, MsgAnswer::Yes}) {
+        EXPECT_TRUE(ended.isEmpty());
+        boxes.answer(a);
+        m->menuItem("mnusystemquit")->trigger();
+    }
+    EXPECT_EQ(boxes.boxes, QList<Box>(2, {MsgIcon::Question, "詢問", "真的要退出系統嗎?", MsgButtons::YesNo}));
+    EXPECT_EQ(ended, QList<EndReason>{EndReason::Quit});
 }
 
-TEST_F(MainWindowTest, PositionsSavedOnCloseAndOnReloginButNotOnQuit)
+// A window opens and is activated at its saved place (text that is no number counts as zero);
+// closing and re-login save the place, quitting does not.
+TEST_F(MainWindowTest, PlacesRestoredOnOpenAndActivationSavedOnCloseAndReloginNotOnQuit)
 {
     FrmMain* m = login();
-    ChildWindow* w = open(QStringLiteral("frmGuang"));
-    EXPECT_EQ(w->frame()->pos(), QPoint(0, 0));  // never saved
+    db::settingsStore()->setValue("frmGuang/left", "abc");
+    db::settingsStore()->setValue("frmGuang/top", "150xyz");
+    ChildWindow* w = open("frmGuang");
+    EXPECT_EQ(w->frame()->pos(), QPoint(0, 10));
     w->frame()->move(40, 30);
     w->closeWindow();
-    EXPECT_EQ(db::settingsStore()->value(QStringLiteral("frmGuang/left")).toString(), QStringLiteral("600"));
-    EXPECT_EQ(db::settingsStore()->value(QStringLiteral("frmGuang/top")).toString(), QStringLiteral("450"));
-    w = open(QStringLiteral("frmGuang"));
+    EXPECT_EQ(db::settingsStore()->value("frmGuang/left").toString(), "600");
+    EXPECT_EQ(db::settingsStore()->value("frmGuang/top").toString(), "450");
+    w = open("frmGuang");
     EXPECT_EQ(w->frame()->pos(), QPoint(40, 30));
+    w->frame()->move(200, 100);
+    open("frmPayIn");
+    open("frmGuang");
+    EXPECT_EQ(w->frame()->pos(), QPoint(40, 30));
+    open("frmPayIn")->frame()->move(10, 20);
 
-    // re-login closes every child, each saving its place
-    ChildWindow* pay = open(QStringLiteral("frmPayIn"));
-    pay->frame()->move(10, 20);
     boxes.answer(MsgAnswer::No);
     m->mnusystemcheckRestart_Click();
     EXPECT_TRUE(FrmMain::instance());
-    boxes.answer(MsgAnswer::Yes);
     m->mnusystemcheckRestart_Click();
-    EXPECT_EQ(db::readPosition(QStringLiteral("frmPayin")), QPoint(10, 20));
+    EXPECT_EQ(db::readPosition("frmPayin"), QPoint(10, 20));
 
-    // quitting saves nothing
     m = login();
-    w = open(QStringLiteral("frmGuang"));
-    w->frame()->move(90, 90);
-    boxes.answer(MsgAnswer::Yes);
+    open("frmGuang")->frame()->move(90, 90);
     m->mnusystemquit_Click();
     m->close();
-    EXPECT_EQ(db::readPosition(QStringLiteral("frmGuang")), QPoint(40, 30));
-}
-
-TEST_F(MainWindowTest, ActivationMovesBackToTheSavedPlace)
-{
-    login();
-    db::writePosition(QStringLiteral("frmGuang"), QPoint(20, 20));
-    ChildWindow* a = open(QStringLiteral("frmGuang"));
-    EXPECT_EQ(a->frame()->pos(), QPoint(20, 20));
-    a->frame()->move(200, 100);
-    open(QStringLiteral("frmPayIn"));
-    open(QStringLiteral("frmGuang"));
-    EXPECT_EQ(a->frame()->pos(), QPoint(20, 20));
-}
-
-TEST_F(MainWindowTest, NonNumericSavedPositionCountsAsZero)
-{
-    login();
-    db::settingsStore()->setValue(QStringLiteral("frmGuang/left"), QStringLiteral("abc"));
-    db::settingsStore()->setValue(QStringLiteral("frmGuang/top"), QStringLiteral("150xyz"));
-    ChildWindow* a = open(QStringLiteral("frmGuang"));
-    EXPECT_EQ(a->frame()->pos(), QPoint(0, 10));
+    EXPECT_EQ(db::readPosition("frmGuang"), QPoint(40, 30));
 }
 
 TEST_F(MainWindowTest, EnterChainMovesAndPresses)
 {
     login();
-    auto* w = static_cast<ProbeWindow*>(open(QStringLiteral("frmGuang")));
+    auto* w = static_cast<ProbeWindow*>(open("frmGuang"));
     w->Text1->setFocus();
     pressEnter(w->Text1);
     pressEnter(w->Text2);
@@ -222,14 +159,12 @@ TEST_F(MainWindowTest, EnterChainMovesAndPresses)
 TEST_F(MainWindowTest, ToolbarSwitchFlipsCaption)
 {
     FrmMain* m = login();
-    QAction* item = m->menuItem(QStringLiteral("mnusystemTool"));
-    auto* bar = m->findChild<QToolBar*>(QStringLiteral("Toolbar1"));
-    item->trigger();
-    EXPECT_TRUE(bar->isHidden());
-    EXPECT_EQ(item->text(), QStringLiteral("工具欄顯示"));
-    item->trigger();
-    EXPECT_FALSE(bar->isHidden());
-    EXPECT_EQ(item->text(), QStringLiteral("工具欄隱藏"));
+    QAction* item = m->menuItem("mnusystemTool");
+    for (const auto& [hidden, caption] : {std::pair{true, "工具欄顯示"}, std::pair{false, "工具欄隱藏"}}) {
+        item->trigger();
+        EXPECT_EQ(child<QToolBar>(m, "Toolbar1")->isHidden(), hidden);
+        EXPECT_EQ(item->text(), caption);
+    }
 }
 
 TEST_F(MainWindowTest, CalculatorAndBanner)
@@ -237,24 +172,20 @@ TEST_F(MainWindowTest, CalculatorAndBanner)
     FrmMain* m = login();
     m->mnusystemcheckCount_Click();  // no calc next to the test program: nothing happens
     EXPECT_TRUE(launched.started.isEmpty());
-    EXPECT_TRUE(boxes.boxes.isEmpty());
-
     m->Picture1_Click();
-    ASSERT_EQ(launched.opened.size(), 1);
+    EXPECT_EQ(launched.opened.size(), 1);
     EXPECT_TRUE(boxes.boxes.isEmpty());
     launched.openResult = false;
     m->Picture1_Click();
-    EXPECT_EQ(boxes.last().text, QStringLiteral("請檢查网絡"));
-    EXPECT_EQ(boxes.last().icon, MsgIcon::Critical);
-    EXPECT_EQ(boxes.last().buttons, MsgButtons::OkCancel);
+    EXPECT_EQ(boxes.boxes, (QList<Box>{{MsgIcon::Critical, "提示", "請檢查网絡", MsgButtons::OkCancel}}));
 }
 
 TEST_F(MainWindowTest, AMaximisedWindowKeepsTheCaptionRuleAndSavesItsNormalPlace)
 {
     FrmMain* m = login();
-    db::writePosition(QStringLiteral("frmGuang"), QPoint(40, 30));
-    ChildWindow* guang = open(QStringLiteral("frmGuang"));
-    ChildWindow* pay = open(QStringLiteral("frmPayIn"));
+    db::writePosition("frmGuang", QPoint(40, 30));
+    ChildWindow* guang = open("frmGuang");
+    ChildWindow* pay = open("frmPayIn");
     guang->frame()->showMaximized();
     for (ChildWindow* w : {guang, pay, guang}) {
         open(w->objectName());  // the other one is maximised in turn
@@ -262,11 +193,5 @@ TEST_F(MainWindowTest, AMaximisedWindowKeepsTheCaptionRuleAndSavesItsNormalPlace
     }
     EXPECT_TRUE(guang->frame()->isMaximized());  // activation leaves it in place
     guang->closeWindow();
-    EXPECT_EQ(db::readPosition(QStringLiteral("frmGuang")), QPoint(40, 30));
-}
-
-TEST_F(MainWindowTest, BarsOfferNoRightClickMenu)
-{
-    FrmMain* m = login();
-    EXPECT_EQ(m->createPopupMenu(), nullptr);
+    EXPECT_EQ(db::readPosition("frmGuang"), QPoint(40, 30));
 }

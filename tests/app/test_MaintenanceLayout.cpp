@@ -1,9 +1,5 @@
 #include "support/AppFixture.h"
 
-#include "app/ChildWindow.h"
-
-#include <QLineEdit>
-
 using testing_support::AppFixture;
 
 using MaintenanceLayoutTest = AppFixture;

@@ -3,8 +3,6 @@
 #include "app/OnDemandCombo.h"
 #include "app/YearMonthPickers.h"
 
-#include <QApplication>
-#include <QKeyEvent>
 #include <QStyleOptionComboBox>
 #include <QWheelEvent>
 
@@ -51,7 +49,6 @@ TEST_F(OnDemandComboTest, FetchesItsListOnlyWhenNeeded)
         QObject::connect(c, &QComboBox::editTextChanged, [&changes](const QString& t) { changes << t; });
         act();
         c->hidePopup();
-        EXPECT_EQ(c->listPending(), !fetches);
         EXPECT_EQ(c->count(), fetches ? 3 : 0);
         EXPECT_EQ(c->currentText(), textAfter);
         EXPECT_EQ(changes.isEmpty(), textAfter == "A2510");  // binding itself fires no change

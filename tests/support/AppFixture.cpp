@@ -1,56 +1,23 @@
 #include "AppFixture.h"
 
-#include "app/ChildWindow.h"
 #include "app/FrmLogin.h"
-#include "app/FrmMain.h"
 #include "app/WindowRegistry.h"
-#include "data/Database.h"
 #include "data/ExecuteSQL.h"
-#include "data/SettingsStore.h"
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
-#include <QListView>
 #include <QSettings>
-#include <QTableView>
 
 namespace testing_support {
 
-app::MsgAnswer MessageRecorder::show(app::MsgIcon icon, const QString& title, const QString& text,
-                                     app::MsgButtons buttons)
+app::MsgAnswer MessageRecorder::show(app::MsgIcon icon, const QString& title, const QString& text, app::MsgButtons buttons)
 {
     boxes.append({icon, title, text, buttons});
-    if (!script.empty()) {
-        const app::MsgAnswer a = script.front();
-        script.pop_front();
-        return a;
-    }
-    return buttons == app::MsgButtons::YesNo ? app::MsgAnswer::Yes : app::MsgAnswer::Ok;
-}
-
-QStringList MessageRecorder::texts() const
-{
-    QStringList out;
-    for (const Box& b : boxes) out << b.text;
-    return out;
-}
-
-bool LauncherRecorder::startDetached(const QString& program, const QStringList&, const QString&)
-{
-    started << program;
-    return startResult;
-}
-
-bool LauncherRecorder::openUrl(const QString& url)
-{
-    opened << url;
-    return openResult;
+    if (script.empty()) return buttons == app::MsgButtons::YesNo ? app::MsgAnswer::Yes : app::MsgAnswer::Ok;
+    const app::MsgAnswer a = script.front();
+    script.pop_front();
+    return a;
 }
 
 void AppFixture::SetUp()
@@ -102,8 +69,7 @@ QString AppFixture::scalar(const QString& sql)
 
 int AppFixture::count(const QString& table, const QString& where)
 {
-    return scalar(QStringLiteral("select count(*) from ") + table + (where.isEmpty() ? QString() : QStringLiteral(" where ") + where))
-        .toInt();
+    return scalar("select count(*) from " + table + (where.isEmpty() ? QString() : " where " + where)).toInt();
 }
 
 app::FrmMain* AppFixture::login(const QString& user, const QString& password)
@@ -145,28 +111,31 @@ void AppFixture::expectReadable(app::ChildWindow* w)
         w->frame()->grab().save(QDir(qEnvironmentVariable("TOLVANE_SCREENSHOTS")).filePath(w->objectName() + ".png"));
 }
 
+namespace {
+
+int columnCaptioned(const QAbstractItemModel* m, const QString& caption)
+{
+    for (int c = 0; m && c < m->columnCount(); ++c)
+        if (m->headerData(c, Qt::Horizontal).toString() == caption) return c;
+    return -1;
+}
+
+}  // namespace
+
 QStringList AppFixture::gridColumn(QTableView* grid, const QString& caption)
 {
     QStringList out;
     const QAbstractItemModel* m = grid->model();
-    for (int c = 0; m && c < m->columnCount(); ++c)
-        if (m->headerData(c, Qt::Horizontal).toString() == caption)
-            for (int r = 0; r < m->rowCount(); ++r) out << m->index(r, c).data().toString();
+    const int c = columnCaptioned(m, caption);
+    for (int r = 0; c >= 0 && r < m->rowCount(); ++r) out << m->index(r, c).data().toString();
     return out;
 }
 
 QModelIndex AppFixture::gridCell(QTableView* grid, const QString& id, const QString& caption)
 {
     const QAbstractItemModel* m = grid->model();
-    int idColumn = -1, column = -1;
-    for (int c = 0; m && c < m->columnCount(); ++c) {
-        const QString header = m->headerData(c, Qt::Horizontal).toString();
-        if (header == QStringLiteral("工號")) idColumn = c;
-        if (header == caption) column = c;
-    }
-    for (int r = 0; idColumn >= 0 && r < m->rowCount(); ++r)
-        if (m->index(r, idColumn).data().toString() == id) return m->index(r, column);
-    return {};
+    const int row = gridColumn(grid, QStringLiteral("工號")).indexOf(id);
+    return row < 0 ? QModelIndex() : m->index(row, columnCaptioned(m, caption));
 }
 
 QStringList AppFixture::listed(QAbstractItemView* view)
@@ -194,10 +163,9 @@ QString AppFixture::focusName()
 
 void AppFixture::pressEnter(QWidget* w)
 {
-    QWidget* target = w;
-    if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->lineEdit()) target = combo->lineEdit();
+    auto* combo = qobject_cast<QComboBox*>(w);
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(target, &press);
+    QApplication::sendEvent(combo && combo->lineEdit() ? combo->lineEdit() : w, &press);
 }
 
 }  // namespace testing_support

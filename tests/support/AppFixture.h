@@ -1,28 +1,27 @@
 #pragma once
 
+#include "app/ChildWindow.h"
+#include "app/FrmMain.h"
 #include "app/Platform.h"
+#include "data/Database.h"
+#include "data/SettingsStore.h"
 
 #include <gtest/gtest.h>
 
-#include <QList>
-#include <QModelIndex>
-#include <QString>
+// What most window tests reach for besides the fixture.
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
-#include <QWidget>
 #include <deque>
 #include <ostream>
 
 // Texts in failure messages and test names as text, not bytes.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
-class QAbstractButton;
-class QAbstractItemView;
-class QComboBox;
-class QTableView;
-namespace app {
-class ChildWindow;
-class FrmMain;
-}
 
 namespace testing_support {
 
@@ -33,11 +32,22 @@ public:
         app::MsgIcon icon;
         QString title;
         QString text;
-        app::MsgButtons buttons;
+        app::MsgButtons buttons = app::MsgButtons::Ok;
+        bool operator==(const Box&) const = default;
+        friend void PrintTo(const Box& b, std::ostream* os)
+        {
+            *os << "{icon " << int(b.icon) << ", \"" << b.title.toStdString() << "\", \"" << b.text.toStdString()
+                << "\", buttons " << int(b.buttons) << '}';
+        }
     };
     app::MsgAnswer show(app::MsgIcon icon, const QString& title, const QString& text, app::MsgButtons buttons) override;
     void answer(app::MsgAnswer a) { script.push_back(a); }
-    QStringList texts() const;
+    QStringList texts() const
+    {
+        QStringList out;
+        for (const Box& b : boxes) out << b.text;
+        return out;
+    }
     const Box& last() const { return boxes.back(); }
 
     QList<Box> boxes;
@@ -46,18 +56,17 @@ public:
 
 class LauncherRecorder : public app::Launcher {
 public:
-    bool startDetached(const QString& program, const QStringList& args, const QString& workDir) override;
-    bool openUrl(const QString& url) override;
-    QStringList started;
-    QStringList opened;
-    bool startResult = true;
-    bool openResult = true;
+    bool startDetached(const QString& program, const QStringList&, const QString&) override { started << program; return startResult; }
+    bool openUrl(const QString& url) override { opened << url; return openResult; }
+    QStringList started, opened;
+    bool startResult = true, openResult = true;
 };
 
 // A fresh copy of the shipped database and settings store in a temporary folder, recorded
 // message boxes, launcher and program end; the clock fixed at 2025-10-15.
 class AppFixture : public ::testing::Test {
 protected:
+    using Box = MessageRecorder::Box;
     void SetUp() override;
     void TearDown() override;
 
@@ -67,12 +76,18 @@ protected:
     QString scalar(const QString& sql);
     int count(const QString& table, const QString& where = QString());
 
-    // Logs in through the login window; returns the main window.
+    // Logs in through the login window; returns the main window (null when refused).
     app::FrmMain* login(const QString& user = QStringLiteral("admin"), const QString& password = QStringLiteral("admin"));
     // Logs in as admin and makes the main window the active one: focus moves only inside it.
     app::FrmMain* loginActive();
     // Opens a window from the main window by name.
     app::ChildWindow* open(const QString& name);
+    // The same as the window's own class, once a closed instance of it is gone.
+    template <class W> W* openAs(const QString& name)
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return qobject_cast<W*>(open(name));
+    }
 
     template <class T> T* child(QWidget* w, const QString& name)
     {
