@@ -9,7 +9,7 @@
 class DataFixture : public testing_support::AppFixture {
 protected:
     db::RecordsetPtr run(const QString& sql) { return db::ExecuteSQL(sql, status); }
-    QString statusOf(const QString& sql) { return run(sql), status; }
+    QString statusOf(const QString& sql) { run(sql); return status; }
 
     QString status;
 };

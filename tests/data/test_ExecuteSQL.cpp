@@ -9,12 +9,7 @@ using ExecuteSqlTest = DataFixture;
 // A query says how many rows it found (trimmed first); an action names its first word as typed.
 TEST_F(ExecuteSqlTest, StatusTextsForQueriesAndActions)
 {
-    const struct {
-        const char* sql;
-        const char* status;
-        int rows;  // -1: no recordset
-        int totals;
-    } cases[] = {
+    const struct { const char *sql, *status; int rows, totals; } cases[] = {  // rows -1: no recordset
         {"select * from users", "查找到1條記錄", 1, 0},
         {"select * from LYYearmonth   ", "查找到12條記錄", 12, 0},
         {"select * from users;", "查找到1條記錄", 1, 0},  // a trailing semicolon is still one statement

@@ -18,11 +18,7 @@ void expectTexts(std::initializer_list<std::pair<Money, const char*>> cases)
 
 TEST(MoneyTest, ReadsTextsAsTheNumericTestAndValDo)
 {
-    const struct {
-        const char* text;
-        bool numeric;
-        const char* value;
-    } cases[] = {
+    const struct { const char* text; bool numeric; const char* value; } cases[] = {
         {"28", true, "28"},        {" 28.50 ", true, "28.5"},   {"-3", true, "-3"},          {"+.5", true, "0.5"},
         {"1e3", true, "1000"},     {"2.5E-1", true, "0.25"},    {"12abc", false, "12"},      {"abc", false, "0"},
         {"", false, "0"},          {"1,500", false, "1"},       {"1500元", false, "1500"},   {"１２", false, "0"},
