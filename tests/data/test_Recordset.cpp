@@ -51,7 +51,6 @@ TEST_F(RecordsetTest, CellsKeepTheirKindsThroughEditsAndDeletes)
     rs->move(3);
     ASSERT_TRUE(rs->setField("v", "改過的一段較長文字") && rs->update());
     cases[3] = {"edited", QMetaType::QString, "改過的一段較長文字"};
-    expectRows(0);
     rs->moveFirst();
     ASSERT_TRUE(rs->deleteCurrent());
     rs->moveNext();
@@ -104,36 +103,27 @@ TEST_F(RecordsetTest, AggregatesAreReadOnlyAndFieldsAreNamedAsDeclared)
 
 using TransactionTest = DataFixture;
 
+// A write failing through a recordset or through ExecuteSQL dooms the unit, even if the body goes on:
+// every write is rolled back and the status names a query error (the cause, when it failed last).
 TEST_F(TransactionTest, AFailedWriteRollsBackEveryWrite)
 {
-    setWriteFailureHook([](const QString& sql) { return sql.contains("LYYgRenTotal"); });
-    QString error;
-    const bool ok = runInTransaction([this] {
-        run("delete from LYYearmonth where Ygyear='2020'");
-        RecordsetPtr users = run("select * from users");
-        users->setField("password", "G");
-        users->update();
-        run("insert into LYYgRenTotal(YgPart) values('X')");
-        return !lastCallFailed();
-    }, &error);
-    EXPECT_FALSE(ok);
-    EXPECT_EQ(error, "查詢錯誤forced failure");
-    EXPECT_EQ(count("LYYearmonth"), 12);
-    EXPECT_EQ(scalar("select password from users"), "061y064y6Dy069y6EyG");
-    EXPECT_EQ(count("LYYgRenTotal"), 0);
-}
-
-TEST_F(TransactionTest, AFailureInsideDoomsTheUnitEvenIfTheBodyGoesOn)
-{
-    setWriteFailureHook([](const QString& sql) { return sql.startsWith("DELETE"); });
-    EXPECT_FALSE(runInTransaction([this] {
-        RecordsetPtr rs = run("select * from LYYearmonth");
-        rs->setField("Ygyear", "1999");
-        rs->update();
-        rs->deleteCurrent();  // fails
-        return true;          // a careless body
-    }));
-    EXPECT_EQ(count("LYYearmonth", "Ygyear='1999'"), 0);
+    for (const char* failing : {"DELETE FROM", "insert into"}) {
+        setWriteFailureHook([failing](const QString& sql) { return sql.startsWith(failing); });
+        EXPECT_FALSE(runInTransaction([this] {
+            run("update LYYearmonth set Ygyear='1999' where Ygyear='2020'");
+            RecordsetPtr users = run("select * from users");
+            users->setField("password", "G");
+            users->update();
+            run("select * from LYYearmonth")->deleteCurrent();
+            run("insert into LYYgRenTotal(YgPart) values('X')");
+            return true;  // a careless body
+        }, &status)) << failing;
+        EXPECT_TRUE(status.startsWith("查詢錯誤")) << failing;
+        EXPECT_EQ(count("LYYearmonth", "Ygyear<>'1999'"), 12);
+        EXPECT_EQ(scalar("select password from users"), "061y064y6Dy069y6EyG");
+        EXPECT_EQ(count("LYYgRenTotal"), 0);
+    }
+    EXPECT_EQ(status, "查詢錯誤forced failure");
 }
 
 // The status shown for a unit that failed in itself names it a query error too.

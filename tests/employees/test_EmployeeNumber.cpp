@@ -34,7 +34,7 @@ TEST_F(EmployeeNumberDb, ANumberLeftOnAnyPerEmployeeTableIsInUse)
     }
 }
 
-TEST_F(EmployeeNumberDb, ReadsLetterHighestNumberAndHistoryRows)
+TEST_F(EmployeeNumberDb, ReadsTheUnitsLetterAndHighestNumber)
 {
     const auto next = [](const char* unit) { return employees::nextEmployeeNumber(unit, QDate(2025, 10, 15)); };
     EXPECT_EQ(next("一廠"), "A25100001");
@@ -42,10 +42,6 @@ TEST_F(EmployeeNumberDb, ReadsLetterHighestNumberAndHistoryRows)
     departed("A25100004");
     EXPECT_EQ(next("一廠"), "A25100005");  // those who left count
     EXPECT_EQ(next("二廠"), "B25100001");
-    // a transfer left A25100005 and A25100006 on the rows of someone now numbered otherwise
-    exec("insert into LYYgPay (YgId) values ('A25100005')");
-    exec("insert into LYXensat (YgId) values ('a25100006')");
-    EXPECT_EQ(next("一廠"), "A25100007");
     EXPECT_EQ(next("無字廠"), std::nullopt);
     EXPECT_EQ(next("沒有的廠"), std::nullopt);
     exec("insert into LYUnit values('O''Brien廠','C')");

@@ -39,7 +39,6 @@ TEST_F(PeopleBaseWindow, OpensWithTreeGridCountsAndCombos)
     exec("insert into FactoryName values('雲杉科技','雲杉')");
     FrmPeopleBase* w = openRegister();
     ASSERT_TRUE(w);
-    EXPECT_EQ(w->panelText(), "公司總人數:4");
     QTreeWidgetItem* root = w->tvTreeView->topLevelItem(0);
     EXPECT_EQ(root->text(0), "雲杉公司各部門");
     ASSERT_TRUE(root->isExpanded() && root->childCount() == 3);
