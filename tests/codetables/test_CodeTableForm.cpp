@@ -12,7 +12,10 @@ using codetables::CodeTableForm;
 class CodeTableFormTest : public codetables_test::CodeTablesTest {
 protected:
     Shown add(CodeTableForm* w, const QString& name) { return press(w->cmdadd, w->Text1, name); }
-    void click(CodeTableForm* w, const QString& item) { clickCell(w->DataList1, listed(w->DataList1).indexOf(item), w->DataList1->modelColumn()); }
+    void click(CodeTableForm* w, const QString& item)
+    {
+        clickCell(w->DataList1, listed(w->DataList1).indexOf(item), w->DataList1->modelColumn());
+    }
     QString stored(const char* table, const char* column) { return scalar(QString("select group_concat(%1, '|') from %2").arg(column, table)); }
 };
 
@@ -47,7 +50,8 @@ TEST_F(CodeTableFormTest, AddStoresTrimmedAndQuotedNamesAndRefusesBlankOrDuplica
     for (const char* name : {"O'Brien", "陳's", "x' or '1'='1"}) add(w, name);
     EXPECT_TRUE(w->Text1->text().isEmpty());  // Yes empties the box
     expectRefusals(w->cmdadd, w->Text1, nullptr, "LYGuang",
-                   {{"湖南  ", "", "該籍貫已經存在,請輸入別的籍貫", w->Text1, true}, {"O'Brien", "", "該籍貫已經存在,請輸入別的籍貫", w->Text1, true}});
+                   {{"湖南  ", "", "該籍貫已經存在,請輸入別的籍貫", w->Text1, true},
+                    {"O'Brien", "", "該籍貫已經存在,請輸入別的籍貫", w->Text1, true}});
     click(w, "陳's");
     press(w->cmdedit, w->Text1, "D'Arcy");
     press(w->cmddelete, w->Text1, "O'Brien");
@@ -82,7 +86,9 @@ TEST_F(CodeTableFormTest, FailedWritesAreReportedNotPraised)
     auto* w = openAs<CodeTableForm>("frmGuang");
     click(w, "湖南");
     const std::tuple<const char*, QPushButton*, const char*> writes[] = {
-        {"INSERT INTO \"LYGuang\"", w->cmdadd, "湖北"}, {"UPDATE \"LYGuang\"", w->cmdedit, "湖北"}, {"DELETE FROM \"LYGuang\"", w->cmddelete, "湖南"}};
+        {"INSERT INTO \"LYGuang\"", w->cmdadd, "湖北"},
+        {"UPDATE \"LYGuang\"", w->cmdedit, "湖北"},
+        {"DELETE FROM \"LYGuang\"", w->cmddelete, "湖南"}};
     for (const auto& [write, button, name] : writes) {
         failWrites(write);
         boxes.boxes.clear();

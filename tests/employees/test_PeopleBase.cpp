@@ -68,7 +68,8 @@ TEST_F(PeopleBaseWindow, NodeAndGridClicksShowCountsOrRecords)
     FrmPeopleBase* w = openRegister();
     QTreeWidgetItem* root = w->tvTreeView->topLevelItem(0);
     EXPECT_EQ(root->text(0), "公司各部門");
-    for (QTreeWidgetItem* node : {root->child(1), root->child(2), root}) w->tvTreeView_NodeClick(node);  // none active, then the root: nothing changes
+    // a department, one without active employees, then the root: the last two change nothing
+    for (QTreeWidgetItem* node : {root->child(1), root->child(2), root}) w->tvTreeView_NodeClick(node);
     EXPECT_EQ(w->panelText(), "公司總人數:4  管理部人數:2");
     EXPECT_FALSE(w->cmdEdit->isEnabled());
     w->tvTreeView_NodeClick(openDepartment(w, 1)->child(1));

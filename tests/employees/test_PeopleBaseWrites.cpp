@@ -171,7 +171,8 @@ TEST_F(PeopleBaseWrites, ChangeRefusalsAndTheActiveFlag)
     FrmPeopleBase* w = openRegister();
     // a refused change writes nothing and leaves the button enabled
     const std::tuple<QWidget*, const char*, const char*> refusals[] = {
-        {w->Text1, " ", "工號不能為空"}, {w->Text3, "12a", "只能輸入數字!"}, {w->DataCombo4, "", "部門不能為空!"}, {w->DataCombo5, "", "單位不能為空!"}};
+        {w->Text1, " ", "工號不能為空"}, {w->Text3, "12a", "只能輸入數字!"},
+        {w->DataCombo4, "", "部門不能為空!"}, {w->DataCombo5, "", "單位不能為空!"}};
     for (const auto& [box, text, message] : refusals) {
         pick(w, "A25100002");
         type({{box, text}});
