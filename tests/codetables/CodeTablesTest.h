@@ -5,6 +5,7 @@
 #include "app/ChildWindow.h"
 #include "app/FrmMain.h"
 #include "data/Database.h"
+#include "data/ExecuteSQL.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -13,25 +14,60 @@
 
 namespace codetables_test {
 
-// Logged in, with helpers to fill boxes, click list cells and check the boxes shown.
+// Logged in, with helpers to fill boxes, press buttons, click list cells and read the boxes shown.
 class CodeTablesTest : public testing_support::AppFixture {
 protected:
     void SetUp() override
     {
         AppFixture::SetUp();
-        main = login();
-        ASSERT_TRUE(main);
+        ASSERT_TRUE(main = login());
         QApplication::processEvents();  // the main window becomes active, so focus moves are seen
     }
-    template <class T> T* openAs(const char* name) { return dynamic_cast<T*>(open(QString::fromLatin1(name))); }
+    // A message box as the operator sees it.
+    struct Shown {
+        app::MsgIcon icon{};
+        QString title, text;
+        bool operator==(const Shown&) const = default;
+        friend void PrintTo(const Shown& s, std::ostream* os) { *os << int(s.icon) << ' ' << (s.title + ": " + s.text).toStdString(); }
+    };
+    static Shown notice(const QString& text) { return {app::MsgIcon::Information, "提示", text}; }
+    static Shown question(const QString& text, const QString& title = "詢問") { return {app::MsgIcon::Question, title, text}; }
 
-    // Types the texts into the boxes and presses the button.
-    static void press(QPushButton* button, QLineEdit* box1, const QString& text1, QLineEdit* box2 = nullptr,
-                      const QString& text2 = QString())
+    template <class T> T* openAs(const char* name) { return dynamic_cast<T*>(open(name)); }
+
+    // Types the texts into the boxes and presses the button; the last box this shows ({} if none).
+    Shown press(QPushButton* button, QLineEdit* box1 = nullptr, const QString& text1 = {}, QLineEdit* box2 = nullptr,
+                const QString& text2 = {})
     {
-        box1->setText(text1);
+        if (box1) box1->setText(text1);
         if (box2) box2->setText(text2);
+        const qsizetype before = boxes.boxes.size();
         button->click();
+        return boxes.boxes.size() == before ? Shown{} : lastShown();
+    }
+    Shown lastShown() const { return {boxes.last().icon, boxes.last().title, boxes.last().text}; }
+    // Input a button refuses with a notice; the box to correct, if any, focused (its text selected).
+    struct Refusal { const char *text1, *text2, *message; QLineEdit* focus = nullptr; bool selected = false; };
+    // Each refusal in turn shows its message alone and leaves `table` as it was.
+    void expectRefusals(QPushButton* button, QLineEdit* box1, QLineEdit* box2, const QString& table, std::initializer_list<Refusal> refusals)
+    {
+        const QString rows = tableText(table);
+        for (const Refusal& r : refusals) {
+            boxes.boxes.clear();
+            EXPECT_EQ(press(button, box1, r.text1, box2, r.text2), notice(r.message));
+            EXPECT_EQ(boxes.boxes.size(), 1) << r.message;
+            EXPECT_TRUE(!r.focus || (r.selected ? wholeTextSelected(r.focus) : r.focus->hasFocus())) << r.message;
+        }
+        EXPECT_EQ(tableText(table), rows);
+    }
+    // Every cell of a table, row by row.
+    static QString tableText(const QString& table)
+    {
+        QString status, out;
+        const db::RecordsetPtr rs = db::ExecuteSQL("select * from " + table, status);
+        for (int r = 0; r < db::countOf(rs); ++r)
+            for (int c = 0; c < rs->columnCount(); ++c) out += rs->text(r, c) + (c + 1 < rs->columnCount() ? '|' : ',');
+        return out;
     }
     // A click on a cell: it becomes current, then the view reports the click.
     static void clickCell(QAbstractItemView* view, int row, int column)
@@ -39,25 +75,8 @@ protected:
         view->setCurrentIndex(view->model()->index(row, column));
         emit view->clicked(view->currentIndex());
     }
-    static QStringList items(QAbstractItemView* view, int column)
-    {
-        QStringList out;
-        for (int r = 0; r < view->model()->rowCount(); ++r) out << view->model()->index(r, column).data().toString();
-        return out;
-    }
     static bool wholeTextSelected(QLineEdit* box) { return box->hasFocus() && box->selectedText() == box->text(); }
-    void expectLast(const QString& text, const QString& title = QStringLiteral("提示"),
-                    app::MsgIcon icon = app::MsgIcon::Information)
-    {
-        ASSERT_FALSE(boxes.boxes.isEmpty()) << "no box, expected " << text.toStdString();
-        EXPECT_EQ(boxes.last().text, text);
-        EXPECT_EQ(boxes.last().title, title);
-        EXPECT_EQ(boxes.last().icon, icon);
-    }
-    static void failWrites(const QString& prefix)
-    {
-        db::setWriteFailureHook([prefix](const QString& sql) { return sql.startsWith(prefix); });
-    }
+    static void failWrites(const QString& prefix) { db::setWriteFailureHook([prefix](const QString& sql) { return sql.startsWith(prefix); }); }
 
     app::FrmMain* main = nullptr;
 };

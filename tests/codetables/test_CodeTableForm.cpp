@@ -4,7 +4,6 @@
 
 #include <QAction>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QListView>
 
 using namespace app;
@@ -12,9 +11,12 @@ using codetables::CodeTableForm;
 
 class CodeTableFormTest : public codetables_test::CodeTablesTest {
 protected:
-    QStringList listed(CodeTableForm* w) { return items(w->DataList1, w->DataList1->modelColumn()); }
-    void add(CodeTableForm* w, const QString& name) { press(w->cmdadd, w->Text1, name); }
-    void click(CodeTableForm* w, const QString& item) { clickCell(w->DataList1, listed(w).indexOf(item), w->DataList1->modelColumn()); }
+    Shown add(CodeTableForm* w, const QString& name) { return press(w->cmdadd, w->Text1, name); }
+    void click(CodeTableForm* w, const QString& item)
+    {
+        clickCell(w->DataList1, listed(w->DataList1).indexOf(item), w->DataList1->modelColumn());
+    }
+    QString stored(const char* table, const char* column) { return scalar(QString("select group_concat(%1, '|') from %2").arg(column, table)); }
 };
 
 TEST_F(CodeTableFormTest, EachMemberOpensFromItsMenuItemAndKeepsItsOwnTable)
@@ -25,88 +27,75 @@ TEST_F(CodeTableFormTest, EachMemberOpensFromItsMenuItemAndKeepsItsOwnTable)
                               {"mnufileStudy", "LYStudy", "Ygstudy"}};
     for (int i = 0; i < 7; ++i) {
         SCOPED_TRACE(menus[i][0]);
-        main->menuItem(QString::fromLatin1(menus[i][0]))->trigger();
+        main->menuItem(menus[i][0])->trigger();
         auto* w = dynamic_cast<CodeTableForm*>(main->child(CodeTableForm::members()[i].name));
         ASSERT_TRUE(w);
         EXPECT_FALSE(w->cmdedit->isEnabled() || w->cmddelete->isEnabled());
-        add(w, QStringLiteral("甲"));
-        add(w, QStringLiteral("甲"));
-        expectLast(CodeTableForm::members()[i].duplicateMessage);
-        EXPECT_EQ(scalar(QStringLiteral("select group_concat(%1) from %2").arg(QString::fromLatin1(menus[i][2]), QString::fromLatin1(menus[i][1]))),
-                  QStringLiteral("甲"));
-        EXPECT_EQ(listed(w), QStringList{QStringLiteral("甲")});
+        add(w, "甲");
+        EXPECT_EQ(add(w, "甲"), notice(CodeTableForm::members()[i].duplicateMessage));
+        EXPECT_EQ(stored(menus[i][1], menus[i][2]), "甲");
+        EXPECT_EQ(listed(w->DataList1), QStringList{"甲"});
+        expectReadable(w);
     }
-    EXPECT_EQ(main->panelText(2), QStringLiteral("【學歷資料設置】"));
-    EXPECT_EQ(dynamic_cast<CodeTableForm*>(main->child(QStringLiteral("frmstudy")))->Label2->text(), QStringLiteral("學歷設置"));
+    EXPECT_EQ(main->panelText(2), "【學歷資料設置】");
 }
 
 TEST_F(CodeTableFormTest, AddStoresTrimmedAndQuotedNamesAndRefusesBlankOrDuplicateOnes)
 {
     auto* w = openAs<CodeTableForm>("frmGuang");
-    add(w, QStringLiteral("   "));
-    expectLast(QStringLiteral("籍貫名稱不能為空"));
-    EXPECT_TRUE(w->Text1->hasFocus());
+    expectRefusals(w->cmdadd, w->Text1, nullptr, "LYGuang", {{"   ", "", "籍貫名稱不能為空", w->Text1}});
     boxes.answer(MsgAnswer::No);
-    add(w, QStringLiteral("  湖南 "));
-    expectLast(QStringLiteral("資料已成功錄入,是否繼續錄入新資料?"), QStringLiteral("詢問"), MsgIcon::Question);
-    EXPECT_EQ(w->Text1->text(), QStringLiteral("  湖南 "));  // No keeps the typed text
-    add(w, QStringLiteral("湖南  "));
-    expectLast(QStringLiteral("該籍貫已經存在,請輸入別的籍貫"));
-    EXPECT_TRUE(wholeTextSelected(w->Text1));
-
-    for (const QString& name : {QStringLiteral("O'Brien"), QStringLiteral("陳's"), QStringLiteral("x' or '1'='1")}) add(w, name);
+    EXPECT_EQ(add(w, "  湖南 "), question("資料已成功錄入,是否繼續錄入新資料?"));
+    EXPECT_EQ(w->Text1->text(), "  湖南 ");  // No keeps the typed text
+    for (const char* name : {"O'Brien", "陳's", "x' or '1'='1"}) add(w, name);
     EXPECT_TRUE(w->Text1->text().isEmpty());  // Yes empties the box
-    add(w, QStringLiteral("O'Brien"));
-    expectLast(QStringLiteral("該籍貫已經存在,請輸入別的籍貫"));
-    click(w, QStringLiteral("陳's"));
-    press(w->cmdedit, w->Text1, QStringLiteral("D'Arcy"));
-    press(w->cmddelete, w->Text1, QStringLiteral("O'Brien"));
-    EXPECT_EQ(scalar(QStringLiteral("select group_concat(YgGuang, '|') from LYGuang")), QStringLiteral("湖南|D'Arcy|x' or '1'='1"));
-    EXPECT_EQ(listed(w), (QStringList{QStringLiteral("湖南"), QStringLiteral("D'Arcy"), QStringLiteral("x' or '1'='1")}));
+    expectRefusals(w->cmdadd, w->Text1, nullptr, "LYGuang",
+                   {{"湖南  ", "", "該籍貫已經存在,請輸入別的籍貫", w->Text1, true},
+                    {"O'Brien", "", "該籍貫已經存在,請輸入別的籍貫", w->Text1, true}});
+    click(w, "陳's");
+    press(w->cmdedit, w->Text1, "D'Arcy");
+    press(w->cmddelete, w->Text1, "O'Brien");
+    EXPECT_EQ(stored("LYGuang", "YgGuang"), "湖南|D'Arcy|x' or '1'='1");
+    EXPECT_EQ(listed(w->DataList1), (QStringList{"湖南", "D'Arcy", "x' or '1'='1"}));
 }
 
 TEST_F(CodeTableFormTest, ChangeRenamesTheClickedItemAndDeleteTakesTheBoxName)
 {
-    exec(QStringLiteral("insert into LYPart(YgPart) values('生產部'), ('財務部'), ('品管部')"));
+    exec("insert into LYPart(YgPart) values('生產部'), ('財務部'), ('品管部')");
     auto* w = openAs<CodeTableForm>("frmPart");
-    click(w, QStringLiteral("品管部"));
-    EXPECT_EQ(w->Text1->text(), QStringLiteral("品管部"));
+    click(w, "品管部");
+    EXPECT_EQ(w->Text1->text(), "品管部");
     QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
     QApplication::sendEvent(w->DataList1, &up);  // the keys choose an item as a click does
-    EXPECT_EQ(w->Text1->text(), QStringLiteral("財務部"));
-    press(w->cmdedit, w->Text1, QStringLiteral(" 會計部 "));
-    expectLast(QStringLiteral("記錄已成功修改"));
-    press(w->cmdedit, w->Text1, QStringLiteral("生產部"));  // it stays current; a name in use is taken
-    EXPECT_EQ(listed(w), (QStringList{QStringLiteral("生產部"), QStringLiteral("生產部"), QStringLiteral("品管部")}));
-
+    EXPECT_EQ(w->Text1->text(), "財務部");
+    EXPECT_EQ(press(w->cmdedit, w->Text1, " 會計部 "), notice("記錄已成功修改"));
+    press(w->cmdedit, w->Text1, "生產部");  // it stays current; a name in use is taken
+    EXPECT_EQ(listed(w->DataList1), (QStringList{"生產部", "生產部", "品管部"}));
     boxes.answer(MsgAnswer::No);
-    press(w->cmddelete, w->Text1, QStringLiteral("品管部"));
-    expectLast(QStringLiteral("真的要刪除資料嗎?"), QStringLiteral("提示"), MsgIcon::Question);
-    EXPECT_EQ(count(QStringLiteral("LYPart")), 3);
-    w->cmddelete->click();
-    expectLast(QStringLiteral("資料已成功刪除"));
+    EXPECT_EQ(press(w->cmddelete, w->Text1, "品管部"), question("真的要刪除資料嗎?", "提示"));
+    EXPECT_EQ(count("LYPart"), 3);
+    EXPECT_EQ(press(w->cmddelete), notice("資料已成功刪除"));
     EXPECT_TRUE(w->Text1->text().isEmpty());
-    EXPECT_EQ(listed(w), (QStringList{QStringLiteral("生產部"), QStringLiteral("生產部")}));
+    EXPECT_EQ(listed(w->DataList1), (QStringList{"生產部", "生產部"}));
 }
 
+// Each failed write shows the query error (after the question, for a delete), keeps the box and changes nothing.
 TEST_F(CodeTableFormTest, FailedWritesAreReportedNotPraised)
 {
+    exec("insert into LYGuang(YgGuang) values('湖南')");
     auto* w = openAs<CodeTableForm>("frmGuang");
-    failWrites(QStringLiteral("INSERT INTO \"LYGuang\""));
-    add(w, QStringLiteral("湖南"));
-    ASSERT_EQ(boxes.boxes.size(), 1);
-    expectLast(QStringLiteral("查詢錯誤forced failure"));
-    EXPECT_EQ(w->Text1->text(), QStringLiteral("湖南"));
-
-    db::setWriteFailureHook(nullptr);
-    add(w, QStringLiteral("湖南"));
-    click(w, QStringLiteral("湖南"));
-    failWrites(QStringLiteral("UPDATE \"LYGuang\""));
-    press(w->cmdedit, w->Text1, QStringLiteral("湖北"));
-    expectLast(QStringLiteral("查詢錯誤forced failure"));
-    failWrites(QStringLiteral("DELETE FROM \"LYGuang\""));
-    press(w->cmddelete, w->Text1, QStringLiteral("湖南"));
-    expectLast(QStringLiteral("查詢錯誤forced failure"));
-    EXPECT_EQ(w->Text1->text(), QStringLiteral("湖南"));
-    EXPECT_EQ(listed(w), QStringList{QStringLiteral("湖南")});
+    click(w, "湖南");
+    const std::tuple<const char*, QPushButton*, const char*> writes[] = {
+        {"INSERT INTO \"LYGuang\"", w->cmdadd, "湖北"},
+        {"UPDATE \"LYGuang\"", w->cmdedit, "湖北"},
+        {"DELETE FROM \"LYGuang\"", w->cmddelete, "湖南"}};
+    for (const auto& [write, button, name] : writes) {
+        failWrites(write);
+        boxes.boxes.clear();
+        EXPECT_EQ(press(button, w->Text1, name), notice("查詢錯誤forced failure"));
+        EXPECT_EQ(boxes.boxes.size(), button == w->cmddelete ? 2 : 1) << write;
+        EXPECT_EQ(w->Text1->text(), name);
+    }
+    EXPECT_EQ(stored("LYGuang", "YgGuang"), "湖南");
+    EXPECT_EQ(listed(w->DataList1), QStringList{"湖南"});
 }

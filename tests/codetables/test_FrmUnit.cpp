@@ -10,71 +10,61 @@ using codetables::FrmUnit;
 
 class FrmUnitTest : public codetables_test::CodeTablesTest {
 protected:
-    void add(const QString& name, const QString& letter) { press(w->cmdadd, w->Text1, name, w->Text2, letter); }
-    QString letters() { return scalar(QStringLiteral("select group_concat(Ygunit || '=' || YgunitE, ',') from LYUnit")); }
+    Shown add(const QString& name, const QString& letter) { return press(w->cmdadd, w->Text1, name, w->Text2, letter); }
     FrmUnit* w = nullptr;
 };
 
 TEST_F(FrmUnitTest, AddChecksNameThenLetterAndStoresTheLetterUpperCased)
 {
     w = openAs<FrmUnit>("frmUnit");
-    add(QStringLiteral(" "), QString());
-    expectLast(QStringLiteral("單位名稱不能為空"));
-    add(QStringLiteral("一廠"), QStringLiteral("  "));
-    expectLast(QStringLiteral("英文字母不能為空!"));
-    EXPECT_TRUE(w->Text2->hasFocus());
+    expectRefusals(w->cmdadd, w->Text1, w->Text2, "LYUnit",
+                   {{" ", "", "單位名稱不能為空", w->Text1}, {"一廠", "  ", "英文字母不能為空!", w->Text2}});
     boxes.answer(MsgAnswer::No);
-    add(QStringLiteral(" 一廠 "), QStringLiteral(" a"));
-    EXPECT_EQ(w->Text2->text(), QStringLiteral(" A"));
-    add(QStringLiteral("二廠"), QStringLiteral("ab"));  // several letters, and a letter in use, are taken
-    add(QStringLiteral("O'Neil's"), QStringLiteral("a"));
+    add(" 一廠 ", " a");
+    EXPECT_EQ(w->Text2->text(), " A");
+    add("二廠", "ab");  // several letters, and a letter in use, are taken
+    add("O'Neil's", "a");
     EXPECT_TRUE(w->Text1->text().isEmpty() && w->Text2->text().isEmpty());
-    add(QStringLiteral("O'Neil's"), QStringLiteral("z"));
-    expectLast(QStringLiteral("該單位名稱已經存在,請輸入別的單位名稱"));
-    EXPECT_TRUE(wholeTextSelected(w->Text1));
-    EXPECT_EQ(letters(), QStringLiteral("一廠=A,二廠=AB,O'Neil's=A"));
-    EXPECT_EQ(items(w->DataList1, w->DataList1->modelColumn()).size(), 3);
+    expectRefusals(w->cmdadd, w->Text1, w->Text2, "LYUnit", {{"O'Neil's", "z", "該單位名稱已經存在,請輸入別的單位名稱", w->Text1, true}});
+    EXPECT_EQ(tableText("LYUnit"), "一廠|A,二廠|AB,O'Neil's|A,");
+    EXPECT_EQ(listed(w->DataList1).size(), 3);
 
     // Enter moves to the letter, then to 增加, which a second Enter presses
-    w->Text1->setText(QStringLiteral("三廠"));
-    w->Text2->setText(QStringLiteral("c"));
+    w->Text1->setText("三廠");
+    w->Text2->setText("c");
     pressEnter(w->Text1);
     pressEnter(w->Text2);
     EXPECT_TRUE(w->cmdadd->hasFocus());
-    EXPECT_EQ(count(QStringLiteral("LYUnit")), 3);
+    EXPECT_EQ(count("LYUnit"), 3);
     pressEnter(w->cmdadd);
-    EXPECT_EQ(count(QStringLiteral("LYUnit")), 4);
+    EXPECT_EQ(count("LYUnit"), 4);
+    expectReadable(w);
 }
 
 TEST_F(FrmUnitTest, ClickFillsBothBoxesChangeAsksFirstDeleteEmptiesBoth)
 {
-    exec(QStringLiteral("insert into LYUnit(Ygunit, YgunitE) values('一廠', ' A'), ('二廠', 'B')"));
+    exec("insert into LYUnit(Ygunit, YgunitE) values('一廠', ' A'), ('二廠', 'B')");
     w = openAs<FrmUnit>("frmUnit");
     clickCell(w->DataList1, 0, w->DataList1->modelColumn());
-    EXPECT_EQ(w->Text1->text() + w->Text2->text(), QStringLiteral("一廠 A"));  // as stored
-    press(w->cmdedit, w->Text1, QStringLiteral("第一廠"), w->Text2, QString());
-    expectLast(QStringLiteral("英文字母不能為空!"));
+    EXPECT_EQ(w->Text1->text() + w->Text2->text(), "一廠 A");  // as stored
+    expectRefusals(w->cmdedit, w->Text1, w->Text2, "LYUnit", {{"第一廠", "", "英文字母不能為空!", w->Text2}});
     boxes.answer(MsgAnswer::No);
-    press(w->cmdedit, w->Text1, QStringLiteral("第一廠"), w->Text2, QStringLiteral("c"));
-    expectLast(QStringLiteral("真的要修改資料嗎?"), QStringLiteral("詢問"), MsgIcon::Question);
-    EXPECT_EQ(w->Text2->text(), QStringLiteral("C"));
-    EXPECT_EQ(letters(), QStringLiteral("一廠= A,二廠=B"));
-    w->cmdedit->click();
-    expectLast(QStringLiteral("記錄已成功修改"));
-    EXPECT_EQ(letters(), QStringLiteral("第一廠=C,二廠=B"));
+    EXPECT_EQ(press(w->cmdedit, w->Text1, "第一廠", w->Text2, "c"), question("真的要修改資料嗎?"));
+    EXPECT_EQ(w->Text2->text(), "C");
+    EXPECT_EQ(tableText("LYUnit"), "一廠| A,二廠|B,");
+    EXPECT_EQ(press(w->cmdedit), notice("記錄已成功修改"));
+    EXPECT_EQ(tableText("LYUnit"), "第一廠|C,二廠|B,");
 
     // an item that is current but not chosen (as focus leaves it) is not the one to change:
     // the question, then nothing
     w->DataList1->selectionModel()->clear();
     w->DataList1->selectionModel()->setCurrentIndex(w->DataList1->model()->index(1, w->DataList1->modelColumn()),
                                                     QItemSelectionModel::NoUpdate);
-    const int shown = boxes.boxes.size();
-    w->cmdedit->click();
-    EXPECT_EQ(boxes.boxes.size(), shown + 1);
-    EXPECT_EQ(letters(), QStringLiteral("第一廠=C,二廠=B"));
-
-    press(w->cmddelete, w->Text1, QStringLiteral("二廠"));
-    expectLast(QStringLiteral("資料已成功刪除"));
+    boxes.boxes.clear();
+    EXPECT_EQ(press(w->cmdedit), question("真的要修改資料嗎?"));
+    EXPECT_EQ(boxes.boxes.size(), 1);
+    EXPECT_EQ(tableText("LYUnit"), "第一廠|C,二廠|B,");
+    EXPECT_EQ(press(w->cmddelete, w->Text1, "二廠"), notice("資料已成功刪除"));
     EXPECT_TRUE(w->Text1->text().isEmpty() && w->Text2->text().isEmpty());
-    EXPECT_EQ(items(w->DataList1, w->DataList1->modelColumn()), QStringList{QStringLiteral("第一廠")});
+    EXPECT_EQ(listed(w->DataList1), QStringList{"第一廠"});
 }

@@ -1,20 +1,12 @@
-#include "support/AppFixture.h"
+#include "DataFixture.h"
 #include "support/DbFiles.h"
-
-#include "data/ExecuteSQL.h"
 
 #include <thread>
 
 using namespace db;
+using DatabaseOpeningTest = DataFixture;
 
 namespace {
-
-QString run(const char* sql)
-{
-    QString status;
-    ExecuteSQL(QString::fromUtf8(sql), status);
-    return status;
-}
 
 QString queryPlan(const QString& sql)
 {
@@ -26,9 +18,9 @@ QString queryPlan(const QString& sql)
     return plan;
 }
 
-}  // namespace
+void pragma(const char* sql) { sqlite3_exec(connection(nullptr), sql, nullptr, nullptr, nullptr); }
 
-class DatabaseOpeningTest : public testing_support::AppFixture {};
+}  // namespace
 
 TEST_F(DatabaseOpeningTest, CausesAnOperatorCanActOnAreDescribedInChinese)
 {
@@ -36,17 +28,17 @@ TEST_F(DatabaseOpeningTest, CausesAnOperatorCanActOnAreDescribedInChinese)
     ASSERT_EQ(openDatabase(), OpenFailure::None);
     {
         testing_support::LockHolder other(dbPath);
-        EXPECT_EQ(run("update users set password = 'G'"), QStringLiteral("查詢錯誤資料庫正被其他使用者鎖定,請稍後再試"));
+        EXPECT_EQ(statusOf("update users set password = 'G'"), "查詢錯誤資料庫正被其他使用者鎖定,請稍後再試");
     }
-    sqlite3_exec(connection(nullptr), "pragma max_page_count = 1", nullptr, nullptr, nullptr);  // no page beyond the present ones
-    EXPECT_EQ(run("insert into users select a.Ygyear, b.Ygmonth from LYYearmonth a, LYYearmonth b, LYYearmonth c"),
-              QStringLiteral("查詢錯誤磁碟已滿,無法寫入資料庫"));
-    sqlite3_exec(connection(nullptr), "pragma query_only = 1", nullptr, nullptr, nullptr);
-    EXPECT_EQ(run("delete from users"), QStringLiteral("查詢錯誤資料庫檔案或其所在資料夾為唯讀,無法寫入"));
-    EXPECT_EQ(run("select * from NoSuchTable"), QStringLiteral("查詢錯誤no such table: NoSuchTable"));
+    pragma("pragma max_page_count = 1");  // no page beyond the present ones
+    EXPECT_EQ(statusOf("insert into users select a.Ygyear, b.Ygmonth from LYYearmonth a, LYYearmonth b, LYYearmonth c"),
+              "查詢錯誤磁碟已滿,無法寫入資料庫");
+    pragma("pragma query_only = 1");
+    EXPECT_EQ(statusOf("delete from users"), "查詢錯誤資料庫檔案或其所在資料夾為唯讀,無法寫入");
+    EXPECT_EQ(statusOf("select * from NoSuchTable"), "查詢錯誤no such table: NoSuchTable");
     closeConnection();
     testing_support::damage(dbPath, 1024 + 100);  // the users table's page; the first page stays whole
-    EXPECT_EQ(run("select * from users"), QStringLiteral("查詢錯誤資料庫檔案已損壞"));
+    EXPECT_EQ(statusOf("select * from users"), "查詢錯誤資料庫檔案已損壞");
 }
 
 TEST_F(DatabaseOpeningTest, TheFirstReadWaitsForABriefLock)
@@ -55,10 +47,7 @@ TEST_F(DatabaseOpeningTest, TheFirstReadWaitsForABriefLock)
     testing_support::LockHolder other(dbPath);
     ASSERT_TRUE(other.locked);
     setBusyTimeout(3000);
-    std::thread letGo([&other] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(150));
-        other.release();
-    });
+    std::thread letGo([&other] { std::this_thread::sleep_for(std::chrono::milliseconds(150)); other.release(); });
     EXPECT_EQ(openDatabase(), OpenFailure::None);
     letGo.join();
 }
@@ -67,18 +56,15 @@ TEST_F(DatabaseOpeningTest, LookupIndexesAreAddedToAnExistingDatabaseAndUsed)
 {
     ASSERT_EQ(openDatabase(), OpenFailure::None);
     const QString tree = "select YgId,YgPart,YgYesOrNo from LYYgBase where  YgPart ='x'and YgYesOrNo = 'T'  order by YgId";
-    EXPECT_FALSE(queryPlan(tree).contains(QStringLiteral("TEMP B-TREE")));  // no sort
+    EXPECT_FALSE(queryPlan(tree).contains("TEMP B-TREE"));  // no sort
     QList<QPair<QString, QString>> lookups = {
         {tree, "COVERING INDEX LYYgBase_YgPart_YgYesOrNo_YgId"},
         {"select * from LYYgBase where Ygname ='x' and YgYesOrNo = 'T'", "INDEX LYYgBase_Ygname_YgYesOrNo"},
         {"select * from LYYgPay where Ygyear = '2025' and Ygmonth = '10'", "INDEX LYYgPay_Ygyear_Ygmonth_YgYesOrNo_YgId_Ygunit"},
         {"select * from LYXensat where Ygyear = '2025' and Ygmonth = '10'", "INDEX LYXensat_Ygyear_Ygmonth"}};
-    for (const char* index : {"LYYgPay_YgId_Ygyear_Ygmonth", "LYXensat_YgId_Ygstartday", "LYYgAddOrOut_YgId_Ygaddoroutdate",
-                              "LYYghospital_YgId_Yghosdata", "LYYgotherCost_YgId_Ygcostday", "LYYgOutTable_YgId",
-                              "LYYgJobMove_YgId"}) {
-        const QString table = QString::fromLatin1(index).section(QLatin1Char('_'), 0, 0);
-        lookups.append({QStringLiteral("update %1 set Ygname = 'x' where YgId ='A1'").arg(table), QStringLiteral("INDEX ") + index});
-    }
+    for (const QString index : {"LYYgPay_YgId_Ygyear_Ygmonth", "LYXensat_YgId_Ygstartday", "LYYgAddOrOut_YgId_Ygaddoroutdate",
+                                "LYYghospital_YgId_Yghosdata", "LYYgotherCost_YgId_Ygcostday", "LYYgOutTable_YgId", "LYYgJobMove_YgId"})
+        lookups.append({"update " + index.section('_', 0, 0) + " set Ygname = 'x' where YgId ='A1'", "INDEX " + index});
     for (const auto& [sql, index] : lookups) EXPECT_TRUE(queryPlan(sql).contains(index)) << queryPlan(sql).toStdString();
 
     closeConnection();  // a database that has them is not written again

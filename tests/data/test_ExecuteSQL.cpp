@@ -1,121 +1,66 @@
-#include "support/AppFixture.h"
+#include "DataFixture.h"
+#include "support/DbFiles.h"
 
-#include "data/Database.h"
-#include "data/ExecuteSQL.h"
-
-#include <QFile>
 #include <QFileInfo>
 
 using namespace db;
-using testing_support::AppFixture;
+using ExecuteSqlTest = DataFixture;
 
-class ExecuteSqlTest : public AppFixture {};
-
-TEST_F(ExecuteSqlTest, StatusTextsForQueryActionAndError)
+// A query says how many rows it found (trimmed first); an action names its first word as typed.
+TEST_F(ExecuteSqlTest, StatusTextsForQueriesAndActions)
 {
-    QString status;
-    RecordsetPtr rs = ExecuteSQL(QStringLiteral("select * from users"), status);
-    ASSERT_TRUE(rs);
-    EXPECT_EQ(rs->recordCount(), 1);
-    EXPECT_EQ(status, QStringLiteral("查找到1條記錄"));
-    EXPECT_FALSE(lastCallFailed());
-
-    rs = ExecuteSQL(QStringLiteral("INSERT into LYYgRenTotal(YgPart,YgPartR) values('A','5')"), status);
-    EXPECT_FALSE(rs);
-    EXPECT_EQ(status, QStringLiteral("INSERTquery successful"));
-    rs = ExecuteSQL(QStringLiteral("InSeRt into LYYgRenTotal(YgPart,YgPartR) values('B','6')"), status);
-    EXPECT_EQ(status, QStringLiteral("InSeRtquery successful"));
-    EXPECT_EQ(count(QStringLiteral("LYYgRenTotal")), 2);
-
-    rs = ExecuteSQL(QStringLiteral("select * from NoSuchTable"), status);
-    EXPECT_FALSE(rs);
-    EXPECT_TRUE(status.startsWith(QStringLiteral("查詢錯誤")));
-    EXPECT_TRUE(lastCallFailed());
-    EXPECT_EQ(lastFailureStatus(), status);
-
-    rs = ExecuteSQL(QString(), status);
-    EXPECT_FALSE(rs);
-    EXPECT_TRUE(status.startsWith(QStringLiteral("查詢錯誤")));
+    const struct { const char *sql, *status; int rows, totals; } cases[] = {  // rows -1: no recordset
+        {"select * from users", "查找到1條記錄", 1, 0},
+        {"select * from LYYearmonth   ", "查找到12條記錄", 12, 0},
+        {"select * from users;", "查找到1條記錄", 1, 0},  // a trailing semicolon is still one statement
+        {"INSERT into LYYgRenTotal(YgPart,YgPartR) values('A','5')", "INSERTquery successful", -1, 1},
+        {"InSeRt into LYYgRenTotal(YgPart,YgPartR) values('B','6')", "InSeRtquery successful", -1, 2},
+        {"delete LYYgRenTotal", "deletequery successful", -1, 0},  // no "from": the table is emptied
+        {"insert into LYYgRenTotal(YgPart) values('C')", "insertquery successful", -1, 1},
+        {"delete * from LYYgRenTotal where YgPart='C'", "deletequery successful", -1, 0},
+    };
+    for (const auto& c : cases) {
+        const RecordsetPtr rs = run(c.sql);
+        EXPECT_EQ(status, c.status) << c.sql;
+        EXPECT_EQ(rs ? rs->recordCount() : -1, c.rows) << c.sql;
+        EXPECT_FALSE(lastCallFailed()) << c.sql;
+        EXPECT_EQ(count("LYYgRenTotal"), c.totals) << c.sql;
+    }
 }
 
-TEST_F(ExecuteSqlTest, QueryIsTrimmedAndActionRunsUntrimmed)
+// Errors and stacked statements give no recordset, run nothing and say "查詢錯誤".
+TEST_F(ExecuteSqlTest, FailuresRunNothingAndSaySo)
 {
-    QString status;
-    RecordsetPtr rs = ExecuteSQL(QStringLiteral("select * from LYYearmonth   "), status);
-    ASSERT_TRUE(rs);
-    EXPECT_EQ(rs->recordCount(), 12);
-    EXPECT_EQ(status, QStringLiteral("查找到12條記錄"));
+    for (const char* sql : {"select * from NoSuchTable", "", "select * from users; delete from users",
+                            "delete from LYYearmonth where Ygyear='2020'; delete from users"}) {
+        EXPECT_FALSE(run(sql)) << sql;
+        EXPECT_TRUE(status.startsWith("查詢錯誤")) << sql;
+        EXPECT_TRUE(lastCallFailed()) << sql;
+        EXPECT_EQ(lastFailureStatus(), status) << sql;
+    }
+    EXPECT_EQ(count("users"), 1);
+    EXPECT_EQ(count("LYYearmonth"), 12);
 }
 
-TEST_F(ExecuteSqlTest, DeleteWithoutFromEmptiesTheTable)
+TEST_F(ExecuteSqlTest, MonthGivesTextWithoutLeadingZeroAndTextsCompareWithoutCase)
 {
-    exec(QStringLiteral("insert into LYYgRenTotal(YgPart) values('A')"));
-    exec(QStringLiteral("insert into LYYgRenTotal(YgPart) values('B')"));
-    QString status;
-    EXPECT_FALSE(ExecuteSQL(QStringLiteral("delete LYYgRenTotal"), status));
-    EXPECT_EQ(status, QStringLiteral("deletequery successful"));
-    EXPECT_EQ(count(QStringLiteral("LYYgRenTotal")), 0);
-
-    exec(QStringLiteral("insert into LYYgRenTotal(YgPart) values('C')"));
-    ExecuteSQL(QStringLiteral("delete * from LYYgRenTotal where YgPart='C'"), status);
-    EXPECT_EQ(status, QStringLiteral("deletequery successful"));
-    EXPECT_EQ(count(QStringLiteral("LYYgRenTotal")), 0);
+    exec("insert into LYYgBase(YgId, Ygbirth) values('A1','1980-05-09'), ('A2','1981-11-30'), ('A3','not a date')");
+    EXPECT_EQ(count("LYYgBase", "month(Ygbirth)='5'"), 1);
+    EXPECT_EQ(scalar("select group_concat(ifnull(month(Ygbirth), '-'), ',') from LYYgBase"), "5,11,-");
+    EXPECT_EQ(count("users", "username='ADMIN'"), 1);
 }
 
-TEST_F(ExecuteSqlTest, StackedStatementIsRefusedAndNothingRuns)
+// The shipped file is keyed; a missing file (none is made), a plain one or one with another key is an error.
+TEST_F(ExecuteSqlTest, OnlyTheKeyedDatabaseOpens)
 {
-    QString status;
-    EXPECT_FALSE(ExecuteSQL(QStringLiteral("select * from users; delete from users"), status));
-    EXPECT_TRUE(status.startsWith(QStringLiteral("查詢錯誤")));
-    EXPECT_FALSE(ExecuteSQL(QStringLiteral("delete from LYYearmonth where Ygyear='2020'; delete from users"), status));
-    EXPECT_TRUE(status.startsWith(QStringLiteral("查詢錯誤")));
-    EXPECT_EQ(count(QStringLiteral("users")), 1);
-    EXPECT_EQ(count(QStringLiteral("LYYearmonth")), 12);
-    // a single statement with a trailing semicolon is still one statement
-    EXPECT_TRUE(ExecuteSQL(QStringLiteral("select * from users;"), status));
-}
-
-TEST_F(ExecuteSqlTest, MonthFunctionGivesTextWithoutLeadingZero)
-{
-    exec(QStringLiteral("insert into LYYgBase(YgId, Ygbirth) values('A1','1980-05-09')"));
-    exec(QStringLiteral("insert into LYYgBase(YgId, Ygbirth) values('A2','1981-11-30')"));
-    exec(QStringLiteral("insert into LYYgBase(YgId, Ygbirth) values('A3','not a date')"));
-    EXPECT_EQ(count(QStringLiteral("LYYgBase"), QStringLiteral("month(Ygbirth)='5'")), 1);
-    EXPECT_EQ(scalar(QStringLiteral("select month(Ygbirth) from LYYgBase where YgId='A2'")), QStringLiteral("11"));
-    EXPECT_EQ(count(QStringLiteral("LYYgBase"), QStringLiteral("month(Ygbirth) is null")), 1);
-}
-
-TEST_F(ExecuteSqlTest, TextsCompareWithoutLetterCase)
-{
-    EXPECT_EQ(count(QStringLiteral("users"), QStringLiteral("username='ADMIN'")), 1);
-}
-
-TEST_F(ExecuteSqlTest, MissingDatabaseIsAnErrorAndNoFileAppears)
-{
-    const QString missing = tmp.filePath(QStringLiteral("elsewhere/TolvaneDB.mdb"));
-    setDatabasePath(missing);
-    QString status;
-    EXPECT_FALSE(ExecuteSQL(QStringLiteral("select * from users"), status));
-    EXPECT_TRUE(status.startsWith(QStringLiteral("查詢錯誤")));
+    EXPECT_FALSE(testing_support::contents(dbPath).startsWith("SQLite format 3"));
+    const QString missing = tmp.filePath("elsewhere/TolvaneDB.mdb"), plain = tmp.filePath("plain.mdb"), other = tmp.filePath("other.mdb");
+    testing_support::writeDatabase(plain, {}, "create table users(username)");
+    testing_support::writeDatabase(other, "another key", "create table users(username)");
+    for (const QString& path : {missing, plain, other}) {
+        setDatabasePath(path);
+        EXPECT_FALSE(run("select * from users")) << path.toStdString();
+        EXPECT_TRUE(status.startsWith("查詢錯誤")) << path.toStdString();
+    }
     EXPECT_FALSE(QFileInfo::exists(missing));
-}
-
-TEST_F(ExecuteSqlTest, WrongKeyOrPlainFileIsAnError)
-{
-    const QString plain = tmp.filePath(QStringLiteral("plain.mdb"));
-    QFile f(plain);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QByteArray(4096, 'x'));
-    f.close();
-    setDatabasePath(plain);
-    QString status;
-    EXPECT_FALSE(ExecuteSQL(QStringLiteral("select * from users"), status));
-    EXPECT_TRUE(status.startsWith(QStringLiteral("查詢錯誤")));
-}
-
-TEST_F(ExecuteSqlTest, TheShippedFileIsEncrypted)
-{
-    QFile f(dbPath);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_FALSE(f.read(16).startsWith("SQLite format 3"));
 }

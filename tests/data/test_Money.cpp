@@ -7,24 +7,23 @@ using db::Money;
 
 namespace {
 
-Money m(const char* text)
+Money m(const char* text) { return Money::leading(QString::fromUtf8(text)); }
+
+void expectTexts(std::initializer_list<std::pair<Money, const char*>> cases)
 {
-    return Money::leading(QString::fromUtf8(text));
+    for (const auto& [value, text] : cases) EXPECT_EQ(value.text(), QString::fromLatin1(text)) << text;
 }
 
 }  // namespace
 
 TEST(MoneyTest, ReadsTextsAsTheNumericTestAndValDo)
 {
-    const struct {
-        const char* text;
-        bool numeric;
-        const char* value;
-    } cases[] = {
+    const struct { const char* text; bool numeric; const char* value; } cases[] = {
         {"28", true, "28"},        {" 28.50 ", true, "28.5"},   {"-3", true, "-3"},          {"+.5", true, "0.5"},
         {"1e3", true, "1000"},     {"2.5E-1", true, "0.25"},    {"12abc", false, "12"},      {"abc", false, "0"},
         {"", false, "0"},          {"1,500", false, "1"},       {"1500元", false, "1500"},   {"１２", false, "0"},
         {"1e400", false, "0"},     {".", false, "0"},           {"-0", true, "0"},           {"5.", true, "5"},
+        {"  -3.5", true, "-3.5"},
     };
     for (const auto& c : cases) {
         const QString text = QString::fromUtf8(c.text);
@@ -33,18 +32,14 @@ TEST(MoneyTest, ReadsTextsAsTheNumericTestAndValDo)
         EXPECT_EQ(m(c.text).text(), QString::fromUtf8(c.value)) << c.text;
         EXPECT_EQ(m(c.text).toDouble(), db::Val(text)) << c.text;
     }
+    EXPECT_EQ(db::Val(QString()), 0.0);
 }
 
 TEST(MoneyTest, ArithmeticIsExact)
 {
-    EXPECT_EQ((m("0.1") + m("0.2")).text(), "0.3");
-    EXPECT_EQ(m("0.1") + m("0.2"), m("0.3"));
-    EXPECT_EQ((m("1.5") * m("10.5")).text(), "15.75");
-    EXPECT_EQ((m("100") - m("30.25")).text(), "69.75");
-    EXPECT_EQ((m("-2") * m("-2.5")).text(), "5");
-    EXPECT_EQ((m("1e20") + m("1") - m("1e20")).text(), "1");
+    expectTexts({{m("0.1") + m("0.2"), "0.3"}, {m("1.5") * m("10.5"), "15.75"}, {m("100") - m("30.25"), "69.75"},
+                 {m("-2") * m("-2.5"), "5"}, {m("1e20") + m("1") - m("1e20"), "1"}, {Money(-7), "-7"}});
     EXPECT_EQ(Money::fromDouble(0.1), m("0.1"));
-    EXPECT_EQ(Money(-7).text(), "-7");
     EXPECT_LT(m("-0.5"), m("0"));
     EXPECT_GT(m("30"), m("29.99999999999999999"));
     EXPECT_EQ(m("2.50"), m("2.5"));
@@ -52,22 +47,17 @@ TEST(MoneyTest, ArithmeticIsExact)
 
 TEST(MoneyTest, RoundsHalvesToEvenAndWritesFifteenDigits)
 {
-    const struct {
-        const char* value;
-        const char* whole;
-    } halves[] = {{"2.5", "2"}, {"3.5", "4"}, {"-2.5", "-2"}, {"-3.5", "-4"}, {"1234.5", "1234"},
-                  {"1235.5", "1236"}, {"2.5000001", "3"}, {"0.49", "0"}, {"7", "7"}, {"-0.4", "0"}};
-    for (const auto& h : halves) EXPECT_EQ(m(h.value).rounded().text(), QString::fromLatin1(h.whole)) << h.value;
-
+    const char* halves[][2] = {{"2.5", "2"},       {"3.5", "4"},         {"-2.5", "-2"}, {"-3.5", "-4"}, {"1234.5", "1234"},
+                               {"1235.5", "1236"}, {"2.5000001", "3"},   {"0.49", "0"},  {"7", "7"},     {"-0.4", "0"}};
+    for (const auto& h : halves) EXPECT_EQ(m(h[0]).rounded().text(), QString::fromLatin1(h[1])) << h[0];
     // a / b rounded as a whole: 9 / 28 x 350 is exactly 112.5
-    EXPECT_EQ(Money::quotientRounded(m("9") * m("350"), m("28")).text(), "112");
-    EXPECT_EQ(Money::quotientRounded(m("5.5") * m("150"), m("30")).text(), "28");
-    EXPECT_EQ(Money::quotientRounded(m("-7"), m("2")).text(), "-4");
-    EXPECT_EQ(Money::quotientRounded(m("1e30"), m("3")).text(), "3.33333333333333e+29");
-
-    EXPECT_EQ(m("123456789012345678").text(), "1.23456789012346e+17");
-    EXPECT_EQ(m("0.1234567890123456789").text(), "0.123456789012346");
-    EXPECT_EQ(m("999999999999999.5").text(), "1e+15");
+    expectTexts({{Money::quotientRounded(m("9") * m("350"), m("28")), "112"},
+                 {Money::quotientRounded(m("5.5") * m("150"), m("30")), "28"},
+                 {Money::quotientRounded(m("-7"), m("2")), "-4"},
+                 {Money::quotientRounded(m("1e30"), m("3")), "3.33333333333333e+29"},
+                 {m("123456789012345678"), "1.23456789012346e+17"},
+                 {m("0.1234567890123456789"), "0.123456789012346"},
+                 {m("999999999999999.5"), "1e+15"}});
     EXPECT_EQ(m("1000000000000000").text(), db::numberText(1e15));
     EXPECT_EQ(m("0.000001").text(), db::numberText(0.000001));
 }

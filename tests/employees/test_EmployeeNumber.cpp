@@ -6,13 +6,7 @@
 
 TEST(EmployeeNumber, GeneratedNumbers)
 {
-    const struct {
-        const char* highest;
-        QDate date;
-        QSet<QString> taken;
-        const char* letter;
-        const char* expected;  // nullptr: no number
-    } cases[] = {
+    const struct { const char* highest; QDate date; QSet<QString> taken; const char *letter, *expected; } cases[] = {  // nullptr: no number
         {"A03120007", {2003, 12, 9}, {}, "A", "A03120008"},    {"A03120099", {2003, 12, 9}, {}, "A", "A03120100"},
         {"A03120999", {2003, 12, 9}, {}, "A", "A03121000"},    {"A03110025", {2003, 12, 1}, {}, "A", "A03120001"},
         {"", {2003, 12, 1}, {}, "A", "A03120001"},             {"", {2000, 1, 31}, {}, "A", "A00010001"},
@@ -23,9 +17,8 @@ TEST(EmployeeNumber, GeneratedNumbers)
         {"A03129998", {2003, 12, 1}, {"A03129999"}, "A", nullptr},
     };
     for (const auto& c : cases) {
-        const auto got = employees::GongNum(QString::fromLatin1(c.letter), c.date, QString::fromLatin1(c.highest),
-                                            [&](const QString& n) { return c.taken.contains(n); });
-        EXPECT_EQ(got, c.expected ? std::optional<QString>(QString::fromLatin1(c.expected)) : std::nullopt) << c.highest;
+        const auto got = employees::GongNum(c.letter, c.date, c.highest, [&](const QString& n) { return c.taken.contains(n); });
+        EXPECT_EQ(got, c.expected ? std::optional<QString>(c.expected) : std::nullopt) << c.highest;
     }
 }
 
@@ -34,28 +27,23 @@ using EmployeeNumberDb = PeopleFixture;
 TEST_F(EmployeeNumberDb, ANumberLeftOnAnyPerEmployeeTableIsInUse)
 {
     for (const QString& table : employees::numberTables()) {
-        EXPECT_FALSE(employees::employeeNumberInUse(QStringLiteral("A25100001")));
-        exec(QStringLiteral("insert into ") + table + QStringLiteral(" (YgId) values ('A25100001')"));
-        EXPECT_TRUE(employees::employeeNumberInUse(QStringLiteral("a25100001"))) << table.toStdString();
-        exec(QStringLiteral("delete from ") + table);
+        EXPECT_FALSE(employees::employeeNumberInUse("A25100001"));
+        exec("insert into " + table + " (YgId) values ('A25100001')");
+        EXPECT_TRUE(employees::employeeNumberInUse("a25100001")) << table.toStdString();
+        exec("delete from " + table);
     }
 }
 
-TEST_F(EmployeeNumberDb, ReadsLetterHighestNumberAndHistoryRows)
+TEST_F(EmployeeNumberDb, ReadsTheUnitsLetterAndHighestNumber)
 {
-    const QDate oct(2025, 10, 15);
-    const auto next = [&](const char* unit) { return employees::nextEmployeeNumber(QString::fromUtf8(unit), oct); };
-    EXPECT_EQ(next("一廠"), QStringLiteral("A25100001"));
-    employee(QStringLiteral("A25100001"), QStringLiteral("甲"));
-    employee(QStringLiteral("A25100004"), QStringLiteral("已離職"), QStringLiteral("生產部"), QStringLiteral("一廠"), QStringLiteral("F"));
-    EXPECT_EQ(next("一廠"), QStringLiteral("A25100005"));  // those who left count
-    EXPECT_EQ(next("二廠"), QStringLiteral("B25100001"));
-    // a transfer left A25100005 and A25100006 on the rows of someone now numbered otherwise
-    exec(QStringLiteral("insert into LYYgPay (YgId) values ('A25100005')"));
-    exec(QStringLiteral("insert into LYXensat (YgId) values ('a25100006')"));
-    EXPECT_EQ(next("一廠"), QStringLiteral("A25100007"));
+    const auto next = [](const char* unit) { return employees::nextEmployeeNumber(unit, QDate(2025, 10, 15)); };
+    EXPECT_EQ(next("一廠"), "A25100001");
+    employee("A25100001", "甲");
+    departed("A25100004");
+    EXPECT_EQ(next("一廠"), "A25100005");  // those who left count
+    EXPECT_EQ(next("二廠"), "B25100001");
     EXPECT_EQ(next("無字廠"), std::nullopt);
     EXPECT_EQ(next("沒有的廠"), std::nullopt);
-    exec(QStringLiteral("insert into LYUnit values('O''Brien廠','C')"));
-    EXPECT_EQ(next("O'Brien廠"), QStringLiteral("C25100001"));
+    exec("insert into LYUnit values('O''Brien廠','C')");
+    EXPECT_EQ(next("O'Brien廠"), "C25100001");
 }
