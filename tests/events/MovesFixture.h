@@ -9,15 +9,35 @@
 #include "data/SqlText.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
 #include <QListView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+
+using app::MsgAnswer;
+
+inline const QStringList kEmployeeTables = {"LYYgOutTable", "LYYgBase",     "LYYgPay",     "LYXensat",
+                                            "LYYgAddOrOut", "LYYghospital", "LYYgJobMove", "LYYgotherCost"};
+
+// Every row of every per-employee table, to compare before and after.
+inline QString snapshot()
+{
+    QString out, status;
+    for (const QString& t : kEmployeeTables) {
+        const db::RecordsetPtr rs = db::ExecuteSQL("select * from " + t + " order by rowid", status);
+        for (int r = 0; r < db::countOf(rs); ++r)
+            for (int c = 0; c < rs->columnCount(); ++c) out += rs->text(r, c) + '/';
+    }
+    return out;
+}
 
 // Two units (A and B, and one without a letter), departments, positions and leaving categories;
 // three employees, each with wage rows of three months and a row in each event table; logged in.
 class MovesFixture : public testing_support::AppFixture {
 protected:
-    static inline const QStringList kEmployeeTables = {"LYYgOutTable", "LYYgBase",     "LYYgPay",     "LYXensat",
-                                                       "LYYgAddOrOut", "LYYghospital", "LYYgJobMove", "LYYgotherCost"};
-
     void SetUp() override
     {
         AppFixture::SetUp();
@@ -42,18 +62,6 @@ protected:
         exec(QStringLiteral("insert into LYYgBase (YgId, Ygname, YgPart, Ygunit, Ygzu, YgYesOrNo, Ygdaypay) "
                             "values ('%1','%2','%3','%4','作業員','T',45)")
                  .arg(id, db::sqlQuote(name), part, unit));
-    }
-
-    // Every row of every per-employee table, to compare before and after.
-    static QString snapshot()
-    {
-        QString out, status;
-        for (const QString& t : kEmployeeTables) {
-            const db::RecordsetPtr rs = db::ExecuteSQL("select * from " + t + " order by rowid", status);
-            for (int r = 0; r < db::countOf(rs); ++r)
-                for (int c = 0; c < rs->columnCount(); ++c) out += rs->text(r, c) + '/';
-        }
-        return out;
     }
 
     // "table:count" for each per-employee table holding rows of the number.
@@ -89,5 +97,11 @@ protected:
         EXPECT_EQ(boxes.last().text + boxes.last().title, "查詢錯誤forced failure提示");
         EXPECT_EQ(snapshot(), before);
         db::setWriteFailureHook(nullptr);
+    }
+
+    // The table's row of the number: the columns (comma separated) joined by '/'.
+    QString rowOf(const QString& table, const QString& columns, const QString& id)
+    {
+        return scalar("select " + columns.split(',').join("||'/'||") + " from " + table + " where YgId = '" + id + "'");
     }
 };

@@ -3,10 +3,7 @@
 #include "data/SettingsStore.h"
 #include "events/FrmAddwork.h"
 
-#include <QComboBox>
-#include <QLineEdit>
 #include <QMouseEvent>
-#include <QPushButton>
 
 TEST_F(MovesFixture, OvertimePlaceholderLooksUpOnClickOnly)
 {

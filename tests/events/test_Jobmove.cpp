@@ -1,14 +1,7 @@
 #include "MovesFixture.h"
 
-#include "data/Database.h"
 #include "events/FrmJobmove.h"
 
-#include <QComboBox>
-#include <QDateEdit>
-#include <QLineEdit>
-#include <QPushButton>
-
-using app::MsgAnswer;
 using events::FrmJobmove;
 
 class JobmoveTest : public MovesFixture {
@@ -16,8 +9,7 @@ protected:
     void SetUp() override
     {
         MovesFixture::SetUp();
-        w = qobject_cast<FrmJobmove*>(open("frmJobmove"));
-        ASSERT_TRUE(w);
+        ASSERT_TRUE(w = qobject_cast<FrmJobmove*>(open("frmJobmove")));
     }
 
     // The employee looked up by number, with a target department, unit and position.
@@ -29,19 +21,11 @@ protected:
         w->DataCombo4->setEditText(unit);
         w->DataCombo5->setEditText(zu);
     }
-
-    QString transferRow(const QString& oldId)
+    QString transfer(const QString& oldId)
     {
-        return scalar("select YgId||'/'||Ygname||'/'||Ygmoveday||'/'||YgFUnit||'/'||YgSUnit||'/'||YgFZu||'/'||YgSZu||'/'||YgPart"
-                      "||'/'||YgPartS||'/'||YgIdS from LYYgJobMove where YgId = '" + oldId + "'");
+        return rowOf("LYYgJobMove", "YgId,Ygname,Ygmoveday,YgFUnit,YgSUnit,YgFZu,YgSZu,YgPart,YgPartS,YgIdS", oldId);
     }
-
-    QString employeeRow(const QString& id)
-    {
-        return scalar("select Ygname||'/'||YgPart||'/'||Ygunit||'/'||Ygzu||'/'||cast(Ygdaypay as integer) from LYYgBase where YgId = '"
-                      + id + "'");
-    }
-
+    QString employeeRow(const QString& id) { return rowOf("LYYgBase", "Ygname,YgPart,Ygunit,Ygzu,cast(Ygdaypay as integer)", id); }
     QString boxTexts() const
     {
         return QStringList({w->Text1->text(), w->Text2->text(), w->DataCombo1->currentText(), w->DataCombo2->currentText(),
@@ -65,7 +49,7 @@ TEST_F(JobmoveTest, TransferStoresTheRowAndRenumbersOnlyTheRegister)
     w->cmdYes_Click();
     EXPECT_EQ(boxes.texts(), QStringList({"真的要修改員工王小明的資料嗎?", "記錄已成功添加,是否繼續添加記錄?"}));
     EXPECT_EQ(w->Text8->text(), "B25100001");  // the unit's highest number is of September
-    EXPECT_EQ(transferRow("A25100001"), "A25100001/王小明/2025-10-15/生產部/管理部/一廠/二廠/作業員/組長/B25100001");
+    EXPECT_EQ(transfer("A25100001"), "A25100001/王小明/2025-10-15/生產部/管理部/一廠/二廠/作業員/組長/B25100001");
     EXPECT_EQ(employeeRow("B25100001"), "王小明/管理部/二廠/組長/45");
     EXPECT_EQ(rowsOf("A25100001"), QStringList({"LYYgPay:3", "LYXensat:1", "LYYgAddOrOut:1", "LYYghospital:1", "LYYgJobMove:1",
                                                 "LYYgotherCost:1"}));
@@ -76,7 +60,7 @@ TEST_F(JobmoveTest, TransferStoresTheRowAndRenumbersOnlyTheRegister)
     prepare("A25100002", "生產部", "一廠", "");
     w->cmdYes_Click();
     EXPECT_EQ(count("LYYgJobMove", "YgId = 'A25100002'"), 1);
-    EXPECT_EQ(transferRow("A25100002"), "A25100002/O'Neil/2025-10-15/生產部/生產部/一廠/一廠/作業員//A25100003");
+    EXPECT_EQ(transfer("A25100002"), "A25100002/O'Neil/2025-10-15/生產部/生產部/一廠/一廠/作業員//A25100003");
     EXPECT_EQ(employeeRow("A25100003"), "O'Neil/生產部/一廠//45");
     EXPECT_EQ(boxTexts(), "|||||||||");  // Yes to carrying on
 }
@@ -90,7 +74,6 @@ TEST_F(JobmoveTest, SearchListPickDeleteAndSalaryWindow)
     w->Command1_Click();
     EXPECT_EQ(boxTexts(), "A25100001|王小明|生產部|一廠|作業員|B25110001|管理部|二廠|組長| a25100001 ");
     EXPECT_TRUE(w->cmdDelete->isEnabled());
-
     w->Text7->setText("B25110001");  // a new number is no old number
     w->Command1_Click();
     EXPECT_EQ(boxes.last().text + w->Text7->selectedText(), "沒有與之相關的記錄!B25110001");
@@ -116,31 +99,28 @@ TEST_F(JobmoveTest, SearchListPickDeleteAndSalaryWindow)
     EXPECT_TRUE(listed(w->DataList1).isEmpty());
 }
 
-// Each refused confirm names its reason, focuses the box to mend and writes nothing.
+// Each refused confirm names its reason, focuses the box to mend and writes nothing; no earlier
+// number stays shown as if it were the new one.
 TEST_F(JobmoveTest, RefusedConfirms)
 {
     employee("B25109999", "滿", "管理部", "二廠");  // October of unit B is full
-    const struct {
-        std::function<void()> change;
-        const char* message;
-        QWidget* focus;
-    } cases[] = {
+    const QString noNumber = "無法產生調動后工號!", noRecord = "沒有與之相關的記錄!";
+    const struct { std::function<void()> change; QString message; QWidget* focus; } cases[] = {
         {[&] { w->DataCombo3->setEditText(" "); w->DataCombo4->setEditText(""); }, "調動后部門不能為空!", w->DataCombo3},
         {[&] { w->DataCombo4->setEditText("  "); }, "調動後單位不能為空!", w->DataCombo4},
-        {[&] { w->DataCombo4->setEditText("三廠"); }, "無法產生調動后工號!", w->DataCombo4},
-        {[&] { w->DataCombo4->setEditText("無字廠"); }, "無法產生調動后工號!", w->DataCombo4},
-        {[] {}, "無法產生調動后工號!", w->DataCombo4},
-        {[&] { w->Text1->setText("Z-404"); }, "沒有與之相關的記錄!", w->Text1},
-        {[&] { w->Text1->clear(); }, "沒有與之相關的記錄!", w->Text1},
-        {[&] { w->Text1->setText("A2510'0001"); }, "沒有與之相關的記錄!", w->Text1},
+        {[&] { w->DataCombo4->setEditText("三廠"); }, noNumber, w->DataCombo4},
+        {[&] { w->DataCombo4->setEditText("無字廠"); }, noNumber, w->DataCombo4},
+        {[] {}, noNumber, w->DataCombo4},
+        {[&] { w->Text1->setText("Z-404"); }, noRecord, w->Text1},
+        {[&] { w->Text1->clear(); }, noRecord, w->Text1},
+        {[&] { w->Text1->setText("A2510'0001"); }, noRecord, w->Text1},
     };
     for (const auto& c : cases) {
         prepare("A25100001");
         w->Text8->setText("A99999999");
         c.change();
-        expectRefused([&] { w->cmdYes_Click(); }, QString::fromUtf8(c.message), c.focus);
-        // no earlier number stays shown as if it were the new one
-        EXPECT_EQ(w->Text8->text(), QString::fromUtf8(c.message).startsWith("無法") ? "" : "A99999999");
+        expectRefused([&] { w->cmdYes_Click(); }, c.message, c.focus);
+        EXPECT_EQ(w->Text8->text(), c.message == noNumber ? "" : "A99999999");
     }
 }
 

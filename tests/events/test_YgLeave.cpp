@@ -1,15 +1,7 @@
 #include "MovesFixture.h"
 
-#include "data/Database.h"
 #include "events/FrmYgLeave.h"
 
-#include <QComboBox>
-#include <QDateEdit>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
-
-using app::MsgAnswer;
 using events::FrmYgLeave;
 
 class YgLeaveTest : public MovesFixture {
@@ -17,8 +9,7 @@ protected:
     void SetUp() override
     {
         MovesFixture::SetUp();
-        w = qobject_cast<FrmYgLeave*>(open("frmYgLeave"));
-        ASSERT_TRUE(w);
+        ASSERT_TRUE(w = qobject_cast<FrmYgLeave*>(open("frmYgLeave")));
     }
 
     // The employee looked up by number, with a category, a date and a reason.
@@ -30,18 +21,15 @@ protected:
         w->DTPicker1->setDate(date);
         w->Text4->setPlainText("家中有事\n返鄉");
     }
-
     // The employee's flag, then those of his wage rows.
     QString flags(const QString& id)
     {
         return scalar("select group_concat(YgYesOrNo, '') from (select YgYesOrNo from LYYgBase where YgId = '" + id
                       + "' union all select YgYesOrNo from LYYgPay where YgId = '" + id + "')");
     }
-
     QString leaving(const QString& id)
     {
-        return scalar("select YgId||'/'||Ygname||'/'||Ygunit||'/'||YgTypeOut||'/'||YgDataOut||'/'||ygpayyesno||'/'||Ygyear||'/'||Ygmonth "
-                      "from LYYgOutTable where YgId = '" + id + "'");
+        return rowOf("LYYgOutTable", "YgId,Ygname,Ygunit,YgTypeOut,YgDataOut,ygpayyesno,Ygyear,Ygmonth", id);
     }
 
     FrmYgLeave* w = nullptr;
@@ -87,8 +75,7 @@ TEST_F(YgLeaveTest, DeleteRemovesExactlyTheEmployeesRows)
 {
     prepare("A25100002");
     w->cmdadd_Click();
-    exec("insert into LYYgJobMove (YgId, YgIdS) values ('A25100002', 'X1')");
-    exec("insert into LYYgJobMove (YgId, YgIdS) values ('A24010001', 'A25100002')");  // how he got the number: kept
+    exec("insert into LYYgJobMove (YgId, YgIdS) values ('A25100002', 'X1'), ('A24010001', 'A25100002')");  // the second kept
     prepare("B25090001");
     w->cmdadd_Click();
     const QStringList others = rowsOf("B25090001");
@@ -100,19 +87,16 @@ TEST_F(YgLeaveTest, DeleteRemovesExactlyTheEmployeesRows)
                                           "資料已成功刪除!"}));
     EXPECT_TRUE(rowsOf("A25100002").isEmpty());
     EXPECT_EQ(rowsOf("B25090001"), others);
-    EXPECT_EQ(count("LYYgJobMove", "YgIdS = 'A25100002'"), 1);
+    EXPECT_EQ(count("LYYgJobMove", "YgIdS = 'A25100002'"), 1);  // how he got the number
     EXPECT_EQ(listed(w->DataList1), QStringList{"B25090001"});
     EXPECT_EQ(w->Text1->text() + w->Text2->text(), "");
 }
 
-// Refusals speak, focus the number box and change nothing.
+// Refusals speak, focus the number box and change nothing; a lookup that finds nobody leaves no
+// name or unit of the employee looked up before.
 TEST_F(YgLeaveTest, RefusedWithoutNumberOrLeavingRecord)
 {
-    const struct {
-        const char* typed;
-        void (FrmYgLeave::*press)();
-        const char* message;
-    } cases[] = {
+    const struct { const char* typed; void (FrmYgLeave::*press)(); const char* message; } cases[] = {
         {"  ", &FrmYgLeave::cmdadd_Click, "請輸入工號!"},
         {"", &FrmYgLeave::cmdEdit_Click, "請輸入工號!"},
         {" ", &FrmYgLeave::cmdDelete_Click, "請輸入工號!"},
@@ -121,11 +105,9 @@ TEST_F(YgLeaveTest, RefusedWithoutNumberOrLeavingRecord)
     };
     exec("insert into LYYgOutTable (YgId) values ('')");
     for (const auto& c : cases) {
-        w->Text1->setText(QString::fromUtf8(c.typed));
-        expectRefused([&] { (w->*c.press)(); }, QString::fromUtf8(c.message), w->Text1);
+        w->Text1->setText(c.typed);
+        expectRefused([&] { (w->*c.press)(); }, c.message, w->Text1);
     }
-
-    // a lookup that finds nobody leaves no name or unit of the employee looked up before
     prepare("A25100001");
     w->Text1->setText("Z-404");
     w->Text1_Validate();
