@@ -34,9 +34,34 @@ inline QString snapshot()
     return out;
 }
 
+// The texts shown in the boxes (a date as yyyy-MM-dd, no text for a missing box), joined by '|'.
+inline QString shown(std::initializer_list<QWidget*> boxes)
+{
+    QStringList out;
+    for (QWidget* b : boxes) {
+        if (auto* e = qobject_cast<QLineEdit*>(b)) out << e->text();
+        if (auto* c = qobject_cast<QComboBox*>(b)) out << c->currentText();
+        if (auto* p = qobject_cast<QPlainTextEdit*>(b)) out << p->toPlainText();
+        if (auto* d = qobject_cast<QDateEdit*>(b)) out << d->date().toString(Qt::ISODate);
+    }
+    return out.join('|');
+}
+
+class EventFixture : public testing_support::AppFixture {
+protected:
+    // The texts of the message boxes act() shows, answered in turn by `answers`.
+    QStringList told(const std::function<void()>& act, std::initializer_list<MsgAnswer> answers = {})
+    {
+        boxes.boxes.clear();
+        for (MsgAnswer a : answers) boxes.answer(a);
+        act();
+        return boxes.texts();
+    }
+};
+
 // Two units (A and B, and one without a letter), departments, positions and leaving categories;
 // three employees, each with wage rows of three months and a row in each event table; logged in.
-class MovesFixture : public testing_support::AppFixture {
+class MovesFixture : public EventFixture {
 protected:
     void SetUp() override
     {
@@ -77,9 +102,7 @@ protected:
     void expectRefused(const std::function<void()>& act, const QString& message, QWidget* focus)
     {
         const QString before = snapshot();
-        boxes.boxes.clear();
-        act();
-        EXPECT_EQ(boxes.texts(), QStringList{message});
+        EXPECT_EQ(told(act), QStringList{message});
         EXPECT_TRUE(focus->hasFocus()) << message.toStdString();
         EXPECT_EQ(snapshot(), before);
     }
@@ -91,9 +114,7 @@ protected:
         SCOPED_TRACE(failing);
         db::setWriteFailureHook([failing](const QString& sql) { return sql.startsWith(QString::fromLatin1(failing)); });
         const QString before = snapshot();
-        boxes.boxes.clear();
-        act();
-        EXPECT_EQ(boxes.texts().size(), 2);
+        EXPECT_EQ(told(act).size(), 2);
         EXPECT_EQ(boxes.last().text + boxes.last().title, "查詢錯誤forced failure提示");
         EXPECT_EQ(snapshot(), before);
         db::setWriteFailureHook(nullptr);

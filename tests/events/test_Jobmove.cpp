@@ -21,6 +21,7 @@ protected:
         w->DataCombo4->setEditText(unit);
         w->DataCombo5->setEditText(zu);
     }
+    QStringList confirm(std::initializer_list<MsgAnswer> answers = {}) { return told([this] { w->cmdYes_Click(); }, answers); }
     QString transfer(const QString& oldId)
     {
         return rowOf("LYYgJobMove", "YgId,Ygname,Ygmoveday,YgFUnit,YgSUnit,YgFZu,YgSZu,YgPart,YgPartS,YgIdS", oldId);
@@ -28,10 +29,8 @@ protected:
     QString employeeRow(const QString& id) { return rowOf("LYYgBase", "Ygname,YgPart,Ygunit,Ygzu,cast(Ygdaypay as integer)", id); }
     QString boxTexts() const
     {
-        return QStringList({w->Text1->text(), w->Text2->text(), w->DataCombo1->currentText(), w->DataCombo2->currentText(),
-                            w->Text3->text(), w->Text8->text(), w->DataCombo3->currentText(), w->DataCombo4->currentText(),
-                            w->DataCombo5->currentText(), w->Text7->text()})
-            .join('|');
+        return shown({w->Text1, w->Text2, w->DataCombo1, w->DataCombo2, w->Text3, w->Text8, w->DataCombo3, w->DataCombo4,
+                      w->DataCombo5, w->Text7});
     }
 
     FrmJobmove* w = nullptr;
@@ -44,10 +43,7 @@ TEST_F(JobmoveTest, TransferStoresTheRowAndRenumbersOnlyTheRegister)
     EXPECT_EQ(boxTexts(), " a25100001 |王小明|生產部|一廠|作業員|||||");
     EXPECT_TRUE(w->cmdYes->isEnabled() && w->DataCombo3->hasFocus());
     prepare("A25100001");
-    boxes.answer(MsgAnswer::Yes);
-    boxes.answer(MsgAnswer::No);
-    w->cmdYes_Click();
-    EXPECT_EQ(boxes.texts(), QStringList({"真的要修改員工王小明的資料嗎?", "記錄已成功添加,是否繼續添加記錄?"}));
+    EXPECT_EQ(confirm({MsgAnswer::Yes, MsgAnswer::No}), QStringList({"真的要修改員工王小明的資料嗎?", "記錄已成功添加,是否繼續添加記錄?"}));
     EXPECT_EQ(w->Text8->text(), "B25100001");  // the unit's highest number is of September
     EXPECT_EQ(transfer("A25100001"), "A25100001/王小明/2025-10-15/生產部/管理部/一廠/二廠/作業員/組長/B25100001");
     EXPECT_EQ(employeeRow("B25100001"), "王小明/管理部/二廠/組長/45");
@@ -58,7 +54,7 @@ TEST_F(JobmoveTest, TransferStoresTheRowAndRenumbersOnlyTheRegister)
     // a stored row of the old number is rewritten; an empty target position is stored empty
     exec("insert into LYYgJobMove (YgId, YgIdS) values ('A25100002', 'OLD')");
     prepare("A25100002", "生產部", "一廠", "");
-    w->cmdYes_Click();
+    confirm();
     EXPECT_EQ(count("LYYgJobMove", "YgId = 'A25100002'"), 1);
     EXPECT_EQ(transfer("A25100002"), "A25100002/O'Neil/2025-10-15/生產部/生產部/一廠/一廠/作業員//A25100003");
     EXPECT_EQ(employeeRow("A25100003"), "O'Neil/生產部/一廠//45");
@@ -69,7 +65,7 @@ TEST_F(JobmoveTest, SearchListPickDeleteAndSalaryWindow)
 {
     prepare("A25100001");
     w->DTPicker1->setDate(QDate(2025, 11, 3));
-    w->cmdYes_Click();
+    confirm();
     w->Text7->setText(" a25100001 ");
     w->Command1_Click();
     EXPECT_EQ(boxTexts(), "A25100001|王小明|生產部|一廠|作業員|B25110001|管理部|二廠|組長| a25100001 ");
@@ -82,18 +78,15 @@ TEST_F(JobmoveTest, SearchListPickDeleteAndSalaryWindow)
     w->DTPicker1->setDate(QDate(2025, 1, 1));
     w->DataList1->setCurrentIndex(w->DataList1->model()->index(0, w->DataList1->modelColumn()));
     w->DataList1_Click();
-    EXPECT_EQ(boxTexts(), "A25100001|王小明|生產部|一廠|作業員|B25110001|管理部|二廠|組長|");
-    EXPECT_EQ(w->DTPicker1->date(), QDate(2025, 11, 3));
+    EXPECT_EQ(boxTexts() + shown({w->DTPicker1}), "A25100001|王小明|生產部|一廠|作業員|B25110001|管理部|二廠|組長|2025-11-03");
     expectReadable(w);
     w->cmdPayBase_Click();
     app::ChildWindow* salary = app::FrmMain::instance()->child("frmxenpay");
     ASSERT_TRUE(salary);
-    EXPECT_EQ(child<QLineEdit>(salary, "Text1")->text() + child<QLineEdit>(salary, "Text5")->text(), "B2511000145");
+    EXPECT_EQ(shown({child<QLineEdit>(salary, "Text1"), child<QLineEdit>(salary, "Text5")}), "B25110001|45");
 
     // delete: the row goes, the renumbering stays
-    boxes.boxes.clear();
-    w->cmdDelete_Click();
-    EXPECT_EQ(boxes.texts(), QStringList({"真的要刪除記錄嗎?", "資料已成功刪除!"}));
+    EXPECT_EQ(told([&] { w->cmdDelete_Click(); }), QStringList({"真的要刪除記錄嗎?", "資料已成功刪除!"}));
     EXPECT_EQ(count("LYYgJobMove"), 0);
     EXPECT_EQ(employeeRow("B25110001"), "王小明/管理部/二廠/組長/45");
     EXPECT_TRUE(listed(w->DataList1).isEmpty());

@@ -8,11 +8,11 @@ using events::RegisterShape;
 
 // One dated registration window, opened from the main window on 2025-10-15, with three
 // employees and two reward categories.
-class RegisterFormTest : public testing_support::AppFixture, public ::testing::WithParamInterface<QString> {
+class RegisterFormTest : public EventFixture, public ::testing::WithParamInterface<QString> {
 protected:
     void SetUp() override
     {
-        AppFixture::SetUp();
+        EventFixture::SetUp();
         exec("insert into LYYgBase (YgId, Ygname, Ygunit) values ('A25100001','王小明','一車間'), "
              "('A25100002','李四','二車間'), ('Q''01','O''Neil','三車間')");
         exec("insert into LYGandF values ('遲到', -50), ('全勤', 30)");
@@ -67,6 +67,8 @@ protected:
         return scalar(QString("select %1 from %2 where %3 = '%4'").arg(column, kind.table, kind.dateColumn, date));
     }
     int records() { return count(kind.table); }
+    QStringList add(std::initializer_list<MsgAnswer> answers = {}) { return told([this] { w->cmdadd_Click(); }, answers); }
+    QStringList edit() { return told([this] { w->cmdEdit_Click(); }); }
     QStringList ids() { return gridColumn(w->DataGrid1, "工號"); }
     // A click on the number cell of the grid row of this employee and date.
     void pick(const QString& date, const QString& id = "A25100001")
@@ -105,9 +107,9 @@ TEST_P(RegisterFormTest, OpensOnTodaysMonthLooksUpAndFits)
 
     // a lookup that finds no employee empties name and unit
     w->DataCombo1->setEditText("Q'01");
-    EXPECT_EQ(w->Text1->text() + w->Text2->text(), "O'Neil三車間");
+    EXPECT_EQ(shown({w->Text1, w->Text2}), "O'Neil|三車間");
     w->DataCombo1->setEditText("A2510000");
-    EXPECT_EQ(w->Text1->text() + w->Text2->text(), "");
+    EXPECT_EQ(shown({w->Text1, w->Text2}), "|");
     if (kind.shape == RegisterShape::Amount) {  // entering the number box looks it up again
         w->DataCombo1->setEditText("A25100001");
         exec("update LYYgBase set Ygname = '王大明' where YgId = 'A25100001'");
@@ -133,10 +135,7 @@ TEST_P(RegisterFormTest, AddWritesTheLoggedInOperatorAndRefusesADuplicateAfterTh
     EXPECT_EQ(w->Text5->text(), "張三");
     fillValid("A25100001", "2025-10-03");
     EXPECT_EQ(w->Text1->text() + w->Text2->text(), "王小明一車間");
-    boxes.answer(MsgAnswer::Yes);
-    boxes.answer(MsgAnswer::No);
-    w->cmdadd_Click();
-    EXPECT_EQ(boxes.texts(), (QStringList{"真的要添加員工王小明的記錄嗎?", "記錄已成功添加,是否繼續添加新記錄?"}));
+    EXPECT_EQ(add({MsgAnswer::Yes, MsgAnswer::No}), QStringList({"真的要添加員工王小明的記錄嗎?", "記錄已成功添加,是否繼續添加新記錄?"}));
     const QString amount = kind.shape == RegisterShape::Leave ? "1.5" : kind.shape == RegisterShape::Reward ? "-50.0" : "12.5";
     EXPECT_EQ(stored(kind.amountColumn + "||typeof(" + kind.amountColumn + ")||YgId||Ygname||Ygunit||Yguser||Ygyear||'/'||Ygmonth",
                      "2025-10-03"),
@@ -145,9 +144,7 @@ TEST_P(RegisterFormTest, AddWritesTheLoggedInOperatorAndRefusesADuplicateAfterTh
     EXPECT_EQ(ids().size(), 2);
 
     // No kept the boxes: the same add again is a duplicate, told after the question
-    boxes.boxes.clear();
-    w->cmdadd_Click();
-    EXPECT_EQ(boxes.texts(), (QStringList{"真的要添加員工王小明的記錄嗎?", duplicate()}));
+    EXPECT_EQ(add(), (QStringList{"真的要添加員工王小明的記錄嗎?", duplicate()}));
     EXPECT_EQ(records(), 2);
     EXPECT_EQ(w->DataCombo1->lineEdit()->selectedText(), "A25100001");
 
@@ -155,7 +152,7 @@ TEST_P(RegisterFormTest, AddWritesTheLoggedInOperatorAndRefusesADuplicateAfterTh
     fillValid("A25100001", "2025-10-09");
     w->cmdadd_Click();
     EXPECT_EQ(records(), 3);
-    EXPECT_EQ(w->DataCombo1->currentText() + w->Text1->text() + w->Text4->toPlainText(), "");
+    EXPECT_EQ(shown({w->DataCombo1, w->Text1, w->Text4}), "||");
 }
 
 // An edit keeps the record's name and operator; its stored year and month follow the date, so the
@@ -166,22 +163,17 @@ TEST_P(RegisterFormTest, PickShowsTheRecordsOwnValuesAndEditRefusesAnotherRecord
     insertRecord("A25100001", "2025-10-05");
     openWindow();
     pick("2025-10-03");
-    EXPECT_EQ(QStringList({w->DataCombo1->currentText(), w->Text1->text(), w->Text2->text(), w->Text3->text(),
-                           w->Text4->toPlainText(), w->Text5->text(), w->Text6->text()}),
-              QStringList({"A25100001", "舊名", "舊單位", "7", "舊原因", "張三", "2025-10-03"}));
+    EXPECT_EQ(shown({w->DataCombo1, w->Text1, w->Text2, w->Text3, w->Text4, w->Text5, w->Text6}), "A25100001|舊名|舊單位|7|舊原因|張三|2025-10-03");
     EXPECT_TRUE(w->cmdEdit->isEnabled() && w->cmdDelete->isEnabled());
 
     setDates("2025-10-05");
-    w->cmdEdit_Click();
-    EXPECT_EQ(boxes.texts(), (QStringList{"真的要修改記錄嗎?", duplicate()}));
+    EXPECT_EQ(edit(), (QStringList{"真的要修改記錄嗎?", duplicate()}));
     EXPECT_EQ(stored("count(*)", "2025-10-03"), "1");
 
-    boxes.boxes.clear();
     setDates("2025-11-04");
     if (kind.shape == RegisterShape::Amount) w->DataCombo3->setEditText("11");  // these keep to the month shown
     setAmount("遲到", "-50");
-    w->cmdEdit_Click();
-    EXPECT_EQ(boxes.texts(), (QStringList{"真的要修改記錄嗎?", "記錄已成功修改!"}));
+    EXPECT_EQ(edit(), (QStringList{"真的要修改記錄嗎?", "記錄已成功修改!"}));
     EXPECT_EQ(stored(kind.amountColumn + "||Ygname||Yguser||Ygyear||'/'||Ygmonth", "2025-11-04"), "-50.0舊名張三2025/11");
     EXPECT_EQ(records(), 2);
     EXPECT_EQ(w->Text6->text(), "2025-11-04");
@@ -195,21 +187,17 @@ TEST_P(RegisterFormTest, DeleteRemovesTheRecordOfTheShownDateAndClears)
     openWindow();
     pick("2025-10-03");
     setDates("2025-10-04");
-    w->cmdDelete_Click();
-    EXPECT_EQ(boxes.texts(), QStringList{"真的要刪除記錄嗎?"});
+    EXPECT_EQ(told([this] { w->cmdDelete_Click(); }), QStringList{"真的要刪除記錄嗎?"});
     EXPECT_EQ(records(), 2);
 
     setDates("2025-10-03");
     w->cmdDelete_Click();
     EXPECT_EQ(boxes.last().text, "記錄已成功刪除!");
     EXPECT_EQ(ids(), QStringList{"A25100002"});
-    QString left = w->DataCombo1->currentText() + w->Text1->text() + w->Text2->text() + w->Text3->text() + w->Text4->toPlainText();
-    if (w->Combo1) left += w->Combo1->currentText();
-    if (w->DataCombo4) left += w->DataCombo4->currentText();
-    EXPECT_EQ(left, "");
+    EXPECT_EQ(shown({w->DataCombo1, w->Text1, w->Text2, w->Text3, w->Text4, w->Combo1, w->DataCombo4}).remove('|'), "");
     // medical costs and deductions keep the picked date; the operator, date and pickers stay
     EXPECT_EQ(w->Text6->text(), kind.shape == RegisterShape::Amount ? "2025-10-03" : "");
-    EXPECT_EQ(w->Text5->text() + w->DTPicker1->date().toString(Qt::ISODate) + w->DataCombo3->currentText(), "張三2025-10-0310");
+    EXPECT_EQ(shown({w->Text5, w->DTPicker1, w->DataCombo3}), "張三|2025-10-03|10");
 }
 
 TEST_P(RegisterFormTest, AFailedWriteIsNeverReportedAsSuccess)
@@ -266,9 +254,7 @@ TEST_P(RegisterFormTest, ChecksRefuseWithTheirMessageAndFocus)
         if (auto* e = qobject_cast<QComboBox*>(box)) e->setEditText(c.value);
         if (auto* e = qobject_cast<QPlainTextEdit*>(box)) e->setPlainText(c.value);
         if (auto* e = qobject_cast<QDateEdit*>(box)) e->setDate(QDate::fromString(c.value, Qt::ISODate));
-        boxes.boxes.clear();
-        c.edit ? w->cmdEdit_Click() : w->cmdadd_Click();
-        EXPECT_EQ(boxes.texts(), QStringList{c.message}) << c.message;
+        EXPECT_EQ(c.edit ? edit() : add(), QStringList{c.message});
         EXPECT_TRUE(w->findChild<QWidget*>(c.focus)->hasFocus()) << c.message;
         if (QString(c.message) == "只能輸入數字!") {
             EXPECT_EQ(w->Text3->selectedText(), w->Text3->text());

@@ -38,10 +38,8 @@ protected:
 TEST_F(YgLeaveTest, AddAndEditMarkTheEmployeeAndEveryWageRow)
 {
     prepare("a25100002");
-    boxes.answer(MsgAnswer::Yes);
-    boxes.answer(MsgAnswer::No);
-    w->cmdadd_Click();
-    EXPECT_EQ(boxes.texts(), QStringList({"真的要添加員工O'Neil的離職記錄嗎?", "資料已成功添加,是否繼續添加新資料?"}));
+    EXPECT_EQ(told([this] { w->cmdadd_Click(); }, {MsgAnswer::Yes, MsgAnswer::No}),
+              QStringList({"真的要添加員工O'Neil的離職記錄嗎?", "資料已成功添加,是否繼續添加新資料?"}));
     EXPECT_EQ(leaving("A25100002"), "A25100002/O'Neil/一廠/辭職/2025-09-30/家中有事\n返鄉/2025/9");
     EXPECT_EQ(flags("A25100002") + flags("A25100001"), "FFFFTTTT");  // his October wage row too
     EXPECT_EQ(listed(w->DataList1), QStringList{"A25100002"});
@@ -51,9 +49,7 @@ TEST_F(YgLeaveTest, AddAndEditMarkTheEmployeeAndEveryWageRow)
     // a second leaving of the number: asked, then refused with the number selected
     w->cmdadd->setEnabled(true);
     const QString before = snapshot();
-    boxes.boxes.clear();
-    w->cmdadd_Click();
-    EXPECT_EQ(boxes.texts(), QStringList({"真的要添加員工O'Neil的離職記錄嗎?", "員工O'Neil已經離職!請核查再錄入!"}));
+    EXPECT_EQ(told([this] { w->cmdadd_Click(); }), QStringList({"真的要添加員工O'Neil的離職記錄嗎?", "員工O'Neil已經離職!請核查再錄入!"}));
     EXPECT_EQ(w->Text1->selectedText(), "A25100002");
     EXPECT_EQ(snapshot(), before);
 
@@ -63,9 +59,7 @@ TEST_F(YgLeaveTest, AddAndEditMarkTheEmployeeAndEveryWageRow)
     w->DataList1->setCurrentIndex(w->DataList1->model()->index(0, w->DataList1->modelColumn()));
     w->DataList1_Click();
     w->DTPicker1->setDate(QDate(2026, 1, 5));
-    boxes.boxes.clear();
-    w->cmdEdit_Click();
-    EXPECT_EQ(boxes.texts(), QStringList({"真的要修改員工O'Neil的離職記錄嗎?", "資料已修改成功!"}));
+    EXPECT_EQ(told([this] { w->cmdEdit_Click(); }), QStringList({"真的要修改員工O'Neil的離職記錄嗎?", "資料已修改成功!"}));
     EXPECT_EQ(leaving("A25100002").section('/', 4), "2026-01-05/家中有事\n返鄉/2026/1");
     EXPECT_EQ(flags("A25100002"), "FFFFF");
     EXPECT_FALSE(w->cmdEdit->isEnabled());
@@ -81,15 +75,13 @@ TEST_F(YgLeaveTest, DeleteRemovesExactlyTheEmployeesRows)
     const QStringList others = rowsOf("B25090001");
 
     prepare("A25100002");
-    boxes.boxes.clear();
-    w->cmdDelete_Click();
-    EXPECT_EQ(boxes.texts(), QStringList({"真的要刪除離職員工O'Neil的資料嗎?,如果選擇<是>,員工O'Neil的所有資料將被刪除",
-                                          "資料已成功刪除!"}));
+    EXPECT_EQ(told([this] { w->cmdDelete_Click(); }),
+              QStringList({"真的要刪除離職員工O'Neil的資料嗎?,如果選擇<是>,員工O'Neil的所有資料將被刪除", "資料已成功刪除!"}));
     EXPECT_TRUE(rowsOf("A25100002").isEmpty());
     EXPECT_EQ(rowsOf("B25090001"), others);
     EXPECT_EQ(count("LYYgJobMove", "YgIdS = 'A25100002'"), 1);  // how he got the number
     EXPECT_EQ(listed(w->DataList1), QStringList{"B25090001"});
-    EXPECT_EQ(w->Text1->text() + w->Text2->text(), "");
+    EXPECT_EQ(shown({w->Text1, w->Text2}), "|");
 }
 
 // Refusals speak, focus the number box and change nothing; a lookup that finds nobody leaves no
@@ -111,7 +103,7 @@ TEST_F(YgLeaveTest, RefusedWithoutNumberOrLeavingRecord)
     prepare("A25100001");
     w->Text1->setText("Z-404");
     w->Text1_Validate();
-    EXPECT_EQ(w->Text1->text() + w->Text2->text() + w->Text3->text(), "Z-404");
+    EXPECT_EQ(shown({w->Text1, w->Text2, w->Text3}), "Z-404||");
 }
 
 // A failure inside any of the three units of work leaves every table as it was, without success.
