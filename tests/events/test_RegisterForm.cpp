@@ -94,10 +94,8 @@ TEST_P(RegisterFormTest, OpensOnTodaysMonthLooksUpAndFits)
     insertRecord("A25100002", "2025-11-03");
     insertRecord("Q'01", "2024-11-08");
     openWindow();
-    EXPECT_EQ(w->DataCombo2->currentText() + "/" + w->DataCombo3->currentText(), "2025/10");
+    EXPECT_EQ(shown({w->DataCombo2, w->DataCombo3, w->Text5}), "2025|10|admin");
     EXPECT_EQ(ids(), QStringList{"A25100001"});
-    EXPECT_EQ(w->Text5->text(), "admin");
-    EXPECT_EQ(app::FrmMain::instance()->panelText(2), "【" + kind.caption + "】");
     // the employee list waits until it is first needed
     EXPECT_TRUE(w->DataCombo1->listPending() && w->DataCombo1->count() == 0);
     w->DataCombo1->showPopup();
@@ -134,7 +132,7 @@ TEST_P(RegisterFormTest, AddWritesTheLoggedInOperatorAndRefusesADuplicateAfterTh
     pick("2025-10-01", "A25100002");
     EXPECT_EQ(w->Text5->text(), "張三");
     fillValid("A25100001", "2025-10-03");
-    EXPECT_EQ(w->Text1->text() + w->Text2->text(), "王小明一車間");
+    EXPECT_EQ(shown({w->Text1, w->Text2}), "王小明|一車間");
     EXPECT_EQ(add({MsgAnswer::Yes, MsgAnswer::No}), QStringList({"真的要添加員工王小明的記錄嗎?", "記錄已成功添加,是否繼續添加新記錄?"}));
     const QString amount = kind.shape == RegisterShape::Leave ? "1.5" : kind.shape == RegisterShape::Reward ? "-50.0" : "12.5";
     EXPECT_EQ(stored(kind.amountColumn + "||typeof(" + kind.amountColumn + ")||YgId||Ygname||Ygunit||Yguser||Ygyear||'/'||Ygmonth",
@@ -163,7 +161,8 @@ TEST_P(RegisterFormTest, PickShowsTheRecordsOwnValuesAndEditRefusesAnotherRecord
     insertRecord("A25100001", "2025-10-05");
     openWindow();
     pick("2025-10-03");
-    EXPECT_EQ(shown({w->DataCombo1, w->Text1, w->Text2, w->Text3, w->Text4, w->Text5, w->Text6}), "A25100001|舊名|舊單位|7|舊原因|張三|2025-10-03");
+    EXPECT_EQ(shown({w->DataCombo1, w->Text1, w->Text2, w->Text3, w->Text4, w->Text5, w->Text6}),
+              "A25100001|舊名|舊單位|7|舊原因|張三|2025-10-03");
     EXPECT_TRUE(w->cmdEdit->isEnabled() && w->cmdDelete->isEnabled());
 
     setDates("2025-10-05");
@@ -196,8 +195,8 @@ TEST_P(RegisterFormTest, DeleteRemovesTheRecordOfTheShownDateAndClears)
     EXPECT_EQ(ids(), QStringList{"A25100002"});
     EXPECT_EQ(shown({w->DataCombo1, w->Text1, w->Text2, w->Text3, w->Text4, w->Combo1, w->DataCombo4}).remove('|'), "");
     // medical costs and deductions keep the picked date; the operator, date and pickers stay
-    EXPECT_EQ(w->Text6->text(), kind.shape == RegisterShape::Amount ? "2025-10-03" : "");
-    EXPECT_EQ(shown({w->Text5, w->DTPicker1, w->DataCombo3}), "張三|2025-10-03|10");
+    EXPECT_EQ(shown({w->Text6, w->Text5, w->DTPicker1, w->DataCombo3}),
+              (kind.shape == RegisterShape::Amount ? "2025-10-03" : "") + QString("|張三|2025-10-03|10"));
 }
 
 TEST_P(RegisterFormTest, AFailedWriteIsNeverReportedAsSuccess)

@@ -4,7 +4,6 @@
 
 #include "app/FrmMain.h"
 #include "data/Database.h"
-#include "data/SqlText.h"
 #include "payroll/FrmPayIn.h"
 
 #include <QAction>

@@ -1,8 +1,5 @@
 #include "PayFixture.h"
 
-#include <QLabel>
-#include <QStatusBar>
-
 using app::MsgIcon;
 
 class PayInTest : public PayFixture {};

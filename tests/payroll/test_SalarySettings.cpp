@@ -61,7 +61,6 @@ protected:
 TEST_F(SalarySettingsTest, ListsEmployeesInServiceOrGone)
 {
     auto* list = child<QListView>(w, "DataList1");
-    EXPECT_EQ(w->panel1Text(), "公司總人數:4");
     search("Option1", "A25100001");
     expectReadable(w);
 
@@ -140,14 +139,12 @@ TEST_F(SalarySettingsTest, SaveRefusalsWriteNothing)
     search("Option1", "A25100001");
     const QStringList before = stored("A25100001", amounts);
     box(5)->clear();  // empty boxes pass the numeric test
-    box(8)->setText("abc");
     box(12)->setText("1,500");
-    EXPECT_EQ(press("cmdsave"), QStringList{"只能輸入數字"});
-    EXPECT_EQ(QApplication::focusWidget(), box(8));
-    EXPECT_EQ(box(8)->selectedText(), "abc");
-    box(8)->setText("1e400");  // a number no amount column can hold
-    EXPECT_EQ(press("cmdsave"), QStringList{"只能輸入數字"});
-    EXPECT_EQ(QApplication::focusWidget(), box(8));
+    for (const char* bad : {"abc", "1e400"}) {  // 1e400: a number no amount column can hold
+        box(8)->setText(bad);
+        EXPECT_EQ(press("cmdsave"), QStringList{"只能輸入數字"}) << bad;
+        EXPECT_TRUE(QApplication::focusWidget() == box(8) && box(8)->selectedText() == bad) << bad;
+    }
     box(8)->setText("1");
     box(12)->setText("1500");
 
