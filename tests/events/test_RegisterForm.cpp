@@ -2,9 +2,7 @@
 
 #include "events/RegisterForm.h"
 
-using events::RegisterForm;
-using events::RegisterKind;
-using events::RegisterShape;
+using namespace events;
 
 // One dated registration window, opened from the main window on 2025-10-15, with three
 // employees and two reward categories.

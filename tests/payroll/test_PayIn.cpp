@@ -175,7 +175,7 @@ TEST_F(PayInTest, SearchMonthChangeOptionsAndEnterKeys)
     w->Combo3->setEditText("2025");
     w->Combo4->setEditText("10");
 
-    // time wage: typed pay locked; piece rate: pay open, overtime and deductions open too
+    // paid by output: typed pay open, overtime hours locked; paid by time: the other way round
     w->Option1->click();
     EXPECT_TRUE(!w->text(4)->isReadOnly() && w->text(7)->isReadOnly());
     w->Option2->click();

@@ -32,8 +32,8 @@ const char* const kMonth = "Text34=30;Text9=0;Text16=0;Text17=0;Text19=0;";
 
 TEST(WageCalcTest, CalculatesEveryBoxFromTheTable)
 {
-    // rates, piece rate, boxes before, the boxes expected after the calculation
-    const struct { const char *name, *rates; bool piece; QByteArray in; const char* expected; } cases[] = {
+    // rates, paid by output, boxes before, the boxes expected after the calculation
+    const struct { const char *name, *rates; bool byOutput; QByteArray in; const char* expected; } cases[] = {
         {"full month, no leave", kRates, false, QByteArray(kMonth) + "Text3=30;Combo2=女",
          "Text4=1200;Text6=300;Text13=90;Text14=80;Text15=0;Text18=0;Text8=60;Text12=1560;Text20=170;Text21=1390"},
         {"woman, 2 days sick", kRates, false, QByteArray(kMonth) + "Text3=28;Text1=2;Combo1=病假;Combo2=女",
@@ -57,7 +57,7 @@ TEST(WageCalcTest, CalculatesEveryBoxFromTheTable)
         {"living costs round half even", "0 0 1.15 0 0 0", false, "Text34=30;Text3=10", "Text13=12"},
         {"overtime hours at the hourly rate", "0 0 0 0 0 10.5", false, "Text34=30;Text3=29;Text7=1.5",
          "Text12=15.75;Text21=16"},
-        {"piece rate keeps typed pay and allowance", kRates, true, QByteArray(kMonth) + "Text3=29;Text4=2500;Text6=77",
+        {"paid by output keeps typed pay and allowance", kRates, true, QByteArray(kMonth) + "Text3=29;Text4=2500;Text6=77",
          "Text4=2500;Text6=77;Text8=0;Text12=2577;Text13=87;Text20=167;Text21=2410"},
         {"net 1234.5 to 1234", "0 0 0 0 0 0", true, "Text34=30;Text3=29;Text4=1234.5", "Text12=1234.5;Text21=1234"},
         {"net 1235.5 to 1236", "0 0 0 0 0 0", true, "Text34=30;Text3=29;Text4=1235.5", "Text21=1236"},
@@ -65,7 +65,7 @@ TEST(WageCalcTest, CalculatesEveryBoxFromTheTable)
         {"null rates read as 0", "", false, "Text34=30;Text3=30", "Text4=0;Text6=0;Text13=0;Text14=0;Text21=60"},
     };
     for (const auto& c : cases) {
-        const WageBoxes out = calculateWage(boxesOf(c.in), ratesOf(c.rates), c.piece);
+        const WageBoxes out = calculateWage(boxesOf(c.in), ratesOf(c.rates), c.byOutput);
         for (const auto& [box, value] : boxesOf(c.expected).asKeyValueRange())
             EXPECT_EQ(out.value(box), value) << c.name << ": " << box.toStdString();
     }
@@ -76,7 +76,7 @@ TEST(WageCalcTest, RefusesEntriesInOrder)
 {
     const QByteArray ok = "DataCombo1=A1;Text34=30;Text3=30";
     // an empty message: accepted
-    const struct { const char *year, *month; QByteArray boxes; bool piece, requireNumber; WageRefusal expected; } cases[] = {
+    const struct { const char *year, *month; QByteArray boxes; bool byOutput, requireNumber; WageRefusal expected; } cases[] = {
         {" ", "10", ok, false, true, {"請選擇年份!", "Combo3", false}},
         {"2025", "", ok, false, true, {"請選擇月份!", "Combo4", false}},
         {"25", "10", ok, false, true, {"請選擇年份!", "Combo3", true}},
@@ -94,7 +94,7 @@ TEST(WageCalcTest, RefusesEntriesInOrder)
         {" 2025 ", " 10 ", ok + ";Text3=29.5;Text1=0.5;Text5= 1e2 ", false, true, {}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(checkWage(c.year, c.month, boxesOf(c.boxes), c.piece, c.requireNumber).value_or(WageRefusal{}), c.expected)
+        EXPECT_EQ(checkWage(c.year, c.month, boxesOf(c.boxes), c.byOutput, c.requireNumber).value_or(WageRefusal{}), c.expected)
             << c.year << "/" << c.month << " " << c.boxes.constData();
 }
 
