@@ -9,15 +9,60 @@
 #include "data/SqlText.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
 #include <QListView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+
+using app::MsgAnswer;
+
+inline const QStringList kEmployeeTables = {"LYYgOutTable", "LYYgBase",     "LYYgPay",     "LYXensat",
+                                            "LYYgAddOrOut", "LYYghospital", "LYYgJobMove", "LYYgotherCost"};
+
+// Every row of every per-employee table, to compare before and after.
+inline QString snapshot()
+{
+    QString out, status;
+    for (const QString& t : kEmployeeTables) {
+        const db::RecordsetPtr rs = db::ExecuteSQL("select * from " + t + " order by rowid", status);
+        for (int r = 0; r < db::countOf(rs); ++r)
+            for (int c = 0; c < rs->columnCount(); ++c) out += rs->text(r, c) + '/';
+    }
+    return out;
+}
+
+// The texts shown in the boxes (a date as yyyy-MM-dd, no text for a missing box), joined by '|'.
+inline QString shown(std::initializer_list<QWidget*> boxes)
+{
+    QStringList out;
+    for (QWidget* b : boxes) {
+        if (auto* e = qobject_cast<QLineEdit*>(b)) out << e->text();
+        if (auto* c = qobject_cast<QComboBox*>(b)) out << c->currentText();
+        if (auto* p = qobject_cast<QPlainTextEdit*>(b)) out << p->toPlainText();
+        if (auto* d = qobject_cast<QDateEdit*>(b)) out << d->date().toString(Qt::ISODate);
+    }
+    return out.join('|');
+}
+
+class EventFixture : public testing_support::AppFixture {
+protected:
+    // The texts of the message boxes act() shows, answered in turn by `answers`.
+    QStringList told(const std::function<void()>& act, std::initializer_list<MsgAnswer> answers = {})
+    {
+        boxes.boxes.clear();
+        for (MsgAnswer a : answers) boxes.answer(a);
+        act();
+        return boxes.texts();
+    }
+};
 
 // Two units (A and B, and one without a letter), departments, positions and leaving categories;
 // three employees, each with wage rows of three months and a row in each event table; logged in.
-class MovesFixture : public testing_support::AppFixture {
+class MovesFixture : public EventFixture {
 protected:
-    static inline const QStringList kEmployeeTables = {"LYYgOutTable", "LYYgBase",     "LYYgPay",     "LYXensat",
-                                                       "LYYgAddOrOut", "LYYghospital", "LYYgJobMove", "LYYgotherCost"};
-
     void SetUp() override
     {
         AppFixture::SetUp();
@@ -44,18 +89,6 @@ protected:
                  .arg(id, db::sqlQuote(name), part, unit));
     }
 
-    // Every row of every per-employee table, to compare before and after.
-    static QString snapshot()
-    {
-        QString out, status;
-        for (const QString& t : kEmployeeTables) {
-            const db::RecordsetPtr rs = db::ExecuteSQL("select * from " + t + " order by rowid", status);
-            for (int r = 0; r < db::countOf(rs); ++r)
-                for (int c = 0; c < rs->columnCount(); ++c) out += rs->text(r, c) + '/';
-        }
-        return out;
-    }
-
     // "table:count" for each per-employee table holding rows of the number.
     QStringList rowsOf(const QString& id)
     {
@@ -69,9 +102,7 @@ protected:
     void expectRefused(const std::function<void()>& act, const QString& message, QWidget* focus)
     {
         const QString before = snapshot();
-        boxes.boxes.clear();
-        act();
-        EXPECT_EQ(boxes.texts(), QStringList{message});
+        EXPECT_EQ(told(act), QStringList{message});
         EXPECT_TRUE(focus->hasFocus()) << message.toStdString();
         EXPECT_EQ(snapshot(), before);
     }
@@ -83,11 +114,15 @@ protected:
         SCOPED_TRACE(failing);
         db::setWriteFailureHook([failing](const QString& sql) { return sql.startsWith(QString::fromLatin1(failing)); });
         const QString before = snapshot();
-        boxes.boxes.clear();
-        act();
-        EXPECT_EQ(boxes.texts().size(), 2);
+        EXPECT_EQ(told(act).size(), 2);
         EXPECT_EQ(boxes.last().text + boxes.last().title, "查詢錯誤forced failure提示");
         EXPECT_EQ(snapshot(), before);
         db::setWriteFailureHook(nullptr);
+    }
+
+    // The table's row of the number: the columns (comma separated) joined by '/'.
+    QString rowOf(const QString& table, const QString& columns, const QString& id)
+    {
+        return scalar("select " + columns.split(',').join("||'/'||") + " from " + table + " where YgId = '" + id + "'");
     }
 };

@@ -3,10 +3,7 @@
 #include "data/SettingsStore.h"
 #include "events/FrmAddwork.h"
 
-#include <QComboBox>
-#include <QLineEdit>
 #include <QMouseEvent>
-#include <QPushButton>
 
 TEST_F(MovesFixture, OvertimePlaceholderLooksUpOnClickOnly)
 {
@@ -26,7 +23,7 @@ TEST_F(MovesFixture, OvertimePlaceholderLooksUpOnClickOnly)
     EXPECT_EQ(w->Text1->text(), "");
     QMouseEvent click(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(w->DataCombo1->lineEdit(), &click);
-    EXPECT_EQ(w->Text1->text() + w->Text2->text() + w->Text3->text(), "O'Neil一廠作業員");
+    EXPECT_EQ(shown({w->Text1, w->Text2, w->Text3}), "O'Neil|一廠|作業員");
     w->DataCombo1->setEditText("Z-404");
     w->DataCombo1_Click();
     EXPECT_EQ(w->Text1->text(), "O'Neil");

@@ -1,14 +1,7 @@
 #include "MovesFixture.h"
 
-#include "data/Database.h"
 #include "events/FrmJobmove.h"
 
-#include <QComboBox>
-#include <QDateEdit>
-#include <QLineEdit>
-#include <QPushButton>
-
-using app::MsgAnswer;
 using events::FrmJobmove;
 
 class JobmoveTest : public MovesFixture {
@@ -16,8 +9,7 @@ protected:
     void SetUp() override
     {
         MovesFixture::SetUp();
-        w = qobject_cast<FrmJobmove*>(open("frmJobmove"));
-        ASSERT_TRUE(w);
+        ASSERT_TRUE(w = qobject_cast<FrmJobmove*>(open("frmJobmove")));
     }
 
     // The employee looked up by number, with a target department, unit and position.
@@ -29,25 +21,16 @@ protected:
         w->DataCombo4->setEditText(unit);
         w->DataCombo5->setEditText(zu);
     }
-
-    QString transferRow(const QString& oldId)
+    QStringList confirm(std::initializer_list<MsgAnswer> answers = {}) { return told([this] { w->cmdYes_Click(); }, answers); }
+    QString transfer(const QString& oldId)
     {
-        return scalar("select YgId||'/'||Ygname||'/'||Ygmoveday||'/'||YgFUnit||'/'||YgSUnit||'/'||YgFZu||'/'||YgSZu||'/'||YgPart"
-                      "||'/'||YgPartS||'/'||YgIdS from LYYgJobMove where YgId = '" + oldId + "'");
+        return rowOf("LYYgJobMove", "YgId,Ygname,Ygmoveday,YgFUnit,YgSUnit,YgFZu,YgSZu,YgPart,YgPartS,YgIdS", oldId);
     }
-
-    QString employeeRow(const QString& id)
-    {
-        return scalar("select Ygname||'/'||YgPart||'/'||Ygunit||'/'||Ygzu||'/'||cast(Ygdaypay as integer) from LYYgBase where YgId = '"
-                      + id + "'");
-    }
-
+    QString employeeRow(const QString& id) { return rowOf("LYYgBase", "Ygname,YgPart,Ygunit,Ygzu,cast(Ygdaypay as integer)", id); }
     QString boxTexts() const
     {
-        return QStringList({w->Text1->text(), w->Text2->text(), w->DataCombo1->currentText(), w->DataCombo2->currentText(),
-                            w->Text3->text(), w->Text8->text(), w->DataCombo3->currentText(), w->DataCombo4->currentText(),
-                            w->DataCombo5->currentText(), w->Text7->text()})
-            .join('|');
+        return shown({w->Text1, w->Text2, w->DataCombo1, w->DataCombo2, w->Text3, w->Text8, w->DataCombo3, w->DataCombo4,
+                      w->DataCombo5, w->Text7});
     }
 
     FrmJobmove* w = nullptr;
@@ -60,12 +43,9 @@ TEST_F(JobmoveTest, TransferStoresTheRowAndRenumbersOnlyTheRegister)
     EXPECT_EQ(boxTexts(), " a25100001 |王小明|生產部|一廠|作業員|||||");
     EXPECT_TRUE(w->cmdYes->isEnabled() && w->DataCombo3->hasFocus());
     prepare("A25100001");
-    boxes.answer(MsgAnswer::Yes);
-    boxes.answer(MsgAnswer::No);
-    w->cmdYes_Click();
-    EXPECT_EQ(boxes.texts(), QStringList({"真的要修改員工王小明的資料嗎?", "記錄已成功添加,是否繼續添加記錄?"}));
+    EXPECT_EQ(confirm({MsgAnswer::Yes, MsgAnswer::No}), QStringList({"真的要修改員工王小明的資料嗎?", "記錄已成功添加,是否繼續添加記錄?"}));
     EXPECT_EQ(w->Text8->text(), "B25100001");  // the unit's highest number is of September
-    EXPECT_EQ(transferRow("A25100001"), "A25100001/王小明/2025-10-15/生產部/管理部/一廠/二廠/作業員/組長/B25100001");
+    EXPECT_EQ(transfer("A25100001"), "A25100001/王小明/2025-10-15/生產部/管理部/一廠/二廠/作業員/組長/B25100001");
     EXPECT_EQ(employeeRow("B25100001"), "王小明/管理部/二廠/組長/45");
     EXPECT_EQ(rowsOf("A25100001"), QStringList({"LYYgPay:3", "LYXensat:1", "LYYgAddOrOut:1", "LYYghospital:1", "LYYgJobMove:1",
                                                 "LYYgotherCost:1"}));
@@ -74,9 +54,9 @@ TEST_F(JobmoveTest, TransferStoresTheRowAndRenumbersOnlyTheRegister)
     // a stored row of the old number is rewritten; an empty target position is stored empty
     exec("insert into LYYgJobMove (YgId, YgIdS) values ('A25100002', 'OLD')");
     prepare("A25100002", "生產部", "一廠", "");
-    w->cmdYes_Click();
+    confirm();
     EXPECT_EQ(count("LYYgJobMove", "YgId = 'A25100002'"), 1);
-    EXPECT_EQ(transferRow("A25100002"), "A25100002/O'Neil/2025-10-15/生產部/生產部/一廠/一廠/作業員//A25100003");
+    EXPECT_EQ(transfer("A25100002"), "A25100002/O'Neil/2025-10-15/生產部/生產部/一廠/一廠/作業員//A25100003");
     EXPECT_EQ(employeeRow("A25100003"), "O'Neil/生產部/一廠//45");
     EXPECT_EQ(boxTexts(), "|||||||||");  // Yes to carrying on
 }
@@ -85,12 +65,11 @@ TEST_F(JobmoveTest, SearchListPickDeleteAndSalaryWindow)
 {
     prepare("A25100001");
     w->DTPicker1->setDate(QDate(2025, 11, 3));
-    w->cmdYes_Click();
+    confirm();
     w->Text7->setText(" a25100001 ");
     w->Command1_Click();
     EXPECT_EQ(boxTexts(), "A25100001|王小明|生產部|一廠|作業員|B25110001|管理部|二廠|組長| a25100001 ");
     EXPECT_TRUE(w->cmdDelete->isEnabled());
-
     w->Text7->setText("B25110001");  // a new number is no old number
     w->Command1_Click();
     EXPECT_EQ(boxes.last().text + w->Text7->selectedText(), "沒有與之相關的記錄!B25110001");
@@ -99,48 +78,42 @@ TEST_F(JobmoveTest, SearchListPickDeleteAndSalaryWindow)
     w->DTPicker1->setDate(QDate(2025, 1, 1));
     w->DataList1->setCurrentIndex(w->DataList1->model()->index(0, w->DataList1->modelColumn()));
     w->DataList1_Click();
-    EXPECT_EQ(boxTexts(), "A25100001|王小明|生產部|一廠|作業員|B25110001|管理部|二廠|組長|");
-    EXPECT_EQ(w->DTPicker1->date(), QDate(2025, 11, 3));
+    EXPECT_EQ(boxTexts() + shown({w->DTPicker1}), "A25100001|王小明|生產部|一廠|作業員|B25110001|管理部|二廠|組長|2025-11-03");
     expectReadable(w);
     w->cmdPayBase_Click();
     app::ChildWindow* salary = app::FrmMain::instance()->child("frmxenpay");
     ASSERT_TRUE(salary);
-    EXPECT_EQ(child<QLineEdit>(salary, "Text1")->text() + child<QLineEdit>(salary, "Text5")->text(), "B2511000145");
+    EXPECT_EQ(shown({child<QLineEdit>(salary, "Text1"), child<QLineEdit>(salary, "Text5")}), "B25110001|45");
 
     // delete: the row goes, the renumbering stays
-    boxes.boxes.clear();
-    w->cmdDelete_Click();
-    EXPECT_EQ(boxes.texts(), QStringList({"真的要刪除記錄嗎?", "資料已成功刪除!"}));
+    EXPECT_EQ(told([&] { w->cmdDelete_Click(); }), QStringList({"真的要刪除記錄嗎?", "資料已成功刪除!"}));
     EXPECT_EQ(count("LYYgJobMove"), 0);
     EXPECT_EQ(employeeRow("B25110001"), "王小明/管理部/二廠/組長/45");
     EXPECT_TRUE(listed(w->DataList1).isEmpty());
 }
 
-// Each refused confirm names its reason, focuses the box to mend and writes nothing.
+// Each refused confirm names its reason, focuses the box to mend and writes nothing; no earlier
+// number stays shown as if it were the new one.
 TEST_F(JobmoveTest, RefusedConfirms)
 {
     employee("B25109999", "滿", "管理部", "二廠");  // October of unit B is full
-    const struct {
-        std::function<void()> change;
-        const char* message;
-        QWidget* focus;
-    } cases[] = {
+    const QString noNumber = "無法產生調動后工號!", noRecord = "沒有與之相關的記錄!";
+    const struct { std::function<void()> change; QString message; QWidget* focus; } cases[] = {
         {[&] { w->DataCombo3->setEditText(" "); w->DataCombo4->setEditText(""); }, "調動后部門不能為空!", w->DataCombo3},
         {[&] { w->DataCombo4->setEditText("  "); }, "調動後單位不能為空!", w->DataCombo4},
-        {[&] { w->DataCombo4->setEditText("三廠"); }, "無法產生調動后工號!", w->DataCombo4},
-        {[&] { w->DataCombo4->setEditText("無字廠"); }, "無法產生調動后工號!", w->DataCombo4},
-        {[] {}, "無法產生調動后工號!", w->DataCombo4},
-        {[&] { w->Text1->setText("Z-404"); }, "沒有與之相關的記錄!", w->Text1},
-        {[&] { w->Text1->clear(); }, "沒有與之相關的記錄!", w->Text1},
-        {[&] { w->Text1->setText("A2510'0001"); }, "沒有與之相關的記錄!", w->Text1},
+        {[&] { w->DataCombo4->setEditText("三廠"); }, noNumber, w->DataCombo4},
+        {[&] { w->DataCombo4->setEditText("無字廠"); }, noNumber, w->DataCombo4},
+        {[] {}, noNumber, w->DataCombo4},
+        {[&] { w->Text1->setText("Z-404"); }, noRecord, w->Text1},
+        {[&] { w->Text1->clear(); }, noRecord, w->Text1},
+        {[&] { w->Text1->setText("A2510'0001"); }, noRecord, w->Text1},
     };
     for (const auto& c : cases) {
         prepare("A25100001");
         w->Text8->setText("A99999999");
         c.change();
-        expectRefused([&] { w->cmdYes_Click(); }, QString::fromUtf8(c.message), c.focus);
-        // no earlier number stays shown as if it were the new one
-        EXPECT_EQ(w->Text8->text(), QString::fromUtf8(c.message).startsWith("無法") ? "" : "A99999999");
+        expectRefused([&] { w->cmdYes_Click(); }, c.message, c.focus);
+        EXPECT_EQ(w->Text8->text(), c.message == noNumber ? "" : "A99999999");
     }
 }
 

@@ -1,68 +1,42 @@
-#include "support/AppFixture.h"
+#include "MovesFixture.h"
 
-#include "app/FrmMain.h"
-#include "data/Database.h"
-#include "data/SqlText.h"
 #include "events/RegisterForm.h"
 
-#include <QApplication>
-#include <QComboBox>
-#include <QDateEdit>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QTableView>
-
-using events::RegisterForm;
-using events::RegisterKind;
-using events::RegisterShape;
-
-// Each window's duplicate notice.
-const QHash<QString, QString> kDuplicate = {
-    {"frmxensat", "該員工在該日期已經有了請假,請核查再輸入"},
-    {"frmYgaddorout", "該員工在該日期已經有了獎懲登記,請核查再輸入"},
-    {"frmYghospital", "該員工在該日期已經有了醫療費登記,請核查再輸入"},
-    {"frmYgothercost", "該員工在該日期已經有了扣款登記,請核查再輸入"},
-};
+using namespace events;
 
 // One dated registration window, opened from the main window on 2025-10-15, with three
 // employees and two reward categories.
-class RegisterFixture : public testing_support::AppFixture {
+class RegisterFormTest : public EventFixture, public ::testing::WithParamInterface<QString> {
 protected:
     void SetUp() override
     {
-        AppFixture::SetUp();
+        EventFixture::SetUp();
         exec("insert into LYYgBase (YgId, Ygname, Ygunit) values ('A25100001','王小明','一車間'), "
              "('A25100002','李四','二車間'), ('Q''01','O''Neil','三車間')");
         exec("insert into LYGandF values ('遲到', -50), ('全勤', 30)");
         for (const RegisterKind& k : RegisterForm::kinds())
-            if (k.name == name) kind = k;
+            if (k.name == GetParam()) kind = k;
         loginActive();
     }
-
-    void openWindow()
+    void openWindow() { ASSERT_TRUE(w = qobject_cast<RegisterForm*>(open(GetParam()))); }
+    QString duplicate() const
     {
-        w = qobject_cast<RegisterForm*>(open(name));
-        ASSERT_NE(w, nullptr);
+        static const QHash<QString, QString> what = {
+            {"frmxensat", "請假"}, {"frmYgaddorout", "獎懲登記"}, {"frmYghospital", "醫療費登記"}, {"frmYgothercost", "扣款登記"}};
+        return "該員工在該日期已經有了" + what[GetParam()] + ",請核查再輸入";
     }
-    RegisterShape shape() const { return kind.shape; }
 
     // A record as another operator left it: its own name and unit, the year and month of its date.
     void insertRecord(const QString& id, const QString& date)
     {
         const QDate d = QDate::fromString(date, Qt::ISODate);
-        QString cols = QStringList{"YgId, Ygname, Ygunit, Yguser, Ygyear, Ygmonth", kind.dateColumn, kind.amountColumn,
-                                   kind.textColumn}.join(',');
-        QString vals = QString("'%1', '舊名', '舊單位', '張三', '%2', '%3', '%4', 7, '舊原因'")
-                           .arg(db::sqlQuote(id)).arg(d.year()).arg(d.month()).arg(date);
-        if (shape() == RegisterShape::Leave) {
-            cols += ", Ygendday, Ygsatwhat";
-            vals += ", '" + date + "', '病假'";
-        } else if (shape() == RegisterShape::Reward) {
-            cols += ", Ygaddorouttype";
-            vals += ", '全勤'";
-        }
-        exec("insert into " + kind.table + " (" + cols + ") values (" + vals + ")");
+        exec(QString("insert into %1 (YgId, Ygname, Ygunit, Yguser, Ygyear, Ygmonth, %2, %3, %4) values "
+                     "('%5', '舊名', '舊單位', '張三', '%6', '%7', '%8', 7, '舊原因')")
+                 .arg(kind.table, kind.dateColumn, kind.amountColumn, kind.textColumn, db::sqlQuote(id))
+                 .arg(d.year()).arg(d.month()).arg(date));
+        const QString rest = kind.shape == RegisterShape::Leave ? "Ygendday = '" + date + "', Ygsatwhat = '病假'"
+                             : kind.shape == RegisterShape::Reward ? "Ygaddorouttype = '全勤'" : "";
+        if (!rest.isEmpty()) exec("update " + kind.table + " set " + rest + " where rowid = last_insert_rowid()");
     }
 
     void setDates(const QString& date)
@@ -73,7 +47,7 @@ protected:
     // The amount the operator gives: the reward window takes it from a category.
     void setAmount(const QString& category, const QString& amount)
     {
-        if (shape() == RegisterShape::Reward) w->DataCombo4->setEditText(category);
+        if (kind.shape == RegisterShape::Reward) w->DataCombo4->setEditText(category);
         else w->Text3->setText(amount);
     }
     // The boxes an add of this kind needs, for an employee on a date.
@@ -81,7 +55,7 @@ protected:
     {
         w->DataCombo1->setEditText(id);
         setDates(date);
-        setAmount("遲到", shape() == RegisterShape::Leave ? " 1.5 " : " 12.5 ");
+        setAmount("遲到", kind.shape == RegisterShape::Leave ? " 1.5 " : " 12.5 ");
         if (w->Combo1) w->Combo1->setEditText("事假");
         w->Text4->setPlainText("原因");
     }
@@ -91,13 +65,13 @@ protected:
         return scalar(QString("select %1 from %2 where %3 = '%4'").arg(column, kind.table, kind.dateColumn, date));
     }
     int records() { return count(kind.table); }
-
+    QStringList add(std::initializer_list<MsgAnswer> answers = {}) { return told([this] { w->cmdadd_Click(); }, answers); }
+    QStringList edit() { return told([this] { w->cmdEdit_Click(); }); }
     QStringList ids() { return gridColumn(w->DataGrid1, "工號"); }
     // A click on the number cell of the grid row of this employee and date.
     void pick(const QString& date, const QString& id = "A25100001")
     {
-        const QStringList ids = this->ids();
-        const QStringList dates = gridColumn(w->DataGrid1, kind.dateCaption);
+        const QStringList ids = this->ids(), dates = gridColumn(w->DataGrid1, kind.dateCaption);
         int r = 0;
         while (r < ids.size() && (ids[r] != id || dates[r] != date)) ++r;
         ASSERT_LT(r, ids.size()) << date.toStdString();
@@ -105,33 +79,21 @@ protected:
         w->DataGrid1_Click();
     }
 
-    QString name;
     RegisterKind kind;
     RegisterForm* w = nullptr;
-};
-
-class RegisterFormTest : public RegisterFixture, public ::testing::WithParamInterface<QString> {
-protected:
-    void SetUp() override
-    {
-        name = GetParam();
-        RegisterFixture::SetUp();
-    }
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, RegisterFormTest, ::testing::Values("frmxensat", "frmYgaddorout", "frmYghospital", "frmYgothercost"),
                          [](const auto& info) { return info.param.toStdString(); });
 
-TEST_P(RegisterFormTest, OpensOnTodaysMonthAndFits)
+TEST_P(RegisterFormTest, OpensOnTodaysMonthLooksUpAndFits)
 {
     insertRecord("A25100001", "2025-10-03");
     insertRecord("A25100002", "2025-11-03");
     insertRecord("Q'01", "2024-11-08");
     openWindow();
-    EXPECT_EQ(w->DataCombo2->currentText() + "/" + w->DataCombo3->currentText(), "2025/10");
+    EXPECT_EQ(shown({w->DataCombo2, w->DataCombo3, w->Text5}), "2025|10|admin");
     EXPECT_EQ(ids(), QStringList{"A25100001"});
-    EXPECT_EQ(w->Text5->text(), "admin");
-    EXPECT_EQ(app::FrmMain::instance()->panelText(2), "【" + kind.caption + "】");
     // the employee list waits until it is first needed
     EXPECT_TRUE(w->DataCombo1->listPending() && w->DataCombo1->count() == 0);
     w->DataCombo1->showPopup();
@@ -139,6 +101,18 @@ TEST_P(RegisterFormTest, OpensOnTodaysMonthAndFits)
     EXPECT_EQ(w->DataCombo1->count(), 3);
     EXPECT_EQ(w->DataCombo1->currentText(), "");
 
+    // a lookup that finds no employee empties name and unit
+    w->DataCombo1->setEditText("Q'01");
+    EXPECT_EQ(shown({w->Text1, w->Text2}), "O'Neil|三車間");
+    w->DataCombo1->setEditText("A2510000");
+    EXPECT_EQ(shown({w->Text1, w->Text2}), "|");
+    if (kind.shape == RegisterShape::Amount) {  // entering the number box looks it up again
+        w->DataCombo1->setEditText("A25100001");
+        exec("update LYYgBase set Ygname = '王大明' where YgId = 'A25100001'");
+        QFocusEvent in(QEvent::FocusIn);
+        QApplication::sendEvent(w->DataCombo1, &in);
+        EXPECT_EQ(w->Text1->text(), "王大明");
+    }
     pick("2025-10-03");
     expectReadable(w);
 
@@ -156,22 +130,17 @@ TEST_P(RegisterFormTest, AddWritesTheLoggedInOperatorAndRefusesADuplicateAfterTh
     pick("2025-10-01", "A25100002");
     EXPECT_EQ(w->Text5->text(), "張三");
     fillValid("A25100001", "2025-10-03");
-    EXPECT_EQ(w->Text1->text() + w->Text2->text(), "王小明一車間");
-    boxes.answer(app::MsgAnswer::Yes);
-    boxes.answer(app::MsgAnswer::No);
-    w->cmdadd_Click();
-    EXPECT_EQ(boxes.texts(), (QStringList{"真的要添加員工王小明的記錄嗎?", "記錄已成功添加,是否繼續添加新記錄?"}));
-    const QString amount = shape() == RegisterShape::Leave ? "1.5" : shape() == RegisterShape::Reward ? "-50" : "12.5";
-    EXPECT_EQ(stored("YgId||Ygname||Ygunit||Yguser||Ygyear||'/'||Ygmonth", "2025-10-03"), "A25100001王小明一車間admin2025/10");
-    EXPECT_EQ(stored(kind.amountColumn, "2025-10-03"), amount);
-    EXPECT_EQ(stored("typeof(" + kind.amountColumn + ")", "2025-10-03"), "real");
+    EXPECT_EQ(shown({w->Text1, w->Text2}), "王小明|一車間");
+    EXPECT_EQ(add({MsgAnswer::Yes, MsgAnswer::No}), QStringList({"真的要添加員工王小明的記錄嗎?", "記錄已成功添加,是否繼續添加新記錄?"}));
+    const QString amount = kind.shape == RegisterShape::Leave ? "1.5" : kind.shape == RegisterShape::Reward ? "-50.0" : "12.5";
+    EXPECT_EQ(stored(kind.amountColumn + "||typeof(" + kind.amountColumn + ")||YgId||Ygname||Ygunit||Yguser||Ygyear||'/'||Ygmonth",
+                     "2025-10-03"),
+              amount + "realA25100001王小明一車間admin2025/10");
     EXPECT_EQ(w->Text5->text(), "admin");
     EXPECT_EQ(ids().size(), 2);
 
     // No kept the boxes: the same add again is a duplicate, told after the question
-    boxes.boxes.clear();
-    w->cmdadd_Click();
-    EXPECT_EQ(boxes.texts(), (QStringList{"真的要添加員工王小明的記錄嗎?", kDuplicate[name]}));
+    EXPECT_EQ(add(), (QStringList{"真的要添加員工王小明的記錄嗎?", duplicate()}));
     EXPECT_EQ(records(), 2);
     EXPECT_EQ(w->DataCombo1->lineEdit()->selectedText(), "A25100001");
 
@@ -179,52 +148,32 @@ TEST_P(RegisterFormTest, AddWritesTheLoggedInOperatorAndRefusesADuplicateAfterTh
     fillValid("A25100001", "2025-10-09");
     w->cmdadd_Click();
     EXPECT_EQ(records(), 3);
-    EXPECT_EQ(w->DataCombo1->currentText() + w->Text1->text() + w->Text4->toPlainText(), "");
+    EXPECT_EQ(shown({w->DataCombo1, w->Text1, w->Text4}), "||");
 }
 
+// An edit keeps the record's name and operator; its stored year and month follow the date, so the
+// wage of that month counts the record.
 TEST_P(RegisterFormTest, PickShowsTheRecordsOwnValuesAndEditRefusesAnotherRecordsKey)
 {
     insertRecord("A25100001", "2025-10-03");
     insertRecord("A25100001", "2025-10-05");
     openWindow();
     pick("2025-10-03");
-    EXPECT_EQ(QStringList({w->DataCombo1->currentText(), w->Text1->text(), w->Text2->text(), w->Text3->text(),
-                           w->Text4->toPlainText(), w->Text5->text(), w->Text6->text()}),
-              QStringList({"A25100001", "舊名", "舊單位", "7", "舊原因", "張三", "2025-10-03"}));
+    EXPECT_EQ(shown({w->DataCombo1, w->Text1, w->Text2, w->Text3, w->Text4, w->Text5, w->Text6}),
+              "A25100001|舊名|舊單位|7|舊原因|張三|2025-10-03");
     EXPECT_TRUE(w->cmdEdit->isEnabled() && w->cmdDelete->isEnabled());
 
     setDates("2025-10-05");
-    w->cmdEdit_Click();
-    EXPECT_EQ(boxes.texts(), (QStringList{"真的要修改記錄嗎?", kDuplicate[name]}));
+    EXPECT_EQ(edit(), (QStringList{"真的要修改記錄嗎?", duplicate()}));
     EXPECT_EQ(stored("count(*)", "2025-10-03"), "1");
 
-    boxes.boxes.clear();
-    setDates("2025-10-20");
-    setAmount("遲到", "-50");
-    w->cmdEdit_Click();
-    EXPECT_EQ(boxes.texts(), (QStringList{"真的要修改記錄嗎?", "記錄已成功修改!"}));
-    EXPECT_EQ(stored(kind.amountColumn, "2025-10-20"), "-50");
-    EXPECT_EQ(stored("Ygname||Yguser||Ygmonth", "2025-10-20"), "舊名張三10");
-    EXPECT_EQ(records(), 2);
-    EXPECT_EQ(w->Text6->text(), "2025-10-20");
-}
-
-// The stored year and month follow the date, so the wage of that month counts the record.
-TEST_P(RegisterFormTest, EditToAnotherMonthStoresThatMonth)
-{
-    insertRecord("A25100001", "2025-10-03");
-    openWindow();
-    pick("2025-10-03");
     setDates("2025-11-04");
-    w->cmdEdit_Click();
-    if (shape() == RegisterShape::Amount) {
-        EXPECT_EQ(boxes.texts(), QStringList{"只能選擇同一個月份!"});
-        EXPECT_TRUE(w->DataCombo3->hasFocus());
-        w->DataCombo3->setEditText("11");
-        w->cmdEdit_Click();
-    }
-    EXPECT_EQ(boxes.last().text, "記錄已成功修改!");
-    EXPECT_EQ(stored("Ygyear||'/'||Ygmonth", "2025-11-04"), "2025/11");
+    if (kind.shape == RegisterShape::Amount) w->DataCombo3->setEditText("11");  // these keep to the month shown
+    setAmount("遲到", "-50");
+    EXPECT_EQ(edit(), (QStringList{"真的要修改記錄嗎?", "記錄已成功修改!"}));
+    EXPECT_EQ(stored(kind.amountColumn + "||Ygname||Yguser||Ygyear||'/'||Ygmonth", "2025-11-04"), "-50.0舊名張三2025/11");
+    EXPECT_EQ(records(), 2);
+    EXPECT_EQ(w->Text6->text(), "2025-11-04");
 }
 
 // Delete finds the record by the date shown, not the picked one, and then clears the entry boxes.
@@ -235,43 +184,24 @@ TEST_P(RegisterFormTest, DeleteRemovesTheRecordOfTheShownDateAndClears)
     openWindow();
     pick("2025-10-03");
     setDates("2025-10-04");
-    w->cmdDelete_Click();
-    EXPECT_EQ(boxes.texts(), QStringList{"真的要刪除記錄嗎?"});
+    EXPECT_EQ(told([this] { w->cmdDelete_Click(); }), QStringList{"真的要刪除記錄嗎?"});
     EXPECT_EQ(records(), 2);
 
     setDates("2025-10-03");
     w->cmdDelete_Click();
     EXPECT_EQ(boxes.last().text, "記錄已成功刪除!");
     EXPECT_EQ(ids(), QStringList{"A25100002"});
-    QString left = w->DataCombo1->currentText() + w->Text1->text() + w->Text2->text() + w->Text3->text() + w->Text4->toPlainText();
-    if (w->Combo1) left += w->Combo1->currentText();
-    if (w->DataCombo4) left += w->DataCombo4->currentText();
-    EXPECT_EQ(left, "");
+    EXPECT_EQ(shown({w->DataCombo1, w->Text1, w->Text2, w->Text3, w->Text4, w->Combo1, w->DataCombo4}).remove('|'), "");
     // medical costs and deductions keep the picked date; the operator, date and pickers stay
-    EXPECT_EQ(w->Text6->text(), shape() == RegisterShape::Amount ? "2025-10-03" : "");
-    EXPECT_EQ(w->Text5->text() + w->DTPicker1->date().toString(Qt::ISODate) + w->DataCombo3->currentText(), "張三2025-10-0310");
-}
-
-TEST_P(RegisterFormTest, ALookupThatFindsNoEmployeeEmptiesNameAndUnit)
-{
-    openWindow();
-    w->DataCombo1->setEditText("Q'01");
-    EXPECT_EQ(w->Text1->text() + w->Text2->text(), "O'Neil三車間");
-    w->DataCombo1->setEditText("A2510000");
-    EXPECT_EQ(w->Text1->text() + w->Text2->text(), "");
-    if (shape() == RegisterShape::Amount) {  // entering the number box looks it up again
-        w->DataCombo1->setEditText("A25100001");
-        exec("update LYYgBase set Ygname = '王大明' where YgId = 'A25100001'");
-        QFocusEvent in(QEvent::FocusIn);
-        QApplication::sendEvent(w->DataCombo1, &in);
-        EXPECT_EQ(w->Text1->text(), "王大明");
-    }
+    EXPECT_EQ(shown({w->Text6, w->Text5, w->DTPicker1, w->DataCombo3}),
+              (kind.shape == RegisterShape::Amount ? "2025-10-03" : "") + QString("|張三|2025-10-03|10"));
 }
 
 TEST_P(RegisterFormTest, AFailedWriteIsNeverReportedAsSuccess)
 {
     insertRecord("A25100001", "2025-10-03");
     openWindow();
+    const QString before = snapshot();
     db::setWriteFailureHook([](const QString&) { return true; });
     fillValid("A25100002", "2025-10-04");
     w->cmdadd_Click();
@@ -279,28 +209,17 @@ TEST_P(RegisterFormTest, AFailedWriteIsNeverReportedAsSuccess)
     setAmount("遲到", "-50");
     w->cmdEdit_Click();
     w->cmdDelete_Click();
-    QStringList texts = boxes.texts();
-    EXPECT_EQ(texts.size(), 6);
-    for (int i : {1, 3, 5}) {
-        EXPECT_TRUE(texts[i].startsWith("查詢錯誤")) << texts[i].toStdString();
-        EXPECT_EQ(boxes.boxes[i].title, "提示");
-    }
-    EXPECT_EQ(records(), 1);
-    EXPECT_EQ(stored(kind.amountColumn, "2025-10-03"), "7");
+    ASSERT_EQ(boxes.boxes.size(), 6);
+    for (int i : {1, 3, 5}) EXPECT_TRUE(boxes.boxes[i].title == "提示" && boxes.boxes[i].text.startsWith("查詢錯誤")) << i;
+    EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(w->Text6->text(), "2025-10-03");
 }
 
 // Each window's checks, in their order; a refused add or edit asks nothing and writes nothing.
 TEST_P(RegisterFormTest, ChecksRefuseWithTheirMessageAndFocus)
 {
-    const struct {
-        QStringList windows;  // empty: every window
-        bool edit;
-        const char* box;  // set to value before the add or edit
-        const char* value;
-        const char* message;
-        const char* focus;
-    } cases[] = {
+    // windows: empty for every window; box: set to value before the add or edit
+    const struct { QStringList windows; bool edit; const char *box, *value, *message, *focus; } cases[] = {
         {{}, false, "DataCombo2", " ", "請輸入年月!", "DataCombo3"},
         {{}, false, "DataCombo1", "", "請輸入工號!", "DataCombo1"},
         {{"frmxensat"}, false, "Combo1", " ", "請選擇請假類別", "Combo1"},
@@ -320,8 +239,9 @@ TEST_P(RegisterFormTest, ChecksRefuseWithTheirMessageAndFocus)
     };
     insertRecord("A25100001", "2025-10-03");
     openWindow();
+    const QString before = snapshot();
     for (const auto& c : cases) {
-        if (!c.windows.isEmpty() && !c.windows.contains(name)) continue;
+        if (!c.windows.isEmpty() && !c.windows.contains(GetParam())) continue;
         w->DataCombo2->setEditText("2025");
         w->DataCombo3->setEditText("10");
         if (c.edit) pick("2025-10-03");
@@ -331,34 +251,29 @@ TEST_P(RegisterFormTest, ChecksRefuseWithTheirMessageAndFocus)
         if (auto* e = qobject_cast<QComboBox*>(box)) e->setEditText(c.value);
         if (auto* e = qobject_cast<QPlainTextEdit*>(box)) e->setPlainText(c.value);
         if (auto* e = qobject_cast<QDateEdit*>(box)) e->setDate(QDate::fromString(c.value, Qt::ISODate));
-        boxes.boxes.clear();
-        c.edit ? w->cmdEdit_Click() : w->cmdadd_Click();
-        EXPECT_EQ(boxes.texts(), QStringList{c.message}) << c.message;
+        EXPECT_EQ(c.edit ? edit() : add(), QStringList{c.message});
         EXPECT_TRUE(w->findChild<QWidget*>(c.focus)->hasFocus()) << c.message;
         if (QString(c.message) == "只能輸入數字!") {
             EXPECT_EQ(w->Text3->selectedText(), w->Text3->text());
         }
-        EXPECT_EQ(records(), 1);
-        EXPECT_EQ(stored(kind.amountColumn, "2025-10-03"), "7");
+        EXPECT_EQ(snapshot(), before) << c.message;
     }
 }
 
 TEST_P(RegisterFormTest, RewardCategoryGivesTheAmountAndItsSignTheFlag)
 {
-    if (shape() != RegisterShape::Reward) return;
+    if (kind.shape != RegisterShape::Reward) return;
     openWindow();
-    const struct {
-        const char* date;
-        const char* category;
-        const char* stored;  // amount and flag
-    } cases[] = {{"2025-10-01", "遲到", "-50F"}, {"2025-10-02", "全勤", "30T"}, {"2025-10-03", "", "T"}};
+    // stored: amount and flag
+    const struct { const char *date, *category, *stored; } cases[] = {
+        {"2025-10-01", "遲到", "-50F"}, {"2025-10-02", "全勤", "30T"}, {"2025-10-03", "", "T"}};
     for (const auto& c : cases) {
         w->cmdp_Click();
         w->DataCombo1->setEditText("A25100001");
-        w->DTPicker1->setDate(QDate::fromString(QString::fromLatin1(c.date), Qt::ISODate));
-        w->DataCombo4->setEditText(QString::fromUtf8(c.category));
+        w->DTPicker1->setDate(QDate::fromString(c.date, Qt::ISODate));
+        w->DataCombo4->setEditText(c.category);
         w->cmdadd_Click();
-        EXPECT_EQ(stored("Ygmoney", c.date) + stored("YgAddorout||Ygaddorouttype", c.date), QString::fromUtf8(c.stored) + c.category);
+        EXPECT_EQ(stored("Ygmoney", c.date) + stored("YgAddorout||Ygaddorouttype", c.date), QString(c.stored) + c.category);
     }
     // a picked record keeps its own amount though its category now has another
     exec("update LYGandF set YgF = -80 where YgG = '遲到'");

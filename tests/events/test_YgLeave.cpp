@@ -1,15 +1,7 @@
 #include "MovesFixture.h"
 
-#include "data/Database.h"
 #include "events/FrmYgLeave.h"
 
-#include <QComboBox>
-#include <QDateEdit>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
-
-using app::MsgAnswer;
 using events::FrmYgLeave;
 
 class YgLeaveTest : public MovesFixture {
@@ -17,8 +9,7 @@ protected:
     void SetUp() override
     {
         MovesFixture::SetUp();
-        w = qobject_cast<FrmYgLeave*>(open("frmYgLeave"));
-        ASSERT_TRUE(w);
+        ASSERT_TRUE(w = qobject_cast<FrmYgLeave*>(open("frmYgLeave")));
     }
 
     // The employee looked up by number, with a category, a date and a reason.
@@ -30,18 +21,15 @@ protected:
         w->DTPicker1->setDate(date);
         w->Text4->setPlainText("家中有事\n返鄉");
     }
-
     // The employee's flag, then those of his wage rows.
     QString flags(const QString& id)
     {
         return scalar("select group_concat(YgYesOrNo, '') from (select YgYesOrNo from LYYgBase where YgId = '" + id
                       + "' union all select YgYesOrNo from LYYgPay where YgId = '" + id + "')");
     }
-
     QString leaving(const QString& id)
     {
-        return scalar("select YgId||'/'||Ygname||'/'||Ygunit||'/'||YgTypeOut||'/'||YgDataOut||'/'||ygpayyesno||'/'||Ygyear||'/'||Ygmonth "
-                      "from LYYgOutTable where YgId = '" + id + "'");
+        return rowOf("LYYgOutTable", "YgId,Ygname,Ygunit,YgTypeOut,YgDataOut,ygpayyesno,Ygyear,Ygmonth", id);
     }
 
     FrmYgLeave* w = nullptr;
@@ -50,10 +38,8 @@ protected:
 TEST_F(YgLeaveTest, AddAndEditMarkTheEmployeeAndEveryWageRow)
 {
     prepare("a25100002");
-    boxes.answer(MsgAnswer::Yes);
-    boxes.answer(MsgAnswer::No);
-    w->cmdadd_Click();
-    EXPECT_EQ(boxes.texts(), QStringList({"真的要添加員工O'Neil的離職記錄嗎?", "資料已成功添加,是否繼續添加新資料?"}));
+    EXPECT_EQ(told([this] { w->cmdadd_Click(); }, {MsgAnswer::Yes, MsgAnswer::No}),
+              QStringList({"真的要添加員工O'Neil的離職記錄嗎?", "資料已成功添加,是否繼續添加新資料?"}));
     EXPECT_EQ(leaving("A25100002"), "A25100002/O'Neil/一廠/辭職/2025-09-30/家中有事\n返鄉/2025/9");
     EXPECT_EQ(flags("A25100002") + flags("A25100001"), "FFFFTTTT");  // his October wage row too
     EXPECT_EQ(listed(w->DataList1), QStringList{"A25100002"});
@@ -63,9 +49,7 @@ TEST_F(YgLeaveTest, AddAndEditMarkTheEmployeeAndEveryWageRow)
     // a second leaving of the number: asked, then refused with the number selected
     w->cmdadd->setEnabled(true);
     const QString before = snapshot();
-    boxes.boxes.clear();
-    w->cmdadd_Click();
-    EXPECT_EQ(boxes.texts(), QStringList({"真的要添加員工O'Neil的離職記錄嗎?", "員工O'Neil已經離職!請核查再錄入!"}));
+    EXPECT_EQ(told([this] { w->cmdadd_Click(); }), QStringList({"真的要添加員工O'Neil的離職記錄嗎?", "員工O'Neil已經離職!請核查再錄入!"}));
     EXPECT_EQ(w->Text1->selectedText(), "A25100002");
     EXPECT_EQ(snapshot(), before);
 
@@ -75,9 +59,7 @@ TEST_F(YgLeaveTest, AddAndEditMarkTheEmployeeAndEveryWageRow)
     w->DataList1->setCurrentIndex(w->DataList1->model()->index(0, w->DataList1->modelColumn()));
     w->DataList1_Click();
     w->DTPicker1->setDate(QDate(2026, 1, 5));
-    boxes.boxes.clear();
-    w->cmdEdit_Click();
-    EXPECT_EQ(boxes.texts(), QStringList({"真的要修改員工O'Neil的離職記錄嗎?", "資料已修改成功!"}));
+    EXPECT_EQ(told([this] { w->cmdEdit_Click(); }), QStringList({"真的要修改員工O'Neil的離職記錄嗎?", "資料已修改成功!"}));
     EXPECT_EQ(leaving("A25100002").section('/', 4), "2026-01-05/家中有事\n返鄉/2026/1");
     EXPECT_EQ(flags("A25100002"), "FFFFF");
     EXPECT_FALSE(w->cmdEdit->isEnabled());
@@ -87,32 +69,26 @@ TEST_F(YgLeaveTest, DeleteRemovesExactlyTheEmployeesRows)
 {
     prepare("A25100002");
     w->cmdadd_Click();
-    exec("insert into LYYgJobMove (YgId, YgIdS) values ('A25100002', 'X1')");
-    exec("insert into LYYgJobMove (YgId, YgIdS) values ('A24010001', 'A25100002')");  // how he got the number: kept
+    exec("insert into LYYgJobMove (YgId, YgIdS) values ('A25100002', 'X1'), ('A24010001', 'A25100002')");  // the second kept
     prepare("B25090001");
     w->cmdadd_Click();
     const QStringList others = rowsOf("B25090001");
 
     prepare("A25100002");
-    boxes.boxes.clear();
-    w->cmdDelete_Click();
-    EXPECT_EQ(boxes.texts(), QStringList({"真的要刪除離職員工O'Neil的資料嗎?,如果選擇<是>,員工O'Neil的所有資料將被刪除",
-                                          "資料已成功刪除!"}));
+    EXPECT_EQ(told([this] { w->cmdDelete_Click(); }),
+              QStringList({"真的要刪除離職員工O'Neil的資料嗎?,如果選擇<是>,員工O'Neil的所有資料將被刪除", "資料已成功刪除!"}));
     EXPECT_TRUE(rowsOf("A25100002").isEmpty());
     EXPECT_EQ(rowsOf("B25090001"), others);
-    EXPECT_EQ(count("LYYgJobMove", "YgIdS = 'A25100002'"), 1);
+    EXPECT_EQ(count("LYYgJobMove", "YgIdS = 'A25100002'"), 1);  // how he got the number
     EXPECT_EQ(listed(w->DataList1), QStringList{"B25090001"});
-    EXPECT_EQ(w->Text1->text() + w->Text2->text(), "");
+    EXPECT_EQ(shown({w->Text1, w->Text2}), "|");
 }
 
-// Refusals speak, focus the number box and change nothing.
+// Refusals speak, focus the number box and change nothing; a lookup that finds nobody leaves no
+// name or unit of the employee looked up before.
 TEST_F(YgLeaveTest, RefusedWithoutNumberOrLeavingRecord)
 {
-    const struct {
-        const char* typed;
-        void (FrmYgLeave::*press)();
-        const char* message;
-    } cases[] = {
+    const struct { const char* typed; void (FrmYgLeave::*press)(); const char* message; } cases[] = {
         {"  ", &FrmYgLeave::cmdadd_Click, "請輸入工號!"},
         {"", &FrmYgLeave::cmdEdit_Click, "請輸入工號!"},
         {" ", &FrmYgLeave::cmdDelete_Click, "請輸入工號!"},
@@ -121,15 +97,13 @@ TEST_F(YgLeaveTest, RefusedWithoutNumberOrLeavingRecord)
     };
     exec("insert into LYYgOutTable (YgId) values ('')");
     for (const auto& c : cases) {
-        w->Text1->setText(QString::fromUtf8(c.typed));
-        expectRefused([&] { (w->*c.press)(); }, QString::fromUtf8(c.message), w->Text1);
+        w->Text1->setText(c.typed);
+        expectRefused([&] { (w->*c.press)(); }, c.message, w->Text1);
     }
-
-    // a lookup that finds nobody leaves no name or unit of the employee looked up before
     prepare("A25100001");
     w->Text1->setText("Z-404");
     w->Text1_Validate();
-    EXPECT_EQ(w->Text1->text() + w->Text2->text() + w->Text3->text(), "Z-404");
+    EXPECT_EQ(shown({w->Text1, w->Text2, w->Text3}), "Z-404||");
 }
 
 // A failure inside any of the three units of work leaves every table as it was, without success.

@@ -1,22 +1,13 @@
 #include "PayFixture.h"
 
 #include "app/PasswordQuestion.h"
-#include "data/Database.h"
 #include "payroll/FrmPayDel.h"
 
-#include <QAction>
 #include <QPointer>
-
-using app::MsgAnswer;
 
 class PayDelTest : public PayFixture {
 protected:
-    app::PasswordQuestion* openQuestion()
-    {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        app::FrmMain::instance()->findChild<QAction*>("mnupayDel")->trigger();
-        return qobject_cast<app::PasswordQuestion*>(app::FrmMain::instance()->child("frmDelAsk"));
-    }
+    static app::PasswordQuestion* openQuestion() { return qobject_cast<app::PasswordQuestion*>(byAction("mnupayDel", "frmDelAsk")); }
     payroll::FrmPayDel* openDeletion()
     {
         app::PasswordQuestion* ask = openQuestion();
@@ -46,42 +37,29 @@ TEST_F(PayDelTest, TheRightPasswordOpensTheDeletion)
 
 TEST_F(PayDelTest, DeletesTheWholeMonthInOneStepAfterTheCountedQuestion)
 {
-    for (int i = 0; i < 12; ++i)
-        wage(QString("E%1").arg(i).toLatin1().constData(), "某人", "一廠", "2025", "10", i % 3 ? "T" : "F");
+    for (int i = 0; i < 12; ++i) wage(QString("E%1").arg(i).toLatin1().constData(), "某人", "一廠", "2025", "10", i % 3 ? "T" : "F");
     wage("A24010001", "李四", "一廠", "2025", "9");
     wage("A24010001", "李四", "一廠", "2024", "10");
     payroll::FrmPayDel* w = openDeletion();
     ASSERT_TRUE(w);
-    boxes.boxes.clear();
-
-    boxes.answer(MsgAnswer::No);
-    w->cmdYes->click();
-    EXPECT_EQ(boxes.texts(), QStringList{"真的要刪除2025年10月所有員工的資料嗎?一共有12條記錄"});
+    EXPECT_EQ(told(w->cmdYes, {MsgAnswer::No}), QStringList{"真的要刪除2025年10月所有員工的資料嗎?一共有12條記錄"});
     EXPECT_EQ(count("LYYgPay"), 14);
 
     // a failing row rolls the whole month back
     int deletes = 0;
     db::setWriteFailureHook([&](const QString& sql) { return sql.startsWith("DELETE") && ++deletes == 5; });
-    w->cmdYes->click();
-    EXPECT_TRUE(boxes.last().text.startsWith("查詢錯誤"));
+    EXPECT_TRUE(told(w->cmdYes).value(1).startsWith("查詢錯誤"));
     EXPECT_EQ(count("LYYgPay"), 14);
     db::setWriteFailureHook(nullptr);
 
     w->DataCombo1->setEditText(" 2025 ");
-    w->cmdYes->click();
-    EXPECT_EQ(boxes.last().text, "資料已成功刪除!");
-    EXPECT_EQ(count("LYYgPay", "Ygyear = '2025' and Ygmonth = '10'"), 0);
-    EXPECT_EQ(count("LYYgPay"), 2);
+    EXPECT_EQ(told(w->cmdYes).value(1), "資料已成功刪除!");
+    EXPECT_EQ(scalar("select group_concat(m) from (select Ygyear || '/' || Ygmonth m from LYYgPay order by m)"), "2024/10,2025/9");
 
-    const struct {
-        const char* year;
-        const char* month;
-    } empty[] = {{"2025", "10"}, {"2025' or '1'='1", "9"}, {"", ""}};
-    for (const auto& e : empty) {
-        w->DataCombo1->setEditText(e.year);
-        w->DataCombo2->setEditText(e.month);
-        w->cmdYes->click();
-        EXPECT_EQ(boxes.last().text, "沒有與之相關的記錄!") << e.year;
+    for (const auto& [year, month] : {std::pair{"2025", "10"}, {"2025' or '1'='1", "9"}, {"", ""}}) {
+        w->DataCombo1->setEditText(year);
+        w->DataCombo2->setEditText(month);
+        EXPECT_EQ(told(w->cmdYes), QStringList{"沒有與之相關的記錄!"}) << year;
     }
     EXPECT_EQ(count("LYYgPay"), 2);
 }

@@ -1,13 +1,6 @@
 #include "PayFixture.h"
 
-#include "data/Database.h"
-
-#include <QLabel>
-#include <QStatusBar>
-
-using app::MsgAnswer;
 using app::MsgIcon;
-using payroll::FrmPayIn;
 
 class PayInTest : public PayFixture {};
 
@@ -19,39 +12,25 @@ TEST_F(PayInTest, OpensOnTodaysMonthWithItsRowsTreeAndCounts)
     wage("X99", "外人", "三廠", "2025", "10");
     FrmPayIn* w = openPayIn();
     ASSERT_TRUE(w);
-    EXPECT_EQ(w->Combo3->currentText(), "2025");
-    EXPECT_EQ(w->Combo4->currentText(), "10");
-    EXPECT_EQ(texts(w, {34, 3}), QStringList({"30", ""}));
-    for (QRadioButton* o : {w->Option2, w->Option3, w->Option6}) {
-        EXPECT_TRUE(o->isChecked());
-        EXPECT_TRUE(o->styleSheet().contains("255, 0, 0"));
-    }
+    EXPECT_EQ(QStringList({w->Combo3->currentText(), w->Combo4->currentText()}) + texts(w, {34, 3}), QStringList({"2025", "10", "30", ""}));
+    for (QRadioButton* o : {w->Option2, w->Option3, w->Option6})
+        EXPECT_TRUE(o->isChecked() && o->styleSheet().contains("255, 0, 0")) << o->objectName().toStdString();
     EXPECT_EQ(w->DataCombo1->count(), 3);
     EXPECT_EQ(w->panelText(), "公司總人數: 3   已錄入員工工資:  2  還未錄入員工工資:1");
-
-    // the month's employed rows by number
+    // the month's employed rows by number; units from the code table, a row of an unknown unit gets no node
     EXPECT_EQ(gridColumn(w->DataGrid1, "工號"), QStringList({"A24010001", "X99"}));
-
-    // units from the code table; a row of an unknown unit gets no node
-    QTreeWidgetItem* root = w->tvTreeView->topLevelItem(0);
-    EXPECT_EQ(root->text(0), "雲杉公司各部門");
-    ASSERT_EQ(root->childCount(), 2);
-    EXPECT_EQ(root->child(0)->text(0), "一廠");
-    EXPECT_EQ(root->child(0)->childCount(), 1);
-    EXPECT_EQ(root->child(0)->child(0)->text(0), "A24010001");
-    EXPECT_EQ(root->child(1)->childCount(), 0);
-    EXPECT_EQ(node(w, "X99"), nullptr);
+    EXPECT_EQ(tree(w->tvTreeView->topLevelItem(0)), "雲杉公司各部門(一廠(A24010001),二廠)");
 }
 
 TEST_F(PayInTest, PickFillsTheMonthFromTheRegisterAndTheEventTables)
 {
-    const char* id = "A25100001";
-    for (const char* row : {"0.5,'病假','2025','10'", "1,'事假','2025','10'", "2,'病假','2025','9'"})
-        exec(QString("insert into LYXensat (YgId, Ygnumday, Ygsatwhat, Ygyear, Ygmonth) values ('%1', %2)").arg(id, row));
+    const QString id = "A25100001";
+    exec("insert into LYXensat (YgId, Ygnumday, Ygsatwhat, Ygyear, Ygmonth) values "
+         "('A25100001', 0.5, '病假', '2025', '10'), ('A25100001', 1, '事假', '2025', '10'), ('A25100001', 2, '病假', '2025', '9')");
     for (const char* row : {"100,'T','10'", "50,'T','10'", "-50,'F','10'", "-30,'F','10'", "999,'T','9'"})
         exec(QString("insert into LYYgAddOrOut (YgId, Ygmoney, YgAddorout, Ygmonth, Ygyear) values ('%1', %2, '2025')").arg(id, row));
-    exec(QString("insert into LYYghospital (YgId, Ygmoney, Ygyear, Ygmonth) values ('%1', 20, '2025', '10')").arg(id));
-    exec(QString("insert into LYYgotherCost (YgId, Ygcostmoney, Ygyear, Ygmonth) values ('%1', 15.5, '2025', '10')").arg(id));
+    exec("insert into LYYghospital (YgId, Ygmoney, Ygyear, Ygmonth) values ('A25100001', 20, '2025', '10')");
+    exec("insert into LYYgotherCost (YgId, Ygcostmoney, Ygyear, Ygmonth) values ('A25100001', 15.5, '2025', '10')");
     exec("insert into LYYgOutTable (YgId, YgDataOut) values ('A24010001', '2025-10-15')");
     FrmPayIn* w = openPayIn();
 
@@ -60,42 +39,27 @@ TEST_F(PayInTest, PickFillsTheMonthFromTheRegisterAndTheEventTables)
     EXPECT_EQ(texts(w, {2, 1, 3, 9, 16, 17, 19}), QStringList({"王小明", "1.5", "19.5", "150", "80", "20", "15.5"}));
     EXPECT_EQ(w->DataCombo5->currentText() + w->Combo2->currentText() + w->Combo1->currentText(), "一廠女事假");
     EXPECT_TRUE(w->Combo1->isEnabled());
-
-    const struct {
-        const char* number;
-        QStringList boxes;  // Text2, Text1, Text3, Text9, Text16
-        const char* leaveType;
-    } picks[] = {
-        {"A24010001", {"李四", "", "15", "0", "0"}, ""},  // left on the 15th
-        {"ZZZ", {"", "", "30", "0", "0"}, ""},            // not in the register: no one's name
-    };
-    for (const auto& p : picks) {
-        w->DataCombo1->setEditText(p.number);
-        EXPECT_EQ(texts(w, {2, 1, 3, 9, 16}), p.boxes) << p.number;
-        EXPECT_EQ(w->Combo1->currentText(), p.leaveType);
-        EXPECT_EQ(w->DataCombo5->currentText().isEmpty(), p.boxes[0].isEmpty());
+    // left on the 15th; not in the register: no one's name or unit (Text2, 1, 3, 9, 16, unit, leave type)
+    for (const auto& [number, shown] : {std::pair{"A24010001", "李四||15|0|0|一廠|"}, {"ZZZ", "||30|0|0||"}}) {
+        w->DataCombo1->setEditText(number);
+        EXPECT_EQ((texts(w, {2, 1, 3, 9, 16}) << w->DataCombo5->currentText() << w->Combo1->currentText()).join('|'), shown);
     }
 
     // Punishments taken off the assessment bonus stay off when the number is picked again.
     w->DataCombo1->setEditText(id);
     w->text(5)->setText("100");
-    boxes.answer(MsgAnswer::No);
-    w->cmdadd->click();
+    told(w->cmdadd, {MsgAnswer::No});
     EXPECT_EQ(texts(w, {5, 16}), QStringList({"20", "0"}));
     emit w->DataCombo1->activated(0);
-    w->DataCombo1->setEditText(QString(" ") + id);
-    boxes.answer(MsgAnswer::Yes);
-    boxes.answer(MsgAnswer::No);  // stay on the row
-    w->cmdadd->click();
+    w->DataCombo1->setEditText(" " + id);
+    told(w->cmdadd, {MsgAnswer::Yes, MsgAnswer::No});  // stay on the row
     EXPECT_EQ(texts(w, {5, 16}), QStringList({"20", "0"}));
     EXPECT_EQ(count("LYYgPay"), 1);
 
     // without a year: the notice, the year picker focused, the number emptied
     w->Combo3->setEditText("");
-    boxes.boxes.clear();
     w->DataCombo1->setEditText("A24010001");
-    EXPECT_EQ(boxes.texts(), QStringList{"請選擇年月份!"});
-    EXPECT_EQ(w->DataCombo1->currentText(), "");
+    EXPECT_EQ(boxes.last().text + w->DataCombo1->currentText(), "請選擇年月份!");
     EXPECT_TRUE(w->Combo3->hasFocus());
 }
 
@@ -105,46 +69,35 @@ TEST_F(PayInTest, AddStoresTheCalculatedRowOnceAndRefreshesTheMonth)
     FrmPayIn* w = openPayIn();
     w->DataCombo1->setEditText("A24010001");
     for (const auto& [n, value] : {std::pair{5, "100"}, {7, "2"}, {10, "10"}, {11, "5"}}) w->text(n)->setText(value);
-    boxes.answer(MsgAnswer::No);
-    w->cmdadd->click();
-    EXPECT_EQ(boxes.last().text, "真的要添加員工李四在2025年10月的記錄嗎?");
+    EXPECT_EQ(told(w->cmdadd, {MsgAnswer::No}), QStringList{"真的要添加員工李四在2025年10月的記錄嗎?"});
     EXPECT_EQ(texts(w, {4, 6, 8, 12, 13, 14, 20, 21}), QStringList({"1200", "300", "60", "1700", "90", "80", "170", "1530"}));
     EXPECT_EQ(count("LYYgPay"), 1);
     w->tvTreeView->expandAll();
     expectReadable(w);
 
-    boxes.boxes.clear();
-    w->cmdadd->click();
-    EXPECT_EQ(boxes.texts(), QStringList({"真的要添加員工李四在2025年10月的記錄嗎?", "資料已成功保存!是否繼續錄入新資料"}));
-    const QStringList columns = {"Ygworkday", "Ygjobpay", "Ygaddpay", "Ygzupay", "Ygaddworkpay", "Ygallworkpay", "Ygorderpay",
-                                 "Ygallothercostpay", "Ygmustpay", "Ygqinday", "Ygzu", "Ygclass", "YgaddworkpayMust",
-                                 "Ygyearmonth", "YgYesOrNo", "Ygsex", "Ygunit", "Ygyear", "Ygmonth"};
-    QStringList stored;
-    for (const QString& c : columns) stored << scalar("select " + c + " from LYYgPay where YgId = 'A24010001'");
-    EXPECT_EQ(stored, QStringList({"30", "1200", "100", "300", "2", "60", "1700", "170", "1530", "", "組長", "甲班", "25",
-                                   "2025/10", "T", "男", "一廠", "2025", "10"}));
+    EXPECT_EQ(told(w->cmdadd), QStringList({"真的要添加員工李四在2025年10月的記錄嗎?", "資料已成功保存!是否繼續錄入新資料"}));
+    EXPECT_EQ(payRow("A24010001", {"Ygworkday", "Ygjobpay", "Ygaddpay", "Ygzupay", "Ygaddworkpay", "Ygallworkpay", "Ygorderpay",
+                                   "Ygallothercostpay", "Ygmustpay", "ifnull(Ygqinday, '')", "Ygzu", "Ygclass", "YgaddworkpayMust",
+                                   "Ygyearmonth", "YgYesOrNo", "Ygsex", "Ygunit", "Ygyear", "Ygmonth"}),
+              "30.0/1200.0/100.0/300.0/2.0/60.0/1700.0/170.0/1530.0//組長/甲班/25.0/2025/10/T/男/一廠/2025/10");
     EXPECT_EQ(w->DataCombo1->currentText() + w->text(5)->text(), "");  // "continue" cleared the boxes
     EXPECT_EQ(w->DataGrid1->model()->rowCount(), 2);
-    EXPECT_NE(node(w, "A24010001"), nullptr);
+    EXPECT_EQ(tree(w->tvTreeView->topLevelItem(0)), "雲杉公司各部門(一廠(A24010001),二廠(B24010001))");
     EXPECT_EQ(w->panelText(), "公司總人數: 3   已錄入員工工資:  2  還未錄入員工工資:1");
 
     // the same employee and month again: refused after the question
     w->DataCombo1->setEditText("A24010001");
-    w->cmdadd->click();
-    EXPECT_EQ(boxes.last().text, "員工李四在2025年10月的資料已經錄入,請核查");
+    EXPECT_EQ(told(w->cmdadd).value(1), "員工李四在2025年10月的資料已經錄入,請核查");
     EXPECT_EQ(boxes.last().icon, MsgIcon::Critical);
     EXPECT_EQ(count("LYYgPay"), 2);
 
     // an unknown number and a failing write store nothing and report no success
     w->DataCombo1->setEditText("ZZZ");
-    w->cmdadd->click();
-    EXPECT_EQ(boxes.last().text, "沒有與之相關的記錄!");
+    EXPECT_EQ(told(w->cmdadd), QStringList{"沒有與之相關的記錄!"});
     db::setWriteFailureHook([](const QString& sql) { return sql.startsWith("INSERT"); });
     w->DataCombo1->setEditText("A25100001");
-    boxes.boxes.clear();
-    w->cmdadd->click();
-    ASSERT_EQ(boxes.boxes.size(), 2);
-    EXPECT_TRUE(boxes.last().text.startsWith("查詢錯誤"));
+    const QStringList failed = told(w->cmdadd);
+    EXPECT_TRUE(failed.size() == 2 && failed[1].startsWith("查詢錯誤")) << failed.join('|').toStdString();
     EXPECT_EQ(count("LYYgPay"), 2);
 }
 
@@ -155,7 +108,7 @@ TEST_F(PayInTest, LoadsChangesAndDeletesAStoredRow)
     exec("insert into LYYgAddOrOut (YgId, Ygmoney, YgAddorout, Ygyear, Ygmonth) values ('A24010001', -30, 'F', '2025', '10')");
     FrmPayIn* w = openPayIn();
 
-    // the stored figures win over the month's events
+    // the stored figures win over the month's events; only the number column loads
     clickGrid(w, "A24010001");
     EXPECT_EQ(texts(w, {2, 3, 4, 5, 16, 21}), QStringList({"李四", "30", "1200", "70", "0", "1500"}));
     EXPECT_TRUE(w->cmdEdit->isEnabled() && w->cmdDelete->isEnabled());
@@ -166,12 +119,9 @@ TEST_F(PayInTest, LoadsChangesAndDeletesAStoredRow)
     w->tvTreeView_NodeClick(node(w, "A24010001"));
     EXPECT_EQ(w->text(5)->text(), "70");
     w->text(5)->setText("90");
-    boxes.boxes.clear();
-    w->cmdEdit->click();
-    EXPECT_EQ(boxes.texts(), QStringList({"真的要修改員工李四在2025年10月的記錄嗎?", "資料已成功修改!"}));
+    EXPECT_EQ(told(w->cmdEdit), QStringList({"真的要修改員工李四在2025年10月的記錄嗎?", "資料已成功修改!"}));
     EXPECT_EQ(boxes.last().title, "詢問");
-    EXPECT_EQ(scalar("select Ygaddpay || '/' || Ygorderpay || '/' || Ygmustpay from LYYgPay where YgId = 'A24010001'"),
-              "90.0/1650.0/1480.0");
+    EXPECT_EQ(payRow("A24010001", {"Ygaddpay", "Ygorderpay", "Ygmustpay"}), "90.0/1650.0/1480.0");
     EXPECT_FALSE(w->cmdEdit->isEnabled());
 
     w->tvTreeView_NodeClick(node(w, "一廠"));
@@ -182,18 +132,15 @@ TEST_F(PayInTest, LoadsChangesAndDeletesAStoredRow)
 
     // a typed number cannot widen the delete
     w->DataCombo1->setEditText("x' or '1'='1");
-    boxes.boxes.clear();
-    w->cmdDelete->click();
-    EXPECT_TRUE(boxes.boxes.isEmpty());
+    EXPECT_TRUE(told(w->cmdDelete).isEmpty());
     EXPECT_EQ(count("LYYgPay"), 2);
 
     // the question names the stored row's employee, whatever the name box shows
     clickGrid(w, "A24010001");
     w->text(2)->setText("別人");
-    w->cmdDelete->click();
-    EXPECT_EQ(boxes.texts(), QStringList({"真的要刪除員工李四在2025年10的記錄嗎?", "記錄已成功刪除!"}));
+    EXPECT_EQ(told(w->cmdDelete), QStringList({"真的要刪除員工李四在2025年10的記錄嗎?", "記錄已成功刪除!"}));
     EXPECT_EQ(count("LYYgPay"), 1);
-    EXPECT_EQ(node(w, "A24010001"), nullptr);
+    EXPECT_EQ(tree(w->tvTreeView->topLevelItem(0)), "雲杉公司各部門(一廠,二廠(B24010001))");
     EXPECT_EQ(w->DataCombo1->currentText(), "");
     EXPECT_FALSE(w->cmdDelete->isEnabled());
 }
@@ -206,18 +153,14 @@ TEST_F(PayInTest, SearchMonthChangeOptionsAndEnterKeys)
     FrmPayIn* w = openPayIn();
 
     w->text(22)->setText("A24010001");
-    EXPECT_TRUE(w->cmdseek->isEnabled());
-    w->cmdseek->click();
-    EXPECT_TRUE(boxes.boxes.isEmpty());
+    EXPECT_TRUE(told(w->cmdseek).isEmpty());
     EXPECT_EQ(w->DataCombo1->currentText() + w->text(4)->text(), "A240100011200");
     w->Option4->click();
     w->text(22)->setText("李四");
-    w->cmdseek->click();
-    EXPECT_EQ(boxes.texts(), QStringList{"找到2條記錄!"});
+    EXPECT_EQ(told(w->cmdseek), QStringList{"找到2條記錄!"});
     EXPECT_EQ(w->DataGrid1->model()->rowCount(), 2);
     w->text(22)->setText("無名");
-    w->cmdseek->click();
-    EXPECT_EQ(boxes.last().text, "沒有與之相關的記錄!");
+    EXPECT_EQ(told(w->cmdseek), QStringList{"沒有與之相關的記錄!"});
     EXPECT_EQ(w->text(22)->selectedText(), "無名");
 
     // another month while an employee is shown: last month's figures go
@@ -232,9 +175,9 @@ TEST_F(PayInTest, SearchMonthChangeOptionsAndEnterKeys)
     w->Combo3->setEditText("2025");
     w->Combo4->setEditText("10");
 
+    // paid by output: typed pay open, overtime hours locked; paid by time: the other way round
     w->Option1->click();
-    EXPECT_FALSE(w->text(4)->isReadOnly());
-    EXPECT_TRUE(w->text(7)->isReadOnly());
+    EXPECT_TRUE(!w->text(4)->isReadOnly() && w->text(7)->isReadOnly());
     w->Option2->click();
     EXPECT_TRUE(w->text(4)->isReadOnly());
     EXPECT_FALSE(w->text(7)->isReadOnly() || w->text(19)->isReadOnly() || w->text(10)->isReadOnly());

@@ -10,18 +10,17 @@ using namespace payroll;
 namespace {
 
 // "Text3=30;Combo2=女" -> boxes
-WageBoxes boxesOf(const char* text)
+WageBoxes boxesOf(const QString& text)
 {
     WageBoxes b;
-    for (const QString& pair : QString::fromUtf8(text).split(QLatin1Char(';'), Qt::SkipEmptyParts))
-        b.insert(pair.section(QLatin1Char('='), 0, 0), pair.section(QLatin1Char('='), 1));
+    for (const QString& pair : text.split(';', Qt::SkipEmptyParts)) b.insert(pair.section('=', 0, 0), pair.section('=', 1));
     return b;
 }
 
 // day pay, month pay, living cost a day, position allowance, social insurance, overtime an hour
-WageRates ratesOf(const char* text)
+WageRates ratesOf(const QString& text)
 {
-    const QStringList r = QString::fromLatin1(text).split(QLatin1Char(' '));
+    const QStringList r = text.split(' ');
     const auto at = [&](int i) { return Money::leading(r.value(i)); };
     return {at(0), at(1), at(2), at(3), at(4), at(5)};
 }
@@ -33,13 +32,8 @@ const char* const kMonth = "Text34=30;Text9=0;Text16=0;Text17=0;Text19=0;";
 
 TEST(WageCalcTest, CalculatesEveryBoxFromTheTable)
 {
-    const struct {
-        const char* name;
-        const char* rates;
-        bool piece;
-        QByteArray in;
-        const char* expected;  // boxes after the calculation
-    } cases[] = {
+    // rates, paid by output, boxes before, the boxes expected after the calculation
+    const struct { const char *name, *rates; bool byOutput; QByteArray in; const char* expected; } cases[] = {
         {"full month, no leave", kRates, false, QByteArray(kMonth) + "Text3=30;Combo2=女",
          "Text4=1200;Text6=300;Text13=90;Text14=80;Text15=0;Text18=0;Text8=60;Text12=1560;Text20=170;Text21=1390"},
         {"woman, 2 days sick", kRates, false, QByteArray(kMonth) + "Text3=28;Text1=2;Combo1=病假;Combo2=女",
@@ -63,7 +57,7 @@ TEST(WageCalcTest, CalculatesEveryBoxFromTheTable)
         {"living costs round half even", "0 0 1.15 0 0 0", false, "Text34=30;Text3=10", "Text13=12"},
         {"overtime hours at the hourly rate", "0 0 0 0 0 10.5", false, "Text34=30;Text3=29;Text7=1.5",
          "Text12=15.75;Text21=16"},
-        {"piece rate keeps typed pay and allowance", kRates, true, QByteArray(kMonth) + "Text3=29;Text4=2500;Text6=77",
+        {"paid by output keeps typed pay and allowance", kRates, true, QByteArray(kMonth) + "Text3=29;Text4=2500;Text6=77",
          "Text4=2500;Text6=77;Text8=0;Text12=2577;Text13=87;Text20=167;Text21=2410"},
         {"net 1234.5 to 1234", "0 0 0 0 0 0", true, "Text34=30;Text3=29;Text4=1234.5", "Text12=1234.5;Text21=1234"},
         {"net 1235.5 to 1236", "0 0 0 0 0 0", true, "Text34=30;Text3=29;Text4=1235.5", "Text21=1236"},
@@ -71,10 +65,9 @@ TEST(WageCalcTest, CalculatesEveryBoxFromTheTable)
         {"null rates read as 0", "", false, "Text34=30;Text3=30", "Text4=0;Text6=0;Text13=0;Text14=0;Text21=60"},
     };
     for (const auto& c : cases) {
-        const WageBoxes out = calculateWage(boxesOf(c.in.constData()), ratesOf(c.rates), c.piece);
-        const WageBoxes expected = boxesOf(c.expected);
-        for (auto it = expected.begin(); it != expected.end(); ++it)
-            EXPECT_EQ(out.value(it.key()), it.value()) << c.name << ": " << it.key().toStdString();
+        const WageBoxes out = calculateWage(boxesOf(c.in), ratesOf(c.rates), c.byOutput);
+        for (const auto& [box, value] : boxesOf(c.expected).asKeyValueRange())
+            EXPECT_EQ(out.value(box), value) << c.name << ": " << box.toStdString();
     }
     EXPECT_EQ(overtimePay(boxesOf("Text7= 1.5 "), ratesOf("0 0 0 0 0 10.5")), "15.75");
 }
@@ -82,13 +75,8 @@ TEST(WageCalcTest, CalculatesEveryBoxFromTheTable)
 TEST(WageCalcTest, RefusesEntriesInOrder)
 {
     const QByteArray ok = "DataCombo1=A1;Text34=30;Text3=30";
-    const struct {
-        const char* year;
-        const char* month;
-        QByteArray boxes;
-        bool piece, requireNumber;
-        WageRefusal expected;  // empty message: accepted
-    } cases[] = {
+    // an empty message: accepted
+    const struct { const char *year, *month; QByteArray boxes; bool byOutput, requireNumber; WageRefusal expected; } cases[] = {
         {" ", "10", ok, false, true, {"請選擇年份!", "Combo3", false}},
         {"2025", "", ok, false, true, {"請選擇月份!", "Combo4", false}},
         {"25", "10", ok, false, true, {"請選擇年份!", "Combo3", true}},
@@ -105,37 +93,24 @@ TEST(WageCalcTest, RefusesEntriesInOrder)
         {"2025", "10", ok + ";Text1=-1", false, true, {"請輸入正確天數!", "Text3", true}},
         {" 2025 ", " 10 ", ok + ";Text3=29.5;Text1=0.5;Text5= 1e2 ", false, true, {}},
     };
-    for (const auto& c : cases) {
-        const auto refusal =
-            checkWage(QString::fromUtf8(c.year), QString::fromUtf8(c.month), boxesOf(c.boxes.constData()), c.piece, c.requireNumber);
-        EXPECT_EQ(refusal.value_or(WageRefusal{}), c.expected) << c.year << "/" << c.month << " " << c.boxes.constData();
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(checkWage(c.year, c.month, boxesOf(c.boxes), c.byOutput, c.requireNumber).value_or(WageRefusal{}), c.expected)
+            << c.year << "/" << c.month << " " << c.boxes.constData();
 }
 
 TEST(WageCalcTest, StandardDaysOfTheMonth)
 {
-    const struct {
-        const char* year;
-        const char* month;
-        const char* days;
-    } cases[] = {{"2004", "2", "29"}, {"2003", "2", "28"}, {"2000", "2", "29"}, {"1900", "2", "28"}, {"2100", "2", "28"},
-                 {"2025", "02", "28"}, {" 2024 ", " 2 ", "29"}, {"2025", "7", "30"},  {"2025", "12", "30"}, {"2025", "1", "30"},
-                 {"2025", "13", ""},   {"2025", "0", ""},       {"2025", "", ""}};
-    for (const auto& c : cases)
-        EXPECT_EQ(standardDays(QString::fromLatin1(c.year), QString::fromLatin1(c.month)), QString::fromLatin1(c.days))
-            << c.year << "/" << c.month;
+    const struct { const char *year, *month, *days; } cases[] = {
+        {"2004", "2", "29"}, {"2003", "2", "28"},  {"2000", "2", "29"}, {"1900", "2", "28"}, {"2100", "2", "28"},
+        {"2025", "02", "28"}, {" 2024 ", " 2 ", "29"}, {"2025", "7", "30"}, {"2025", "12", "30"}, {"2025", "1", "30"},
+        {"2025", "13", ""}, {"2025", "0", ""}, {"2025", "", ""}};
+    for (const auto& c : cases) EXPECT_EQ(standardDays(c.year, c.month), c.days) << c.year << "/" << c.month;
 }
 
 TEST(WageCalcTest, ProposesAttendanceFromHireAndLeavingDays)
 {
-    const struct {
-        const char* name;
-        const char* days;  // standard days of October 2025 unless the case says otherwise
-        const char* leave;
-        const char* hired;
-        const char* left;
-        const char* expected;
-    } cases[] = {
+    // days: standard days of October 2025 unless the case says otherwise
+    const struct { const char *name, *days, *leave, *hired, *left, *expected; } cases[] = {
         {"no dates", "30", "0", "", "", "30"},
         {"leave of 1.5 days", "30", "1.5", "", "", "28.5"},
         {"hired on the 10th", "30", "0", "2025-10-10", "", "21"},
@@ -155,10 +130,6 @@ TEST(WageCalcTest, ProposesAttendanceFromHireAndLeavingDays)
         {"no standard days", "", "0", "2025-10-10", "", "0"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(proposedAttendance(QStringLiteral("2025"), QStringLiteral("10"), QString::fromLatin1(c.days),
-                                     Money::leading(QString::fromLatin1(c.leave)), QString::fromLatin1(c.hired),
-                                     QString::fromLatin1(c.left)),
-                  QString::fromLatin1(c.expected))
-            << c.name;
+        EXPECT_EQ(proposedAttendance("2025", "10", c.days, Money::leading(c.leave), c.hired, c.left), c.expected) << c.name;
     EXPECT_EQ(proposedAttendance("2024", "2", "29", Money(), "2024-02-29", ""), "1");
 }
