@@ -16,13 +16,7 @@ const QStringList kEmployeeTables = {"LYYgBase", "LYYgPay", "LYYghospital", "LYX
 // Every row of every table an employee has rows in, to compare before and after.
 QString snapshot()
 {
-    QString out, status;
-    for (const QString& t : kEmployeeTables) {
-        const db::RecordsetPtr rs = db::ExecuteSQL("select * from " + t + " order by rowid", status);
-        for (int r = 0; r < db::countOf(rs); ++r)
-            for (int c = 0; c < rs->columnCount(); ++c) out += rs->text(r, c) + '/';
-    }
-    return out;
+    return testing_support::tablesSnapshot(kEmployeeTables);
 }
 
 // Runs `take` (another operator taking the generated number) when the first question is asked.

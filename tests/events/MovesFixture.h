@@ -25,13 +25,7 @@ inline const QStringList kEmployeeTables = {"LYYgOutTable", "LYYgBase",     "LYY
 // Every row of every per-employee table, to compare before and after.
 inline QString snapshot()
 {
-    QString out, status;
-    for (const QString& t : kEmployeeTables) {
-        const db::RecordsetPtr rs = db::ExecuteSQL("select * from " + t + " order by rowid", status);
-        for (int r = 0; r < db::countOf(rs); ++r)
-            for (int c = 0; c < rs->columnCount(); ++c) out += rs->text(r, c) + '/';
-    }
-    return out;
+    return testing_support::tablesSnapshot(kEmployeeTables);
 }
 
 // The texts shown in the boxes (a date as yyyy-MM-dd, no text for a missing box), joined by '|'.

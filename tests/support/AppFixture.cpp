@@ -168,4 +168,15 @@ void AppFixture::pressEnter(QWidget* w)
     QApplication::sendEvent(combo && combo->lineEdit() ? combo->lineEdit() : w, &press);
 }
 
+QString tablesSnapshot(const QStringList& tables)
+{
+    QString out, status;
+    for (const QString& t : tables) {
+        const db::RecordsetPtr rs = db::ExecuteSQL("select * from " + t + " order by rowid", status);
+        for (int r = 0; r < db::countOf(rs); ++r)
+            for (int c = 0; c < rs->columnCount(); ++c) out += rs->text(r, c) + '/';
+    }
+    return out;
+}
+
 }  // namespace testing_support

@@ -118,4 +118,7 @@ protected:
     QList<app::EndReason> ended;
 };
 
+// Every row of the tables (by rowid), to compare the database before and after.
+QString tablesSnapshot(const QStringList& tables);
+
 }  // namespace testing_support
