@@ -175,6 +175,39 @@ bool ChildWindow::reportWrite(bool ok, const QString& status)
     return ok;
 }
 
+Refusal refuse(const QString& text, QWidget* box, bool select)
+{
+    QPointer<QWidget> target(box);
+    return [text, target, select] {
+        notice(text);
+        if (!target) return;
+        if (select) ChildWindow::SelectAllText(target);
+        else target->setFocus(Qt::OtherFocusReason);
+    };
+}
+
+Refusal queryFailed(const QString& status)
+{
+    return [status] { queryErrorNotice(status); };
+}
+
+bool ChildWindow::writeChecked(const std::function<Refusal()>& checks, const std::function<bool()>& write)
+{
+    Refusal refusal;
+    QString status;
+    const bool ok = db::runInTransaction(
+        [&] {
+            refusal = checks();
+            return !refusal && write();
+        },
+        &status);
+    if (refusal) {
+        refusal();
+        return false;
+    }
+    return reportWrite(ok, status);
+}
+
 void ChildWindow::place(QWidget* w, int left, int top, int width, int height)
 {
     const int x = db::pixelsFromTwips(left);

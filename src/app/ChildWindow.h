@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 class QAbstractButton;
 class QLineEdit;
@@ -13,6 +14,15 @@ class QMdiSubWindow;
 class QRadioButton;
 
 namespace app {
+
+// What a check found that refuses a write: the notice it shows and where it puts the focus.
+// Empty when the check passed. Shown only after the write's transaction has ended, so no
+// lock is held while a box is open.
+using Refusal = std::function<void()>;
+// The usual refusal: the notice, then the focus on box (its text selected when select is true).
+Refusal refuse(const QString& text, QWidget* box = nullptr, bool select = false);
+// A query the check needed failed: its "查詢錯誤…" status, never read as "no rows".
+Refusal queryFailed(const QString& status);
 
 // What every working window shares: announcing itself in the main window on activation,
 // its saved place, the Enter chain, selecting a rejected entry, red chosen options,
@@ -41,6 +51,9 @@ public:
     // The window's own closing (as its Cancel button does).
     void closeWindow();
 
+    // The focus into box with its whole text selected (a refused entry).
+    static void SelectAllText(QWidget* box);
+
 protected:
     // rs = ExecuteSQL(sql, msg) with sql = text; returns rs.
     db::RecordsetPtr runSql(const QString& text);
@@ -50,11 +63,16 @@ protected:
     void enterPress(QWidget* from, QAbstractButton* button);
     void enterChain(const QList<QWidget*>& chain);  // each control's successor is the next one
 
-    static void SelectAllText(QWidget* box);
     static void OptionColor(QRadioButton* chosen, const QList<QRadioButton*>& others);
 
     // A write's outcome: false shows the "提示" notice with the failure status.
     bool reportWrite(bool ok, const QString& status = QString());
+
+    // A write after a question: one write transaction is taken, the checks made before the
+    // question run again inside it (another clerk may have written while the box was open), and
+    // write runs only when they still pass. A refusal or a failure writes nothing; its notice is
+    // shown after the transaction. True when the write was committed.
+    bool writeChecked(const std::function<Refusal()>& checks, const std::function<bool()>& write);
 
     // Places a control at a position given in twips (as the window's designer laid it out).
     static void place(QWidget* w, int left, int top, int width = -1, int height = -1);

@@ -253,7 +253,7 @@ sqlite3_stmt* prepareOne(const QString& sql, QString* error)
     return st;
 }
 
-bool execBound(const QString& sql, const QVariantList& params, QString* error, qint64* lastRowId)
+bool execBound(const QString& sql, const QVariantList& params, QString* error, qint64* lastRowId, int* changes)
 {
     sqlite3* conn = connection(error);
     if (!conn) return false;
@@ -273,6 +273,7 @@ bool execBound(const QString& sql, const QVariantList& params, QString* error, q
     if (!ok && error) *error = sqliteError(conn);
     sqlite3_finalize(st);
     if (ok && lastRowId) *lastRowId = sqlite3_last_insert_rowid(conn);
+    if (ok && changes) *changes = sqlite3_changes(conn);
     return ok;
 }
 

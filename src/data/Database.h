@@ -62,7 +62,9 @@ sqlite3_stmt* prepareOne(const QString& sql, QString* error);
 
 // Runs one statement with bound text/number parameters on the shared connection.
 // Used by the data layer itself (recordset writes, transactions).
-bool execBound(const QString& sql, const QVariantList& params, QString* error, qint64* lastRowId = nullptr);
+// *changes receives the number of rows the statement changed.
+bool execBound(const QString& sql, const QVariantList& params, QString* error, qint64* lastRowId = nullptr,
+               int* changes = nullptr);
 
 // Outcome of the last data call, so that a handler never reports a failed write as success.
 // A failure inside an open Transaction also dooms that transaction.

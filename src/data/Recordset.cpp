@@ -1,6 +1,7 @@
 #include "Recordset.h"
 
 #include "Database.h"
+#include "Schema.h"
 #include "SqlText.h"
 
 #include <QRegularExpression>
@@ -288,6 +289,27 @@ bool Recordset::fail(const QString& description)
     return false;
 }
 
+bool Recordset::failStale()
+{
+    m_lastError = staleRecordText();
+    noteFailure(m_lastError);
+    return false;
+}
+
+QString Recordset::keyGuard(QVariantList* params) const
+{
+    QString guard;
+    for (const QString& key : recordKey(m_table)) {
+        for (int c = 0; c < m_columns.size(); ++c) {
+            if (m_columns[c].origin.compare(key, Qt::CaseInsensitive) != 0) continue;
+            guard += QStringLiteral(" AND \"%1\" IS ?").arg(m_columns[c].origin);
+            *params << cellValue(cell(m_pos, c));
+            break;
+        }
+    }
+    return guard;
+}
+
 bool Recordset::setField(const QString& name, const QVariant& value)
 {
     const int c = columnIndex(name);
@@ -367,16 +389,22 @@ bool Recordset::update()
         for (const QString& c : std::as_const(cols)) sets << c + QStringLiteral("=?");
         sql = QStringLiteral("UPDATE \"%1\" SET %2 WHERE _rowid_=?").arg(m_table, sets.join(QLatin1Char(',')));
         params << m_rowids[m_pos];
+        sql += keyGuard(&params);
     }
     QString error;
     qint64 rowid = 0;
+    int changes = 0;
     if (writeShouldFail(sql)) {
         cancelUpdate();
         return fail(QStringLiteral("forced failure"));
     }
-    if (!execBound(sql, params, &error, &rowid)) {
+    if (!execBound(sql, params, &error, &rowid, &changes)) {
         cancelUpdate();
         return fail(error);
+    }
+    if (!m_adding && changes == 0) {
+        cancelUpdate();
+        return failStale();
     }
     if (m_adding) {
         m_cells.resize(m_cells.size() + m_columns.size());
@@ -419,10 +447,13 @@ bool Recordset::deleteCurrent()
     cancelUpdate();
     if (eof() || m_afterDelete) return fail(QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
     if (!isUpdatable()) return fail(QStringLiteral("Current Recordset does not support updating."));
-    const QString sql = QStringLiteral("DELETE FROM \"%1\" WHERE _rowid_=?").arg(m_table);
+    QVariantList params = {m_rowids[m_pos]};
+    const QString sql = QStringLiteral("DELETE FROM \"%1\" WHERE _rowid_=?").arg(m_table) + keyGuard(&params);
     if (writeShouldFail(sql)) return fail(QStringLiteral("forced failure"));
     QString error;
-    if (!execBound(sql, {m_rowids[m_pos]}, &error)) return fail(error);
+    int changes = 0;
+    if (!execBound(sql, params, &error, nullptr, &changes)) return fail(error);
+    if (changes == 0) return failStale();
     m_cells.remove(m_pos * m_columns.size(), m_columns.size());
     --m_rowCount;
     m_rowids.remove(m_pos);

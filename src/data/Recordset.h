@@ -68,7 +68,10 @@ public:
 private:
     Recordset() = default;
     bool fail(const QString& description);
+    bool failStale();
     bool reloadRow(int row, qint64 rowid);
+    // " AND <key> IS ?" for each key column of the table, with the current row's values as read.
+    QString keyGuard(QVariantList* params) const;
     void notify();
 
     // A fetched value as SQLite gave it, turned into QString/QVariant only when read. Short
@@ -108,6 +111,9 @@ private:
 };
 
 using RecordsetPtr = std::shared_ptr<Recordset>;
+
+// What a write by row reports when its row was deleted, or its key changed, since it was read.
+inline QString staleRecordText() { return QStringLiteral("記錄已被其他使用者修改或刪除,請重新查詢!"); }
 
 // Null-safe helpers for window code.
 inline int countOf(const RecordsetPtr& rs) { return rs ? rs->recordCount() : 0; }

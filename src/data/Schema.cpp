@@ -1,5 +1,6 @@
 #include "Schema.h"
 
+#include <QHash>
 #include <QSet>
 
 #include <sqlcipher/sqlite3.h>
@@ -44,6 +45,37 @@ const QVector<LookupIndex>& lookupIndexes()
         {"LYYgJobMove", "YgId"},
     };
     return list;
+}
+
+const QStringList& recordKey(const QString& table)
+{
+    static const QHash<QString, QStringList> keys = [] {
+        const QStringList employee = {QStringLiteral("YgId")};
+        const auto dated = [](const char* date) {
+            return QStringList{QStringLiteral("YgId"), QString::fromLatin1(date), QStringLiteral("Ygyear"), QStringLiteral("Ygmonth")};
+        };
+        QHash<QString, QStringList> k;
+        k.insert(QStringLiteral("users"), {QStringLiteral("username")});
+        k.insert(QStringLiteral("factoryname"), {QStringLiteral("Factoryname"), QStringLiteral("facatorynames")});
+        for (const char* code : {"LYGuang:YgGuang", "LYPart:YgPart", "LYUnit:Ygunit", "LYMing:YgMing", "LYClass:Ygclass",
+                                 "LYZu:Ygzu", "LYLeave:YgLeave", "LYGandF:YgG", "LYStudy:Ygstudy"}) {
+            const QStringList parts = QString::fromLatin1(code).split(QLatin1Char(':'));
+            k.insert(parts[0].toLower(), {parts[1]});
+        }
+        k.insert(QStringLiteral("lyygbase"), employee);
+        k.insert(QStringLiteral("lyygouttable"), employee);
+        k.insert(QStringLiteral("lyygjobmove"), {QStringLiteral("YgId"), QStringLiteral("YgIdS")});
+        k.insert(QStringLiteral("lyygpay"), {QStringLiteral("YgId"), QStringLiteral("Ygyear"), QStringLiteral("Ygmonth")});
+        k.insert(QStringLiteral("lyxensat"), dated("Ygstartday") << QStringLiteral("Ygendday"));
+        k.insert(QStringLiteral("lyygaddorout"), dated("Ygaddoroutdate"));
+        k.insert(QStringLiteral("lyyghospital"), dated("Yghosdata"));
+        k.insert(QStringLiteral("lyygothercost"), dated("Ygcostday"));
+        k.insert(QStringLiteral("lyyearmonth"), {QStringLiteral("Ygyear"), QStringLiteral("Ygmonth")});
+        return k;
+    }();
+    static const QStringList none;
+    const auto it = keys.constFind(table.toLower());
+    return it == keys.constEnd() ? none : *it;
 }
 
 QStringList requiredTables()

@@ -20,6 +20,11 @@ struct LookupIndex {
 // opened, so a database made before an index was listed gets it too.
 const QVector<LookupIndex>& lookupIndexes();
 
+// The columns that identify a record of a table. An edit or delete by row reaches its row only
+// while the row still holds the values read in them (a deleted row's id is reused by the next
+// insert). Empty for a table without such a key.
+const QStringList& recordKey(const QString& table);
+
 // The tables without which a file is not this program's database.
 QStringList requiredTables();
 

@@ -6,7 +6,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFocusEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QSettings>
 
 namespace testing_support {
@@ -14,6 +16,16 @@ namespace testing_support {
 app::MsgAnswer MessageRecorder::show(app::MsgIcon icon, const QString& title, const QString& text, app::MsgButtons buttons)
 {
     boxes.append({icon, title, text, buttons});
+    QPointer<QWidget> focused = QApplication::focusWidget();
+    if (focused) {
+        QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(focused, &out);
+    }
+    if (whileOpen) whileOpen(boxes.back());
+    if (focused) {
+        QFocusEvent in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(focused, &in);
+    }
     if (script.empty()) return buttons == app::MsgButtons::YesNo ? app::MsgAnswer::Yes : app::MsgAnswer::Ok;
     const app::MsgAnswer a = script.front();
     script.pop_front();

@@ -18,6 +18,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <deque>
+#include <functional>
 #include <ostream>
 
 // Texts in failure messages and test names as text, not bytes.
@@ -40,6 +41,7 @@ public:
                 << "\", buttons " << int(b.buttons) << '}';
         }
     };
+    // Like a real box, a shown box takes the focus from the focused control and gives it back.
     app::MsgAnswer show(app::MsgIcon icon, const QString& title, const QString& text, app::MsgButtons buttons) override;
     void answer(app::MsgAnswer a) { script.push_back(a); }
     QStringList texts() const
@@ -52,6 +54,8 @@ public:
 
     QList<Box> boxes;
     std::deque<app::MsgAnswer> script;
+    // Runs while each box is open (another clerk writing before this one answers).
+    std::function<void(const Box&)> whileOpen;
 };
 
 class LauncherRecorder : public app::Launcher {

@@ -45,4 +45,28 @@ struct LockHolder {
     bool locked = false;
 };
 
+// A second clerk's program on the same database: its own keyed connection.
+struct OtherClerk {
+    explicit OtherClerk(const QString& path)
+    {
+        sqlite3_open(path.toUtf8().constData(), &conn);
+        sqlite3_key(conn, db::ConnectString().key.constData(), int(db::ConnectString().key.size()));
+        sqlite3_busy_timeout(conn, 2000);
+    }
+    ~OtherClerk() { sqlite3_close_v2(conn); }
+    OtherClerk(const OtherClerk&) = delete;
+    OtherClerk& operator=(const OtherClerk&) = delete;
+    // Runs SQL text (several statements allowed); false with the engine's text in error.
+    bool exec(const QString& sql)
+    {
+        char* message = nullptr;
+        const bool ok = sqlite3_exec(conn, sql.toUtf8().constData(), nullptr, nullptr, &message) == SQLITE_OK;
+        error = message ? QString::fromUtf8(message) : QString();
+        sqlite3_free(message);
+        return ok;
+    }
+    sqlite3* conn = nullptr;
+    QString error;
+};
+
 }  // namespace testing_support
