@@ -175,22 +175,6 @@ bool ChildWindow::reportWrite(bool ok, const QString& status)
     return ok;
 }
 
-Refusal refuse(const QString& text, QWidget* box, bool select)
-{
-    QPointer<QWidget> target(box);
-    return [text, target, select] {
-        notice(text);
-        if (!target) return;
-        if (select) ChildWindow::SelectAllText(target);
-        else target->setFocus(Qt::OtherFocusReason);
-    };
-}
-
-Refusal queryFailed(const QString& status)
-{
-    return [status] { queryErrorNotice(status); };
-}
-
 bool ChildWindow::writeChecked(const std::function<Refusal()>& checks, const std::function<bool()>& write)
 {
     Refusal refusal;

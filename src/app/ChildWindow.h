@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Checks.h"
 #include "data/ExecuteSQL.h"
 
 #include <QHash>
@@ -14,15 +15,6 @@ class QMdiSubWindow;
 class QRadioButton;
 
 namespace app {
-
-// What a check found that refuses a write: the notice it shows and where it puts the focus.
-// Empty when the check passed. Shown only after the write's transaction has ended, so no
-// lock is held while a box is open.
-using Refusal = std::function<void()>;
-// The usual refusal: the notice, then the focus on box (its text selected when select is true).
-Refusal refuse(const QString& text, QWidget* box = nullptr, bool select = false);
-// A query the check needed failed: its "查詢錯誤…" status, never read as "no rows".
-Refusal queryFailed(const QString& status);
 
 // What every working window shares: announcing itself in the main window on activation,
 // its saved place, the Enter chain, selecting a rejected entry, red chosen options,

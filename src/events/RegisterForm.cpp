@@ -9,6 +9,8 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -20,10 +22,43 @@ namespace {
 
 const QString kTimeFormat = QStringLiteral("HH:mm:ss");
 
-void setTimeText(QTimeEdit* picker, const QString& text)
+// A stored time in the forms clerks' programs write: "08:00:00", "8:30", "5:30:00 PM", "下午 05:30:00".
+QTime readTime(const QString& text)
 {
-    const QTime t = QTime::fromString(text.trimmed(), kTimeFormat);
-    if (t.isValid()) picker->setTime(t);
+    static const QRegularExpression re(
+        QStringLiteral("^(上午|下午|AM|PM)?\\s*(\\d{1,2}):(\\d{2})(?::(\\d{2}))?\\s*(上午|下午|AM|PM)?$"),
+        QRegularExpression::CaseInsensitiveOption);
+    const auto m = re.match(text.trimmed());
+    if (!m.hasMatch() || (!m.captured(1).isEmpty() && !m.captured(5).isEmpty())) return QTime();
+    int hour = m.captured(2).toInt();
+    const QString half = (m.captured(1) + m.captured(5)).toUpper();
+    if (!half.isEmpty()) {
+        if (hour < 1 || hour > 12) return QTime();
+        const bool afternoon = half == QStringLiteral("PM") || half == QStringLiteral("下午");
+        hour = hour % 12 + (afternoon ? 12 : 0);
+    }
+    return QTime(hour, m.captured(3).toInt(), m.captured(4).toInt());
+}
+
+// Shows a stored time; one that cannot be read shows midnight, never the previous record's.
+QTime showTime(QTimeEdit* picker, const QString& text)
+{
+    const QTime t = readTime(text);
+    picker->setTime(t.isValid() ? t : QTime(0, 0));
+    return picker->time();
+}
+
+// A time box as it is written: the stored text when the clerk left the box as it was shown.
+QString timeToWrite(const QTimeEdit* picker, const QString& storedText, const QTime& shown)
+{
+    if (!storedText.isNull() && picker->time() == shown) return storedText;
+    return picker->time().toString(kTimeFormat);
+}
+
+bool ignoredFocusChange(QEvent* event)
+{
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
 }
 
 }  // namespace
@@ -51,7 +86,8 @@ void RegisterForm::connectHandlers()
 
 bool RegisterForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == DataCombo1 && event->type() == QEvent::FocusIn) EmployeeFill();
+    // a message box or the list closing gives the focus back: that is no entering of the box
+    if (watched == DataCombo1 && event->type() == QEvent::FocusIn && !ignoredFocusChange(event)) EmployeeFill();
     return ChildWindow::eventFilter(watched, event);
 }
 
@@ -157,7 +193,11 @@ void RegisterForm::DataGrid1_Click()
     const QString id = app::cellByCaption(DataGrid1, QStringLiteral("工號")).trimmed();
     const QString date = app::cellByCaption(DataGrid1, m_kind.dateCaption).trimmed();
     const db::RecordsetPtr row = recordQuery(id, date);
-    if (db::hasRows(row)) fillFrom(row);
+    if (db::hasRows(row)) {
+        fillFrom(row);
+        row->moveFirst();
+        m_picked = Picked{row->field(QStringLiteral("YgId")), row->field(m_kind.dateColumn)};
+    }
     cmdEdit->setEnabled(true);
     cmdDelete->setEnabled(true);
 }
@@ -174,9 +214,11 @@ void RegisterForm::fillFrom(const db::RecordsetPtr& row)
     Text2->setText(field(QStringLiteral("Ygunit")));
     app::setDateText(DTPicker1, field(m_kind.dateColumn));
     if (m_kind.shape == RegisterShape::Leave) {
-        setTimeText(DTPicker2, field(QStringLiteral("Ygstarttime")));
+        const QString start = field(QStringLiteral("Ygstarttime"));
+        const QString end = field(QStringLiteral("Ygendtime"));
+        m_startTime = {start, showTime(DTPicker2, start)};
         app::setDateText(DTPicker3, field(QStringLiteral("Ygendday")));
-        setTimeText(DTPicker4, field(QStringLiteral("Ygendtime")));
+        m_endTime = {end, showTime(DTPicker4, end)};
         Combo1->setEditText(field(QStringLiteral("Ygsatwhat")));
     }
     Text3->setText(field(m_kind.amountColumn));
@@ -211,6 +253,11 @@ bool RegisterForm::passes(const QList<CheckRule>& rules)
             focus = Text3;
             select = true;
             break;
+        case Check::AmountNotNegative:
+            failed = db::IsNumeric(amount) && db::Val(amount) < 0;
+            focus = Text3;
+            select = true;
+            break;
         case Check::TextEmpty:
             failed = Text4->toPlainText().trimmed().isEmpty();
             focus = Text4;
@@ -221,6 +268,10 @@ bool RegisterForm::passes(const QList<CheckRule>& rules)
             break;
         case Check::EndSameMonth:
             failed = DTPicker3->date().month() != date.month();
+            focus = DTPicker3;
+            break;
+        case Check::EndNotBeforeStart:
+            failed = DTPicker3->date() < date;
             focus = DTPicker3;
             break;
         case Check::DateInPickerYear:
@@ -242,8 +293,11 @@ bool RegisterForm::passes(const QList<CheckRule>& rules)
 }
 
 // The record's year and month are always those of its date (the leave's start date).
-QList<QPair<QString, QString>> RegisterForm::recordValues() const
+QList<QPair<QString, QString>> RegisterForm::recordValues(bool adding) const
 {
+    const StoredTime none;
+    const StoredTime& start = adding ? none : m_startTime;
+    const StoredTime& end = adding ? none : m_endTime;
     const bool isLeave = m_kind.shape == RegisterShape::Leave;
     const QString amount = Text3->text().trimmed();
     QList<QPair<QString, QString>> v = {{QStringLiteral("YgId"), employeeNumber()},
@@ -251,9 +305,9 @@ QList<QPair<QString, QString>> RegisterForm::recordValues() const
                                         {QStringLiteral("Ygunit"), Text2->text().trimmed()},
                                         {m_kind.dateColumn, dateText()}};
     if (isLeave)
-        v << qMakePair(QStringLiteral("Ygstarttime"), DTPicker2->time().toString(kTimeFormat))
+        v << qMakePair(QStringLiteral("Ygstarttime"), timeToWrite(DTPicker2, start.text, start.shown))
           << qMakePair(QStringLiteral("Ygendday"), endDateText())
-          << qMakePair(QStringLiteral("Ygendtime"), DTPicker4->time().toString(kTimeFormat));
+          << qMakePair(QStringLiteral("Ygendtime"), timeToWrite(DTPicker4, end.text, end.shown));
     v << qMakePair(m_kind.amountColumn, amount);
     if (isLeave) v << qMakePair(QStringLiteral("ygsatwhat"), Combo1->currentText().trimmed());
     v << qMakePair(m_kind.textColumn, Text4->toPlainText().trimmed())
@@ -270,11 +324,18 @@ bool RegisterForm::writeRecord(const db::RecordsetPtr& row, bool adding)
 {
     static const QStringList employee = {QStringLiteral("YgId"), QStringLiteral("Ygname"), QStringLiteral("Ygunit")};
     if (adding) row->addNew();
-    for (const auto& [column, value] : recordValues()) {
+    for (const auto& [column, value] : recordValues(adding)) {
         if (!adding && m_kind.editKeepsEmployee && employee.contains(column)) continue;
         row->setField(column, value);
     }
     return row->update();
+}
+
+app::Refusal RegisterForm::duplicateOf(const QString& id, const QString& date, const QString& endDate)
+{
+    const db::RecordsetPtr other = recordQuery(id, date, endDate);
+    if (!other) return app::queryFailed(msg);
+    return other->recordCount() > 0 ? app::refuse(m_kind.duplicateMessage, DataCombo1, true) : app::Refusal();
 }
 
 void RegisterForm::cmdadd_Click()
@@ -290,64 +351,68 @@ void RegisterForm::cmdadd_Click()
         return;
     }
     if (!passes(m_kind.addChecks)) return;
+    const QString id = employeeNumber();
+    if (const app::Refusal unknown = app::requireEmployee(id, DataCombo1)) return unknown();
 
-    const bool isLeave = m_kind.shape == RegisterShape::Leave;
-    const db::RecordsetPtr found = recordQuery(employeeNumber(), dateText(), isLeave ? endDateText() : QString());
+    const QString endDate = m_kind.shape == RegisterShape::Leave ? endDateText() : QString();
+    const db::RecordsetPtr found = recordQuery(id, dateText(), endDate);
     if (!found) {
         app::queryErrorNotice(msg);
         return;
     }
     if (!app::ask(QStringLiteral("真的要添加員工") + Text1->text() + QStringLiteral("的記錄嗎?"))) return;
-    if (found->recordCount() > 0) {
-        app::notice(m_kind.duplicateMessage);
-        SelectAllText(DataCombo1);
-        return;
-    }
     Text5->setText(app::FrmLogin::currentOperator());
-    const bool ok = writeRecord(found, true);
+    const bool ok = writeChecked(
+        [&] {
+            if (app::Refusal r = app::requireEmployee(id, DataCombo1)) return r;
+            return duplicateOf(id, dateText(), endDate);
+        },
+        [&] { return writeRecord(found, true); });
     requery(m_kind.monthEnd);
-    if (reportWrite(ok, found->lastError()) && app::ask(QStringLiteral("記錄已成功添加,是否繼續添加新記錄?")))
-        cmdp_Click();
+    if (ok && app::ask(QStringLiteral("記錄已成功添加,是否繼續添加新記錄?"))) cmdp_Click();
     GridC();
 }
 
+// The picked record, or without a pick the typed number's record of the kept key date.
 void RegisterForm::cmdEdit_Click()
 {
     if (!passes(m_kind.editChecks)) return;
-    const db::RecordsetPtr found = recordQuery(employeeNumber(), Text6->text().trimmed());
+    const bool writesNumber = !m_kind.editKeepsEmployee;
+    if (writesNumber)
+        if (const app::Refusal unknown = app::requireEmployee(employeeNumber(), DataCombo1)) return unknown();
+    const QString keyId = m_picked ? m_picked->id : employeeNumber();
+    const QString keyDate = m_picked ? m_picked->date : Text6->text().trimmed();
+    const db::RecordsetPtr found = recordQuery(keyId, keyDate);
     if (!found) {
         app::queryErrorNotice(msg);
         return;
     }
     if (!app::ask(QStringLiteral("真的要修改記錄嗎?"))) return;
-    if (found->recordCount() == 0) return;
+    if (found->recordCount() == 0) {
+        if (m_picked) app::notice(db::staleRecordText());
+        return;
+    }
     found->moveFirst();
 
     // The key the record would get must not be another record's.
     const bool isLeave = m_kind.shape == RegisterShape::Leave;
     const QString storedId = found->field(QStringLiteral("YgId"));
-    const QString newId = m_kind.editKeepsEmployee ? storedId : employeeNumber();
+    const QString newId = writesNumber ? employeeNumber() : storedId;
     const QString newEnd = isLeave ? endDateText() : QString();
     const bool keyChanged = newId.compare(storedId, Qt::CaseInsensitive) != 0
                             || dateText() != found->field(m_kind.dateColumn)
                             || (isLeave && newEnd != found->field(QStringLiteral("Ygendday")));
-    if (keyChanged) {
-        const db::RecordsetPtr other = recordQuery(newId, dateText(), newEnd);
-        if (!other) {
-            app::queryErrorNotice(msg);
-            return;
-        }
-        if (other->recordCount() > 0) {
-            app::notice(m_kind.duplicateMessage);
-            SelectAllText(DataCombo1);
-            return;
-        }
-    }
-
-    const bool ok = writeRecord(found, false);
+    const bool ok = writeChecked(
+        [&] {
+            if (writesNumber)
+                if (app::Refusal r = app::requireEmployee(newId, DataCombo1)) return r;
+            return keyChanged ? duplicateOf(newId, dateText(), newEnd) : app::Refusal();
+        },
+        [&] { return writeRecord(found, false); });
     requery(m_kind.editMonthEnd);
-    if (reportWrite(ok, found->lastError())) {
+    if (ok) {
         Text6->setText(dateText());
+        m_picked = Picked{newId, dateText()};
         app::notice(QStringLiteral("記錄已成功修改!"));
     }
     GridC();
@@ -363,6 +428,7 @@ void RegisterForm::cmdDelete_Click()
     if (!app::ask(QStringLiteral("真的要刪除記錄嗎?"))) return;
     if (found->recordCount() == 0) return;
     found->moveFirst();
+    // the row goes only while it is still the record read before the question
     const bool ok = found->deleteCurrent();
     if (reportWrite(ok, found->lastError())) app::notice(QStringLiteral("記錄已成功刪除!"));
     requery(m_kind.deleteMonthEnd);
@@ -380,6 +446,8 @@ void RegisterForm::cmdp_Click()
     Text4->clear();
     if (Combo1) Combo1->setEditText(QString());
     if (!m_kind.clearKeepsKeyDate) Text6->clear();
+    m_picked.reset();
+    m_startTime = m_endTime = StoredTime();
 }
 
 }  // namespace events

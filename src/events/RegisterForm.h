@@ -5,6 +5,8 @@
 #include "app/OnDemandCombo.h"
 
 #include <QList>
+#include <QTime>
+#include <optional>
 
 class QComboBox;
 class QDateEdit;
@@ -32,9 +34,11 @@ enum class Check {
     KindEmpty,         // Combo1 (leave kind) not empty
     AmountEmpty,       // Text3 not empty
     AmountNumeric,     // Text3 empty or a number (its text selected)
+    AmountNotNegative, // Text3 not below 0 (its text selected)
     TextEmpty,         // Text4 not empty
     EndSameYear,       // end date in the start date's year (focus: end date)
     EndSameMonth,      // ... and month
+    EndNotBeforeStart, // end date not before the start date (focus: end date)
     DateInPickerYear,  // DTPicker1 in the year picker's year (focus: year picker)
     DateInPickerMonth, // ... and in the month picker's month (focus: month picker)
 };
@@ -141,11 +145,27 @@ private:
     // False after showing the first failing check's notice and moving the focus.
     bool passes(const QList<CheckRule>& rules);
     // The columns an add writes (an edit writes the same, less the employee when it keeps it).
-    QList<QPair<QString, QString>> recordValues() const;
+    QList<QPair<QString, QString>> recordValues(bool adding) const;
     bool writeRecord(const db::RecordsetPtr& row, bool adding);
     void fillFrom(const db::RecordsetPtr& row);
+    // Another stored record under this key: the duplicate notice, the number box selected.
+    app::Refusal duplicateOf(const QString& id, const QString& date, const QString& endDate);
 
     RegisterKind m_kind;
+    // The record a grid pick showed (none after Clear): an edit changes that record only.
+    struct Picked {
+        QString id;
+        QString date;
+    };
+    std::optional<Picked> m_picked;
+    // A picked leave's times as stored and as the pickers showed them: one the clerk left
+    // alone is written back as it was stored.
+    struct StoredTime {
+        QString text;
+        QTime shown;
+    };
+    StoredTime m_startTime;
+    StoredTime m_endTime;
 };
 
 }  // namespace events

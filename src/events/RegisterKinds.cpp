@@ -13,10 +13,12 @@ RegisterKind leave()
     const QList<CheckRule> dates = {
         {Check::EndSameYear, QStringLiteral("只能輸入同一年的請假日期!")},
         {Check::EndSameMonth, QStringLiteral("只能輸入同一個月的請假日期!若請假日期為跨月的,請分開來輸入!")},
+        {Check::EndNotBeforeStart, QStringLiteral("結束日期不能早於開始日期!")},
     };
     const QList<CheckRule> days = {
         {Check::AmountEmpty, QStringLiteral("請假天數不能為空")},
         {Check::AmountNumeric, kNotNumber},
+        {Check::AmountNotNegative, QStringLiteral("請輸入正確天數!")},
     };
     return {
         .shape = RegisterShape::Leave,

@@ -145,3 +145,47 @@ TEST_F(TransactionTest, NestedUnitsCommitTogether)
     }));
     EXPECT_EQ(count("LYYearmonth"), 10);
 }
+
+// A row read before another clerk changed it: an edit or delete by row reaches it only while it
+// still holds the keys read; otherwise nothing is written and the stale-record text is given.
+TEST_F(RecordsetTest, WritesByRowReachOnlyTheRowStillHoldingItsKeys)
+{
+    struct Case {
+        const char* what;
+        const char* other;  // the second clerk's write after the read
+        bool reaches;
+    };
+    const QList<Case> cases = {
+        {"untouched", "", true},
+        {"another column changed", "update LYYgPay set Ygname = '乙' where YgId = 'A1'", true},
+        {"key changed", "update LYYgPay set Ygmonth = '11' where YgId = 'A1'", false},
+        {"deleted", "delete from LYYgPay where YgId = 'A1'", false},
+        {"deleted, its rowid reused by another employee",
+         "delete from LYYgPay where YgId = 'A1'; insert into LYYgPay (rowid, YgId, Ygyear, Ygmonth, Ygmustpay)"
+         " values (1, 'B2', '2025', '12', 7)",
+         false},
+    };
+    testing_support::OtherClerk other(dbPath);
+    for (const bool deleting : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (deleting ? " / delete" : " / edit"));
+            exec("delete from LYYgPay");
+            exec("insert into LYYgPay (rowid, YgId, Ygname, Ygyear, Ygmonth, Ygmustpay) values (1, 'A1', '甲', '2025', '12', 100)");
+            RecordsetPtr rs = run("select * from LYYgPay where YgId = 'A1' and Ygyear = '2025' and Ygmonth = '12'");
+            ASSERT_TRUE(hasRows(rs));
+            if (*c.other) {
+                ASSERT_TRUE(other.exec(c.other)) << other.error.toStdString();
+            }
+            const QString before = testing_support::tablesSnapshot({"LYYgPay"});
+            const bool ok = deleting ? rs->deleteCurrent() : rs->setField("Ygmustpay", "55") && rs->update();
+            EXPECT_EQ(ok, c.reaches);
+            if (c.reaches) {
+                EXPECT_EQ(count("LYYgPay", deleting ? "YgId = 'A1'" : "YgId = 'A1' and Ygmustpay = 55"), deleting ? 0 : 1);
+            } else {
+                EXPECT_EQ(rs->lastError(), staleRecordText());
+                EXPECT_EQ(lastFailureStatus(), staleRecordText());
+                EXPECT_EQ(testing_support::tablesSnapshot({"LYYgPay"}), before);
+            }
+        }
+    }
+}

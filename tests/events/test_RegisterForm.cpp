@@ -79,6 +79,10 @@ protected:
         w->DataGrid1_Click();
     }
 
+    // An amount an edit may give: leave days are never negative.
+    QString editAmount() const { return kind.shape == RegisterShape::Leave ? "2" : "-50"; }
+    QString storedEditAmount() const { return editAmount() + ".0"; }
+
     RegisterKind kind;
     RegisterForm* w = nullptr;
 };
@@ -169,9 +173,10 @@ TEST_P(RegisterFormTest, PickShowsTheRecordsOwnValuesAndEditRefusesAnotherRecord
 
     setDates("2025-11-04");
     if (kind.shape == RegisterShape::Amount) w->DataCombo3->setEditText("11");  // these keep to the month shown
-    setAmount("遲到", "-50");
+    setAmount("遲到", editAmount());
     EXPECT_EQ(edit(), (QStringList{"真的要修改記錄嗎?", "記錄已成功修改!"}));
-    EXPECT_EQ(stored(kind.amountColumn + "||Ygname||Yguser||Ygyear||'/'||Ygmonth", "2025-11-04"), "-50.0舊名張三2025/11");
+    EXPECT_EQ(stored(kind.amountColumn + "||Ygname||Yguser||Ygyear||'/'||Ygmonth", "2025-11-04"),
+              storedEditAmount() + "舊名張三2025/11");
     EXPECT_EQ(records(), 2);
     EXPECT_EQ(w->Text6->text(), "2025-11-04");
 }
@@ -206,7 +211,7 @@ TEST_P(RegisterFormTest, AFailedWriteIsNeverReportedAsSuccess)
     fillValid("A25100002", "2025-10-04");
     w->cmdadd_Click();
     pick("2025-10-03");
-    setAmount("遲到", "-50");
+    setAmount("遲到", editAmount());
     w->cmdEdit_Click();
     w->cmdDelete_Click();
     ASSERT_EQ(boxes.boxes.size(), 6);
@@ -225,6 +230,8 @@ TEST_P(RegisterFormTest, ChecksRefuseWithTheirMessageAndFocus)
         {{"frmxensat"}, false, "Combo1", " ", "請選擇請假類別", "Combo1"},
         {{"frmxensat"}, false, "Text3", " ", "請假天數不能為空", "Text3"},
         {{"frmxensat"}, true, "Text3", "1,5", "只能輸入數字!", "Text3"},
+        {{"frmxensat"}, false, "Text3", "-0.5", "請輸入正確天數!", "Text3"},
+        {{"frmxensat"}, true, "DTPicker3", "2025-10-02", "結束日期不能早於開始日期!", "DTPicker3"},
         {{"frmxensat"}, false, "DTPicker3", "2026-10-03", "只能輸入同一年的請假日期!", "DTPicker3"},
         {{"frmxensat"}, true, "DTPicker3", "2025-11-02", "只能輸入同一個月的請假日期!若請假日期為跨月的,請分開來輸入!", "DTPicker3"},
         {{"frmYghospital"}, true, "Text3", "", "請輸入金額!", "Text3"},
@@ -253,7 +260,7 @@ TEST_P(RegisterFormTest, ChecksRefuseWithTheirMessageAndFocus)
         if (auto* e = qobject_cast<QDateEdit*>(box)) e->setDate(QDate::fromString(c.value, Qt::ISODate));
         EXPECT_EQ(c.edit ? edit() : add(), QStringList{c.message});
         EXPECT_TRUE(w->findChild<QWidget*>(c.focus)->hasFocus()) << c.message;
-        if (QString(c.message) == "只能輸入數字!") {
+        if (QString(c.box) == "Text3" && QString(c.value).trimmed() != "") {
             EXPECT_EQ(w->Text3->selectedText(), w->Text3->text());
         }
         EXPECT_EQ(snapshot(), before) << c.message;
@@ -279,4 +286,118 @@ TEST_P(RegisterFormTest, RewardCategoryGivesTheAmountAndItsSignTheFlag)
     exec("update LYGandF set YgF = -80 where YgG = '遲到'");
     pick("2025-10-01");
     EXPECT_EQ(w->Text3->text(), "-50");
+}
+
+// An edit changes the picked record only; a number no register row holds gets no record.
+TEST_P(RegisterFormTest, EditReachesThePickedRecordAndNumbersMustBeEmployees)
+{
+    insertRecord("A25100001", "2025-10-03");
+    insertRecord("A25100002", "2025-10-03");
+    openWindow();
+    const QString before = snapshot();
+    pick("2025-10-03");
+    w->DataCombo1->setEditText("A25100002");
+    setAmount("遲到", editAmount());
+    if (kind.editKeepsEmployee) {
+        // the edit leaves the employee as stored: the picked record gets the amount
+        EXPECT_EQ(edit(), (QStringList{"真的要修改記錄嗎?", "記錄已成功修改!"}));
+        EXPECT_EQ(scalar("select group_concat(YgId||':'||" + kind.amountColumn + ") from " + kind.table),
+                  "A25100001:" + storedEditAmount() + ",A25100002:7.0");
+        return;
+    }
+    EXPECT_EQ(edit(), (QStringList{"真的要修改記錄嗎?", duplicate()}));
+    EXPECT_EQ(snapshot(), before);
+
+    const struct { bool edit; const char* number; } unknown[] = {{false, "Z999"}, {true, "Z999"}, {false, "A2510000"}};
+    for (const auto& c : unknown) {
+        w->cmdp_Click();
+        if (c.edit) pick("2025-10-03");
+        fillValid(c.number, "2025-10-03");
+        EXPECT_EQ(c.edit ? edit() : add(), QStringList{"沒有與之相關的記錄!"}) << c.number;
+        EXPECT_EQ(w->DataCombo1->lineEdit()->selectedText(), c.number);
+        EXPECT_EQ(snapshot(), before);
+    }
+    // moved to an employee without a record that day, it is still the one record
+    pick("2025-10-03", "A25100002");
+    w->DataCombo1->setEditText("Q'01");
+    EXPECT_EQ(edit(), (QStringList{"真的要修改記錄嗎?", "記錄已成功修改!"}));
+    EXPECT_EQ(scalar("select group_concat(YgId) from " + kind.table), "A25100001,Q'01");
+}
+
+// Another clerk writes while the question is open: the checks made before it are made again with
+// the write, and an edit or delete reaches only the row it read while it still holds its keys.
+TEST_P(RegisterFormTest, AnotherClerksWriteWhileTheQuestionIsOpenIsNeverOverwritten)
+{
+    const QString table = kind.table, date = kind.dateColumn;
+    const QString takeRow = "delete from " + table + " where YgId = 'A25100001'; insert into " + table + " (rowid, YgId, "
+                            + date + ", Ygyear, Ygmonth, " + kind.amountColumn + ") values (1, 'A25100002', '2025-10-09', '2025', '10', 3)";
+    const bool leave = kind.shape == RegisterShape::Leave;
+    const QString sameRecord = "insert into " + table + " (YgId, " + date + ", Ygyear, Ygmonth" + (leave ? ", Ygendday" : "")
+                               + ") values ('A25100001', '2025-10-04', '2025', '10'" + (leave ? ", '2025-10-04'" : "") + ")";
+    const struct { const char* act; QString other; QString told; } cases[] = {
+        {"add", sameRecord, duplicate()},
+        {"add", "delete from LYYgBase where YgId = 'A25100001'", "沒有與之相關的記錄!"},
+        {"edit", takeRow, db::staleRecordText()},
+        {"edit", "update " + table + " set Ygmonth = '9' where YgId = 'A25100001'", db::staleRecordText()},
+        {"delete", takeRow, db::staleRecordText()},
+        {"delete", "BEGIN EXCLUSIVE", "查詢錯誤資料庫正被其他使用者鎖定,請稍後再試"},
+    };
+    db::setBusyTimeout(100);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.act) + ": " + c.other.toStdString());
+        exec("delete from " + table);
+        exec("insert into LYYgBase (YgId, Ygname) select 'A25100001', '王小明' where not exists "
+             "(select 1 from LYYgBase where YgId = 'A25100001')");
+        insertRecord("A25100001", "2025-10-03");
+        if (!w) openWindow();
+        w->cmdp_Click();
+        w->MonthChange();
+        const QString act = c.act;
+        if (act == "add") fillValid("A25100001", "2025-10-04");
+        else pick("2025-10-03");
+        if (act == "edit") setAmount("遲到", editAmount());
+        otherClerkWhileAsked(c.other);
+        const QStringList shown = act == "add" ? add() : act == "edit" ? edit() : told([this] { w->cmdDelete_Click(); });
+        ASSERT_EQ(shown.size(), 2);
+        EXPECT_EQ(shown[1], c.told);
+        if (c.other == "BEGIN EXCLUSIVE") {
+            otherClerk()->exec("ROLLBACK");
+            EXPECT_EQ(records(), 1);
+            continue;
+        }
+        // nothing of this clerk's was written over the other's
+        EXPECT_EQ(count(table, "YgId = 'A25100001' and " + kind.amountColumn + " = " + editAmount()), 0);
+        if (c.other.startsWith("delete from " + table)) {
+            EXPECT_EQ(scalar("select YgId||" + date + "||" + kind.amountColumn + " from " + table), "A251000022025-10-093.0");
+        }
+        if (act == "add") {
+            EXPECT_EQ(count(table, "YgId = 'A25100001' and " + date + " = '2025-10-04'"), c.told == duplicate() ? 1 : 0);
+        }
+    }
+}
+
+// Leave times as other programs store them are shown; a time left alone is written back as stored.
+TEST_P(RegisterFormTest, LeaveTimesInUsualFormsAreReadAndKept)
+{
+    if (kind.shape != RegisterShape::Leave) return;
+    const struct { const char *stored, *shown; } forms[] = {
+        {"08:00:00", "08:00:00"}, {"08:00", "08:00:00"}, {"8:30:00", "08:30:00"}, {"5:30:00 PM", "17:30:00"},
+        {"12:15 am", "00:15:00"}, {"下午 01:05:00", "13:05:00"}, {"早上八點", "00:00:00"}, {"", "00:00:00"},
+    };
+    openWindow();
+    for (const auto& f : forms) {
+        SCOPED_TRACE(f.stored);
+        exec("delete from LYXensat");
+        insertRecord("A25100001", "2025-10-03");
+        exec(QString("update LYXensat set Ygstarttime = '%1', Ygendtime = '%1'").arg(f.stored));
+        w->MonthChange();
+        w->DTPicker2->setTime(QTime(11, 11, 11));  // the previous record's time
+        w->DTPicker4->setTime(QTime(11, 11, 11));
+        pick("2025-10-03");
+        EXPECT_EQ(w->DTPicker2->time().toString("HH:mm:ss") + w->DTPicker4->time().toString("HH:mm:ss"), QString(f.shown) + f.shown);
+        w->DTPicker4->setTime(QTime(18, 0));
+        setAmount("", "2");
+        w->cmdEdit_Click();
+        EXPECT_EQ(scalar("select Ygstarttime||'|'||Ygendtime||'|'||Ygnumday from LYXensat"), QString(f.stored) + "|18:00:00|2.0");
+    }
 }

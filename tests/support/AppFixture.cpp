@@ -21,7 +21,10 @@ app::MsgAnswer MessageRecorder::show(app::MsgIcon icon, const QString& title, co
         QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
         QApplication::sendEvent(focused, &out);
     }
-    if (whileOpen) whileOpen(boxes.back());
+    if (whileOpen) {
+        const auto during = whileOpen;  // it may replace itself
+        during(boxes.back());
+    }
     if (focused) {
         QFocusEvent in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
         QApplication::sendEvent(focused, &in);
@@ -50,6 +53,8 @@ void AppFixture::SetUp()
 
 void AppFixture::TearDown()
 {
+    boxes.whileOpen = nullptr;
+    m_otherClerk.reset();
     delete app::FrmMain::instance();
     delete app::FrmLogin::instance();
     app::setEndHandler(nullptr);
@@ -61,6 +66,22 @@ void AppFixture::TearDown()
     db::setBusyTimeout(db::kDefaultBusyTimeoutMs);
     db::closeConnection();
     db::setDatabasePath(QString());
+}
+
+OtherClerk* AppFixture::otherClerk()
+{
+    if (!m_otherClerk) m_otherClerk = std::make_unique<OtherClerk>(dbPath);
+    return m_otherClerk.get();
+}
+
+void AppFixture::otherClerkWhileAsked(const QString& sql)
+{
+    OtherClerk* other = otherClerk();
+    boxes.whileOpen = [this, other, sql](const Box& box) {
+        if (box.buttons != app::MsgButtons::YesNo) return;
+        EXPECT_TRUE(other->exec(sql)) << sql.toStdString() << " -> " << other->error.toStdString();
+        boxes.whileOpen = nullptr;
+    };
 }
 
 void AppFixture::exec(const QString& sql)

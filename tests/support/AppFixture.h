@@ -5,6 +5,7 @@
 #include "app/Platform.h"
 #include "data/Database.h"
 #include "data/SettingsStore.h"
+#include "support/DbFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include <QTemporaryDir>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <ostream>
 
 // Texts in failure messages and test names as text, not bytes.
@@ -74,6 +76,12 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // While the next question box (Yes/No) is open, another clerk's program runs sql on the
+    // database: the answer comes after that write. "BEGIN EXCLUSIVE" keeps it locked until
+    // otherClerk()->exec("ROLLBACK").
+    void otherClerkWhileAsked(const QString& sql);
+    OtherClerk* otherClerk();
+
     // Runs an SQL text that must work (setting up rows for a test).
     void exec(const QString& sql);
     // The first column of the first row of a query, as text ("" when there is none).
@@ -120,6 +128,7 @@ protected:
     MessageRecorder boxes;
     LauncherRecorder launched;
     QList<app::EndReason> ended;
+    std::unique_ptr<OtherClerk> m_otherClerk;
 };
 
 // Every row of the tables (by rowid), to compare the database before and after.

@@ -1,0 +1,43 @@
+#include "Checks.h"
+
+#include "ChildWindow.h"
+#include "Platform.h"
+#include "data/ExecuteSQL.h"
+#include "data/SqlText.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace app {
+
+Refusal refuse(const QString& text, QWidget* box, bool select)
+{
+    QPointer<QWidget> target(box);
+    return [text, target, select] {
+        notice(text);
+        if (!target) return;
+        if (select) ChildWindow::SelectAllText(target);
+        else target->setFocus(Qt::OtherFocusReason);
+    };
+}
+
+Refusal queryFailed(const QString& status)
+{
+    return [status] { queryErrorNotice(status); };
+}
+
+Refusal refuseWhen(const QString& sql, bool found, const QString& text, QWidget* box, bool select)
+{
+    QString status;
+    const int rows = db::CountSQL(sql, status);
+    if (rows < 0) return queryFailed(status);
+    return (rows > 0) == found ? refuse(text, box, select) : Refusal();
+}
+
+Refusal requireEmployee(const QString& id, QWidget* box)
+{
+    return refuseWhen(QStringLiteral("select YgId from LYYgBase where YgId = ") + db::sqlText(id), false,
+                      QStringLiteral("沒有與之相關的記錄!"), box);
+}
+
+}  // namespace app
