@@ -228,16 +228,6 @@ CREATE TABLE LYYgotherCost (
     Ygmonth TEXT COLLATE NOCASE
 );
 
--- Event records are listed by year and month and found by employee and date
-CREATE INDEX IF NOT EXISTS LYXensat_month ON LYXensat (Ygyear, Ygmonth);
-CREATE INDEX IF NOT EXISTS LYXensat_key ON LYXensat (YgId, Ygstartday);
-CREATE INDEX IF NOT EXISTS LYYgAddOrOut_month ON LYYgAddOrOut (Ygyear, Ygmonth);
-CREATE INDEX IF NOT EXISTS LYYgAddOrOut_key ON LYYgAddOrOut (YgId, Ygaddoroutdate);
-CREATE INDEX IF NOT EXISTS LYYghospital_month ON LYYghospital (Ygyear, Ygmonth);
-CREATE INDEX IF NOT EXISTS LYYghospital_key ON LYYghospital (YgId, Yghosdata);
-CREATE INDEX IF NOT EXISTS LYYgotherCost_month ON LYYgotherCost (Ygyear, Ygmonth);
-CREATE INDEX IF NOT EXISTS LYYgotherCost_key ON LYYgotherCost (YgId, Ygcostday);
-
 -- Years and months offered by every year and month picker
 CREATE TABLE LYYearmonth (
     Ygyear TEXT COLLATE NOCASE,

@@ -1,4 +1,7 @@
-// Creates a new keyed database file from a schema file: makedb <schema.sql> <out.mdb>
+// Creates a new keyed database file from a schema file and the program's look-up indexes:
+// makedb <schema.sql> <out.mdb>
+#include "data/Schema.h"
+
 #include <sqlcipher/sqlite3.h>
 
 #include <cstdio>
@@ -33,6 +36,13 @@ int main(int argc, char** argv)
     if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
         std::fprintf(stderr, "makedb: %s\n", error ? error : "error");
         sqlite3_free(error);
+        sqlite3_close(db);
+        std::remove(argv[2]);
+        return 1;
+    }
+    db::createLookupIndexes(db);
+    if (!db::indexChanges(db).isEmpty()) {
+        std::fprintf(stderr, "makedb: the look-up indexes could not be created\n");
         sqlite3_close(db);
         std::remove(argv[2]);
         return 1;

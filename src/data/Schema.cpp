@@ -1,7 +1,6 @@
 #include "Schema.h"
 
 #include <QHash>
-#include <QSet>
 
 #include <sqlcipher/sqlite3.h>
 
@@ -90,28 +89,70 @@ QStringList requiredTables()
 
 namespace {
 
-QSet<QString> existingIndexes(sqlite3* conn)
+// An index the database holds: its name, table and columns (lower case, comma-separated, in order).
+struct ExistingIndex {
+    QString name;
+    QString table;
+    QString columns;
+};
+
+QString normalizedColumns(const QString& columns)
 {
-    QSet<QString> names;
+    QStringList cols = columns.toLower().split(QLatin1Char(','));
+    for (QString& c : cols) c = c.trimmed();
+    return cols.join(QLatin1Char(','));
+}
+
+QList<ExistingIndex> existingIndexes(sqlite3* conn)
+{
+    QList<ExistingIndex> found;
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(conn, "select name from sqlite_master where type = 'index'", -1, &st, nullptr) == SQLITE_OK)
+    if (sqlite3_prepare_v2(conn, "select name, tbl_name from sqlite_master where type = 'index'", -1, &st, nullptr) == SQLITE_OK)
         while (sqlite3_step(st) == SQLITE_ROW)
-            names.insert(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))).toLower());
+            found.append({QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))),
+                          QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1))), QString()});
     sqlite3_finalize(st);
-    return names;
+    for (ExistingIndex& index : found) {
+        QStringList cols;
+        const QByteArray info = "pragma index_info(\"" + index.name.toUtf8() + "\")";
+        if (sqlite3_prepare_v2(conn, info.constData(), -1, &st, nullptr) == SQLITE_OK)
+            while (sqlite3_step(st) == SQLITE_ROW)
+                cols << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 2)));
+        sqlite3_finalize(st);
+        index.name = index.name.toLower();
+        index.table = index.table.toLower();
+        index.columns = normalizedColumns(cols.join(QLatin1Char(',')));
+    }
+    return found;
 }
 
 }  // namespace
 
+QStringList indexChanges(sqlite3* conn)
+{
+    const QList<ExistingIndex> existing = existingIndexes(conn);
+    QStringList changes;
+    for (const LookupIndex& index : lookupIndexes()) {
+        const QString ours = index.name().toLower();
+        const QString table = QString::fromLatin1(index.table).toLower();
+        const QString columns = normalizedColumns(QString::fromLatin1(index.columns));
+        bool haveOurs = false, haveOther = false;
+        for (const ExistingIndex& e : existing) {
+            if (e.name == ours) haveOurs = true;
+            else if (e.table == table && e.columns == columns) haveOther = true;
+        }
+        if (!haveOurs && !haveOther) changes << index.createStatement();
+        else if (haveOurs && haveOther) changes << QStringLiteral("drop index \"%1\"").arg(index.name());
+    }
+    return changes;
+}
+
 void createLookupIndexes(sqlite3* conn)
 {
-    const QSet<QString> existing = existingIndexes(conn);
-    QStringList missing;
-    for (const LookupIndex& index : lookupIndexes())
-        if (!existing.contains(index.name().toLower())) missing << index.createStatement();
-    if (missing.isEmpty()) return;  // the usual case: no write at all
+    const QStringList changes = indexChanges(conn);
+    if (changes.isEmpty()) return;  // the usual case: no write at all
     if (sqlite3_exec(conn, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return;
-    for (const QString& sql : std::as_const(missing)) {
+    for (const QString& sql : changes) {
         if (sqlite3_exec(conn, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK) {
             sqlite3_exec(conn, "ROLLBACK", nullptr, nullptr, nullptr);
             return;

@@ -16,8 +16,8 @@ struct LookupIndex {
     QString createStatement() const;  // "create index if not exists ..."
 };
 
-// Every look-up index of the program, in one place. They are created when the database is
-// opened, so a database made before an index was listed gets it too.
+// Every look-up index of the program, in one place: the shipped database is made with them, and
+// a database opened without one gets it.
 const QVector<LookupIndex>& lookupIndexes();
 
 // The columns that identify a record of a table. An edit or delete by row reaches its row only
@@ -28,7 +28,12 @@ const QStringList& recordKey(const QString& table);
 // The tables without which a file is not this program's database.
 QStringList requiredTables();
 
-// Creates the listed indexes that the open database lacks, in one unit of work. A failure
+// What the open database needs to hold the listed indexes once: a "create index" for each one
+// that no index on the same columns stands for, a "drop index" for ours where another index on
+// the same columns stands beside it.
+QStringList indexChanges(sqlite3* conn);
+
+// Makes those changes in one unit of work (none at all when there are none). A failure
 // (a read-only file, a lock held too long) leaves the database as it was: the indexes only
 // make look-ups faster.
 void createLookupIndexes(sqlite3* conn);

@@ -73,3 +73,47 @@ TEST_F(DatabaseOpeningTest, LookupIndexesAreAddedToAnExistingDatabaseAndUsed)
     closeConnection();
     EXPECT_EQ(testing_support::contents(dbPath), before);
 }
+
+// The shipped file already holds the one list of indexes: a start (even one ended at the login)
+// does not write it. An index on the same columns under another name counts as present, and where
+// both stand, ours goes.
+TEST_F(DatabaseOpeningTest, OneListOfIndexesAndAShippedFileIsNotWrittenByAStart)
+{
+    const auto indexesOf = [](const QString& table) {
+        QString status;
+        const RecordsetPtr rs = ExecuteSQL("select name from sqlite_master where type = 'index' and tbl_name = '" + table
+                                               + "' order by name", status);
+        QStringList names;
+        for (int r = 0; r < countOf(rs); ++r) names << rs->text(r, 0);
+        return names;
+    };
+    closeConnection();
+    const QByteArray shipped = testing_support::contents(dbPath);
+    ASSERT_EQ(openDatabase(), OpenFailure::None);
+    EXPECT_EQ(indexesOf("LYXensat"), (QStringList{"LYXensat_YgId_Ygstartday", "LYXensat_Ygyear_Ygmonth"}));
+    closeConnection();
+    EXPECT_EQ(testing_support::contents(dbPath), shipped);
+
+    const struct { const char* held; QStringList after; } cases[] = {
+        // a database made with the older names only: nothing added
+        {"drop index LYXensat_Ygyear_Ygmonth; drop index LYXensat_YgId_Ygstartday;"
+         "create index LYXensat_month on LYXensat (Ygyear, Ygmonth); create index LYXensat_key on LYXensat (ygid, YGSTARTDAY)",
+         {"LYXensat_key", "LYXensat_month"}},
+        // both kinds: our duplicates go
+        {"create index LYXensat_month on LYXensat (Ygyear, Ygmonth); create index LYXensat_key on LYXensat (YgId, Ygstartday)",
+         {"LYXensat_key", "LYXensat_month"}},
+        // on other columns it is no stand-in
+        {"drop index LYXensat_Ygyear_Ygmonth; create index LYXensat_month on LYXensat (Ygmonth, Ygyear)",
+         {"LYXensat_YgId_Ygstartday", "LYXensat_Ygyear_Ygmonth", "LYXensat_month"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.held);
+        closeConnection();
+        ASSERT_TRUE(QFile::remove(dbPath) && QFile::copy(TOLVANE_FRESH_DB, dbPath));
+        QFile::setPermissions(dbPath, QFile::ReadOwner | QFile::WriteOwner);
+        testing_support::OtherClerk(dbPath).exec(c.held);
+        closeConnection();
+        ASSERT_EQ(openDatabase(), OpenFailure::None);
+        EXPECT_EQ(indexesOf("LYXensat"), c.after);
+    }
+}
