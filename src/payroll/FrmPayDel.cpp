@@ -75,19 +75,26 @@ void FrmPayDel::cmdYes_Click()
     if (!app::ask(QStringLiteral("真的要刪除") + year + QStringLiteral("年") + month + QStringLiteral("月所有員工的資料嗎?一共有")
                   + QString::number(rows) + QStringLiteral("條記錄")))
         return;
-    // All of the month's rows go, or none: from the last row back, so no row moves up in between.
-    QString status;
-    const bool ok = db::runInTransaction(
+    // All of the month's rows go, or none, and only the rows the question counted: another clerk's
+    // row added or changed since then stops it. From the last row back, so no row moves up in between.
+    const db::RecordsetPtr monthRows = rs;
+    const QString query = sql;
+    const bool ok = writeChecked(
+        [&] {
+            QString status;
+            const int now = db::CountSQL(query, status);
+            if (now < 0) return app::queryFailed(status);
+            return now == rows ? app::Refusal() : app::refuse(db::staleRecordText());
+        },
         [&] {
             for (int r = rows - 1; r >= 0; --r) {
-                rs->move(r);
-                if (!rs->deleteCurrent()) return false;
+                monthRows->move(r);
+                if (!monthRows->deleteCurrent()) return false;
             }
             return true;
-        },
-        &status);
-    if (!reportWrite(ok, status)) {
-        runSql(sql);  // the rows are all still there
+        });
+    if (!ok) {
+        runSql(query);
         return;
     }
     app::notice(QStringLiteral("資料已成功刪除!"));

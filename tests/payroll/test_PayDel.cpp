@@ -52,6 +52,18 @@ TEST_F(PayDelTest, DeletesTheWholeMonthInOneStepAfterTheCountedQuestion)
     EXPECT_EQ(count("LYYgPay"), 14);
     db::setWriteFailureHook(nullptr);
 
+    // another clerk's row of the month added, or one renumbered, while the question is open
+    for (const char* other : {"insert into LYYgPay (YgId, Ygyear, Ygmonth) values ('X1', '2025', '10')",
+                              "update LYYgPay set YgId = 'E99' where YgId = 'E4'"}) {
+        const QString before = testing_support::tablesSnapshot({"LYYgPay"});
+        otherClerkWhileAsked(other);
+        EXPECT_EQ(told(w->cmdYes).value(1), db::staleRecordText()) << other;
+        EXPECT_GT(count("LYYgPay", "Ygyear = '2025' and Ygmonth = '10'"), 11);
+        exec("delete from LYYgPay where YgId = 'X1'");
+        exec("update LYYgPay set YgId = 'E4' where YgId = 'E99'");
+        EXPECT_EQ(testing_support::tablesSnapshot({"LYYgPay"}), before);
+    }
+
     w->DataCombo1->setEditText(" 2025 ");
     EXPECT_EQ(told(w->cmdYes).value(1), "資料已成功刪除!");
     EXPECT_EQ(scalar("select group_concat(m) from (select Ygyear || '/' || Ygmonth m from LYYgPay order by m)"), "2024/10,2025/9");
