@@ -1,5 +1,6 @@
 #include "ReportPainter.h"
 
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -11,15 +12,10 @@ constexpr double kMinPt = 6;
 constexpr double kLineAdvance = 1.15;  // line spacing of wrapped labels, times the font size
 constexpr int kRuleWidth = 15;         // one screen pixel
 
-const QString& familyName()
+const QStringList& families()
 {
-    static const QString family = [] {
-        const QString name = QStringLiteral("新細明體");
-        QFont::insertSubstitutions(name, {QStringLiteral("PMingLiU"), QStringLiteral("Noto Serif CJK TC"),
-                                          QStringLiteral("Noto Sans CJK TC")});
-        return name;
-    }();
-    return family;
+    static const QStringList installed = reportFamilies(QFontDatabase::families());
+    return installed;
 }
 
 double twips(double pt) { return pt * 20; }
@@ -64,9 +60,21 @@ size_t qHash(const ReportPainter::FitKey& k, size_t seed)
     return qHashMulti(seed, k.text, k.width, k.height, k.quarterPt, k.bold, k.oneLine, k.numeric);
 }
 
+QStringList reportFamilies(const QStringList& installed)
+{
+    static const QStringList faces = {QStringLiteral("新細明體"), QStringLiteral("PMingLiU"), QStringLiteral("AR PL UMing TW"),
+                                      QStringLiteral("Noto Serif CJK TC"), QStringLiteral("Noto Sans CJK TC")};
+    QStringList found;
+    for (const QString& face : faces)
+        if (installed.contains(face, Qt::CaseInsensitive)) found << face;
+    if (found.isEmpty()) found << faces.first();
+    return found;
+}
+
 QFont reportFont(double pt, bool bold)
 {
-    QFont f(familyName());
+    QFont f;
+    f.setFamilies(families());
     f.setPixelSize(qRound(twips(pt)));
     f.setBold(bold);
     f.setStyleStrategy(QFont::PreferNoShaping);

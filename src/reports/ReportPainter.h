@@ -10,8 +10,13 @@ class QPagedPaintDevice;
 
 namespace reports {
 
-// The report font: 新細明體 (a CJK serif where that is missing) at `pt` points, in twips
-// (pixel size pt * 20), with Latin text kept extractable from PDF files.
+// The faces the report font tries, in order, of those installed: 新細明體 itself, then the Ming
+// face AR PL UMing TW (its radicals have glyphs of their own, so PDF text reads back as typed),
+// then Noto CJK. Only 新細明體 when none of them is installed.
+QStringList reportFamilies(const QStringList& installed);
+
+// The report font: the faces above at `pt` points, in twips (pixel size pt * 20), with Latin
+// text kept extractable from PDF files.
 QFont reportFont(double pt, bool bold);
 
 // How a text fits its box: the font size used and the lines drawn.

@@ -6,6 +6,8 @@
 #include "support/AppFixture.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QProcess>
@@ -19,13 +21,13 @@ namespace {
 
 class ReportOutput : public testing_support::AppFixture {
 protected:
-    // A program's output, NFKC-normalised (pdftotext gives some CJK back as radicals).
+    // A program's output, exactly as it prints it.
     static QString run(const QString& program, const QStringList& args)
     {
         QProcess p;
         p.start(program, args);
         p.waitForFinished(30000);
-        return QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
+        return QString::fromUtf8(p.readAllStandardOutput());
     }
     static db::RecordsetPtr query(const QString& sql, QString status = {}) { return db::ExecuteSQL(sql, status); }
     static QPrintPreviewDialog* openPreview()
@@ -38,20 +40,21 @@ protected:
 
 }  // namespace
 
-// One PDF per orientation: page count, paper, and the texts (Latin and digits included) read back.
+// One PDF per orientation: page count, paper, and the texts (Latin and digits included) read back
+// exactly as typed, CJK ideographs not turned into look-alike radicals.
 TEST_F(ReportOutput, PdfPerOrientation)
 {
     if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
     for (int i = 1; i <= 12; ++i)
         exec(QString("insert into LYYgPay (YgId,Ygname,Ygunit,Ygzu,Ygclass,Ygworkday,Ygyearmonth,Ygjobpay,Ygmustpay,"
-                     "YgaddworkpayMust,Ygyear,Ygmonth,YgYesOrNo,YgNumId) values ('A%1','員工%1','一廠','作業員','早班',26,"
+                     "YgaddworkpayMust,Ygyear,Ygmonth,YgYesOrNo,YgNumId) values ('A%1','員工%1','一廠','組長','早班',26,"
                      "'2003/12',28500.5,30886.45,3456.75,'2003','12','T','%2')").arg(i, 4, 10, QLatin1Char('0')).arg(i));
     exec("insert into LYXensat (YgId,Ygname,Ygunit,Ygstartday,Ygendday,Ygnumday,Ygsatwhat,Ygsatwhy,Ygyear,Ygmonth) "
          "values ('B0007','王小明','二廠','2003-12-01','2003-12-03',2.5,'事假','ABC123 家中有事',2003,12)");
     const struct { ReportRequest request; const char* paper; int pages; QStringList texts; } cases[] = {
         {{"rspYgPayPrintAllNew", query("select * from LYYgPay order by YgId"), {{PageHeader, "label24", "ABC2003年12月份在職員工薪資條"}}},
          "842 x 595 pts (A4)", 2,
-         {"ABC2003年12月份在職員工薪資條", "實發工資", "社保費", "A0001", "A0012", "28500.5", "30886.45", "3456.75", "2003/12", "員工0012"}},
+         {"ABC2003年12月份在職員工薪資條", "工號", "組長", "實發工資", "社保費", "A0001", "A0012", "28500.5", "30886.45", "3456.75", "2003/12", "員工0012"}},
         {{"rptQinsat", query("select * from LYXensat order by YgId"), {{PageHeader, "label1", "2003年12月份請假明細表"}}},
          "595 x 842 pts (A4)", 1, {"2003年12月份請假明細表", "請假原因", "B0007", "王小明", "2003-12-01", "2.5", "ABC123 家中有事"}},
     };
@@ -125,5 +128,20 @@ TEST_F(ReportOutput, TextsFitTheirBoxes)
         for (const QString& line : f.lines) {
             if (!p.numeric || f.pt > 6) { EXPECT_LE(fm.horizontalAdvance(line), c.w); }
         }
+    }
+}
+
+// 新細明體 resolves to the first installed face; Noto stays the fallback without the Ming face.
+TEST_F(ReportOutput, ReportFaceFallsBackInOrder)
+{
+    const struct { QStringList installed, faces; } cases[] = {
+        {{"DejaVu Sans", "noto serif cjk tc", "AR PL UMing TW", "Noto Sans CJK TC"},
+         {"AR PL UMing TW", "Noto Serif CJK TC", "Noto Sans CJK TC"}},
+        {{"Noto Sans CJK TC", "Noto Serif CJK TC"}, {"Noto Serif CJK TC", "Noto Sans CJK TC"}},
+        {{"DejaVu Sans"}, {"新細明體"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(reportFamilies(c.installed), c.faces) << c.installed.join(",").toStdString();
+    if (QFontDatabase::families().contains("AR PL UMing TW")) {
+        EXPECT_EQ(QFontInfo(reportFont(9, false)).family(), "AR PL UMing TW");
     }
 }
