@@ -5,6 +5,8 @@
 #include "reports/ReportPainter.h"
 #include "support/AppFixture.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -12,7 +14,9 @@
 #include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStandardPaths>
+#include <QToolBar>
 #include <tuple>
 
 using namespace reports;
@@ -73,7 +77,8 @@ TEST_F(ReportOutput, PdfPerOrientation)
 }
 
 // A request goes to the sink when one is set; otherwise to one modeless preview per layout,
-// reused by the next request with the new rows.
+// reused by the next request with the new rows. The preview opens maximised, fitted to the page
+// width, its zoom buttons at hand; opened again after closing, it is maximised and fitted again.
 TEST_F(ReportOutput, PreviewAndSink)
 {
     QList<ReportRequest> seen;
@@ -93,6 +98,28 @@ TEST_F(ReportOutput, PreviewAndSink)
     auto* preview = dialog->findChild<QPrintPreviewWidget*>();
     QApplication::processEvents();
     EXPECT_EQ(preview->pageCount(), 1);
+    const auto expectOpened = [&] {
+        EXPECT_TRUE(dialog->isMaximized());
+        const QSize screen = dialog->screen()->availableGeometry().size();
+        EXPECT_GE(dialog->frameGeometry().width(), screen.width() * 9 / 10);
+        EXPECT_GE(dialog->frameGeometry().height(), screen.height() * 9 / 10);
+        EXPECT_EQ(preview->zoomMode(), QPrintPreviewWidget::FitToWidth);
+        EXPECT_TRUE(dialog->findChild<QAction*>("fitWidthAction")->isChecked());
+    };
+    expectOpened();
+    // the zoom buttons stay: one press zooms in
+    QAbstractButton* zoomIn = nullptr;
+    for (QAction* a : dialog->findChildren<QAction*>())
+        if (a->text() == "Zoom in") zoomIn = qobject_cast<QAbstractButton*>(dialog->findChild<QToolBar*>()->widgetForAction(a));
+    ASSERT_NE(zoomIn, nullptr);
+    const qreal fitted = preview->zoomFactor();
+    zoomIn->click();
+    EXPECT_EQ(preview->zoomMode(), QPrintPreviewWidget::CustomZoom);
+    EXPECT_GT(preview->zoomFactor(), fitted);
+    dialog->close();
+    showReport({"rptQinsat", query("select * from LYXensat"), {}});
+    EXPECT_EQ(openPreview(), dialog);
+    expectOpened();
 
     for (int i = 0; i < 60; ++i) exec(QString("insert into LYXensat (YgId,Ygname) values ('B%1','乙')").arg(i));
     showReport({"rptQinsat", query("select * from LYXensat"), {}});
