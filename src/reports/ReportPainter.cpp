@@ -58,7 +58,7 @@ QStringList wrapEvenly(const QString& text, const QFontMetricsF& fm, double widt
     return greedy;
 }
 
-// An amount broken before its decimal point ("" when the text is no such amount).
+// An amount broken before its decimal point; empty for any other text.
 QStringList atDecimalPoint(const QString& text)
 {
     const qsizetype point = text.indexOf(QLatin1Char('.'));
