@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake g++ make pkg-config qt6-base-dev libsqlcipher-dev fonts-noto-cjk
+packages=(cmake g++ make pkg-config qt6-base-dev libsqlcipher-dev fonts-noto-cjk fonts-arphic-uming
           libgtest-dev libgmock-dev libbenchmark-dev poppler-utils)
 missing=()
 for p in "${packages[@]}"; do

@@ -179,8 +179,7 @@ QString FrmPayprint::whereText(bool printing)
     const QString from = Text1->text().trimmed();
     const QString to = Text2->text().trimmed();
     QString where = QStringLiteral(" where Ygyear='") + db::sqlQuote(DataCombo1->currentText().trimmed())
-                    + QStringLiteral("' and Ygmonth ='") + db::sqlQuote(DataCombo2->currentText().trimmed())
-                    + QStringLiteral("'");
+                    + QStringLiteral("' and ") + monthCondition(QStringLiteral("Ygmonth"), DataCombo2->currentText());
     if (!from.isEmpty() || !to.isEmpty()) {
         DataCombo3->setEditText(QString());
         if (printing) DataCombo4->setEditText(QString());
@@ -252,8 +251,9 @@ void FrmPayprint::printSummary(int choice, const QString& company)
 {
     const PrintChoice& c = kChoices[choice];
     QApplication::setOverrideCursor(Qt::BusyCursor);
-    runSql(kSummarySql + db::sqlQuote(DataCombo1->currentText().trimmed()) + QStringLiteral("' and Ygmonth ='")
-           + db::sqlQuote(DataCombo2->currentText().trimmed()) + QStringLiteral("' group by Ygunit,Ygyear,Ygmonth"));
+    // one line per unit, whichever form of the month its rows were stored with
+    runSql(kSummarySql + db::sqlQuote(DataCombo1->currentText().trimmed()) + QStringLiteral("' and ")
+           + monthCondition(QStringLiteral("Ygmonth"), DataCombo2->currentText()) + QStringLiteral(" group by Ygunit,Ygyear"));
     QApplication::restoreOverrideCursor();
     if (!rs) {
         app::queryErrorNotice(msg);

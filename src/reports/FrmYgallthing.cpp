@@ -247,12 +247,11 @@ void FrmYgallthing::cmdPrint_Click()
     } else {
         if (!monthChecks()) return;
         if (numbered) DataCombo3->setEditText(QString());
-        const QString m = db::sqlQuote(month.trimmed());
         if (opt.kind == Kind::Birthdays)
-            filter = QStringLiteral(" where month(Ygbirth) ='") + m + QStringLiteral("'");
+            filter = QStringLiteral(" where ") + monthCondition(QStringLiteral("month(Ygbirth)"), month);
         else
-            filter = QStringLiteral(" where Ygyear = '") + db::sqlQuote(year.trimmed()) + QStringLiteral("' and Ygmonth ='")
-                     + m + QStringLiteral("'");
+            filter = QStringLiteral(" where Ygyear = '") + db::sqlQuote(year.trimmed()) + QStringLiteral("' and ")
+                     + monthCondition(QStringLiteral("Ygmonth"), month);
         filter += unitAndNumber();
         if (opt.kind == Kind::Bonus
             && !renumberWages(year.trimmed(), month.trimmed(), QString::fromLatin1(opt.flag), &status)) {

@@ -53,7 +53,7 @@ struct Placed {
     double pt = 9;
     bool bold = false;
     Align align = Align::Left;
-    bool numeric = false;  // a number or a sum: shrunk to fit, never cut short
+    bool whole = false;  // a number, a sum or a text kept whole: shrunk to fit, then broken, never cut short
 };
 
 struct Page {

@@ -18,11 +18,23 @@ QString companyShortName(const db::RecordsetPtr& company)
     return company->field(QStringLiteral("facatorynames")).trimmed();
 }
 
+QString monthCondition(const QString& column, const QString& typed)
+{
+    const QString text = typed.trimmed();
+    bool ok = false;
+    const int month = text.size() <= 2 ? text.toInt(&ok) : 0;
+    if (!ok || month < 1 || month > 12 || !text.front().isDigit())
+        return column + QStringLiteral(" ='") + db::sqlQuote(text) + QStringLiteral("'");
+    QString forms = QStringLiteral("'") + QString::number(month) + QStringLiteral("'");
+    if (month < 10) forms += QStringLiteral(",'0") + QString::number(month) + QStringLiteral("'");
+    return column + QStringLiteral(" in (") + forms + QStringLiteral(")");
+}
+
 bool renumberWages(const QString& year, const QString& month, const QString& flag, QString* status)
 {
     const QString sql = QStringLiteral("select * from LYYgPay where YgYesOrNo ='") + db::sqlQuote(flag)
-                        + QStringLiteral("' and Ygyear='") + db::sqlQuote(year) + QStringLiteral("' and Ygmonth ='")
-                        + db::sqlQuote(month) + QStringLiteral("'  order by Ygunit,Ygclass,YgId");
+                        + QStringLiteral("' and Ygyear='") + db::sqlQuote(year) + QStringLiteral("' and ")
+                        + monthCondition(QStringLiteral("Ygmonth"), month) + QStringLiteral("  order by Ygunit,Ygclass,YgId");
     return db::runInTransaction(
         [&] {
             QString msg;

@@ -15,6 +15,11 @@ namespace reports {
 // The trimmed short name of the first FactoryName row ("" when there is none).
 QString companyShortName(const db::RecordsetPtr& company);
 
+// The condition that `column` holds the month typed into a picker: "5", "05" and " 5 " alike
+// match both stored forms "5" and "05"; a text that is no month 1 to 12 is compared as typed,
+// trimmed.
+QString monthCondition(const QString& column, const QString& typed);
+
 // The wage rows of one year, month and flag ("T" or "F") get YgNumId "1", "2", ... in the
 // order unit, class, employee number: all of them or, on a failure, none (status tells why).
 bool renumberWages(const QString& year, const QString& month, const QString& flag, QString* status);

@@ -1,25 +1,26 @@
 #include "ReportPainter.h"
 
+#include "data/SqlText.h"
+
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <algorithm>
 
 namespace reports {
 namespace {
 
-constexpr double kMinPt = 6;
+constexpr double kMinPt = 6;     // the smallest legible size
+constexpr double kFloorPt = 3;   // texts kept whole go below kMinPt only when broken lines still do not fit
 constexpr double kLineAdvance = 1.15;  // line spacing of wrapped labels, times the font size
+constexpr double kTightAdvance = 1.1;  // the least line spacing of a text kept whole
 constexpr int kRuleWidth = 15;         // one screen pixel
 
-const QString& familyName()
+const QStringList& families()
 {
-    static const QString family = [] {
-        const QString name = QStringLiteral("新細明體");
-        QFont::insertSubstitutions(name, {QStringLiteral("PMingLiU"), QStringLiteral("Noto Serif CJK TC"),
-                                          QStringLiteral("Noto Sans CJK TC")});
-        return name;
-    }();
-    return family;
+    static const QStringList installed = reportFamilies(QFontDatabase::families());
+    return installed;
 }
 
 double twips(double pt) { return pt * 20; }
@@ -57,16 +58,36 @@ QStringList wrapEvenly(const QString& text, const QFontMetricsF& fm, double widt
     return greedy;
 }
 
+// An amount broken before its decimal point; empty for any other text.
+QStringList atDecimalPoint(const QString& text)
+{
+    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    if (point <= 0 || !db::IsNumeric(text)) return {};
+    return {text.left(point), text.mid(point)};
+}
+
 }  // namespace
 
 size_t qHash(const ReportPainter::FitKey& k, size_t seed)
 {
-    return qHashMulti(seed, k.text, k.width, k.height, k.quarterPt, k.bold, k.oneLine, k.numeric);
+    return qHashMulti(seed, k.text, k.width, k.height, k.quarterPt, k.bold, k.label, k.whole);
+}
+
+QStringList reportFamilies(const QStringList& installed)
+{
+    static const QStringList faces = {QStringLiteral("新細明體"), QStringLiteral("PMingLiU"), QStringLiteral("AR PL UMing TW"),
+                                      QStringLiteral("Noto Serif CJK TC"), QStringLiteral("Noto Sans CJK TC")};
+    QStringList found;
+    for (const QString& face : faces)
+        if (installed.contains(face, Qt::CaseInsensitive)) found << face;
+    if (found.isEmpty()) found << faces.first();
+    return found;
 }
 
 QFont reportFont(double pt, bool bold)
 {
-    QFont f(familyName());
+    QFont f;
+    f.setFamilies(families());
     f.setPixelSize(qRound(twips(pt)));
     f.setBold(bold);
     f.setStyleStrategy(QFont::PreferNoShaping);
@@ -84,27 +105,48 @@ const QFont& ReportPainter::font(double pt, bool bold)
 
 TextFit ReportPainter::fit(const Placed& item)
 {
-    const bool oneLine = item.kind != Kind::Label || item.numeric;
-    const FitKey cacheKey{item.text, item.box.width(), item.box.height(), qRound(item.pt * 4), item.bold, oneLine, item.numeric};
+    const FitKey cacheKey{item.text, item.box.width(), item.box.height(), qRound(item.pt * 4), item.bold, item.kind == Kind::Label,
+                          item.whole};
     const auto cached = m_fits.constFind(cacheKey);
     if (cached != m_fits.constEnd()) return *cached;
 
     TextFit result;
-    const double width = item.box.width();
-    for (double pt = item.pt;; pt -= 0.5) {
+    const double width = item.box.width(), height = item.box.height();
+    const auto fitsOneLine = [&](double pt) {
         const QFontMetricsF fm(font(pt, item.bold));
-        result.pt = pt;
-        if (oneLine) {
-            result.lines = QStringList{item.text};
-            if (fm.horizontalAdvance(item.text) <= width) break;
+        result = TextFit{pt, twips(pt) * kLineAdvance, QStringList{item.text}};
+        return fm.horizontalAdvance(item.text) <= width;
+    };
+    if (item.whole) {
+        // One line down to the smallest size; then broken into lines at the largest size they fit:
+        // an amount before its decimal point, anything else evenly at characters.
+        const auto fitsLines = [&](double pt, const QStringList& lines) {
+            const QFontMetricsF fm(font(pt, item.bold));
+            const auto n = lines.size();
+            result = TextFit{pt, std::min(twips(pt) * kLineAdvance, height / n), lines};
+            return n * twips(pt) * kTightAdvance <= height
+                   && std::all_of(lines.begin(), lines.end(), [&](const QString& l) { return fm.horizontalAdvance(l) <= width; });
+        };
+        const QStringList parts = atDecimalPoint(item.text);
+        bool done = false;
+        for (double pt = item.pt; !done && pt >= kMinPt; pt -= 0.5) done = fitsOneLine(pt);
+        for (double pt = item.pt; !done && !parts.isEmpty() && pt >= kMinPt; pt -= 0.5) done = fitsLines(pt, parts);
+        for (double pt = item.pt; !done; pt -= 0.5)
+            done = fitsLines(pt, wrapEvenly(item.text, QFontMetricsF(font(pt, item.bold)), width)) || pt - 0.5 < kFloorPt;
+    } else if (item.kind != Kind::Label) {
+        for (double pt = item.pt;; pt -= 0.5) {
+            if (fitsOneLine(pt)) break;
             if (pt - 0.5 < kMinPt) {
-                if (!item.numeric) result.lines = QStringList{fm.elidedText(item.text, Qt::ElideRight, width)};
+                result.lines = QStringList{QFontMetricsF(font(pt, item.bold)).elidedText(item.text, Qt::ElideRight, width)};
                 break;
             }
-        } else {
-            result.lines = wrapEvenly(item.text, fm, width);
+        }
+    } else {
+        for (double pt = item.pt;; pt -= 0.5) {
+            const QFontMetricsF fm(font(pt, item.bold));
+            result = TextFit{pt, twips(pt) * kLineAdvance, wrapEvenly(item.text, fm, width)};
             const double block = twips(pt) * (1 + kLineAdvance * (result.lines.size() - 1));
-            if (block <= item.box.height() || pt - 0.5 < kMinPt) break;
+            if (block <= height || pt - 0.5 < kMinPt) break;
         }
     }
     m_fits.insert(cacheKey, result);
@@ -122,12 +164,11 @@ void ReportPainter::paint(QPainter& painter, const Page& page)
         if (p.text.isEmpty()) continue;
         const TextFit f = fit(p);
         painter.setFont(font(f.pt, p.bold));
-        const double advance = twips(f.pt) * kLineAdvance;
-        double top = p.box.y() + (p.box.height() - advance * f.lines.size()) / 2;
+        double top = p.box.y() + (p.box.height() - f.pitch * f.lines.size()) / 2;
         const int flags = Qt::AlignVCenter | Qt::TextDontClip | (p.align == Align::Center ? Qt::AlignHCenter : Qt::AlignLeft);
         for (const QString& line : f.lines) {
-            painter.drawText(QRectF(p.box.x(), top, p.box.width(), advance), flags, line);
-            top += advance;
+            painter.drawText(QRectF(p.box.x(), top, p.box.width(), f.pitch), flags, line);
+            top += f.pitch;
         }
     }
 }

@@ -10,13 +10,20 @@ class QPagedPaintDevice;
 
 namespace reports {
 
-// The report font: 新細明體 (a CJK serif where that is missing) at `pt` points, in twips
-// (pixel size pt * 20), with Latin text kept extractable from PDF files.
+// The faces the report font tries, in order, of those installed: 新細明體 itself, then the Ming
+// face AR PL UMing TW (its radicals have glyphs of their own, so PDF text reads back as typed),
+// then Noto CJK. Only 新細明體 when none of them is installed.
+QStringList reportFamilies(const QStringList& installed);
+
+// The report font: the faces above at `pt` points, in twips (pixel size pt * 20), with Latin
+// text kept extractable from PDF files.
 QFont reportFont(double pt, bool bold);
 
-// How a text fits its box: the font size used and the lines drawn.
+// How a text fits its box: the font size used, the distance from line to line (twips) and the
+// lines drawn.
 struct TextFit {
     double pt = 9;
+    double pitch = 0;
     QStringList lines;
 };
 
@@ -25,14 +32,15 @@ class ReportPainter {
 public:
     void paint(QPainter& painter, const Page& page);
 
-    // Labels wrap at characters and shrink until they fit their box; text boxes keep one
-    // line and shrink to 6 pt at the least (numbers are never cut short, other texts elided).
+    // Labels wrap at characters and shrink until they fit their box. Texts kept whole (numbers,
+    // sums) shrink on one line to 6 pt at the least, then break onto lines within the box; other
+    // text boxes keep one line, shrink to 6 pt and are elided past that.
     TextFit fit(const Placed& item);
 
     struct FitKey {
         QString text;
         int width, height, quarterPt;
-        bool bold, oneLine, numeric;
+        bool bold, label, whole;
         bool operator==(const FitKey&) const = default;
     };
 

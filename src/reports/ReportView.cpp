@@ -55,7 +55,12 @@ public:
         m_dialog->printer()->setPageLayout(paperOf(layout));
         m_dialog->setWindowTitle(layout.caption);
         if (auto* w = m_dialog->findChild<QPrintPreviewWidget*>()) w->updatePreview();
-        m_dialog->show();
+        // Opened (not raised again): maximised and fitted to the page width, by the preview's own
+        // zoom action so its buttons show the mode.
+        if (!m_dialog->isVisible()) {
+            if (auto* fitWidth = m_dialog->findChild<QAction*>(QStringLiteral("fitWidthAction"))) fitWidth->trigger();
+            m_dialog->showMaximized();
+        }
         m_dialog->raise();
         m_dialog->activateWindow();
     }

@@ -70,7 +70,7 @@ Layout paySlips()
     Band& d = l.band(Detail);
     for (int y : {0, 450, 825}) hRule(d, y, 0, 15500);
     vRules(d, bordersOf(cells), 0, 825);
-    addCells(d, 30, 405, d, 560, 250, cells, kWageStyle);
+    addCells(d, 30, 405, d, 470, 340, cells, kWageStyle);  // text boxes centred in their row, room for two lines
     l.find(Detail, QStringLiteral("Label37"))->box.setHeight(270);
     return l;
 }
@@ -93,7 +93,7 @@ Layout paySheet()
     hRule(d, 0, 0, 15800);
     hRule(d, 335, 0, 15800);
     vRules(d, bordersOf(cells), 0, 330);
-    addCells(ph, 930, 400, d, 80, 250, cells, kWageStyle);
+    addCells(ph, 930, 400, d, 25, 295, cells, kWageStyle);  // text boxes centred in their row, room for two lines
     l.find(PageHeader, QStringLiteral("Label37"))->box.setHeight(270);
 
     Band& rf = l.band(ReportFooter);
@@ -134,7 +134,8 @@ Layout wageSummary()
     hRule(d, 0, 0, 15150);
     hRule(d, 335, 0, 15150);
     vRules(d, borders, 0, 330);
-    addCells(ph, 100, 250, d, 50, 280, cells, kWageStyle);
+    addCells(ph, 100, 250, d, 25, 295, cells, kWageStyle);
+    l.find(Detail, QStringLiteral("Text3"))->whole = true;  // the unit name is the line's only label
 
     // The total line, then the sign-off labels.
     Band& rf = l.band(ReportFooter);

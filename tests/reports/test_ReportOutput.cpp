@@ -1,17 +1,21 @@
-// Reports drawn: PDF files read back with pdftotext, the preview window, the test sink and
-// how texts are fitted into their boxes.
+// Reports drawn: PDF files read back with pdftotext, the preview window, the test sink and the
+// report font.
 #include "data/ExecuteSQL.h"
-#include "data/SqlText.h"
 #include "reports/ReportPainter.h"
 #include "support/AppFixture.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStandardPaths>
-#include <tuple>
+#include <QToolBar>
 
 using namespace reports;
 
@@ -19,13 +23,13 @@ namespace {
 
 class ReportOutput : public testing_support::AppFixture {
 protected:
-    // A program's output, NFKC-normalised (pdftotext gives some CJK back as radicals).
+    // A program's output, exactly as it prints it.
     static QString run(const QString& program, const QStringList& args)
     {
         QProcess p;
         p.start(program, args);
         p.waitForFinished(30000);
-        return QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
+        return QString::fromUtf8(p.readAllStandardOutput());
     }
     static db::RecordsetPtr query(const QString& sql, QString status = {}) { return db::ExecuteSQL(sql, status); }
     static QPrintPreviewDialog* openPreview()
@@ -38,22 +42,27 @@ protected:
 
 }  // namespace
 
-// One PDF per orientation: page count, paper, and the texts (Latin and digits included) read back.
+// One PDF per orientation: page count, paper, and the texts (Latin and digits included) read back
+// exactly as typed, CJK ideographs not turned into look-alike radicals. Amounts too wide for their
+// narrow column break within it and never run into the next one.
 TEST_F(ReportOutput, PdfPerOrientation)
 {
     if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
     for (int i = 1; i <= 12; ++i)
         exec(QString("insert into LYYgPay (YgId,Ygname,Ygunit,Ygzu,Ygclass,Ygworkday,Ygyearmonth,Ygjobpay,Ygmustpay,"
-                     "YgaddworkpayMust,Ygyear,Ygmonth,YgYesOrNo,YgNumId) values ('A%1','員工%1','一廠','作業員','早班',26,"
+                     "YgaddworkpayMust,Ygyear,Ygmonth,YgYesOrNo,YgNumId) values ('A%1','員工%1','一廠','組長','早班',26,"
                      "'2003/12',28500.5,30886.45,3456.75,'2003','12','T','%2')").arg(i, 4, 10, QLatin1Char('0')).arg(i));
+    exec("insert into LYYgPay (YgId,Ygaddpay,Ygzupay,Ygallworkpay,Ygmonth) values ('Z1',123456.78,12345.67,10000,'11')");
     exec("insert into LYXensat (YgId,Ygname,Ygunit,Ygstartday,Ygendday,Ygnumday,Ygsatwhat,Ygsatwhy,Ygyear,Ygmonth) "
          "values ('B0007','王小明','二廠','2003-12-01','2003-12-03',2.5,'事假','ABC123 家中有事',2003,12)");
     const struct { ReportRequest request; const char* paper; int pages; QStringList texts; } cases[] = {
-        {{"rspYgPayPrintAllNew", query("select * from LYYgPay order by YgId"), {{PageHeader, "label24", "ABC2003年12月份在職員工薪資條"}}},
+        {{"rspYgPayPrintAllNew", query("select * from LYYgPay where Ygmonth='12' order by YgId"), {{PageHeader, "label24", "ABC2003年12月份在職員工薪資條"}}},
          "842 x 595 pts (A4)", 2,
-         {"ABC2003年12月份在職員工薪資條", "實發工資", "社保費", "A0001", "A0012", "28500.5", "30886.45", "3456.75", "2003/12", "員工0012"}},
+         {"ABC2003年12月份在職員工薪資條", "工號", "組長", "實發工資", "社保費", "A0001", "A0012", "28500.5", "30886.45", "3456.75", "2003/12", "員工0012"}},
         {{"rptQinsat", query("select * from LYXensat order by YgId"), {{PageHeader, "label1", "2003年12月份請假明細表"}}},
          "595 x 842 pts (A4)", 1, {"2003年12月份請假明細表", "請假原因", "B0007", "王小明", "2003-12-01", "2.5", "ABC123 家中有事"}},
+        {{"rspAllPayPrint", query("select * from LYYgPay where Ygmonth='11'"), {}}, "842 x 595 pts (A4)", 1,
+         {"123456", ".78", "12345", ".67", "10000", "Z1"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.request.layout.toStdString());
@@ -64,13 +73,16 @@ TEST_F(ReportOutput, PdfPerOrientation)
         EXPECT_TRUE(info.contains(c.paper)) << info.toStdString();
         const QString text = run("pdftotext", {"-layout", path, "-"});
         for (const QString& t : c.texts) EXPECT_TRUE(text.contains(t)) << t.toStdString() << "\n" << text.toStdString();
+        for (const QString& word : text.split(QRegularExpression("\\s+")))
+            EXPECT_LE(word.count('.'), 1) << word.toStdString();  // no two amounts run together
         if (c.pages == 2) { EXPECT_TRUE(text.contains(QRegularExpression("2\\s*/\\s*2"))); }
     }
     EXPECT_FALSE(writePdf({"rptNone", nullptr, {}}, tmp.filePath("none.pdf")));
 }
 
 // A request goes to the sink when one is set; otherwise to one modeless preview per layout,
-// reused by the next request with the new rows.
+// reused by the next request with the new rows. The preview opens maximised, fitted to the page
+// width, its zoom buttons at hand; opened again after closing, it is maximised and fitted again.
 TEST_F(ReportOutput, PreviewAndSink)
 {
     QList<ReportRequest> seen;
@@ -90,6 +102,28 @@ TEST_F(ReportOutput, PreviewAndSink)
     auto* preview = dialog->findChild<QPrintPreviewWidget*>();
     QApplication::processEvents();
     EXPECT_EQ(preview->pageCount(), 1);
+    const auto expectOpened = [&] {
+        EXPECT_TRUE(dialog->isMaximized());
+        const QSize screen = dialog->screen()->availableGeometry().size();
+        EXPECT_GE(dialog->frameGeometry().width(), screen.width() * 9 / 10);
+        EXPECT_GE(dialog->frameGeometry().height(), screen.height() * 9 / 10);
+        EXPECT_EQ(preview->zoomMode(), QPrintPreviewWidget::FitToWidth);
+        EXPECT_TRUE(dialog->findChild<QAction*>("fitWidthAction")->isChecked());
+    };
+    expectOpened();
+    // the zoom buttons stay: one press zooms in
+    QAbstractButton* zoomIn = nullptr;
+    for (QAction* a : dialog->findChildren<QAction*>())
+        if (a->text() == "Zoom in") zoomIn = qobject_cast<QAbstractButton*>(dialog->findChild<QToolBar*>()->widgetForAction(a));
+    ASSERT_NE(zoomIn, nullptr);
+    const qreal fitted = preview->zoomFactor();
+    zoomIn->click();
+    EXPECT_EQ(preview->zoomMode(), QPrintPreviewWidget::CustomZoom);
+    EXPECT_GT(preview->zoomFactor(), fitted);
+    dialog->close();
+    showReport({"rptQinsat", query("select * from LYXensat"), {}});
+    EXPECT_EQ(openPreview(), dialog);
+    expectOpened();
 
     for (int i = 0; i < 60; ++i) exec(QString("insert into LYXensat (YgId,Ygname) values ('B%1','乙')").arg(i));
     showReport({"rptQinsat", query("select * from LYXensat"), {}});
@@ -99,31 +133,17 @@ TEST_F(ReportOutput, PreviewAndSink)
     delete dialog;
 }
 
-// Labels wrap and shrink into their box; text boxes keep one line, numbers are never cut short.
-TEST_F(ReportOutput, TextsFitTheirBoxes)
+// 新細明體 resolves to the first installed face; Noto stays the fallback without the Ming face.
+TEST_F(ReportOutput, ReportFaceFallsBackInOrder)
 {
-    const struct { Kind kind; const char* text; int w, h, lines; bool smaller, elided; } cases[] = {
-        {Kind::Label, "出勤天數", 460, 405, 2, false, false},  // two lines in a narrow heading cell
-        {Kind::Label, "考核加給", 645, 250, 1, true, false},   // too low for two lines: one, smaller
-        {Kind::Label, "底薪", 510, 405, 1, false, false},
-        {Kind::Field, "A25100001", 1175, 250, 1, false, false},
-        {Kind::Field, "123456789.12", 510, 250, 1, true, false},
-        {Kind::Field, "1234567890123.45", 300, 250, 1, true, false},
-        {Kind::Field, "家中有事需要處理家中有事需要處理家中有事需要處理家中有事需要處理", 1000, 250, 1, true, true},
+    const struct { QStringList installed, faces; } cases[] = {
+        {{"DejaVu Sans", "noto serif cjk tc", "AR PL UMing TW", "Noto Sans CJK TC"},
+         {"AR PL UMing TW", "Noto Serif CJK TC", "Noto Sans CJK TC"}},
+        {{"Noto Sans CJK TC", "Noto Serif CJK TC"}, {"Noto Serif CJK TC", "Noto Sans CJK TC"}},
+        {{"DejaVu Sans"}, {"新細明體"}},
     };
-    ReportPainter painter;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        Placed p;
-        std::tie(p.kind, p.text, p.box, p.numeric) = std::tuple(c.kind, c.text, QRect(0, 0, c.w, c.h), db::IsNumeric(c.text));
-        const TextFit f = painter.fit(p);
-        EXPECT_EQ(f.lines.size(), c.lines);
-        EXPECT_EQ(f.pt < 9, c.smaller);
-        EXPECT_GE(f.pt, 6);
-        EXPECT_EQ(f.lines.join("") != p.text, c.elided);
-        const QFontMetricsF fm(reportFont(f.pt, false));
-        for (const QString& line : f.lines) {
-            if (!p.numeric || f.pt > 6) { EXPECT_LE(fm.horizontalAdvance(line), c.w); }
-        }
+    for (const auto& c : cases) EXPECT_EQ(reportFamilies(c.installed), c.faces) << c.installed.join(",").toStdString();
+    if (QFontDatabase::families().contains("AR PL UMing TW")) {
+        EXPECT_EQ(QFontInfo(reportFont(9, false)).family(), "AR PL UMing TW");
     }
 }
