@@ -2,8 +2,6 @@
 
 #include "SqlText.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 #include <string>
 
@@ -156,11 +154,47 @@ Digits roundHalfEven(Digits q, const Digits& r, const Digits& d)
     return q;
 }
 
-// The number a text begins with, in the forms the numeric test accepts (ASCII digits only).
-const QRegularExpression& leadingNumber()
+// The number at the start of a text, after any blanks (full-width and no-break spaces too):
+// a sign, ASCII digits with a point, an exponent. Full-width digits are no number.
+struct Scanned {
+    bool found = false;  // digits were read
+    bool negative = false;
+    QString digits;      // the whole and the fraction digits
+    qint64 scale = 0;    // value = digits x 10^scale
+    qsizetype begin = 0, end = 0;
+};
+
+Scanned scan(QStringView t)
 {
-    static const QRegularExpression re(QStringLiteral("^[ \\t]*([+-]?)([0-9]*)(?:\\.([0-9]*))?(?:[eE]([+-]?[0-9]+))?"));
-    return re;
+    Scanned s;
+    qsizetype i = 0;
+    while (i < t.size() && t[i].isSpace()) ++i;
+    s.begin = i;
+    const auto digitAt = [&t](qsizetype k) { return k < t.size() && t[k] >= QLatin1Char('0') && t[k] <= QLatin1Char('9'); };
+    if (i < t.size() && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-'))) s.negative = t[i++] == QLatin1Char('-');
+    while (digitAt(i)) s.digits += t[i++];
+    qint64 fraction = 0;
+    if (i < t.size() && t[i] == QLatin1Char('.')) {
+        qsizetype j = i + 1;
+        for (; digitAt(j); ++j, ++fraction) s.digits += t[j];
+        if (!s.digits.isEmpty()) i = j;  // a point alone is no number
+    }
+    if (s.digits.isEmpty()) return {};
+    qint64 exponent = 0;
+    if (i < t.size() && (t[i] == QLatin1Char('e') || t[i] == QLatin1Char('E'))) {
+        qsizetype j = i + 1;
+        const bool negative = j < t.size() && t[j] == QLatin1Char('-');
+        if (j < t.size() && (t[j] == QLatin1Char('+') || t[j] == QLatin1Char('-'))) ++j;
+        if (digitAt(j)) {
+            for (; digitAt(j); ++j) exponent = std::min<qint64>(exponent * 10 + (t[j].unicode() - '0'), 100000);
+            if (negative) exponent = -exponent;
+            i = j;
+        }
+    }
+    s.found = true;
+    s.scale = exponent - fraction;
+    s.end = i;
+    return s;
 }
 
 }  // namespace
@@ -196,22 +230,32 @@ Money Money::fromParts(bool negative, const QString& mantissa, int exponent)
 
 Money Money::leading(const QString& text)
 {
-    const auto match = leadingNumber().match(text);
-    const QString whole = match.captured(2), fraction = match.captured(3);
-    if (whole.isEmpty() && fraction.isEmpty()) return Money();
+    const Scanned s = scan(text);
+    if (!s.found) return Money();
     // Read as Val reads it: a number beyond the range of a double, or one that vanishes, is 0.
     bool ok = false;
-    const QString number = match.captured(0).trimmed();
-    const double d = number.toDouble(&ok);
+    const double d = QStringView(text).sliced(s.begin, s.end - s.begin).toDouble(&ok);
     if (!ok || d == 0) return Money();
-    const int exponent = match.captured(4).isEmpty() ? 0 : match.captured(4).toInt();
-    return fromParts(match.captured(1) == QLatin1String("-"), whole + fraction, exponent - static_cast<int>(fraction.size()));
+    return fromParts(s.negative, s.digits, static_cast<int>(s.scale));
 }
 
 std::optional<Money> Money::parse(const QString& text)
 {
-    if (!IsNumeric(text)) return std::nullopt;
-    return leading(text.trimmed());
+    const QString t = text.trimmed();
+    const Scanned s = scan(t);
+    if (!s.found || s.end != t.size()) return std::nullopt;
+    // Only a number kept exactly: at most 15 significant digits (what a stored double holds and
+    // what numbers are written back with), below 1e15 (from there on 15 digits no longer reach
+    // the units), and not so small that a double keeps it with fewer digits.
+    qsizetype first = 0, last = s.digits.size();
+    while (first < last && s.digits[first] == QLatin1Char('0')) ++first;
+    while (last > first && s.digits[last - 1] == QLatin1Char('0')) --last;
+    if (first == last) return Money();
+    const qint64 significant = last - first;
+    const qint64 scale = s.scale + (s.digits.size() - last);
+    const qint64 top = significant + scale;  // digits before the point
+    if (significant > kSignificant || top > kSignificant || top <= -307) return std::nullopt;
+    return fromParts(s.negative, s.digits.sliced(first, significant), static_cast<int>(scale));
 }
 
 Money Money::fromDouble(double value)

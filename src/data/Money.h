@@ -16,9 +16,11 @@ public:
     Money() = default;
     explicit Money(long long whole);
 
-    // The whole text as one number, in the forms IsNumeric accepts; nullopt otherwise.
+    // The whole text, blanks around it aside, as one number kept exactly: at most 15 significant
+    // digits and less than 1e15 in size; nullopt otherwise. IsNumeric is this test.
     static std::optional<Money> parse(const QString& text);
-    // The number the text begins with, as Val reads it: "12abc" is 12, "" and "abc" are 0.
+    // The number the text begins with, after any blanks, as Val reads it: "12abc" is 12, "" and
+    // "abc" are 0. Of a text that parse accepts it reads the same number.
     static Money leading(const QString& text);
     // A stored amount, taken by its 15-digit text (0.1 stays 0.1).
     static Money fromDouble(double value);

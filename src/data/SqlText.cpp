@@ -1,6 +1,7 @@
 #include "SqlText.h"
 
-#include <QRegularExpression>
+#include "Money.h"
+
 #include <cmath>
 
 namespace db {
@@ -19,18 +20,12 @@ QString sqlText(const QString& value)
 
 double Val(const QString& text)
 {
-    static const QRegularExpression re(QStringLiteral("^[ \\t]*([+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?)"));
-    const auto m = re.match(text);
-    if (!m.hasMatch()) return 0.0;
-    bool ok = false;
-    const double v = m.captured(1).toDouble(&ok);
-    return ok ? v : 0.0;
+    return Money::leading(text).toDouble();
 }
 
 bool IsNumeric(const QString& text)
 {
-    static const QRegularExpression re(QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?\\s*$"));
-    return re.match(text).hasMatch() && std::isfinite(text.trimmed().toDouble());
+    return Money::parse(text).has_value();
 }
 
 QString numberText(double value)
@@ -50,24 +45,12 @@ QString numberText(double value)
 
 QVariant toNumberValue(const QString& text, bool* ok)
 {
-    const QString t = text.trimmed();
-    if (t.isEmpty()) {
-        *ok = true;
-        return QVariant();
-    }
-    if (!IsNumeric(t)) {
-        *ok = false;
-        return QVariant();
-    }
-    bool whole = false;
-    const qlonglong n = t.toLongLong(&whole);
-    if (whole) {
-        *ok = true;
-        return n;
-    }
-    const double d = t.toDouble();
-    *ok = std::isfinite(d);  // "1e400" is no amount
-    return *ok ? QVariant(d) : QVariant();
+    const std::optional<Money> number = Money::parse(text);
+    *ok = number || text.trimmed().isEmpty();
+    if (!number) return QVariant();
+    const double d = number->toDouble();
+    if (number->rounded() == *number) return static_cast<qlonglong>(d);  // below 1e15: exact
+    return d;
 }
 
 }  // namespace db

@@ -11,17 +11,22 @@ QString sqlQuote(const QString& value);
 // The value quoted and between single quotes: a text in SQL.
 QString sqlText(const QString& value);
 
-// The leading number of a text, as the old Val(): "12abc" -> 12, "" or "abc" -> 0.
+// Every reading of a number from a box goes through Money::parse (whole text) or Money::leading
+// (the number a text begins with), so that a text the check accepts is read alike everywhere.
+
+// The leading number of a text, as the old Val(): "12abc" -> 12, "" or "abc" -> 0; blanks before
+// it, full-width and no-break spaces included, are skipped.
 double Val(const QString& text);
 
-// True when the whole text (blanks around it allowed) is one decimal number.
+// True when the whole text (blanks around it allowed) is one decimal number that is kept exactly:
+// at most 15 significant digits and below 1e15 in size (see Money::parse).
 bool IsNumeric(const QString& text);
 
 // A number as plain decimal text: whole values without ".0", at most 15 significant digits.
 QString numberText(double value);
 
 // Text to a number value for a numeric column: qlonglong for whole numbers, double otherwise.
-// Empty text gives a null value; *ok is false for a text that is not a number.
+// Empty text gives a null value; *ok is false for a text that IsNumeric refuses.
 QVariant toNumberValue(const QString& text, bool* ok);
 
 }  // namespace db

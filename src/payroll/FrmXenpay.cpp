@@ -5,8 +5,6 @@
 #include "app/Platform.h"
 #include "data/SqlText.h"
 
-#include <cmath>
-
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -61,12 +59,6 @@ const app::CaptionList& gridCaptions()
         {"Ygusepay", "用品扣款金"}, {"Ygaddpay", "加班費"},
     };
     return captions;
-}
-
-// A number the amount columns can hold: "1e400" passes the numeric test but is no amount.
-bool isAmount(const QString& text)
-{
-    return db::IsNumeric(text) && std::isfinite(text.trimmed().toDouble());
 }
 
 }  // namespace
@@ -286,7 +278,7 @@ void FrmXenpay::cmdsave_Click()
 {
     for (int i = kFirstAmount; i < kBoxCount; ++i) {
         const QString t = boxes[i]->text().trimmed();
-        if (!t.isEmpty() && !isAmount(t)) {
+        if (!t.isEmpty() && !db::IsNumeric(t)) {
             app::notice(QStringLiteral("只能輸入數字"));
             SelectAllText(boxes[i]);
             return;

@@ -1,6 +1,8 @@
 #include "data/Money.h"
 #include "data/SqlText.h"
 
+#include "NumberTexts.h"
+
 #include <gtest/gtest.h>
 
 using db::Money;
@@ -16,21 +18,25 @@ void expectTexts(std::initializer_list<std::pair<Money, const char*>> cases)
 
 }  // namespace
 
+// The numeric test, the reader of the calculation and the reader of the write take one number
+// from a text, or the test refuses it.
 TEST(MoneyTest, ReadsTextsAsTheNumericTestAndValDo)
 {
-    const struct { const char* text; bool numeric; const char* value; } cases[] = {
-        {"28", true, "28"},        {" 28.50 ", true, "28.5"},   {"-3", true, "-3"},          {"+.5", true, "0.5"},
-        {"1e3", true, "1000"},     {"2.5E-1", true, "0.25"},    {"12abc", false, "12"},      {"abc", false, "0"},
-        {"", false, "0"},          {"1,500", false, "1"},       {"1500元", false, "1500"},   {"１２", false, "0"},
-        {"1e400", false, "0"},     {".", false, "0"},           {"-0", true, "0"},           {"5.", true, "5"},
-        {"  -3.5", true, "-3.5"},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : kNumberTexts) {
         const QString text = QString::fromUtf8(c.text);
         EXPECT_EQ(Money::parse(text).has_value(), c.numeric) << c.text;
         EXPECT_EQ(db::IsNumeric(text), c.numeric) << c.text;
         EXPECT_EQ(m(c.text).text(), QString::fromUtf8(c.value)) << c.text;
         EXPECT_EQ(m(c.text).toDouble(), db::Val(text)) << c.text;
+        bool ok = false;
+        const QVariant stored = db::toNumberValue(text, &ok);
+        EXPECT_EQ(ok, c.numeric || c.text[0] == 0) << c.text;
+        if (c.numeric) {
+            EXPECT_EQ(Money::parse(text), m(c.text)) << c.text;
+            EXPECT_EQ(stored.toDouble(), db::Val(text)) << c.text;
+        } else {
+            EXPECT_FALSE(stored.isValid()) << c.text;
+        }
     }
     EXPECT_EQ(db::Val(QString()), 0.0);
 }

@@ -1,6 +1,8 @@
 #include "DataFixture.h"
 #include "support/DbFiles.h"
 
+#include "NumberTexts.h"
+
 using namespace db;
 using RecordsetTest = DataFixture;
 
@@ -64,21 +66,22 @@ TEST_F(RecordsetTest, CellsKeepTheirKindsThroughEditsAndDeletes)
     EXPECT_EQ(rs->field("v"), QString());
 }
 
-TEST_F(RecordsetTest, NumericColumnRefusesTextAndWritesNothing)
+// A number column takes what the numeric test accepts, as the number Val reads, and refuses the rest.
+TEST_F(RecordsetTest, NumericColumnTakesWhatTheNumericTestAccepts)
 {
-    RecordsetPtr rs = run("select * from LYGandF");
-    rs->addNew();
-    EXPECT_TRUE(rs->setField("YgG", "曠工"));
-    EXPECT_FALSE(rs->setField("YgF", "abc"));
-    EXPECT_FALSE(rs->update());
-    EXPECT_TRUE(rs->lastError().startsWith("查詢錯誤"));
-    EXPECT_EQ(count("LYGandF"), 0);
-    rs->addNew();
-    rs->setField("YgG", "曠工");
-    EXPECT_TRUE(rs->setField("YgF", " -50 "));
-    ASSERT_TRUE(rs->update());
-    EXPECT_EQ(scalar("select typeof(YgF) || ':' || YgF from LYGandF"), "real:-50.0");
-    EXPECT_EQ(rs->field("YgF"), "-50");
+    for (const auto& c : kNumberTexts) {
+        const QString text = QString::fromUtf8(c.text);
+        RecordsetPtr rs = run("select * from LYGandF");
+        rs->addNew();
+        rs->setField("YgG", "曠工");
+        EXPECT_EQ(rs->setField("YgF", text), c.numeric || text.isEmpty()) << c.text;
+        EXPECT_EQ(rs->update(), c.numeric || text.isEmpty()) << c.text;
+        EXPECT_EQ(rs->lastError().startsWith("查詢錯誤"), !c.numeric && !text.isEmpty()) << c.text;
+        EXPECT_EQ(scalar("select typeof(YgF) || ':' || ifnull(YgF, '') from LYGandF").section(':', 0, 0),
+                  c.numeric ? "real" : text.isEmpty() ? "null" : "") << c.text;
+        EXPECT_EQ(scalar("select YgF from LYGandF"), c.numeric ? c.value : "") << c.text;
+        exec("delete from LYGandF");
+    }
 }
 
 TEST_F(RecordsetTest, DeletingRowByRowReachesEveryRow)

@@ -96,7 +96,7 @@ TEST_F(PeopleBaseWrites, AddRefusals)
     w->Text3->setText(" 12a");
     refused("只能輸入數字!", w->Text3);
     EXPECT_EQ(w->Text3->selectedText(), " 12a");
-    type({{w->Text3, "123456789012345678"}, {w->DataCombo7, ""}});
+    type({{w->Text3, "123456789012345"}, {w->DataCombo7, ""}});
     refused("職位不能為空!", w->DataCombo7);
 
     // no number can be formed (no letter; the month past 9999): a stale number is not used
