@@ -231,6 +231,8 @@ TEST_P(RegisterFormTest, ChecksRefuseWithTheirMessageAndFocus)
         {{"frmxensat"}, false, "Text3", " ", "請假天數不能為空", "Text3"},
         {{"frmxensat"}, true, "Text3", "1,5", "只能輸入數字!", "Text3"},
         {{"frmxensat"}, false, "Text3", "-0.5", "請輸入正確天數!", "Text3"},
+        {{"frmxensat", "frmYghospital"}, false, "Text3", "1e308", "只能輸入數字!", "Text3"},
+        {{"frmYgothercost"}, true, "Text3", "9999999999999999", "只能輸入數字!", "Text3"},
         {{"frmxensat"}, true, "DTPicker3", "2025-10-02", "結束日期不能早於開始日期!", "DTPicker3"},
         {{"frmxensat"}, false, "DTPicker3", "2026-10-03", "只能輸入同一年的請假日期!", "DTPicker3"},
         {{"frmxensat"}, true, "DTPicker3", "2025-11-02", "只能輸入同一個月的請假日期!若請假日期為跨月的,請分開來輸入!", "DTPicker3"},
