@@ -102,8 +102,8 @@ void FrmPayIn::pick(const QString& number)
     runSql(QStringLiteral("select * from LYYgBase where YgId ='") + e + QStringLiteral("'"));
     const bool known = db::hasRows(rs);
     if (known) rs->moveFirst();
-    // The boxes show one employee's month. The employee they hold keeps it as it stands (an assessment
-    // bonus already net of the punishments is not given them again); anyone else starts afresh.
+    // The boxes show one employee's month. Picked again, he keeps it as it stands (a bonus already net
+    // of the punishments is not given them again); anyone else, or no one, starts from empty figures.
     const QString id = known ? rs->field(QStringLiteral("YgId")) : QString();
     if (known && !m_held.isEmpty() && nocaseKey(id) == nocaseKey(m_held)) return;
     emptyFigures();
@@ -126,10 +126,9 @@ void FrmPayIn::pick(const QString& number)
     text(3)->setText(proposedAttendance(year(), month(), text(34)->text(), leaveDays.value_or(db::Money()), hired, left));
     Combo1->setEditText(leaveKind(leave));
 
-    text(9)->setText(amountText(runSql(QStringLiteral("select * from LYYgAddOrOut where ") + events + QStringLiteral("and YgAddorout ='T'")),
-                                "Ygmoney"));
-    text(16)->setText(amountText(
-        runSql(QStringLiteral("select * from LYYgAddOrOut where ") + events + QStringLiteral("and YgAddorout ='F'")), "Ygmoney", true));
+    const QString addOrOut = QStringLiteral("select * from LYYgAddOrOut where ") + events + QStringLiteral("and YgAddorout ='");
+    text(9)->setText(amountText(runSql(addOrOut + QStringLiteral("T'")), "Ygmoney"));
+    text(16)->setText(amountText(runSql(addOrOut + QStringLiteral("F'")), "Ygmoney", true));
     text(17)->setText(amountText(runSql(QStringLiteral("select * from LYYghospital where ") + events), "Ygmoney"));
     text(19)->setText(amountText(runSql(QStringLiteral("select * from LYYgotherCost where ") + events), "Ygcostmoney"));
 }

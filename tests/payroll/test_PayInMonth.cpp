@@ -28,7 +28,10 @@ protected:
              "Ygallothercostpay, Ygmustpay, Ygyear, Ygmonth, YgYesOrNo) values ('A24010001', '李四', '一廠', '男', 30, 1200, 50, 300, "
              "2, 60, 0, 10, 5, 1650, 90, 80, 0, 0, 0, 0, 0, 170, 1480, '2025', '10', 'T')");
     }
-    void punishA() { exec("insert into LYYgAddOrOut (YgId, Ygmoney, YgAddorout, Ygyear, Ygmonth) values ('A24010001', -30, 'F', '2025', '10')"); }
+    void punishA()
+    {
+        exec("insert into LYYgAddOrOut (YgId, Ygmoney, YgAddorout, Ygyear, Ygmonth) values ('A24010001', -30, 'F', '2025', '10')");
+    }
 
     QString amounts(const QString& id, const QString& year = "2025", const QString& month = "10")
     {
@@ -309,7 +312,8 @@ TEST_F(PayInMonthTest, LeftOptionAgreesWithTheRegister)
                 EXPECT_EQ(tablesSnapshot({"LYYgPay"}), before);
                 EXPECT_EQ(w->cmdEdit->isEnabled(), change);  // a refused change can be corrected and pressed again
             } else {
-                EXPECT_EQ(scalar(QString("select Ygaddpay || YgYesOrNo from LYYgPay where YgId = '%1'").arg(c.id)), c.left ? "90.0F" : "90.0T");
+                EXPECT_EQ(scalar(QString("select Ygaddpay || YgYesOrNo from LYYgPay where YgId = '%1'").arg(c.id)),
+                          c.left ? "90.0F" : "90.0T");
             }
         }
 }
