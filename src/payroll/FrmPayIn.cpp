@@ -27,17 +27,6 @@ QString q(const QString& value)
     return db::sqlQuote(value);
 }
 
-// A unit name as the database compares them (letters A to Z without regard to case).
-QString unitKey(const QString& unit)
-{
-    const auto upper = [](QChar c) { return c >= QLatin1Char('A') && c <= QLatin1Char('Z'); };
-    if (std::none_of(unit.begin(), unit.end(), upper)) return unit;
-    QString key = unit;
-    for (QChar& c : key)
-        if (upper(c)) c = QChar(c.unicode() + 32);
-    return key;
-}
-
 // An employee node of the tree: its number, the employee picture, and the tree's own colour.
 // Thousands of them are made at each refresh, so they keep only the number.
 class EmployeeNode : public QTreeWidgetItem {
@@ -66,6 +55,16 @@ qint64 countBy(const QString& sql)
 }
 
 }  // namespace
+
+QString FrmPayIn::nocaseKey(const QString& text)
+{
+    const auto upper = [](QChar c) { return c >= QLatin1Char('A') && c <= QLatin1Char('Z'); };
+    if (std::none_of(text.begin(), text.end(), upper)) return text;
+    QString key = text;
+    for (QChar& c : key)
+        if (upper(c)) c = QChar(c.unicode() + 32);
+    return key;
+}
 
 FrmPayIn::FrmPayIn()
     : ChildWindow(QStringLiteral("frmPayIn"), QStringLiteral("員工工資錄入計算"), QStringLiteral("frmPayin"))
@@ -176,10 +175,11 @@ void FrmPayIn::refuse(const WageRefusal& refusal)
     else if (w) w->setFocus(Qt::OtherFocusReason);
 }
 
-// Year change: the standard days (a changed year with an employee shown starts from empty boxes).
+// Year change: the standard days. Every change starts from empty boxes: figures of one month are
+// never stored in another's row.
 void FrmPayIn::Combo3_Change()
 {
-    if (!DataCombo1->currentText().trimmed().isEmpty()) cmdp_Click();
+    cmdp_Click();
     if (month().isEmpty()) text(3)->clear();
     if (year().isEmpty()) {
         text(3)->clear();
@@ -194,7 +194,7 @@ void FrmPayIn::Combo3_Change()
 // Month change: the standard days, then the month's rows in the grid, the tree and the counts.
 void FrmPayIn::Combo4_Change()
 {
-    if (!DataCombo1->currentText().trimmed().isEmpty()) cmdp_Click();
+    cmdp_Click();
     if (year().isEmpty()) {
         text(3)->clear();
         text(34)->clear();
@@ -250,7 +250,7 @@ void FrmPayIn::showTree(db::RecordsetPtr monthRows)
     // One query for the month, its rows shared out to the units as the database matches names.
     runSql(QStringLiteral("select Ygunit from LYUnit "));
     QHash<QString, QList<QTreeWidgetItem*>> employees;
-    for (int u = 0; u < db::countOf(rs); ++u) employees.insert(unitKey(rs->text(u, 0)), {});
+    for (int u = 0; u < db::countOf(rs); ++u) employees.insert(nocaseKey(rs->text(u, 0)), {});
     if (!monthRows)
         monthRows = db::ExecuteSQL(QStringLiteral("select YgId,Ygunit from LYYgPay where Ygyear = '") + q(year())
                                        + QStringLiteral("' and Ygmonth = '") + q(month()) + QStringLiteral("' and YgYesOrNo ='") + flag()
@@ -259,7 +259,7 @@ void FrmPayIn::showTree(db::RecordsetPtr monthRows)
     const int idColumn = monthRows ? monthRows->columnIndex(QStringLiteral("YgId")) : -1;
     const int unitColumn = monthRows ? monthRows->columnIndex(QStringLiteral("Ygunit")) : -1;
     for (int r = 0; r < db::countOf(monthRows); ++r) {
-        const auto unit = employees.find(unitKey(monthRows->text(r, unitColumn)));
+        const auto unit = employees.find(nocaseKey(monthRows->text(r, unitColumn)));
         if (unit == employees.end()) continue;  // a unit no longer in the code table gets no node
         unit->append(new EmployeeNode(monthRows->text(r, idColumn)));
     }
@@ -270,7 +270,7 @@ void FrmPayIn::showTree(db::RecordsetPtr monthRows)
         unitNode->setData(0, Qt::UserRole, unit);
         unitNode->setIcon(0, unitIcon);
         unitNode->setForeground(0, Qt::black);
-        unitNode->addChildren(employees.take(unitKey(unit)));
+        unitNode->addChildren(employees.take(nocaseKey(unit)));
     }
     tvTreeView->addTopLevelItem(root);
     root->setExpanded(true);
@@ -298,6 +298,7 @@ void FrmPayIn::cmdp_Click()
     Combo1->setEditText(QString());
     Combo2->setEditText(QString());
     for (int n = 3; n <= 21; ++n) text(n)->clear();
+    m_held.clear();
     cmdEdit->setEnabled(false);
     cmdDelete->setEnabled(false);
 }
@@ -340,6 +341,7 @@ void FrmPayIn::loadStoredRow(const db::RecordsetPtr& row)
     if (!db::hasRows(row)) return;
     row->moveFirst();
     setNumberQuietly(row->field(QStringLiteral("YgId")));
+    m_held = row->field(QStringLiteral("YgId"));
     for (const WageColumn& c : kWageColumns) {
         const QString value = row->field(QString::fromLatin1(c.column));
         QWidget* w = control(QString::fromLatin1(c.control));

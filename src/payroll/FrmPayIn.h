@@ -76,6 +76,8 @@ private:
 
     // The pick of an employee's month into the boxes.
     void pick(const QString& number);
+    // The figures that belong to one employee: emptied before another employee's month is shown.
+    void emptyFigures();
     // Setting the number box without running the pick (a stored row carries its own figures).
     void setNumberQuietly(const QString& number);
 
@@ -99,12 +101,15 @@ private:
     void pieceRate(bool piece);
 
     QString flag() const;  // "T" employed, "F" left
+    // A number as the database compares numbers and names (letters A-Z without regard to case).
+    static QString nocaseKey(const QString& text);
     QString year() const;
     QString month() const;
 
     std::array<QLineEdit*, 35> m_text{};
     QLabel* m_panel1 = nullptr;
     QString m_lastPicked;  // trimmed number of the last pick (or load)
+    QString m_held;        // number of the employee whose month the boxes hold ("" for none)
 };
 
 }  // namespace payroll

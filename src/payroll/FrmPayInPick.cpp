@@ -44,6 +44,26 @@ QString leaveKind(const db::RecordsetPtr& leave)
     return QStringLiteral("病假");
 }
 
+// The filter on an employee's numbers for the event tables: the number itself and every number it
+// replaced, followed back through the transfers (LYYgJobMove: YgId the old number, YgIdS the new
+// one). The events keep the number they were registered under.
+QString numbersFilter(const QString& number)
+{
+    QStringList quoted;
+    if (!number.isEmpty()) {
+        // "union" keeps each number once, so a chain that comes back to a number ends there.
+        QString status;
+        const db::RecordsetPtr numbers = db::ExecuteSQL(
+            QStringLiteral("with recursive earlier(id) as (select ") + db::sqlText(number)
+                + QStringLiteral(" union select m.YgId from LYYgJobMove m join earlier on m.YgIdS = earlier.id where m.YgId <> '') "
+                                 "select id from earlier"),
+            status);
+        for (int r = 0; r < db::countOf(numbers); ++r) quoted << db::sqlText(numbers->text(r, 0));
+    }
+    if (quoted.size() <= 1) return QStringLiteral("YgId =") + db::sqlText(number);
+    return QStringLiteral("YgId in (") + quoted.join(QLatin1Char(',')) + QLatin1Char(')');
+}
+
 }  // namespace
 
 void FrmPayIn::DataCombo1_Change()
@@ -62,8 +82,13 @@ void FrmPayIn::setNumberQuietly(const QString& number)
     m_lastPicked = number.trimmed();
 }
 
+void FrmPayIn::emptyFigures()
+{
+    for (int n : {4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 18, 20, 21}) text(n)->clear();
+}
+
 // The employee's month: name, unit and sex, leave, the proposed attendance, rewards,
-// punishments, medical costs and other deductions.
+// punishments, medical costs and other deductions, counted under his present and earlier numbers.
 void FrmPayIn::pick(const QString& number)
 {
     m_lastPicked = number;
@@ -74,12 +99,15 @@ void FrmPayIn::pick(const QString& number)
         return;
     }
     const QString e = db::sqlQuote(number);
-    const QString monthFilter =
-        QStringLiteral("' and Ygyear = '") + db::sqlQuote(year()) + QStringLiteral("' and Ygmonth = '") + db::sqlQuote(month());
-
     runSql(QStringLiteral("select * from LYYgBase where YgId ='") + e + QStringLiteral("'"));
     const bool known = db::hasRows(rs);
     if (known) rs->moveFirst();
+    // The boxes show one employee's month. Picked again, he keeps it as it stands (a bonus already net
+    // of the punishments is not given them again); anyone else, or no one, starts from empty figures.
+    const QString id = known ? rs->field(QStringLiteral("YgId")) : QString();
+    if (known && !m_held.isEmpty() && nocaseKey(id) == nocaseKey(m_held)) return;
+    emptyFigures();
+    m_held = id;
     // An unknown number shows no one's name, so nothing of another employee is stored under it.
     text(2)->setText(known ? rs->field(QStringLiteral("Ygname")) : QString());
     DataCombo5->setEditText(known ? rs->field(QStringLiteral("Ygunit")) : QString());
@@ -87,7 +115,9 @@ void FrmPayIn::pick(const QString& number)
     const QString hired = known ? rs->field(QStringLiteral("YgInFactory")) : QString();
     Combo1->setEditText(QString());
 
-    const db::RecordsetPtr leave = runSql(QStringLiteral("select * from LYXensat where YgId ='") + e + monthFilter + QStringLiteral("'"));
+    const QString events = numbersFilter(number) + QStringLiteral(" and Ygyear = '") + db::sqlQuote(year())
+                           + QStringLiteral("' and Ygmonth = '") + db::sqlQuote(month()) + QLatin1Char('\'');
+    const db::RecordsetPtr leave = runSql(QStringLiteral("select * from LYXensat where ") + events);
     const auto leaveDays = total(leave, "Ygnumday");
     text(1)->setText(leaveDays ? leaveDays->text() : QString());
 
@@ -96,16 +126,11 @@ void FrmPayIn::pick(const QString& number)
     text(3)->setText(proposedAttendance(year(), month(), text(34)->text(), leaveDays.value_or(db::Money()), hired, left));
     Combo1->setEditText(leaveKind(leave));
 
-    text(9)->setText(amountText(
-        runSql(QStringLiteral("select * from LYYgAddOrOut where YgId ='") + e + monthFilter + QStringLiteral("'and YgAddorout ='T'")),
-        "Ygmoney"));
-    text(16)->setText(amountText(
-        runSql(QStringLiteral("select * from LYYgAddOrOut where YgId ='") + e + monthFilter + QStringLiteral("'and YgAddorout ='F'")),
-        "Ygmoney", true));
-    text(17)->setText(
-        amountText(runSql(QStringLiteral("select * from LYYghospital where YgId ='") + e + monthFilter + QStringLiteral("'")), "Ygmoney"));
-    text(19)->setText(amountText(
-        runSql(QStringLiteral("select * from LYYgotherCost where YgId ='") + e + monthFilter + QStringLiteral("'")), "Ygcostmoney"));
+    const QString addOrOut = QStringLiteral("select * from LYYgAddOrOut where ") + events + QStringLiteral("and YgAddorout ='");
+    text(9)->setText(amountText(runSql(addOrOut + QStringLiteral("T'")), "Ygmoney"));
+    text(16)->setText(amountText(runSql(addOrOut + QStringLiteral("F'")), "Ygmoney", true));
+    text(17)->setText(amountText(runSql(QStringLiteral("select * from LYYghospital where ") + events), "Ygmoney"));
+    text(19)->setText(amountText(runSql(QStringLiteral("select * from LYYgotherCost where ") + events), "Ygcostmoney"));
 }
 
 }  // namespace payroll

@@ -47,7 +47,21 @@ db::RecordsetPtr FrmPayIn::checkAndCalculate(bool requireNumber)
         return nullptr;
     }
     employee->moveFirst();
-    showBoxes(calculateWage(boxes(), ratesFrom(*employee), piece));
+    // The option 是否離職 must agree with the register: a leaver's final wage is entered under 是.
+    const bool left = employee->field(QStringLiteral("YgYesOrNo")).trimmed().compare(QLatin1String("F"), Qt::CaseInsensitive) == 0;
+    if (left != Option5->isChecked()) {
+        refuse({QStringLiteral("員工") + employee->field(QStringLiteral("Ygname")).trimmed()
+                    + (left ? QStringLiteral("已經離職!請核查再錄入!") : QStringLiteral("沒有離職!請核查再錄入!")),
+                QStringLiteral("DataCombo1"), true});
+        return nullptr;
+    }
+    const WageRates rates = ratesFrom(*employee);
+    const WageBoxes calculated = calculateWage(boxes(), rates, piece);
+    if (const auto refusal = checkAmounts(calculated, boxes(), rates, piece)) {
+        refuse(*refusal);
+        return nullptr;
+    }
+    showBoxes(calculated);
     return employee;
 }
 

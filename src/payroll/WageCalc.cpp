@@ -137,6 +137,30 @@ WageBoxes calculateWage(WageBoxes boxes, const WageRates& rates, bool pieceRate)
     return boxes;
 }
 
+std::optional<WageRefusal> checkAmounts(const WageBoxes& calculated, const WageBoxes& typed, const WageRates& rates, bool pieceRate)
+{
+    const auto storable = [](const QString& amount) { return amount.isEmpty() || db::IsNumeric(amount); };
+    bool fits = storable(overtimePay(calculated, rates));
+    for (const char* amount : {"Text4", "Text5", "Text6", "Text12", "Text13", "Text14", "Text20", "Text21"})
+        fits = fits && storable(calculated.value(QString::fromLatin1(amount)));
+    if (fits) return std::nullopt;
+    // The box with the largest share, the overtime hours counted at their pay.
+    QString culprit;
+    Money largest;
+    for (const char* box : {"Text4", "Text5", "Text7", "Text9", "Text10", "Text11", "Text16", "Text17", "Text19"}) {
+        const QString name = QString::fromLatin1(box);
+        if (name == QLatin1String("Text4") && !pieceRate) continue;
+        Money share = v(typed, box) * (name == QLatin1String("Text7") ? rates.overtimeRate : Money(1));
+        if (share.isNegative()) share = -share;
+        if (share > largest) {
+            largest = share;
+            culprit = name;
+        }
+    }
+    if (culprit.isEmpty()) return std::nullopt;  // the register's rates alone: the write reports it
+    return WageRefusal{QStringLiteral("只能輸入數字"), culprit, true};
+}
+
 QString overtimePay(const WageBoxes& boxes, const WageRates& rates)
 {
     return (v(boxes, "Text7") * rates.overtimeRate).text();

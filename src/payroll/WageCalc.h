@@ -39,6 +39,10 @@ std::optional<WageRefusal> checkWage(const QString& year, const QString& month, 
 // The month's pay: every calculated box, each step reading the boxes as the previous steps left them.
 WageBoxes calculateWage(WageBoxes boxes, const WageRates& rates, bool pieceRate);
 
+// The calculated amounts must be numbers the database keeps exactly (below 1e15). When one is not,
+// the typed box that weighs most in it is refused as no number ("只能輸入數字"); nullopt otherwise.
+std::optional<WageRefusal> checkAmounts(const WageBoxes& calculated, const WageBoxes& typed, const WageRates& rates, bool pieceRate);
+
 // Overtime pay of the row: the hours of Text7 times the hourly rate, not rounded.
 QString overtimePay(const WageBoxes& boxes, const WageRates& rates);
 

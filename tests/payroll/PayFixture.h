@@ -20,10 +20,12 @@ using payroll::FrmPayIn;
 
 class PayBase : public testing_support::AppFixture {
 protected:
-    // The texts of the message boxes a click on the button shows, answered in turn by `answers`.
+    // The texts of the message boxes a click on the button shows, answered in turn by `answers`
+    // (answers an earlier click left unused are dropped).
     QStringList told(QAbstractButton* button, std::initializer_list<MsgAnswer> answers = {})
     {
         boxes.boxes.clear();
+        boxes.script.clear();
         for (MsgAnswer a : answers) boxes.answer(a);
         button->click();
         return boxes.texts();

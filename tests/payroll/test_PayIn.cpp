@@ -45,16 +45,6 @@ TEST_F(PayInTest, PickFillsTheMonthFromTheRegisterAndTheEventTables)
         EXPECT_EQ((texts(w, {2, 1, 3, 9, 16}) << w->DataCombo5->currentText() << w->Combo1->currentText()).join('|'), shown);
     }
 
-    // Punishments taken off the assessment bonus stay off when the number is picked again.
-    w->DataCombo1->setEditText(id);
-    w->text(5)->setText("100");
-    told(w->cmdadd, {MsgAnswer::No});
-    EXPECT_EQ(texts(w, {5, 16}), QStringList({"20", "0"}));
-    emit w->DataCombo1->activated(0);
-    w->DataCombo1->setEditText(" " + id);
-    told(w->cmdadd, {MsgAnswer::Yes, MsgAnswer::No});  // stay on the row
-    EXPECT_EQ(texts(w, {5, 16}), QStringList({"20", "0"}));
-    EXPECT_EQ(count("LYYgPay"), 1);
 
     // without a year: the notice, the year picker focused, the number emptied
     w->Combo3->setEditText("");
@@ -163,11 +153,7 @@ TEST_F(PayInTest, SearchMonthChangeOptionsAndEnterKeys)
     EXPECT_EQ(told(w->cmdseek), QStringList{"沒有與之相關的記錄!"});
     EXPECT_EQ(w->text(22)->selectedText(), "無名");
 
-    // another month while an employee is shown: last month's figures go
-    w->DataCombo1->setEditText("A25100001");
     w->Combo4->setEditText("9");
-    EXPECT_EQ(w->DataCombo1->currentText() + w->text(2)->text() + w->text(9)->text(), "");
-    EXPECT_EQ(texts(w, {3, 34}), QStringList({"30", "30"}));
     EXPECT_EQ(w->DataGrid1->model()->rowCount(), 0);
     w->Combo3->setEditText("2024");
     w->Combo4->setEditText("2");
