@@ -94,11 +94,14 @@ TEST_F(YgLeaveTest, RefusedWithoutNumberOrLeavingRecord)
         {" ", &FrmYgLeave::cmdDelete_Click, "請輸入工號!"},
         {"A25100001", &FrmYgLeave::cmdDelete_Click, "該員工沒有離職記錄,不能刪除!"},  // still employed
         {"A2510'0001", &FrmYgLeave::cmdDelete_Click, "該員工沒有離職記錄,不能刪除!"},
+        {"Z999", &FrmYgLeave::cmdadd_Click, "沒有與之相關的記錄!"},  // no register row, though a leaving one
+        {"Z999", &FrmYgLeave::cmdEdit_Click, "沒有與之相關的記錄!"},
     };
-    exec("insert into LYYgOutTable (YgId) values ('')");
+    exec("insert into LYYgOutTable (YgId) values (''), ('Z999')");
     for (const auto& c : cases) {
         w->Text1->setText(c.typed);
         expectRefused([&] { (w->*c.press)(); }, c.message, w->Text1);
+        if (QString(c.typed) == "Z999") EXPECT_EQ(w->Text1->selectedText(), "Z999");
     }
     prepare("A25100001");
     w->Text1->setText("Z-404");
@@ -117,4 +120,78 @@ TEST_F(YgLeaveTest, FailedWritesChangeNothing)
     expectFailureChangesNothing("update LYYgBase", [&] { w->cmdEdit_Click(); });
     expectFailureChangesNothing("delete from LYYgotherCost", [&] { w->cmdDelete_Click(); });
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// Another clerk writes while the question is open: the checks made before it are made again with
+// the write, and an edit reaches the record read only while it still holds its number.
+TEST_F(YgLeaveTest, AnotherClerksWriteWhileTheQuestionIsOpenIsNeverOverwritten)
+{
+    const QString lock = "查詢錯誤資料庫正被其他使用者鎖定,請稍後再試";
+    const struct { void (FrmYgLeave::*press)(); QString other; QString told; QString stored; } cases[] = {
+        {&FrmYgLeave::cmdadd_Click, "insert into LYYgOutTable (YgId, YgTypeOut) values ('A25100001', '他')",
+         "員工王小明已經離職!請核查再錄入!", "A25100001:他|TTTT|7"},
+        {&FrmYgLeave::cmdadd_Click, "delete from LYYgBase where YgId = 'A25100001'", "沒有與之相關的記錄!", "|TTT|5"},
+        {&FrmYgLeave::cmdEdit_Click, "delete from LYYgOutTable; insert into LYYgOutTable (rowid, YgId, YgTypeOut) values (7, 'A25100002', '他')",
+         db::staleRecordText(), "A25100002:他|TTTT|6"},
+        {&FrmYgLeave::cmdEdit_Click, "delete from LYYgBase where YgId = 'A25100001'", "沒有與之相關的記錄!", "A25100001:辭退|TTT|6"},
+        {&FrmYgLeave::cmdDelete_Click, "delete from LYYgOutTable", "該員工沒有離職記錄,不能刪除!", "|TTTT|6"},
+        {&FrmYgLeave::cmdDelete_Click, "BEGIN EXCLUSIVE", lock, "A25100001:辭退|TTTT|7"},
+    };
+    db::setBusyTimeout(100);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.other.toStdString());
+        exec("delete from LYYgOutTable");
+        if (count("LYYgBase", "YgId = 'A25100001'") == 0) employee("A25100001", "王小明", "生產部", "一廠");
+        if (c.press != &FrmYgLeave::cmdadd_Click)
+            exec("insert into LYYgOutTable (rowid, YgId, Ygname, YgTypeOut) values (7, 'A25100001', '王小明', '辭退')");
+        prepare("A25100001");
+        otherClerkWhileAsked(c.other);
+        const QStringList shown = told([&] { (w->*c.press)(); });
+        if (c.told == lock) otherClerk()->exec("ROLLBACK");
+        ASSERT_EQ(shown.size(), 2);
+        EXPECT_EQ(shown[1], c.told);
+        const QString leavers = scalar("select group_concat(YgId||':'||YgTypeOut) from LYYgOutTable");
+        EXPECT_EQ(leavers + '|' + flags("A25100001") + '|' + QString::number(rowsOf("A25100001").size()), c.stored);
+    }
+}
+
+// While another program holds the database locked, a read that decides is told as the lock, never
+// as "not found", and nothing is written.
+TEST_F(YgLeaveTest, ALockIsToldNotReadAsNoRecord)
+{
+    exec("insert into LYYgOutTable (YgId, Ygname) values ('B25090001', '李美華')");
+    db::setBusyTimeout(100);
+    for (const char* id : {"A25100001", "B25090001"}) {
+        prepare(id);
+        testing_support::LockHolder other(dbPath);
+        ASSERT_TRUE(other.locked);
+        for (auto press : {&FrmYgLeave::cmdDelete_Click, &FrmYgLeave::cmdadd_Click, &FrmYgLeave::cmdEdit_Click}) {
+            w->Text1->setText(id);
+            EXPECT_EQ(told([&] { (w->*press)(); }), QStringList{"查詢錯誤資料庫正被其他使用者鎖定,請稍後再試"}) << id;
+        }
+        other.release();
+        EXPECT_EQ(rowsOf(id).size(), 6u + (id[0] == 'B'));
+        EXPECT_EQ(flags(id), "TTTT");
+    }
+}
+
+// 新增 or 修改 pressed by its mnemonic with the cursor still in the number box, after another
+// employee was looked up: the question box takes the focus, the number's own employee is the one
+// asked about and stored.
+TEST_F(YgLeaveTest, ButtonsPressedFromTheNumberBoxWorkOnTheTypedEmployee)
+{
+    const struct { QPushButton* FrmYgLeave::*button; QString asked; QString done; } cases[] = {
+        {&FrmYgLeave::cmdadd, "真的要添加員工王小明的離職記錄嗎?", "資料已成功添加,是否繼續添加新資料?"},
+        {&FrmYgLeave::cmdEdit, "真的要修改員工王小明的離職記錄嗎?", "資料已修改成功!"},
+    };
+    for (const auto& c : cases) {
+        prepare("A25100002");  // O'Neil, who has not left, in the lookup
+        w->Text1->setFocus();
+        w->Text1->setText("A25100001");
+        ASSERT_TRUE(w->Text1->hasFocus());
+        EXPECT_EQ(told([&] { (w->*c.button)->click(); }, {MsgAnswer::Yes, MsgAnswer::No}), QStringList({c.asked, c.done}));
+        EXPECT_EQ(leaving("A25100001"), "A25100001/王小明/一廠/辭職/2025-09-30/家中有事\n返鄉/2025/9");
+        EXPECT_EQ(flags("A25100001") + flags("A25100002"), "FFFFTTTT");
+        exec("update LYYgOutTable set YgTypeOut = '辭退'");  // the edit writes it back
+    }
 }
