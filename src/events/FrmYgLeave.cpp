@@ -103,14 +103,14 @@ QString FrmYgLeave::number() const
     return trimmedText(Text1);
 }
 
-db::RecordsetPtr FrmYgLeave::leavingRecord(const QString& id)
+db::RecordsetPtr FrmYgLeave::leavingRecord()
 {
-    return db::ExecuteSQL(QStringLiteral("select * from LYYgOutTable where YgId = ") + db::sqlText(id), msg);
+    return db::ExecuteSQL(QStringLiteral("select * from LYYgOutTable where YgId = ") + db::sqlText(number()), msg);
 }
 
 app::Refusal FrmYgLeave::leavingRecordIs(bool wanted, const QString& text, bool select)
 {
-    const db::RecordsetPtr found = leavingRecord(number());
+    const db::RecordsetPtr found = leavingRecord();
     if (!found) return app::queryFailed(msg);
     return (found->recordCount() > 0) == wanted ? app::Refusal() : app::refuse(text, Text1, select);
 }
@@ -211,7 +211,7 @@ void FrmYgLeave::cmdadd_Click()
     showTypedEmployee();
     if (const app::Refusal unknown = app::requireEmployee(number(), Text1)) return unknown();
     const QString name = Text2->text();
-    const db::RecordsetPtr found = leavingRecord(number());
+    const db::RecordsetPtr found = leavingRecord();
     if (!found) {
         app::queryErrorNotice(msg);  // nothing is added when the look-up itself failed
         return;
@@ -237,7 +237,7 @@ void FrmYgLeave::cmdEdit_Click()
     showTypedEmployee();
     if (const app::Refusal unknown = app::requireEmployee(number(), Text1)) return unknown();
     const QString name = Text2->text();
-    const db::RecordsetPtr found = leavingRecord(number());
+    const db::RecordsetPtr found = leavingRecord();
     if (!found) {
         app::queryErrorNotice(msg);
         return;

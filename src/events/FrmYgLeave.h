@@ -47,8 +47,8 @@ public:
 private:
     void buildLayout();
     QString number() const;
-    // The leaving record of a number, in a recordset of its own (null when the read failed).
-    db::RecordsetPtr leavingRecord(const QString& id);
+    // The typed number's leaving record, in a recordset of its own (null when the read failed).
+    db::RecordsetPtr leavingRecord();
     // Refuses with text (focus on the number box) unless the typed number has a leaving record
     // (wanted true) or has none (false); a failed read refuses with its own status.
     app::Refusal leavingRecordIs(bool wanted, const QString& text, bool select);

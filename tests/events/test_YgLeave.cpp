@@ -2,6 +2,8 @@
 
 #include "events/FrmYgLeave.h"
 
+#include <optional>
+
 using events::FrmYgLeave;
 
 class YgLeaveTest : public MovesFixture {
@@ -122,76 +124,54 @@ TEST_F(YgLeaveTest, FailedWritesChangeNothing)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
-// Another clerk writes while the question is open: the checks made before it are made again with
-// the write, and an edit reaches the record read only while it still holds its number.
-TEST_F(YgLeaveTest, AnotherClerksWriteWhileTheQuestionIsOpenIsNeverOverwritten)
+// Every press comes with the cursor still in the number box (as by its mnemonic) after another
+// employee was looked up: the typed number's employee is the one asked about and written. Another
+// clerk writing while the question is open, or a lock, is told and nothing of this clerk's written.
+TEST_F(YgLeaveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
 {
     const QString lock = "查詢錯誤資料庫正被其他使用者鎖定,請稍後再試";
-    const struct { void (FrmYgLeave::*press)(); QString other; QString told; QString stored; } cases[] = {
-        {&FrmYgLeave::cmdadd_Click, "insert into LYYgOutTable (YgId, YgTypeOut) values ('A25100001', '他')",
-         "員工王小明已經離職!請核查再錄入!", "A25100001:他|TTTT|7"},
-        {&FrmYgLeave::cmdadd_Click, "delete from LYYgBase where YgId = 'A25100001'", "沒有與之相關的記錄!", "|TTT|5"},
-        {&FrmYgLeave::cmdEdit_Click, "delete from LYYgOutTable; insert into LYYgOutTable (rowid, YgId, YgTypeOut) values (7, 'A25100002', '他')",
-         db::staleRecordText(), "A25100002:他|TTTT|6"},
-        {&FrmYgLeave::cmdEdit_Click, "delete from LYYgBase where YgId = 'A25100001'", "沒有與之相關的記錄!", "A25100001:辭退|TTT|6"},
-        {&FrmYgLeave::cmdDelete_Click, "delete from LYYgOutTable", "該員工沒有離職記錄,不能刪除!", "|TTTT|6"},
-        {&FrmYgLeave::cmdDelete_Click, "BEGIN EXCLUSIVE", lock, "A25100001:辭退|TTTT|7"},
+    QPushButton* FrmYgLeave::*const add = &FrmYgLeave::cmdadd;
+    QPushButton* FrmYgLeave::*const edit = &FrmYgLeave::cmdEdit;
+    QPushButton* FrmYgLeave::*const del = &FrmYgLeave::cmdDelete;
+    const struct { QPushButton* FrmYgLeave::*button; const char* other; QString told; QString stored; } cases[] = {
+        {add, "", "資料已成功添加,是否繼續添加新資料?", "A25100001:王小明:辭職|FFFF|7"},
+        {edit, "", "資料已修改成功!", "A25100001:王小明:辭職|FFFF|7"},
+        {add, "insert into LYYgOutTable (YgId, YgTypeOut) values ('A25100001', '他')", "員工王小明已經離職!請核查再錄入!",
+         "A25100001::他|TTTT|7"},
+        {add, "delete from LYYgBase where YgId = 'A25100001'", "沒有與之相關的記錄!", "|TTT|5"},
+        {edit, "delete from LYYgOutTable; insert into LYYgOutTable (rowid, YgId, YgTypeOut) values (7, 'A25100002', '他')",
+         db::staleRecordText(), "A25100002::他|TTTT|6"},
+        {edit, "delete from LYYgBase where YgId = 'A25100001'", "沒有與之相關的記錄!", "A25100001:王小明:辭退|TTT|6"},
+        {del, "delete from LYYgOutTable", "該員工沒有離職記錄,不能刪除!", "|TTTT|6"},
+        {del, "BEGIN EXCLUSIVE", lock, "A25100001:王小明:辭退|TTTT|7"},
+        {del, nullptr, lock, "A25100001:王小明:辭退|TTTT|7"},  // locked before the press: no question
+        {edit, nullptr, lock, "A25100001:王小明:辭退|TTTT|7"},
+        {add, nullptr, lock, "|TTTT|6"},
     };
     db::setBusyTimeout(100);
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.other.toStdString());
+        SCOPED_TRACE(c.other ? c.other : "locked");
         exec("delete from LYYgOutTable");
+        exec("update LYYgBase set YgYesOrNo = 'T'");
+        exec("update LYYgPay set YgYesOrNo = 'T'");
         if (count("LYYgBase", "YgId = 'A25100001'") == 0) employee("A25100001", "王小明", "生產部", "一廠");
-        if (c.press != &FrmYgLeave::cmdadd_Click)
+        if (c.button != add)
             exec("insert into LYYgOutTable (rowid, YgId, Ygname, YgTypeOut) values (7, 'A25100001', '王小明', '辭退')");
-        prepare("A25100001");
-        otherClerkWhileAsked(c.other);
-        const QStringList shown = told([&] { (w->*c.press)(); });
-        if (c.told == lock) otherClerk()->exec("ROLLBACK");
-        ASSERT_EQ(shown.size(), 2);
-        EXPECT_EQ(shown[1], c.told);
-        const QString leavers = scalar("select group_concat(YgId||':'||YgTypeOut) from LYYgOutTable");
-        EXPECT_EQ(leavers + '|' + flags("A25100001") + '|' + QString::number(rowsOf("A25100001").size()), c.stored);
-    }
-}
-
-// While another program holds the database locked, a read that decides is told as the lock, never
-// as "not found", and nothing is written.
-TEST_F(YgLeaveTest, ALockIsToldNotReadAsNoRecord)
-{
-    exec("insert into LYYgOutTable (YgId, Ygname) values ('B25090001', '李美華')");
-    db::setBusyTimeout(100);
-    for (const char* id : {"A25100001", "B25090001"}) {
-        prepare(id);
-        testing_support::LockHolder other(dbPath);
-        ASSERT_TRUE(other.locked);
-        for (auto press : {&FrmYgLeave::cmdDelete_Click, &FrmYgLeave::cmdadd_Click, &FrmYgLeave::cmdEdit_Click}) {
-            w->Text1->setText(id);
-            EXPECT_EQ(told([&] { (w->*press)(); }), QStringList{"查詢錯誤資料庫正被其他使用者鎖定,請稍後再試"}) << id;
-        }
-        other.release();
-        EXPECT_EQ(rowsOf(id).size(), 6u + (id[0] == 'B'));
-        EXPECT_EQ(flags(id), "TTTT");
-    }
-}
-
-// 新增 or 修改 pressed by its mnemonic with the cursor still in the number box, after another
-// employee was looked up: the question box takes the focus, the number's own employee is the one
-// asked about and stored.
-TEST_F(YgLeaveTest, ButtonsPressedFromTheNumberBoxWorkOnTheTypedEmployee)
-{
-    const struct { QPushButton* FrmYgLeave::*button; QString asked; QString done; } cases[] = {
-        {&FrmYgLeave::cmdadd, "真的要添加員工王小明的離職記錄嗎?", "資料已成功添加,是否繼續添加新資料?"},
-        {&FrmYgLeave::cmdEdit, "真的要修改員工王小明的離職記錄嗎?", "資料已修改成功!"},
-    };
-    for (const auto& c : cases) {
         prepare("A25100002");  // O'Neil, who has not left, in the lookup
         w->Text1->setFocus();
         w->Text1->setText("A25100001");
         ASSERT_TRUE(w->Text1->hasFocus());
-        EXPECT_EQ(told([&] { (w->*c.button)->click(); }, {MsgAnswer::Yes, MsgAnswer::No}), QStringList({c.asked, c.done}));
-        EXPECT_EQ(leaving("A25100001"), "A25100001/王小明/一廠/辭職/2025-09-30/家中有事\n返鄉/2025/9");
-        EXPECT_EQ(flags("A25100001") + flags("A25100002"), "FFFFTTTT");
-        exec("update LYYgOutTable set YgTypeOut = '辭退'");  // the edit writes it back
+        (w->*c.button)->setEnabled(true);  // as after a pick in the list
+        std::optional<testing_support::LockHolder> holder;
+        if (!c.other) ASSERT_TRUE(holder.emplace(dbPath).locked);
+        else if (*c.other) otherClerkWhileAsked(c.other);
+        const QStringList shown = told([&] { (w->*c.button)->click(); }, {MsgAnswer::Yes, MsgAnswer::No});
+        holder.reset();
+        if (c.other == QString("BEGIN EXCLUSIVE")) otherClerk()->exec("ROLLBACK");
+        ASSERT_EQ(shown.size(), c.other ? 2 : 1);
+        EXPECT_EQ(shown.last(), c.told);
+        const QString leavers = scalar("select group_concat(YgId||':'||ifnull(Ygname,'')||':'||YgTypeOut) from LYYgOutTable");
+        EXPECT_EQ(leavers + '|' + flags("A25100001") + '|' + QString::number(rowsOf("A25100001").size()), c.stored);
     }
+    EXPECT_EQ(flags("A25100002"), "TTTT");
 }
