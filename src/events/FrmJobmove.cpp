@@ -179,6 +179,14 @@ bool FrmJobmove::GongNum()
     return true;
 }
 
+app::Refusal FrmJobmove::newNumberFree(const QString& newId)
+{
+    bool readFailed = false;
+    if (!employees::employeeNumberInUse(newId, &readFailed)) return app::Refusal();
+    if (readFailed) return app::queryFailed(db::lastFailureStatus());
+    return app::refuse(QStringLiteral("調動后工號") + newId + QStringLiteral("已被使用,請核查!"));
+}
+
 void FrmJobmove::cmdYes_Click()
 {
     const struct {
@@ -194,12 +202,10 @@ void FrmJobmove::cmdYes_Click()
     }
     // a number typed since the last lookup (and not yet left) shows its own employee first
     if (oldNumber() != m_lookedUp) Text1_LostFocus();
-    if (!db::hasRows(firstRow(QStringLiteral("select * from LYYgBase where YgId =") + db::sqlText(oldNumber())))) {
-        app::notice(QStringLiteral("沒有與之相關的記錄!"));
-        Text1->setFocus(Qt::OtherFocusReason);
-        return;
-    }
+    if (const app::Refusal unknown = app::requireEmployee(oldNumber(), Text1)) return unknown();
     if (!GongNum()) {
+        // a read that failed is told as such, not as a unit without numbers
+        if (db::lastCallFailed()) return app::queryErrorNotice(db::lastFailureStatus());
         app::notice(QStringLiteral("無法產生調動后工號!"));
         DataCombo4->setFocus(Qt::OtherFocusReason);
         return;
@@ -235,29 +241,23 @@ void FrmJobmove::saveTransfer()
             if (!row.setField(v.first, v.second)) return false;
         return row.update();
     };
-    bool taken = false;
-    QString status;
-    const bool ok = db::runInTransaction(
+    // Made again after the answer, in the write's transaction: the employee may have been
+    // renumbered or removed, and the new number taken, by another clerk meanwhile.
+    const bool ok = writeChecked(
         [&] {
-            // tested inside the unit of work, so that no one takes the number before it is written
-            bool readFailed = false;
-            if (employees::employeeNumberInUse(newId, &readFailed)) {
-                taken = !readFailed;
-                return false;
-            }
-            runSql(QStringLiteral("select * from LYYgJobMove where YgId =") + db::sqlText(oldId));
-            const db::RecordsetPtr person = firstRow(QStringLiteral("select * from LYYgBase where YgId =") + db::sqlText(oldId));
-            if (!rs || !db::hasRows(person)) return false;
-            if (rs->recordCount() > 0) rs->moveFirst();
-            else rs->addNew();
-            return assign(*rs, transfer) && assign(*person, employee);
+            if (app::Refusal r = app::requireEmployee(oldId, Text1)) return r;
+            return newNumberFree(newId);
         },
-        &status);
-    if (taken) {
-        app::notice(QStringLiteral("調動后工號") + newId + QStringLiteral("已被使用,請核查!"));
-        return;
-    }
-    if (!reportWrite(ok, status)) return;
+        [&] {
+            QString status;
+            const db::RecordsetPtr row = db::ExecuteSQL(QStringLiteral("select * from LYYgJobMove where YgId =") + db::sqlText(oldId), status);
+            const db::RecordsetPtr person = firstRow(QStringLiteral("select * from LYYgBase where YgId =") + db::sqlText(oldId));
+            if (!row || !db::hasRows(person)) return false;
+            if (row->recordCount() > 0) row->moveFirst();
+            else row->addNew();
+            return assign(*row, transfer) && assign(*person, employee);
+        });
+    if (!ok) return;
     listTransfers();
     if (app::ask(QStringLiteral("記錄已成功添加,是否繼續添加記錄?"))) cmdp_Click();
 }
@@ -265,10 +265,12 @@ void FrmJobmove::saveTransfer()
 void FrmJobmove::cmdDelete_Click()
 {
     if (!app::ask(QStringLiteral("真的要刪除記錄嗎?"))) return;
-    runSql(QStringLiteral("select * from LYYgJobMove where YgId =") + db::sqlText(oldNumber()));
-    if (!db::hasRows(rs)) return;
-    rs->moveFirst();
-    if (!reportWrite(rs->deleteCurrent(), rs->lastError())) return;
+    QString status;
+    const db::RecordsetPtr row = db::ExecuteSQL(QStringLiteral("select * from LYYgJobMove where YgId =") + db::sqlText(oldNumber()), status);
+    if (!row) return app::queryErrorNotice(status);
+    if (row->recordCount() == 0) return;
+    row->moveFirst();
+    if (!reportWrite(row->deleteCurrent(), row->lastError())) return;
     app::notice(QStringLiteral("資料已成功刪除!"));
     cmdp_Click();
     listTransfers();
@@ -291,7 +293,8 @@ void FrmJobmove::fillFromTransfer()
 void FrmJobmove::Command1_Click()
 {
     clearBoxes(false);
-    runSql(QStringLiteral("select * from LYYgJobMove where YgId=") + db::sqlText(trimmedText(Text7)));
+    if (!runSql(QStringLiteral("select * from LYYgJobMove where YgId=") + db::sqlText(trimmedText(Text7))))
+        return app::queryErrorNotice(msg);  // a failed search is no "not found"
     if (db::hasRows(rs)) {
         fillFromTransfer();
         return;

@@ -66,6 +66,8 @@ private:
     // The boxes from the first row of a transfer query in rs.
     void fillFromTransfer();
     void listTransfers();
+    // Refuses a new number that stands in any number table (or whose read failed).
+    app::Refusal newNumberFree(const QString& newId);
     // Stores the transfer row and renumbers the employee as one unit of work.
     void saveTransfer();
 

@@ -5,6 +5,7 @@
 #include "app/Platform.h"
 #include "app/YearMonthPickers.h"
 #include "data/Database.h"
+#include "data/ExecuteSQL.h"
 #include "data/SettingsStore.h"
 #include "data/SqlText.h"
 
@@ -102,9 +103,16 @@ QString FrmYgLeave::number() const
     return trimmedText(Text1);
 }
 
-void FrmYgLeave::leavingRecord()
+db::RecordsetPtr FrmYgLeave::leavingRecord()
 {
-    runSql(QStringLiteral("select * from LYYgOutTable where YgId = '") + db::sqlQuote(number()) + QStringLiteral("'"));
+    return db::ExecuteSQL(QStringLiteral("select * from LYYgOutTable where YgId = ") + db::sqlText(number()), msg);
+}
+
+app::Refusal FrmYgLeave::leavingRecordIs(bool wanted, const QString& text, bool select)
+{
+    const db::RecordsetPtr found = leavingRecord();
+    if (!found) return app::queryFailed(msg);
+    return (found->recordCount() > 0) == wanted ? app::Refusal() : app::refuse(text, Text1, select);
 }
 
 void FrmYgLeave::listLeavers()
@@ -127,21 +135,24 @@ void FrmYgLeave::cmdp_Click()
     Text3->clear();
     DataCombo1->setEditText(QString());
     Text4->clear();
+    m_shown.clear();
 }
 
 void FrmYgLeave::Text1_Validate()
 {
     runSql(QStringLiteral("select * from LYYgBase where YgId = '") + db::sqlQuote(number()) + QStringLiteral("'"));
     if (!db::hasRows(rs)) {
-        // no stale name or unit may be stored under this number
+        // no stale name or unit may be stored under this number (nor when the read failed)
         Text2->clear();
         Text3->clear();
+        m_shown.clear();
         return;
     }
     rs->moveFirst();
     Text1->setText(rs->field(QStringLiteral("YgId")));
     Text2->setText(rs->field(QStringLiteral("Ygname")));
     Text3->setText(rs->field(QStringLiteral("Ygunit")));
+    m_shown = number();
     cmdadd->setEnabled(true);
     cmdEdit->setEnabled(true);
 }
@@ -160,11 +171,19 @@ void FrmYgLeave::DataList1_Click()
         DataCombo1->setEditText(rs->field(QStringLiteral("YgTypeOut")));
         setDateText(DTPicker1, rs->field(QStringLiteral("YgDataOut")));
         Text4->setPlainText(rs->field(QStringLiteral("ygpayyesno")));
+        m_shown = number();
     }
     for (QPushButton* b : {cmdadd, cmdEdit, cmdDelete}) b->setEnabled(true);
 }
 
-bool FrmYgLeave::writeAndMark(bool adding)
+// A number typed since the last lookup (the cursor still in its box) shows its own employee
+// before a handler asks about him or writes his name.
+void FrmYgLeave::showTypedEmployee()
+{
+    if (number() != m_shown) Text1_Validate();
+}
+
+bool FrmYgLeave::writeAndMark(const db::RecordsetPtr& row, bool adding)
 {
     const QDate date = DTPicker1->date();
     const QList<QPair<QString, QString>> values = {
@@ -178,36 +197,35 @@ bool FrmYgLeave::writeAndMark(bool adding)
         {QStringLiteral("Ygmonth"), app::monthText(date)},
     };
     const QString id = db::sqlText(number());
-    QString status;
-    const bool ok = db::runInTransaction(
-        [&] {
-            if (adding) rs->addNew();
-            else rs->moveFirst();
-            for (const auto& v : values)
-                if (!rs->setField(v.first, v.second)) return false;
-            return rs->update() && db::runStatement(QStringLiteral("update LYYgBase set YgYesOrNo = 'F' where YgId = ") + id)
-                   && db::runStatement(QStringLiteral("update LYYgPay set YgYesOrNo = 'F' where YgId = ") + id);
-        },
-        &status);
-    return reportWrite(ok, status);
+    if (adding) row->addNew();
+    else row->moveFirst();
+    for (const auto& v : values)
+        if (!row->setField(v.first, v.second)) return false;
+    return row->update() && db::runStatement(QStringLiteral("update LYYgBase set YgYesOrNo = 'F' where YgId = ") + id)
+           && db::runStatement(QStringLiteral("update LYYgPay set YgYesOrNo = 'F' where YgId = ") + id);
 }
 
 void FrmYgLeave::cmdadd_Click()
 {
     if (!requireNumber()) return;
+    showTypedEmployee();
+    if (const app::Refusal unknown = app::requireEmployee(number(), Text1)) return unknown();
     const QString name = Text2->text();
-    leavingRecord();
-    if (!rs) {
-        reportWrite(false);  // nothing is added when the look-up itself failed
+    const db::RecordsetPtr found = leavingRecord();
+    if (!found) {
+        app::queryErrorNotice(msg);  // nothing is added when the look-up itself failed
         return;
     }
     if (!app::ask(QStringLiteral("真的要添加員工") + name + QStringLiteral("的離職記錄嗎?"))) return;
-    if (db::hasRows(rs)) {
-        app::notice(QStringLiteral("員工") + name + QStringLiteral("已經離職!請核查再錄入!"));
-        SelectAllText(Text1);
-        return;
-    }
-    if (!writeAndMark(true)) return;
+    // a leaving record found before the question, or stored by another clerk while it was open
+    const QString gone = QStringLiteral("員工") + name + QStringLiteral("已經離職!請核查再錄入!");
+    const bool ok = writeChecked(
+        [&] {
+            if (app::Refusal r = app::requireEmployee(number(), Text1)) return r;
+            return leavingRecordIs(false, gone, true);
+        },
+        [&] { return writeAndMark(found, true); });
+    if (!ok) return;
     listLeavers();
     if (app::ask(QStringLiteral("資料已成功添加,是否繼續添加新資料?"))) cmdp_Click();
     cmdadd->setEnabled(false);
@@ -216,11 +234,19 @@ void FrmYgLeave::cmdadd_Click()
 void FrmYgLeave::cmdEdit_Click()
 {
     if (!requireNumber()) return;
+    showTypedEmployee();
+    if (const app::Refusal unknown = app::requireEmployee(number(), Text1)) return unknown();
     const QString name = Text2->text();
-    leavingRecord();
+    const db::RecordsetPtr found = leavingRecord();
+    if (!found) {
+        app::queryErrorNotice(msg);
+        return;
+    }
     if (!app::ask(QStringLiteral("真的要修改員工") + name + QStringLiteral("的離職記錄嗎?"))) return;
-    if (!db::hasRows(rs)) return;
-    if (!writeAndMark(false)) return;
+    if (found->recordCount() == 0) return;
+    // the record read is written only while it still holds its number
+    if (!writeChecked([&] { return app::requireEmployee(number(), Text1); }, [&] { return writeAndMark(found, false); }))
+        return;
     app::notice(QStringLiteral("資料已修改成功!"));
     cmdEdit->setEnabled(false);
 }
@@ -229,31 +255,24 @@ void FrmYgLeave::cmdDelete_Click()
 {
     if (!requireNumber()) return;
     // only an employee registered as gone can be removed
-    leavingRecord();
-    if (!db::hasRows(rs)) {
-        app::notice(QStringLiteral("該員工沒有離職記錄,不能刪除!"));
-        Text1->setFocus(Qt::OtherFocusReason);
-        return;
-    }
+    const QString none = QStringLiteral("該員工沒有離職記錄,不能刪除!");
+    showTypedEmployee();
+    if (const app::Refusal refused = leavingRecordIs(true, none, false)) return refused();
     const QString name = Text2->text();
     if (!app::ask(QStringLiteral("真的要刪除離職員工") + name + QStringLiteral("的資料嗎?,如果選擇<是>,員工") + name
                   + QStringLiteral("的所有資料將被刪除")))
         return;
     const QString id = db::sqlText(number());
-    QString status;
-    bool ok;
-    {
-        app::BusyPointer busy;
-        ok = db::runInTransaction(
-            [&] {
-                for (const char* table : kPurgeTables)
-                    if (!db::runStatement(QStringLiteral("delete from %1 where YgId = %2").arg(QString::fromLatin1(table), id)))
-                        return false;
-                return true;
-            },
-            &status);
-    }
-    if (!reportWrite(ok, status)) return;
+    const bool ok = writeChecked([&] { return leavingRecordIs(true, none, false); },
+                                 [&] {
+                                     app::BusyPointer busy;
+                                     for (const char* table : kPurgeTables)
+                                         if (!db::runStatement(QStringLiteral("delete from %1 where YgId = %2")
+                                                                   .arg(QString::fromLatin1(table), id)))
+                                             return false;
+                                     return true;
+                                 });
+    if (!ok) return;
     app::notice(QStringLiteral("資料已成功刪除!"));
     cmdp_Click();
     listLeavers();

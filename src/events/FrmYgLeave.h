@@ -47,13 +47,19 @@ public:
 private:
     void buildLayout();
     QString number() const;
-    // The leaving record of the number in the boxes, into rs.
-    void leavingRecord();
+    // The typed number's leaving record, in a recordset of its own (null when the read failed).
+    db::RecordsetPtr leavingRecord();
+    // Refuses with text (focus on the number box) unless the typed number has a leaving record
+    // (wanted true) or has none (false); a failed read refuses with its own status.
+    app::Refusal leavingRecordIs(bool wanted, const QString& text, bool select);
     // False (with the notice and the focus on the number box) when no number was typed.
     bool requireNumber();
-    // Writes the record (a new row, or rs's first row) and marks the employee, in one unit.
-    bool writeAndMark(bool adding);
+    void showTypedEmployee();
+    // Writes the record (a new row, or row's first) and marks the employee and his wage rows.
+    bool writeAndMark(const db::RecordsetPtr& row, bool adding);
     void listLeavers();
+
+    QString m_shown;  // the number whose employee the name and unit boxes show
 };
 
 }  // namespace events

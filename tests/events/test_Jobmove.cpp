@@ -2,6 +2,8 @@
 
 #include "events/FrmJobmove.h"
 
+#include <optional>
+
 using events::FrmJobmove;
 
 class JobmoveTest : public MovesFixture {
@@ -117,22 +119,46 @@ TEST_F(JobmoveTest, RefusedConfirms)
     }
 }
 
-// A number taken after it was made (here while the question is open) is refused at the write.
-TEST_F(JobmoveTest, NumberTakenBeforeTheWriteIsRefused)
+// Every press comes with the cursor still in the old-number box (as by its mnemonic) after another
+// employee was looked up: the typed number's employee is the one asked about. Another clerk writing
+// while the question is open, or a lock, is told (never read as "not found") and nothing written.
+TEST_F(JobmoveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
 {
-    struct TakingSink : testing_support::MessageRecorder {
-        app::MsgAnswer show(app::MsgIcon i, const QString& title, const QString& text, app::MsgButtons b) override
-        {
-            QString status;
-            db::ExecuteSQL("insert into LYYgPay (YgId) values ('b25100001')", status);
-            return MessageRecorder::show(i, title, text, b);
-        }
-    } sink;
-    app::setMessageSink(&sink);
-    prepare("A25100001");
-    w->cmdYes_Click();
-    EXPECT_EQ(sink.texts(), QStringList({"真的要修改員工王小明的資料嗎?", "調動后工號B25100001已被使用,請核查!"}));
-    EXPECT_EQ(count("LYYgJobMove") + count("LYYgBase", "YgId = 'A25100001'"), 1);
+    const QString lock = "查詢錯誤資料庫正被其他使用者鎖定,請稍後再試", asked = "真的要修改員工王小明的資料嗎?";
+    const QString kept = "A25100001,A25100002,B25090001|X1";
+    const struct { void (FrmJobmove::*press)(); const char* other; QStringList told; QString stored; } cases[] = {
+        {&FrmJobmove::cmdYes_Click, "", {asked, "記錄已成功添加,是否繼續添加記錄?"}, "B25100001,A25100002,B25090001|B25100001"},
+        {&FrmJobmove::cmdYes_Click, "insert into LYYgPay (YgId) values ('b25100001')", {asked, "調動后工號B25100001已被使用,請核查!"}, kept},
+        {&FrmJobmove::cmdYes_Click, "update LYYgBase set YgId = 'A25109999' where YgId = 'A25100001'", {asked, "沒有與之相關的記錄!"},
+         "A25109999,A25100002,B25090001|X1"},
+        {&FrmJobmove::cmdYes_Click, "BEGIN EXCLUSIVE", {asked, lock}, kept},
+        {&FrmJobmove::cmdYes_Click, nullptr, {lock}, kept},  // locked before the press
+        {&FrmJobmove::cmdDelete_Click, nullptr, {"真的要刪除記錄嗎?", lock}, kept},
+        {&FrmJobmove::Command1_Click, nullptr, {lock}, kept},
+    };
+    exec("insert into LYYgJobMove (YgId, YgIdS) values ('A25100001', 'X1')");
+    db::setBusyTimeout(100);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.told.join(" / ").toStdString());
+        exec("update LYYgBase set YgId = 'A25100001' where YgId in ('A25109999', 'B25100001')");
+        exec("update LYYgJobMove set YgIdS = 'X1'");
+        exec("delete from LYYgPay where YgId = 'b25100001'");
+        prepare("A25100002");
+        w->Text7->setText("A25100001");
+        w->Text1->setFocus();
+        w->Text1->setText("A25100001");
+        ASSERT_TRUE(w->Text1->hasFocus());
+        std::optional<testing_support::LockHolder> holder;
+        if (!c.other) ASSERT_TRUE(holder.emplace(dbPath).locked);
+        else if (*c.other) otherClerkWhileAsked(c.other);
+        EXPECT_EQ(told([&] { (w->*c.press)(); }), c.told);
+        holder.reset();
+        if (c.other == QString("BEGIN EXCLUSIVE")) otherClerk()->exec("ROLLBACK");
+        EXPECT_EQ(scalar("select group_concat(YgId) from (select YgId from LYYgBase order by rowid)") + '|'
+                      + scalar("select group_concat(YgIdS) from LYYgJobMove"),
+                  c.stored);
+    }
+    EXPECT_EQ(transfer("A25100001").section('/', 0, 1), "A25100001/王小明");
 }
 
 // A write failing at either step leaves both tables as they were, and no success is claimed.

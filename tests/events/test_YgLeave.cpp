@@ -2,6 +2,8 @@
 
 #include "events/FrmYgLeave.h"
 
+#include <optional>
+
 using events::FrmYgLeave;
 
 class YgLeaveTest : public MovesFixture {
@@ -94,11 +96,14 @@ TEST_F(YgLeaveTest, RefusedWithoutNumberOrLeavingRecord)
         {" ", &FrmYgLeave::cmdDelete_Click, "請輸入工號!"},
         {"A25100001", &FrmYgLeave::cmdDelete_Click, "該員工沒有離職記錄,不能刪除!"},  // still employed
         {"A2510'0001", &FrmYgLeave::cmdDelete_Click, "該員工沒有離職記錄,不能刪除!"},
+        {"Z999", &FrmYgLeave::cmdadd_Click, "沒有與之相關的記錄!"},  // no register row, though a leaving one
+        {"Z999", &FrmYgLeave::cmdEdit_Click, "沒有與之相關的記錄!"},
     };
-    exec("insert into LYYgOutTable (YgId) values ('')");
+    exec("insert into LYYgOutTable (YgId) values (''), ('Z999')");
     for (const auto& c : cases) {
         w->Text1->setText(c.typed);
         expectRefused([&] { (w->*c.press)(); }, c.message, w->Text1);
+        if (QString(c.typed) == "Z999") EXPECT_EQ(w->Text1->selectedText(), "Z999");
     }
     prepare("A25100001");
     w->Text1->setText("Z-404");
@@ -117,4 +122,56 @@ TEST_F(YgLeaveTest, FailedWritesChangeNothing)
     expectFailureChangesNothing("update LYYgBase", [&] { w->cmdEdit_Click(); });
     expectFailureChangesNothing("delete from LYYgotherCost", [&] { w->cmdDelete_Click(); });
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// Every press comes with the cursor still in the number box (as by its mnemonic) after another
+// employee was looked up: the typed number's employee is the one asked about and written. Another
+// clerk writing while the question is open, or a lock, is told and nothing of this clerk's written.
+TEST_F(YgLeaveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
+{
+    const QString lock = "查詢錯誤資料庫正被其他使用者鎖定,請稍後再試";
+    QPushButton* FrmYgLeave::*const add = &FrmYgLeave::cmdadd;
+    QPushButton* FrmYgLeave::*const edit = &FrmYgLeave::cmdEdit;
+    QPushButton* FrmYgLeave::*const del = &FrmYgLeave::cmdDelete;
+    const struct { QPushButton* FrmYgLeave::*button; const char* other; QString told; QString stored; } cases[] = {
+        {add, "", "資料已成功添加,是否繼續添加新資料?", "A25100001:王小明:辭職|FFFF|7"},
+        {edit, "", "資料已修改成功!", "A25100001:王小明:辭職|FFFF|7"},
+        {add, "insert into LYYgOutTable (YgId, YgTypeOut) values ('A25100001', '他')", "員工王小明已經離職!請核查再錄入!",
+         "A25100001::他|TTTT|7"},
+        {add, "delete from LYYgBase where YgId = 'A25100001'", "沒有與之相關的記錄!", "|TTT|5"},
+        {edit, "delete from LYYgOutTable; insert into LYYgOutTable (rowid, YgId, YgTypeOut) values (7, 'A25100002', '他')",
+         db::staleRecordText(), "A25100002::他|TTTT|6"},
+        {edit, "delete from LYYgBase where YgId = 'A25100001'", "沒有與之相關的記錄!", "A25100001:王小明:辭退|TTT|6"},
+        {del, "delete from LYYgOutTable", "該員工沒有離職記錄,不能刪除!", "|TTTT|6"},
+        {del, "BEGIN EXCLUSIVE", lock, "A25100001:王小明:辭退|TTTT|7"},
+        {del, nullptr, lock, "A25100001:王小明:辭退|TTTT|7"},  // locked before the press: no question
+        {edit, nullptr, lock, "A25100001:王小明:辭退|TTTT|7"},
+        {add, nullptr, lock, "|TTTT|6"},
+    };
+    db::setBusyTimeout(100);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.other ? c.other : "locked");
+        exec("delete from LYYgOutTable");
+        exec("update LYYgBase set YgYesOrNo = 'T'");
+        exec("update LYYgPay set YgYesOrNo = 'T'");
+        if (count("LYYgBase", "YgId = 'A25100001'") == 0) employee("A25100001", "王小明", "生產部", "一廠");
+        if (c.button != add)
+            exec("insert into LYYgOutTable (rowid, YgId, Ygname, YgTypeOut) values (7, 'A25100001', '王小明', '辭退')");
+        prepare("A25100002");  // O'Neil, who has not left, in the lookup
+        w->Text1->setFocus();
+        w->Text1->setText("A25100001");
+        ASSERT_TRUE(w->Text1->hasFocus());
+        (w->*c.button)->setEnabled(true);  // as after a pick in the list
+        std::optional<testing_support::LockHolder> holder;
+        if (!c.other) ASSERT_TRUE(holder.emplace(dbPath).locked);
+        else if (*c.other) otherClerkWhileAsked(c.other);
+        const QStringList shown = told([&] { (w->*c.button)->click(); }, {MsgAnswer::Yes, MsgAnswer::No});
+        holder.reset();
+        if (c.other == QString("BEGIN EXCLUSIVE")) otherClerk()->exec("ROLLBACK");
+        ASSERT_EQ(shown.size(), c.other ? 2 : 1);
+        EXPECT_EQ(shown.last(), c.told);
+        const QString leavers = scalar("select group_concat(YgId||':'||ifnull(Ygname,'')||':'||YgTypeOut) from LYYgOutTable");
+        EXPECT_EQ(leavers + '|' + flags("A25100001") + '|' + QString::number(rowsOf("A25100001").size()), c.stored);
+    }
+    EXPECT_EQ(flags("A25100002"), "TTTT");
 }
