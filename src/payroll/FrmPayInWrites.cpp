@@ -1,6 +1,7 @@
 #include "FrmPayIn.h"
 
 #include "WageRecord.h"
+#include "app/Checks.h"
 #include "app/Platform.h"
 #include "data/SqlText.h"
 
@@ -78,40 +79,58 @@ void FrmPayIn::cmdadd_Click()
     const db::RecordsetPtr employee = checkAndCalculate(true);
     if (!employee) return;
     const QString number = DataCombo1->currentText().trimmed();
-    runSql(wageRowQuery(number, year(), month()));
-    if (!app::ask(QStringLiteral("真的要添加員工") + text(2)->text() + QStringLiteral("在") + year() + QStringLiteral("年") + month()
+    const QString y = year(), m = month();
+    const db::RecordsetPtr found = runSql(wageRowQuery(number, y, m));
+    if (!app::ask(QStringLiteral("真的要添加員工") + text(2)->text() + QStringLiteral("在") + y + QStringLiteral("年") + m
                   + QStringLiteral("月的記錄嗎?")))
         return;
-    if (!rs) {
+    if (!found) {
         reportWrite(false, msg);
         return;
     }
-    if (rs->recordCount() > 0) {
-        app::msgBox(app::MsgIcon::Critical, QStringLiteral("提示"),
-                    QStringLiteral("員工") + text(2)->text().trimmed() + QStringLiteral("在") + year() + QStringLiteral("年") + month()
-                        + QStringLiteral("月的資料已經錄入,請核查"));
-        SelectAllText(DataCombo1);
-        return;
-    }
-    rs->addNew();
-    if (!reportWrite(writeWage(*rs, rowFields(*employee)), rs->lastError())) return;
+    // The month's row is looked for again with the write: another clerk may have stored it while
+    // the question was open.
+    const QString name = text(2)->text().trimmed();
+    const bool ok = writeChecked(
+        [&]() -> app::Refusal {
+            if (app::Refusal unknown = app::requireEmployee(number, DataCombo1)) return unknown;
+            QString status;
+            const int rows = db::CountSQL(wageRowQuery(number, y, m), status);
+            if (rows < 0) return app::queryFailed(status);
+            if (rows == 0) return {};
+            return [this, name, y, m] {
+                app::msgBox(app::MsgIcon::Critical, QStringLiteral("提示"),
+                            QStringLiteral("員工") + name + QStringLiteral("在") + y + QStringLiteral("年") + m
+                                + QStringLiteral("月的資料已經錄入,請核查"));
+                SelectAllText(DataCombo1);
+            };
+        },
+        [&] {
+            found->addNew();
+            return writeWage(*found, rowFields(*employee));
+        });
+    if (!ok) return;
     showTree(requeryGrid());
     CountAll();
     if (app::ask(QStringLiteral("資料已成功保存!是否繼續錄入新資料"))) cmdp_Click();
 }
 
+// The month's row of the number shown, as read before the question: it is written only while it
+// still is that employee's row of that month.
 void FrmPayIn::cmdEdit_Click()
 {
     const db::RecordsetPtr employee = checkAndCalculate(false);
     if (!employee) return;
-    runSql(wageRowQuery(DataCombo1->currentText().trimmed(), year(), month()));
+    const QString number = DataCombo1->currentText().trimmed();
+    const db::RecordsetPtr found = runSql(wageRowQuery(number, year(), month()));
     if (app::ask(QStringLiteral("真的要修改員工") + text(2)->text() + QStringLiteral("在") + year() + QStringLiteral("年") + month()
                  + QStringLiteral("月的記錄嗎?"))) {
-        if (!rs) {
+        if (!found) {
             reportWrite(false, msg);
-        } else if (rs->recordCount() > 0) {
-            rs->moveFirst();
-            if (reportWrite(writeWage(*rs, rowFields(*employee)), rs->lastError())) {
+        } else if (found->recordCount() > 0) {
+            found->moveFirst();
+            if (writeChecked([&] { return app::requireEmployee(number, DataCombo1); },
+                             [&] { return writeWage(*found, rowFields(*employee)); })) {
                 requeryGrid();
                 app::msgBox(app::MsgIcon::Information, QStringLiteral("詢問"), QStringLiteral("資料已成功修改!"));
             }
@@ -122,14 +141,17 @@ void FrmPayIn::cmdEdit_Click()
 
 void FrmPayIn::cmdDelete_Click()
 {
-    runSql(QStringLiteral("select * from LYYgPay where Ygyear ='") + q(year()) + QStringLiteral("' and Ygmonth ='") + q(month())
-           + QStringLiteral("'and YgId ='") + q(DataCombo1->currentText().trimmed()) + QStringLiteral("'"));
-    if (db::hasRows(rs)) {
-        rs->moveFirst();
+    const db::RecordsetPtr found =
+        runSql(QStringLiteral("select * from LYYgPay where Ygyear ='") + q(year()) + QStringLiteral("' and Ygmonth ='") + q(month())
+               + QStringLiteral("'and YgId ='") + q(DataCombo1->currentText().trimmed()) + QStringLiteral("'"));
+    if (!found) {
+        reportWrite(false, msg);
+    } else if (found->recordCount() > 0) {
+        found->moveFirst();
         // The question names the stored row's own employee, whatever the name box shows.
-        if (app::ask(QStringLiteral("真的要刪除員工") + rs->field(QStringLiteral("Ygname")).trimmed() + QStringLiteral("在")
+        if (app::ask(QStringLiteral("真的要刪除員工") + found->field(QStringLiteral("Ygname")).trimmed() + QStringLiteral("在")
                      + Combo3->currentText() + QStringLiteral("年") + Combo4->currentText() + QStringLiteral("的記錄嗎?"))
-            && reportWrite(rs->deleteCurrent(), rs->lastError())) {
+            && reportWrite(found->deleteCurrent(), found->lastError())) {
             requeryGrid();
             app::notice(QStringLiteral("記錄已成功刪除!"));
             cmdp_Click();

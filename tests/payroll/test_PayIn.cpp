@@ -181,3 +181,45 @@ TEST_F(PayInTest, SearchMonthChangeOptionsAndEnterKeys)
     EXPECT_TRUE(w->cmdadd->hasFocus());
     EXPECT_EQ(count("LYYgPay"), 3);
 }
+
+// Another clerk writes the same month's row while the question is open: it is stored once, and an
+// edit or delete never reaches a row that is no longer the one read.
+TEST_F(PayInTest, AnotherClerksWriteWhileTheQuestionIsOpenIsNeverOverwritten)
+{
+    const QString sameRow = "insert into LYYgPay (YgId, Ygname, Ygyear, Ygmonth, Ygmustpay) values ('A24010001', '李四', '2025', '10', 1)";
+    const QString takeRow = "delete from LYYgPay where YgId = 'A24010001'; insert into LYYgPay (rowid, YgId, Ygname, Ygyear, "
+                            "Ygmonth, Ygmustpay) values (1, 'B24010001', '陳五', '2025', '10', 7)";
+    const struct { const char* act; QString other; QString told; const char* stored; } cases[] = {
+        {"add", sameRow, "員工李四在2025年10月的資料已經錄入,請核查", "A24010001:1.0"},
+        {"add", "delete from LYYgBase where YgId = 'A24010001'", "沒有與之相關的記錄!", ""},
+        {"add", "BEGIN EXCLUSIVE", "查詢錯誤資料庫正被其他使用者鎖定,請稍後再試", ""},
+        {"edit", takeRow, db::staleRecordText(), "B24010001:7.0"},
+        {"edit", "update LYYgPay set Ygmonth = '9'", db::staleRecordText(), "A24010001:1500.0"},
+        {"delete", takeRow, db::staleRecordText(), "B24010001:7.0"},
+        {"delete", "update LYYgPay set YgId = 'B24010001'", db::staleRecordText(), "B24010001:1500.0"},
+    };
+    db::setBusyTimeout(100);
+    FrmPayIn* w = openPayIn();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.act) + ": " + c.other.toStdString());
+        exec("delete from LYYgPay");
+        exec("insert or ignore into LYYgBase (YgId, Ygname, Ygunit, YgYesOrNo) values ('A24010001', '李四', '一廠', 'T')");
+        const QString act = c.act;
+        w->cmdp_Click();
+        if (act != "add") {
+            wage("A24010001", "李四", "一廠", "2025", "10");
+            w->Combo4->setEditText("9");
+            w->Combo4->setEditText("10");
+            clickGrid(w, "A24010001");
+        } else {
+            w->DataCombo1->setEditText("A24010001");
+        }
+        w->text(5)->setText("90");
+        otherClerkWhileAsked(c.other);
+        const QStringList shown = told(act == "add" ? w->cmdadd : act == "edit" ? w->cmdEdit : w->cmdDelete);
+        ASSERT_EQ(shown.size(), 2);
+        EXPECT_EQ(shown[1], c.told);
+        if (c.other == "BEGIN EXCLUSIVE") otherClerk()->exec("ROLLBACK");
+        EXPECT_EQ(scalar("select group_concat(YgId||':'||Ygmustpay) from LYYgPay"), c.stored);
+    }
+}
