@@ -35,6 +35,7 @@ protected:
 
 private:
     void requery();
+    Lookup companyRow(db::RecordsetPtr& row);
     // The two empty-name checks of the add and the change.
     bool namesGiven();
 };
