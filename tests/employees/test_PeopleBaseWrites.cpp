@@ -3,7 +3,6 @@
 #include "data/Database.h"
 #include "data/ExecuteSQL.h"
 
-#include <utility>
 
 using app::MsgAnswer;
 using employees::FrmPeopleBase;
@@ -18,16 +17,6 @@ QString snapshot()
 {
     return testing_support::tablesSnapshot(kEmployeeTables);
 }
-
-// Runs `take` (another operator taking the generated number) when the first question is asked.
-struct TakesTheNumberOnQuestion : testing_support::MessageRecorder {
-    app::MsgAnswer show(app::MsgIcon icon, const QString& title, const QString& text, app::MsgButtons buttons) override
-    {
-        if (take && buttons == app::MsgButtons::YesNo) std::exchange(take, nullptr)();
-        return MessageRecorder::show(icon, title, text, buttons);
-    }
-    std::function<void()> take;
-};
 
 }  // namespace
 
@@ -123,22 +112,6 @@ TEST_F(PeopleBaseWrites, AddRefusals)
     refused("查詢錯誤forced failure", w->Text1);
 }
 
-// Another operator takes the generated number while the question is open.
-TEST_F(PeopleBaseWrites, ANumberTakenAfterTheQuestionIsRefused)
-{
-    FrmPeopleBase* w = openRegister();
-    fillRequired(w);
-    TakesTheNumberOnQuestion sink;
-    sink.take = [&] { employee(w->Text1->text(), "別人"); };
-    app::setMessageSink(&sink);
-    w->cmdadd_Click();
-    app::setMessageSink(&boxes);
-    EXPECT_EQ(sink.texts(), (QStringList{"真的要添加員工的資料嗎?", "該工號已被占用"}));
-    EXPECT_EQ(w->Text1->selectedText(), "A25100003");
-    EXPECT_EQ(count("LYYgBase", "YgId = 'A25100003'"), 1);
-    EXPECT_EQ(count("LYYgBase", "Ygname = '新人'"), 0);
-}
-
 TEST_F(PeopleBaseWrites, ChangeCarriesNameUnitAndSexIntoTheListedTables)
 {
     exec("update LYYgBase set Ygdaypay = 400, Ygwork = '在職' where YgId = 'A25100001'");
@@ -219,4 +192,70 @@ TEST_F(PeopleBaseWrites, AFailureInsideACascadeLeavesEveryTableUnchanged)
         EXPECT_EQ(snapshot(), before) << failing;
         EXPECT_EQ(w->Text2->text(), "新名");  // nothing emptied after a failed delete
     }
+}
+
+// Another clerk writes while the question is open (or holds the database before the click): the
+// checks made before the question hold inside the write, an edit or delete reaches the row read
+// only while it keeps its number, and nothing of the other tables changes unless the row does.
+struct TwoClerks {
+    const char* act;
+    QString other;
+    bool before;  // the other clerk writes before the click
+    QString told;
+    const char* register_;  // number, name and active flag of each register row afterwards
+};
+void PrintTo(const TwoClerks& c, std::ostream* os) { *os << c.act << ": " << c.other.toStdString(); }
+
+class PeopleBaseTwoClerks : public PeopleBaseWrites, public ::testing::WithParamInterface<TwoClerks> {};
+
+const QString kLock = "BEGIN EXCLUSIVE";
+const QString kLocked = "查詢錯誤資料庫正被其他使用者鎖定,請稍後再試";
+const QString kStale = kStale;
+const QString kTakeRow = testing_support::takeRowid("LYYgBase", "YgId = 'A25100001'", "YgId, Ygname, YgYesOrNo", "'A25100003', '別人', 'T'");
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PeopleBaseTwoClerks,
+    ::testing::Values(
+        TwoClerks{"add", "insert into LYYgBase (YgId, Ygname, YgYesOrNo) values ('A25100003', '別人', 'T')", false, "該工號已被占用",
+                  "A25100001王小明T,A25100002李美華T,A25100003別人T"},
+        TwoClerks{"add", kLock, false, kLocked, "A25100001王小明T,A25100002李美華T"},
+        TwoClerks{"edit", "delete from LYYgBase where YgId = 'A25100001'", false, kStale,
+                  "A25100002李美華T"},
+        TwoClerks{"edit", "update LYYgBase set YgId = 'A25100009' where YgId = 'A25100001'", false, kStale,
+                  "A25100009王小明T,A25100002李美華T"},
+        TwoClerks{"edit", kTakeRow, false, kStale, "A25100003別人T,A25100002李美華T"},
+        TwoClerks{"edit", kLock, false, kLocked, "A25100001王小明T,A25100002李美華T"},
+        TwoClerks{"delete", "update LYYgBase set YgYesOrNo = 'F' where YgId = 'A25100001'", false, kStale,
+                  "A25100001王小明F,A25100002李美華T"},
+        TwoClerks{"delete", kTakeRow, false, kStale, "A25100003別人T,A25100002李美華T"},
+        // a read that fails before the question is told, never taken for "no such employee"
+        TwoClerks{"delete", kLock, true, kLocked, "A25100001王小明T,A25100002李美華T"},
+        TwoClerks{"seek", kLock, true, kLocked, "A25100001王小明T,A25100002李美華T"}));
+
+TEST_P(PeopleBaseTwoClerks, AnotherClerksWriteIsNeverOverwritten)
+{
+    const TwoClerks& c = GetParam();
+    const QString act = c.act;
+    db::setBusyTimeout(100);
+    FrmPeopleBase* w = openRegister();
+    const QString others = testing_support::tablesSnapshot(kEmployeeTables.mid(1));
+    if (act == "add") fillRequired(w);
+    else pick(w, "A25100001");
+    w->Text2->setText("新名");
+    w->Option2->click();
+    w->Text6->setText("A25100001");
+    if (c.before) ASSERT_TRUE(otherClerk()->exec(c.other));
+    else otherClerkWhileAsked(c.other);
+    const QStringList shown = said([&] {
+        if (act == "add") w->cmdadd_Click();
+        else if (act == "edit") w->cmdEdit_Click();
+        else if (act == "delete") w->cmdDelete_Click();
+        else w->cmdseek_Click();
+    });
+    EXPECT_EQ(shown.size(), c.before ? 1 : 2) << shown.join('|').toStdString();
+    EXPECT_EQ(shown.last(), c.told);
+    if (c.other == kLock) otherClerk()->exec("ROLLBACK");
+    EXPECT_EQ(scalar("select group_concat(YgId || Ygname || YgYesOrNo) from (select * from LYYgBase order by rowid)"), c.register_);
+    EXPECT_EQ(testing_support::tablesSnapshot(kEmployeeTables.mid(1)), others);
+    EXPECT_EQ(w->Text2->text(), "新名");  // nothing emptied
 }
