@@ -210,7 +210,7 @@ class PeopleBaseTwoClerks : public PeopleBaseWrites, public ::testing::WithParam
 
 const QString kLock = "BEGIN EXCLUSIVE";
 const QString kLocked = "查詢錯誤資料庫正被其他使用者鎖定,請稍後再試";
-const QString kStale = kStale;
+const QString kStale = db::staleRecordText();
 const QString kTakeRow = testing_support::takeRowid("LYYgBase", "YgId = 'A25100001'", "YgId, Ygname, YgYesOrNo", "'A25100003', '別人', 'T'");
 
 INSTANTIATE_TEST_SUITE_P(
