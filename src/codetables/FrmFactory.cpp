@@ -81,25 +81,26 @@ void FrmFactory::cmdAddNew_Click()
     Text2->clear();
 }
 
-// The company's row as it is after the question. The list showed one that another clerk has
-// deleted since: told as such.
-FrmFactory::Lookup FrmFactory::companyRow(db::RecordsetPtr& row)
+// The company's row is read before the question and written only while it still holds the
+// names read. No row while the list showed one: another clerk deleted it, told after the answer.
+bool FrmFactory::readCompany(db::RecordsetPtr& row, const QString& question)
 {
     const bool listed = DataList1->model() && DataList1->model()->rowCount() > 0;
     const Lookup found = lookup(kSelect, row);
-    if (found == Lookup::NotFound && listed) {
+    if (found == Lookup::Failed || !app::ask(question)) return false;
+    if (found == Lookup::Found) return true;
+    if (listed) {
         app::notice(db::staleRecordText());
         requery();
     }
-    return found;
+    return false;
 }
 
 void FrmFactory::cmdEdit_Click()
 {
     if (!namesGiven()) return;
-    if (!app::ask(QStringLiteral("真的要修改資料嗎?"))) return;
     db::RecordsetPtr row;
-    if (companyRow(row) != Lookup::Found) return;
+    if (!readCompany(row, QStringLiteral("真的要修改資料嗎?"))) return;
     row->setField(kFull, Text1->text().trimmed());
     row->setField(kShort, Text2->text().trimmed());
     if (written(row, row->update())) app::notice(QStringLiteral("資料已成功修改!"));
@@ -108,9 +109,8 @@ void FrmFactory::cmdEdit_Click()
 
 void FrmFactory::cmdDelete_Click()
 {
-    if (!app::ask(QStringLiteral("真的要刪除資料嗎?"))) return;
     db::RecordsetPtr row;
-    if (companyRow(row) != Lookup::Found) return;
+    if (!readCompany(row, QStringLiteral("真的要刪除資料嗎?"))) return;
     if (!written(row, row->deleteCurrent())) {
         requery();
         return;
