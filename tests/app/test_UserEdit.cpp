@@ -118,3 +118,51 @@ TEST_F(UserEditTest, FailedWritesAreNotReportedAsSuccess)
     EXPECT_EQ(texts.filter("查詢錯誤").size(), 2);
     EXPECT_EQ(stored("bob"), "G");
 }
+
+// Another clerk writes while the question is open (or holds the database before the click): the
+// name and last-account checks hold inside the write, and the account read is changed or
+// deleted only while it keeps its name.
+struct UserClerks {
+    const char *act, *name;
+    QString other;
+    bool before;
+    QString told;
+    QString stored;  // name:password of every account afterwards, by rowid
+};
+void PrintTo(const UserClerks& c, std::ostream* os) { *os << c.act << ": " << c.other.toStdString(); }
+
+class UserEditTwoClerks : public UserEditTest, public ::testing::WithParamInterface<UserClerks> {};
+
+namespace {
+const QString kAdmin = "admin:061y064y6Dy069y6EyG";
+const QString kTakeBob = testing_support::takeRowid("users", "username = 'bob'", "username, password", "'eve', 'G'");
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UserEditTwoClerks,
+    ::testing::Values(UserClerks{"edit", "bob", "delete from users where username = 'bob'", false, db::staleRecordText(), kAdmin},
+                      UserClerks{"edit", "bob", kTakeBob, false, db::staleRecordText(), kAdmin + ",eve:G"},
+                      UserClerks{"edit", "dave", "insert into users values ('dave', 'G')", false,
+                                 "該用戶名已經存在,請輸入別的用戶名", kAdmin + ",bob:G,dave:G"},
+                      UserClerks{"edit", "bob", "BEGIN EXCLUSIVE", false, "查詢錯誤資料庫正被其他使用者鎖定,請稍後再試", kAdmin + ",bob:G"},
+                      UserClerks{"delete", "bob", "delete from users where username = 'admin'", false, "至少要保留一個用戶!", "bob:G"},
+                      UserClerks{"delete", "bob", kTakeBob, false, db::staleRecordText(), kAdmin + ",eve:G"},
+                      UserClerks{"delete", "bob", "BEGIN EXCLUSIVE", true, "查詢錯誤資料庫正被其他使用者鎖定,請稍後再試", kAdmin + ",bob:G"}));
+
+TEST_P(UserEditTwoClerks, AnotherClerksWriteIsNeverOverwritten)
+{
+    const UserClerks& c = GetParam();
+    db::setBusyTimeout(100);
+    pick("bob");
+    w->Text1->setText(c.name);
+    w->Text2->setText("pw");
+    w->Text3->setText("pw");
+    if (c.before) ASSERT_TRUE(otherClerk()->exec(c.other));
+    else otherClerkWhileAsked(c.other);
+    boxes.boxes.clear();
+    (QString(c.act) == "edit" ? w->cmdEdit : w->cmdDelete)->click();
+    EXPECT_EQ(boxes.boxes.size(), c.before ? 1 : 2) << boxes.texts().join('|').toStdString();
+    EXPECT_EQ(boxes.last(), (Box{MsgIcon::Information, "提示", c.told}));
+    if (c.other.startsWith("BEGIN")) otherClerk()->exec("ROLLBACK");
+    EXPECT_EQ(scalar("select group_concat(username || ':' || password) from (select * from users order by rowid)"), c.stored);
+}
