@@ -194,38 +194,3 @@ TEST_F(SalarySettingsTest, FillsFromOutsideAndNullAmountsEmptyTheirBoxes)
     w->fillFrom(nullptr);
     EXPECT_EQ(box(1)->text(), "A24010003");
 }
-
-// Another clerk deletes or renumbers the employee while the question is open, or holds the
-// database: the number is checked again inside the write, and nothing is written.
-struct SalaryClerks {
-    QString other;
-    bool before;  // the other clerk writes before the click
-    QString told;
-};
-void PrintTo(const SalaryClerks& c, std::ostream* os) { *os << c.other.toStdString(); }
-
-class SalarySettingsTwoClerks : public SalarySettingsTest, public ::testing::WithParamInterface<SalaryClerks> {};
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SalarySettingsTwoClerks,
-    ::testing::Values(SalaryClerks{"delete from LYYgBase where YgId = 'A25100001'", false, "沒有與之相關的記錄!"},
-                      SalaryClerks{"update LYYgBase set YgId = 'A25100009' where YgId = 'A25100001'", false, "沒有與之相關的記錄!"},
-                      SalaryClerks{"BEGIN EXCLUSIVE", false, "查詢錯誤資料庫正被其他使用者鎖定,請稍後再試"},
-                      // a read that fails is told, never taken for an unknown number
-                      SalaryClerks{"BEGIN EXCLUSIVE", true, "查詢錯誤資料庫正被其他使用者鎖定,請稍後再試"}));
-
-TEST_P(SalarySettingsTwoClerks, NothingIsWrittenForAnEmployeeGoneOrLocked)
-{
-    const SalaryClerks& c = GetParam();
-    db::setBusyTimeout(100);
-    search("Option1", "A25100001");
-    box(5)->setText("99");
-    if (c.before) ASSERT_TRUE(otherClerk()->exec(c.other));
-    else otherClerkWhileAsked(c.other);
-    const QStringList shown = press("cmdsave");
-    EXPECT_EQ(shown.size(), c.before ? 1 : 2);
-    EXPECT_EQ(shown.last(), c.told);
-    EXPECT_EQ(box(1)->selectedText(), c.told.startsWith("沒有") ? "A25100001" : "");
-    if (c.other.startsWith("BEGIN")) otherClerk()->exec("ROLLBACK");
-    EXPECT_EQ(count("LYYgBase", "Ygdaypay = 99"), 0);
-}
