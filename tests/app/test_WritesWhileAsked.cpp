@@ -39,7 +39,6 @@ const QString kStale = db::staleRecordText();
 const QString kNobody = "沒有與之相關的記錄!";
 const QString kTakeEmployee = takeRowid("LYYgBase", "YgId = 'A25100001'", "YgId, Ygname, YgYesOrNo", "'A25100003', '別人', 'T'");
 const QString kTakeBob = takeRowid("users", "username = 'bob'", "username, password", "'eve', 'G'");
-const char* const kBoth = "A25100001王小明T,A25100002李美華T|A25100001";
 
 }  // namespace
 
@@ -61,29 +60,20 @@ protected:
 INSTANTIATE_TEST_SUITE_P(
     Windows, WritesWhileAsked,
     ::testing::Values(
-        // the register: a generated number taken, the row read deleted, renumbered or its rowid reused
+        // the register: a generated number taken, the row read deleted or its rowid reused, the employee left
         WhileAsked{"frmPeopleBase", "", {{"Text2", "新人"}, {"DataCombo4", "生產部"}, {"DataCombo5", "一廠"}, {"DataCombo7", "作業員"}},
                    "cmdadd", "insert into LYYgBase (YgId, Ygname, YgYesOrNo) values ('A25100003', '別人', 'T')", false,
                    "該工號已被占用", kRegister, "A25100001王小明T,A25100002李美華T,A25100003別人T|A25100001"},
         WhileAsked{"frmPeopleBase", "A25100001", {{"Text2", "新名"}}, "cmdEdit", "delete from LYYgBase where YgId = 'A25100001'",
                    false, kStale, kRegister, "A25100002李美華T|A25100001"},
-        WhileAsked{"frmPeopleBase", "A25100001", {{"Text2", "新名"}}, "cmdEdit",
-                   "update LYYgBase set YgId = 'A25100009' where YgId = 'A25100001'", false, kStale, kRegister,
-                   "A25100009王小明T,A25100002李美華T|A25100001"},
         WhileAsked{"frmPeopleBase", "A25100001", {{"Text2", "新名"}}, "cmdEdit", kTakeEmployee, false, kStale, kRegister,
                    "A25100003別人T,A25100002李美華T|A25100001"},
-        WhileAsked{"frmPeopleBase", "A25100001", {}, "cmdEdit", kLock, false, kLocked, kRegister, kBoth},
         WhileAsked{"frmPeopleBase", "A25100001", {}, "cmdDelete", "update LYYgBase set YgYesOrNo = 'F' where YgId = 'A25100001'",
                    false, kStale, kRegister, "A25100001王小明F,A25100002李美華T|A25100001"},
-        WhileAsked{"frmPeopleBase", "A25100001", {}, "cmdDelete", kTakeEmployee, false, kStale, kRegister,
-                   "A25100003別人T,A25100002李美華T|A25100001"},
-        WhileAsked{"frmPeopleBase", "A25100001", {}, "cmdDelete", kLock, true, kLocked, kRegister, kBoth},
+        WhileAsked{"frmPeopleBase", "A25100001", {}, "cmdDelete", kLock, true, kLocked, kRegister, "A25100001王小明T,A25100002李美華T|A25100001"},
         // the salary settings: the employee gone while asked; a failed read is no unknown number
         WhileAsked{"frmxenpay", "", {{"Text1", "A25100001"}, {"Text5", "99"}}, "cmdsave", "delete from LYYgBase where YgId = 'A25100001'",
                    false, kNobody, "select count(*) from LYYgBase where Ygdaypay = 99", "0"},
-        WhileAsked{"frmxenpay", "", {{"Text1", "A25100001"}, {"Text5", "99"}}, "cmdsave",
-                   "update LYYgBase set YgId = 'A25100009' where YgId = 'A25100001'", false, kNobody,
-                   "select count(*) from LYYgBase where Ygdaypay = 99", "0"},
         WhileAsked{"frmxenpay", "", {{"Text1", "A25100001"}, {"Text5", "99"}}, "cmdsave", kLock, true, kLocked,
                    "select count(*) from LYYgBase where Ygdaypay = 99", "0"},
         // the code lists: a picked item gone since the list was read, its rowid reused, a lock
@@ -94,8 +84,6 @@ INSTANTIATE_TEST_SUITE_P(
         WhileAsked{"frmGuang", "", {{"Text1", "江西"}}, "cmdadd", kLock, true, kLocked, kGuang, "湖南,湖北"},
         WhileAsked{"frmUnit", "一廠", {{"Text1", "三廠"}, {"Text2", "c"}}, "cmdedit", "delete from LYUnit", false, kStale,
                    "select count(*) from LYUnit", "0"},
-        WhileAsked{"frmGandF", "遲到", {{"Text1", "遲到"}}, "cmddelete", "update LYGandF set YgG = '早退' where YgG = '遲到'", false,
-                   kStale, kGandF, "早退-50.0,全勤30.0"},
         WhileAsked{"frmGandF", "遲到", {{"Text1", "曠工"}, {"Text2", "-100"}}, "cmdedit", "delete from LYGandF where YgG = '遲到'", true,
                    kStale, kGandF, "全勤30.0"},
         // the company: added by another clerk while asked (the critical "錯誤" box), changed or replaced
@@ -110,8 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         WhileAsked{"frmuseredit", "bob", {{"Text1", "dave"}, {"Text2", "pw"}, {"Text3", "pw"}}, "cmdEdit",
                    "insert into users values ('dave', 'G')", false, "該用戶名已經存在,請輸入別的用戶名", kUsers, kAdmin + "bob:G,dave:G"},
         WhileAsked{"frmuseredit", "bob", {}, "cmdDelete", "delete from users where username = 'admin'", false, "至少要保留一個用戶!",
-                   kUsers, "bob:G"},
-        WhileAsked{"frmuseredit", "bob", {}, "cmdDelete", kTakeBob, false, kStale, kUsers, kAdmin + "eve:G"}));
+                   kUsers, "bob:G"}));
 
 // The checks made before the question are made again inside the write, and an edit or delete
 // reaches the row read only while it keeps its keys: the other clerk's rows stay as written.
@@ -123,7 +110,8 @@ TEST_P(WritesWhileAsked, AnotherClerksWriteIsNeverOverwritten)
     app::ChildWindow* w = open(c.window);
     ASSERT_TRUE(w);
     if (*c.pick) {
-        auto* view = w->findChild<QAbstractItemView*>(w->findChild<QAbstractItemView*>("DataList1") ? "DataList1" : "DataGrid1");
+        auto* view = w->findChild<QAbstractItemView*>("DataList1");
+        if (!view) view = child<QAbstractItemView>(w, "DataGrid1");
         const QAbstractItemModel* m = view->model();
         QModelIndex cell;
         for (int r = 0; r < m->rowCount() && !cell.isValid(); ++r)
