@@ -167,6 +167,7 @@ void FrmPeopleBase::cmdEdit_Click()
     bool ok;
     {
         app::BusyPointer busy;
+        // the check made again is the write of the row read: it fails when the row is gone or renumbered
         ok = writeChecked([] { return app::Refusal(); },
                           [&] {
                               if (!writeRecord(*found, values) || !found->update()) return false;
@@ -184,15 +185,16 @@ void FrmPeopleBase::cmdDelete_Click()
 {
     const QString number = boxText(Text1);
     const QString name = boxText(Text2);
-    const QString active = QStringLiteral("select * from LYYgBase where YgId =") + db::sqlText(number) + QStringLiteral(" and YgYesOrNo ='T'");
-    const db::RecordsetPtr found = lookupEmployee(active);
+    const db::RecordsetPtr found = lookupEmployee(QStringLiteral("select * from LYYgBase where YgId =") + db::sqlText(number)
+                                                  + QStringLiteral(" and YgYesOrNo ='T'"));
     if (db::hasRows(found)
         && app::ask(QStringLiteral("真的要刪除員工") + name + QStringLiteral("的資料嗎?,若選擇<是>,員工") + name
                     + QStringLiteral("的資料將全部被刪除"))) {
         found->moveFirst();
         const QString id = db::sqlText(found->field(QStringLiteral("YgId")));
         QStringList cascade;
-        for (const char* table : {"LYYgPay", "LYYgJobMove", "LYYghospital", "LYXensat", "LYYgAddOrOut", "LYYgOutTable", "LYYgotherCost"})
+        for (const char* table :
+             {"LYYgPay", "LYYgJobMove", "LYYghospital", "LYXensat", "LYYgAddOrOut", "LYYgOutTable", "LYYgotherCost"})
             cascade << QStringLiteral("delete from %1 where YgId =%2").arg(QString::fromLatin1(table), id);
         bool ok;
         {
@@ -245,7 +247,8 @@ void FrmPeopleBase::cmdpay_Click()
     app::FrmMain* main = app::FrmMain::instance();
     app::ChildWindow* salary = main ? main->showChild(QStringLiteral("frmxenpay")) : nullptr;
     if (!salary) return;
-    const db::RecordsetPtr found = lookupEmployee(QStringLiteral("select * from LYYgBase where YgId =") + db::sqlText(boxText(Text1)));
+    const db::RecordsetPtr found =
+        lookupEmployee(QStringLiteral("select * from LYYgBase where YgId =") + db::sqlText(boxText(Text1)));
     if (!db::hasRows(found)) return;
     found->moveFirst();
     static const char* const columns[] = {"YgId",     "Ygname",     "Ygunit",    "Ygzu",     "Ygdaypay",
