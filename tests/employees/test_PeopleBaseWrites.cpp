@@ -3,7 +3,6 @@
 #include "data/Database.h"
 #include "data/ExecuteSQL.h"
 
-
 using app::MsgAnswer;
 using employees::FrmPeopleBase;
 
