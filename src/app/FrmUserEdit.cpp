@@ -110,7 +110,8 @@ QString FrmUserEdit::listItem() const
 
 db::RecordsetPtr FrmUserEdit::findUser(const QString& name)
 {
-    return runSql(QStringLiteral("select * from users where username = '") + db::sqlQuote(name) + QStringLiteral("'"));
+    sql = QStringLiteral("select * from users where username = '") + db::sqlQuote(name) + QStringLiteral("'");
+    return db::ExecuteSQL(sql, msg);
 }
 
 void FrmUserEdit::DataList1_Click()
@@ -144,39 +145,61 @@ void FrmUserEdit::cmdEdit_Click()
         return;
     }
     const QString item = listItem();
-    // Accounts are found by name: a rename must not give a name that another account holds.
-    if (!item.isEmpty() && name.compare(item, Qt::CaseInsensitive) != 0 && db::hasRows(findUser(name))) {
-        notice(QStringLiteral("該用戶名已經存在,請輸入別的用戶名"));
-        SelectAllText(Text1);
-        return;
-    }
+    if (const Refusal taken = nameTaken(name, item)) return taken();
     if (!ask(QStringLiteral("真的要修改用戶的密碼嗎?"))) return;
     Text4->setText(db::EncodePassword(Text2->text()));
 
-    const db::RecordsetPtr found = findUser(item);
-    if (!db::hasRows(found)) return;
-    found->moveFirst();
-    found->setField(QStringLiteral("UserName"), name);
-    found->setField(QStringLiteral("Password"), Text4->text().trimmed());
-    if (!reportWrite(found->update(), found->lastError())) return;
+    // The picked account, found and changed inside one write with the name check made again.
+    db::RecordsetPtr found;
+    const bool ok = writeChecked(
+        [&]() -> Refusal {
+            if (Refusal taken = nameTaken(name, item)) return taken;
+            found = findUser(item);
+            if (!found) return queryFailed(msg);
+            if (found->recordCount() > 0) return {};
+            // nothing picked finds nothing, silently; a picked account gone since the pick is told
+            return item.isEmpty() ? Refusal([] {}) : refuse(db::staleRecordText());
+        },
+        [&] {
+            found->moveFirst();
+            found->setField(QStringLiteral("UserName"), name);
+            found->setField(QStringLiteral("Password"), Text4->text().trimmed());
+            return found->update();
+        });
+    if (!ok) return;
     notice(QStringLiteral("資料已經成功修改"));
     requery(name);
+}
+
+// Accounts are found by name: a rename must not give a name that another account holds.
+Refusal FrmUserEdit::nameTaken(const QString& name, const QString& item)
+{
+    if (item.isEmpty() || name.compare(item, Qt::CaseInsensitive) == 0) return {};
+    const db::RecordsetPtr other = findUser(name);
+    if (!other) return queryFailed(msg);
+    return other->recordCount() > 0 ? refuse(QStringLiteral("該用戶名已經存在,請輸入別的用戶名"), Text1, true) : Refusal();
+}
+
+// No window adds accounts: without one left nobody could log in again.
+Refusal FrmUserEdit::lastAccount()
+{
+    QString status;
+    const int accounts = db::CountSQL(QStringLiteral("select * from users"), status);
+    if (accounts < 0) return queryFailed(status);
+    return accounts <= 1 ? refuse(QStringLiteral("至少要保留一個用戶!")) : Refusal();
 }
 
 void FrmUserEdit::cmdDelete_Click()
 {
     const QString item = listItem();
     const db::RecordsetPtr found = findUser(Text1->text().trimmed());
-    if (!db::hasRows(found)) return;
-    // No window adds accounts: without one left nobody could log in again.
-    QString status;
-    if (db::countOf(db::ExecuteSQL(QStringLiteral("select * from users"), status)) <= 1) {
-        notice(QStringLiteral("至少要保留一個用戶!"));
-        return;
-    }
+    if (!found) return queryErrorNotice(msg);
+    if (found->recordCount() == 0) return;
+    if (const Refusal last = lastAccount()) return last();
     if (!ask(QStringLiteral("真的要刪除資料嗎?"))) return;
     found->moveFirst();
-    if (!reportWrite(found->deleteCurrent(), found->lastError())) return;
+    // the account goes only while it still holds the name it was found by
+    if (!writeChecked([this] { return lastAccount(); }, [&] { return found->deleteCurrent(); })) return;
     notice(QStringLiteral("資料已成功刪除!"));
     cmdp_Click();
     requery(item);

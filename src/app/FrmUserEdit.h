@@ -47,6 +47,9 @@ private:
     void requery(const QString& keep);
     QString listItem() const;  // the list's current item, trimmed
     db::RecordsetPtr findUser(const QString& name);
+    // The checks a write makes before its question and again inside its transaction.
+    Refusal nameTaken(const QString& name, const QString& item);
+    Refusal lastAccount();
 
     bool m_requerying = false;
 };

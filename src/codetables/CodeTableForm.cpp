@@ -80,40 +80,46 @@ void CodeTableForm::cmdadd_Click()
         return;
     }
     const QString keep = currentItem();
-    const Lookup found = lookupBy(m_kind.table, m_kind.column, name);
-    if (found == Lookup::Failed) return;
-    if (found == Lookup::Found) {
-        app::notice(m_kind.duplicateMessage);
-        SelectAllText(Text1);
-        return;
-    }
-    rs->addNew();
-    rs->setField(m_kind.column, name);
-    if (written(rs->update()) && askContinue()) {
+    const bool ok = addUnlessFound(selectBy(m_kind.table, m_kind.column, name),
+                                   app::refuse(m_kind.duplicateMessage, Text1, true), {{m_kind.column, name}});
+    if (!ok) return;
+    if (askContinue()) {
         Text1->clear();
         Text1->setFocus();
     }
     requery(keep);
 }
 
+// The chosen item, as long as it is still a row of the list: one another clerk renamed or
+// deleted since the list was read is told as such, and the list is read again.
 void CodeTableForm::cmdedit_Click()
 {
     const QString name = Text1->text().trimmed();
-    if (lookupBy(m_kind.table, m_kind.column, currentItem()) != Lookup::Found) return;
-    rs->setField(m_kind.column, name);
-    if (written(rs->update())) {
+    const QString item = currentItem();
+    db::RecordsetPtr row;
+    const Lookup found = lookupBy(m_kind.table, m_kind.column, item, row);
+    if (found == Lookup::Failed) return;
+    if (found == Lookup::NotFound) {
+        if (item.isEmpty()) return;
+        app::notice(db::staleRecordText());
+        requery(QString());
+        return;
+    }
+    row->setField(m_kind.column, name);
+    if (written(row, row->update())) {
         app::notice(QStringLiteral("記錄已成功修改"));
         requery(name);
     } else {
-        requery(currentItem());
+        requery(item);
     }
 }
 
 void CodeTableForm::cmddelete_Click()
 {
     const QString keep = currentItem();
-    if (!deleteByName(m_kind.table, m_kind.column, Text1->text().trimmed())) return;
-    Text1->clear();
+    const std::optional<bool> deleted = deleteByName(m_kind.table, m_kind.column, Text1->text().trimmed());
+    if (!deleted) return;
+    if (*deleted) Text1->clear();
     requery(keep);
 }
 

@@ -72,28 +72,50 @@ QPushButton* CodeWindow::addButton(const QString& name, const QString& text)
     return button;
 }
 
-CodeWindow::Lookup CodeWindow::lookup(const QString& text, bool report)
+CodeWindow::Lookup CodeWindow::lookup(const QString& text, db::RecordsetPtr& row, bool report)
 {
-    runSql(text);
-    if (!rs) {
+    sql = text;
+    row = db::ExecuteSQL(text, msg);
+    if (!row) {
         if (report) app::queryErrorNotice(msg);
         return Lookup::Failed;
     }
-    if (rs->recordCount() == 0) return Lookup::NotFound;
-    rs->moveFirst();
+    if (row->recordCount() == 0) return Lookup::NotFound;
+    row->moveFirst();
     return Lookup::Found;
 }
 
-CodeWindow::Lookup CodeWindow::lookupBy(const QString& table, const QString& column, const QString& value, bool report)
+QString CodeWindow::selectBy(const QString& table, const QString& column, const QString& value)
 {
-    return lookup(QStringLiteral("select * from ") + table + QStringLiteral(" where ") + column + QStringLiteral(" ='")
-                  + db::sqlQuote(value) + QStringLiteral("'"),
-                  report);
+    return QStringLiteral("select * from ") + table + QStringLiteral(" where ") + column + QStringLiteral(" ='")
+           + db::sqlQuote(value) + QStringLiteral("'");
 }
 
-bool CodeWindow::written(bool ok)
+CodeWindow::Lookup CodeWindow::lookupBy(const QString& table, const QString& column, const QString& value,
+                                        db::RecordsetPtr& row, bool report)
 {
-    return reportWrite(ok, rs ? rs->lastError() : QString());
+    return lookup(selectBy(table, column, value), row, report);
+}
+
+bool CodeWindow::written(const db::RecordsetPtr& row, bool ok)
+{
+    return reportWrite(ok, row ? row->lastError() : QString());
+}
+
+bool CodeWindow::addUnlessFound(const QString& select, const app::Refusal& taken, const QList<QPair<QString, QString>>& values)
+{
+    db::RecordsetPtr row;
+    return writeChecked(
+        [&]() -> app::Refusal {
+            const Lookup found = lookup(select, row, false);
+            if (found == Lookup::Failed) return app::queryFailed(msg);
+            return found == Lookup::Found ? taken : app::Refusal();
+        },
+        [&] {
+            row->addNew();
+            for (const auto& [column, value] : values) row->setField(column, value);
+            return row->update();
+        });
 }
 
 bool CodeWindow::askContinue()
@@ -107,11 +129,12 @@ bool CodeWindow::askDelete()
            == app::MsgAnswer::Yes;
 }
 
-bool CodeWindow::deleteByName(const QString& table, const QString& column, const QString& name)
+std::optional<bool> CodeWindow::deleteByName(const QString& table, const QString& column, const QString& name)
 {
-    if (lookupBy(table, column, name) != Lookup::Found) return false;
-    if (!askDelete()) return false;
-    if (!written(rs->deleteCurrent())) return false;
+    db::RecordsetPtr row;
+    if (lookupBy(table, column, name, row) != Lookup::Found) return std::nullopt;
+    if (!askDelete()) return std::nullopt;
+    if (!written(row, row->deleteCurrent())) return false;
     app::notice(QStringLiteral("資料已成功刪除"));
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include <QItemSelection>
 #include <QPushButton>
+#include <optional>
 
 class QAbstractItemView;
 class QGridLayout;
@@ -41,22 +42,30 @@ protected:
 
     virtual void listClicked(const QModelIndex& index) = 0;
 
-    // A lookup into rs. Found leaves rs on its first row. A failed read that gates a write
-    // shows the "查詢錯誤" notice (report); one that only fills the boxes stays silent.
+    // A lookup into row, the handler's own recordset. Found leaves row on its first row. A failed
+    // read that gates a write shows the "查詢錯誤" notice (report); one that only fills the boxes stays silent.
     enum class Lookup { Found, NotFound, Failed };
-    Lookup lookup(const QString& text, bool report = true);
+    Lookup lookup(const QString& text, db::RecordsetPtr& row, bool report = true);
     // "select * from " + table + " where " + column + " ='" + value + "'", the value quoted.
-    Lookup lookupBy(const QString& table, const QString& column, const QString& value, bool report = true);
+    static QString selectBy(const QString& table, const QString& column, const QString& value);
+    Lookup lookupBy(const QString& table, const QString& column, const QString& value, db::RecordsetPtr& row,
+                    bool report = true);
 
-    // The outcome of a write through rs: false shows the "提示" notice with its error.
-    bool written(bool ok);
+    // The outcome of a write through row: false shows the "提示" notice with its error (a row
+    // changed or deleted by another clerk since it was read: the stale-record text).
+    bool written(const db::RecordsetPtr& row, bool ok);
+
+    // Adds a row of values unless the query select finds one (then taken is shown). The query and
+    // the insert are one write transaction: two clerks adding the same name store it once.
+    bool addUnlessFound(const QString& select, const app::Refusal& taken, const QList<QPair<QString, QString>>& values);
 
     bool askContinue();
     // The delete question of the code lists, titled "提示".
     bool askDelete();
-    // Deletes the first row of table whose column equals name, after askDelete; shows the
-    // notice "資料已成功刪除". True when a row was deleted.
-    bool deleteByName(const QString& table, const QString& column, const QString& name);
+    // Deletes the first row of table whose column equals name, after askDelete, while it still
+    // holds that name; shows "資料已成功刪除". Nothing when no row matches or the answer is No;
+    // else whether the row was deleted.
+    std::optional<bool> deleteByName(const QString& table, const QString& column, const QString& name);
 
     // Makes the first row whose cell in column reads text the view's current one (kept across
     // a requery); nothing is current when no row matches.

@@ -66,17 +66,12 @@ void FrmFactory::cmdAddNew_Click()
 {
     if (!namesGiven()) return;
     if (!app::ask(QStringLiteral("真的要增加資料嗎?"))) return;
-    const Lookup found = lookup(kSelect);
-    if (found == Lookup::Failed) return;
-    if (found == Lookup::Found) {
+    // any row blocks the add, also one another clerk stored while the question was open
+    const app::Refusal exists = [this] {
         app::msgBox(app::MsgIcon::Critical, QStringLiteral("錯誤"), QStringLiteral("公司名稱已經存在!"));
         SelectAllText(Text1);
-        return;
-    }
-    rs->addNew();
-    rs->setField(kFull, Text1->text().trimmed());
-    rs->setField(kShort, Text2->text().trimmed());
-    if (!written(rs->update())) {
+    };
+    if (!addUnlessFound(kSelect, exists, {{kFull, Text1->text().trimmed()}, {kShort, Text2->text().trimmed()}})) {
         requery();
         return;
     }
@@ -86,22 +81,37 @@ void FrmFactory::cmdAddNew_Click()
     Text2->clear();
 }
 
+// The company's row is read before the question and written only while it still holds the
+// names read. No row while the list showed one: another clerk deleted it, told after the answer.
+bool FrmFactory::readCompany(db::RecordsetPtr& row, const QString& question)
+{
+    const bool listed = DataList1->model() && DataList1->model()->rowCount() > 0;
+    const Lookup found = lookup(kSelect, row);
+    if (found == Lookup::Failed || !app::ask(question)) return false;
+    if (found == Lookup::Found) return true;
+    if (listed) {
+        app::notice(db::staleRecordText());
+        requery();
+    }
+    return false;
+}
+
 void FrmFactory::cmdEdit_Click()
 {
     if (!namesGiven()) return;
-    if (!app::ask(QStringLiteral("真的要修改資料嗎?"))) return;
-    if (lookup(kSelect) != Lookup::Found) return;
-    rs->setField(kFull, Text1->text().trimmed());
-    rs->setField(kShort, Text2->text().trimmed());
-    if (written(rs->update())) app::notice(QStringLiteral("資料已成功修改!"));
+    db::RecordsetPtr row;
+    if (!readCompany(row, QStringLiteral("真的要修改資料嗎?"))) return;
+    row->setField(kFull, Text1->text().trimmed());
+    row->setField(kShort, Text2->text().trimmed());
+    if (written(row, row->update())) app::notice(QStringLiteral("資料已成功修改!"));
     requery();
 }
 
 void FrmFactory::cmdDelete_Click()
 {
-    if (!app::ask(QStringLiteral("真的要刪除資料嗎?"))) return;
-    if (lookup(kSelect) != Lookup::Found) return;
-    if (!written(rs->deleteCurrent())) {
+    db::RecordsetPtr row;
+    if (!readCompany(row, QStringLiteral("真的要刪除資料嗎?"))) return;
+    if (!written(row, row->deleteCurrent())) {
         requery();
         return;
     }
@@ -113,9 +123,10 @@ void FrmFactory::cmdDelete_Click()
 
 void FrmFactory::listClicked(const QModelIndex&)
 {
-    if (lookup(kSelect, false) != Lookup::Found) return;
-    Text1->setText(rs->field(kFull).trimmed());
-    Text2->setText(rs->field(kShort).trimmed());
+    db::RecordsetPtr row;
+    if (lookup(kSelect, row, false) != Lookup::Found) return;
+    Text1->setText(row->field(kFull).trimmed());
+    Text2->setText(row->field(kShort).trimmed());
 }
 
 }  // namespace codetables

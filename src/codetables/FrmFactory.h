@@ -35,6 +35,8 @@ protected:
 
 private:
     void requery();
+    // Reads the company row, then asks; true when the row is there to write after a Yes.
+    bool readCompany(db::RecordsetPtr& row, const QString& question);
     // The two empty-name checks of the add and the change.
     bool namesGiven();
 };

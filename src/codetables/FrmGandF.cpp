@@ -90,17 +90,11 @@ void FrmGandF::cmdadd_Click()
     if (!amountAccepted()) return;
     const int column = DataList1->currentIndex().column();
     const QString keep = chosenCell();
-    const Lookup found = lookupBy(kTable, kName, name);
-    if (found == Lookup::Failed) return;
-    if (found == Lookup::Found) {
-        app::notice(QStringLiteral("該獎懲名稱已經存在,請輸入別的獎懲名稱"));
-        SelectAllText(Text1);
-        return;
-    }
-    rs->addNew();
-    rs->setField(kName, name);
-    rs->setField(kAmount, Text2->text().trimmed());
-    if (written(rs->update()) && askContinue()) {
+    const bool ok = addUnlessFound(selectBy(kTable, kName, name),
+                                   app::refuse(QStringLiteral("該獎懲名稱已經存在,請輸入別的獎懲名稱"), Text1, true),
+                                   {{kName, name}, {kAmount, Text2->text().trimmed()}});
+    if (!ok) return;
+    if (askContinue()) {
         Text1->clear();
         Text2->clear();
         Text1->setFocus();
@@ -108,18 +102,28 @@ void FrmGandF::cmdadd_Click()
     requery(column, keep);
 }
 
+// The item of the chosen name cell, as long as it is still in the table: one another clerk
+// renamed or deleted since the grid was read is told as such, and the grid is read again.
 void FrmGandF::cmdedit_Click()
 {
     if (!amountAccepted()) return;
     const int column = DataList1->currentIndex().column();
     const QString cell = chosenCell();
-    if (lookupBy(kTable, kName, cell) != Lookup::Found) return;
-    const QString name = Text1->text().trimmed();
-    rs->setField(kName, name);
-    rs->setField(kAmount, Text2->text().trimmed());
     const db::RecordsetPtr shown = app::boundRecordset(DataList1);
     const bool nameColumn = shown && column == shown->columnIndex(kName);
-    if (written(rs->update())) {
+    db::RecordsetPtr row;
+    const Lookup found = lookupBy(kTable, kName, cell, row);
+    if (found == Lookup::Failed) return;
+    if (found == Lookup::NotFound) {
+        if (!nameColumn || cell.isEmpty()) return;
+        app::notice(db::staleRecordText());
+        requery(-1, QString());
+        return;
+    }
+    const QString name = Text1->text().trimmed();
+    row->setField(kName, name);
+    row->setField(kAmount, Text2->text().trimmed());
+    if (written(row, row->update())) {
         app::notice(QStringLiteral("記錄已成功修改"));
         requery(column, nameColumn ? name : cell);
     } else {
@@ -131,9 +135,12 @@ void FrmGandF::cmddelete_Click()
 {
     const int column = DataList1->currentIndex().column();
     const QString keep = chosenCell();
-    if (!deleteByName(kTable, kName, Text1->text().trimmed())) return;
-    Text1->clear();
-    Text2->clear();
+    const std::optional<bool> deleted = deleteByName(kTable, kName, Text1->text().trimmed());
+    if (!deleted) return;
+    if (*deleted) {
+        Text1->clear();
+        Text2->clear();
+    }
     requery(column, keep);
 }
 
@@ -145,9 +152,10 @@ void FrmGandF::cmdp_Click()
 
 void FrmGandF::listClicked(const QModelIndex& index)
 {
-    if (lookupBy(kTable, kName, index.data().toString().trimmed(), false) == Lookup::Found) {
-        Text1->setText(rs->field(kName));
-        Text2->setText(rs->field(kAmount));
+    db::RecordsetPtr row;
+    if (lookupBy(kTable, kName, index.data().toString().trimmed(), row, false) == Lookup::Found) {
+        Text1->setText(row->field(kName));
+        Text2->setText(row->field(kAmount));
     }
     cmddelete->setEnabled(true);
     cmdedit->setEnabled(true);

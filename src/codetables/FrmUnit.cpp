@@ -66,17 +66,11 @@ void FrmUnit::cmdadd_Click()
     Text2->setText(Text2->text().toUpper());
     const QString letter = Text2->text().trimmed();
     const QString keep = currentItem();
-    const Lookup found = lookupBy(kTable, kName, name);
-    if (found == Lookup::Failed) return;
-    if (found == Lookup::Found) {
-        app::notice(QStringLiteral("該單位名稱已經存在,請輸入別的單位名稱"));
-        SelectAllText(Text1);
-        return;
-    }
-    rs->addNew();
-    rs->setField(kName, name);
-    rs->setField(kLetter, letter);
-    if (written(rs->update()) && askContinue()) {
+    const bool ok = addUnlessFound(selectBy(kTable, kName, name),
+                                   app::refuse(QStringLiteral("該單位名稱已經存在,請輸入別的單位名稱"), Text1, true),
+                                   {{kName, name}, {kLetter, letter}});
+    if (!ok) return;
+    if (askContinue()) {
         Text1->clear();
         Text2->clear();
         Text1->setFocus();
@@ -84,6 +78,7 @@ void FrmUnit::cmdadd_Click()
     requery(keep);
 }
 
+// The row read before the question is changed only while it still holds the chosen name.
 void FrmUnit::cmdedit_Click()
 {
     if (Text2->text().trimmed().isEmpty()) {
@@ -94,26 +89,37 @@ void FrmUnit::cmdedit_Click()
     Text2->setText(Text2->text().toUpper());
     const QString name = Text1->text().trimmed();
     const QString letter = Text2->text().trimmed();
-    const Lookup found = lookupBy(kTable, kName, currentItem());
+    const QString item = currentItem();
+    db::RecordsetPtr row;
+    const Lookup found = lookupBy(kTable, kName, item, row);
     if (found == Lookup::Failed) return;
     if (!app::ask(QStringLiteral("真的要修改資料嗎?"))) return;
-    if (found == Lookup::NotFound) return;
-    rs->setField(kName, name);
-    rs->setField(kLetter, letter);
-    if (written(rs->update())) {
+    if (found == Lookup::NotFound) {
+        // the chosen unit was renamed or deleted by another clerk since the list was read
+        if (item.isEmpty()) return;
+        app::notice(db::staleRecordText());
+        requery(QString());
+        return;
+    }
+    row->setField(kName, name);
+    row->setField(kLetter, letter);
+    if (written(row, row->update())) {
         app::notice(QStringLiteral("記錄已成功修改"));
         requery(name);
     } else {
-        requery(currentItem());
+        requery(item);
     }
 }
 
 void FrmUnit::cmddelete_Click()
 {
     const QString keep = currentItem();
-    if (!deleteByName(kTable, kName, Text1->text().trimmed())) return;
-    Text1->clear();
-    Text2->clear();
+    const std::optional<bool> deleted = deleteByName(kTable, kName, Text1->text().trimmed());
+    if (!deleted) return;
+    if (*deleted) {
+        Text1->clear();
+        Text2->clear();
+    }
     requery(keep);
 }
 
@@ -127,9 +133,10 @@ void FrmUnit::listClicked(const QModelIndex& index)
 {
     Text1->clear();
     Text2->clear();
-    if (lookupBy(kTable, kName, index.data().toString().trimmed(), false) == Lookup::Found) {
-        Text1->setText(rs->field(kName));
-        Text2->setText(rs->field(kLetter));
+    db::RecordsetPtr row;
+    if (lookupBy(kTable, kName, index.data().toString().trimmed(), row, false) == Lookup::Found) {
+        Text1->setText(row->field(kName));
+        Text2->setText(row->field(kLetter));
     }
     cmdedit->setEnabled(true);
     cmddelete->setEnabled(true);

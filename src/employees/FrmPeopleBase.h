@@ -95,6 +95,8 @@ private:
     // Values of the boxes as stored, trimmed.
     QString boxText(QWidget* box) const;
     bool checkRecord(bool withPosition);
+    // A query into a recordset of the handler's own; a failed one is told and gives nullptr.
+    db::RecordsetPtr lookupEmployee(const QString& text);
 
     QLabel* m_panel1 = nullptr;
 };

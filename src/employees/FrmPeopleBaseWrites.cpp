@@ -38,6 +38,14 @@ bool FrmPeopleBase::checkRecord(bool withPosition)
     return true;
 }
 
+db::RecordsetPtr FrmPeopleBase::lookupEmployee(const QString& text)
+{
+    sql = text;
+    const db::RecordsetPtr found = db::ExecuteSQL(text, msg);
+    if (!found) app::queryErrorNotice(msg);
+    return found;
+}
+
 bool FrmPeopleBase::GongNum()
 {
     const std::optional<QString> number = nextEmployeeNumber(boxText(DataCombo5), DTPicker2->date());
@@ -54,6 +62,13 @@ bool writeRecord(db::Recordset& row, const QList<QPair<const char*, QString>>& v
     bool ok = true;
     for (const auto& v : values) ok = row.setField(QString::fromLatin1(v.first), v.second) && ok;
     return ok;
+}
+
+bool runAll(const QStringList& statements)
+{
+    for (const QString& statement : statements)
+        if (!db::runStatement(statement)) return false;
+    return true;
 }
 
 }  // namespace
@@ -74,8 +89,8 @@ void FrmPeopleBase::cmdadd_Click()
         return;
     }
     const QString number = boxText(Text1);
-    const QString lookup = QStringLiteral("select * from LYYgBase where YgId =") + db::sqlText(number);
-    runSql(lookup);
+    const db::RecordsetPtr found = lookupEmployee(QStringLiteral("select * from LYYgBase where YgId =") + db::sqlText(number));
+    if (!found) return;
     if (!app::ask(QStringLiteral("真的要添加員工的資料嗎?"))) return;
 
     const QList<QPair<const char*, QString>> values = {
@@ -97,31 +112,24 @@ void FrmPeopleBase::cmdadd_Click()
         {"YgYesOrNo", QStringLiteral("T")},
     };
     // the number is tested inside the write, so no one can take it between the test and the insert
-    bool taken = false;
-    QString status;
-    const bool ok = db::runInTransaction(
-        [&] {
+    const bool ok = writeChecked(
+        [&]() -> app::Refusal {
             bool readFailed = false;
-            if (employeeNumberInUse(number, &readFailed)) {
-                taken = !readFailed;
-                return false;
-            }
-            runSql(lookup);
-            if (!rs) return false;
-            rs->addNew();
-            return writeRecord(*rs, values) && rs->update();
+            if (!employeeNumberInUse(number, &readFailed)) return {};
+            if (readFailed) return app::queryFailed(db::lastFailureStatus());
+            return app::refuse(QStringLiteral("該工號已被占用"), Text1, true);
         },
-        &status);
-    if (taken) {
-        app::notice(QStringLiteral("該工號已被占用"));
-        SelectAllText(Text1);
-        return;
-    }
-    if (!reportWrite(ok, status)) return;
+        [&] {
+            found->addNew();
+            return writeRecord(*found, values) && found->update();
+        });
+    if (!ok) return;
     if (app::ask(QStringLiteral("資料添加成功,是否繼續錄入新資料?"))) AllTextP();
     refresh(true);
 }
 
+// The employee row read before the question is rewritten only while it still holds its number;
+// the copies into the other tables follow in the same write.
 void FrmPeopleBase::cmdEdit_Click()
 {
     const QString number = boxText(Text1);
@@ -131,78 +139,75 @@ void FrmPeopleBase::cmdEdit_Click()
         return;
     }
     if (!checkRecord(false)) return;
-
-    runSql(QStringLiteral("select * from LYYgBase where YgId =") + db::sqlText(number));
-    if (db::hasRows(rs) && app::ask(QStringLiteral("真的要修改員工") + boxText(Text2) + QStringLiteral("的資料嗎?"))) {
-        rs->moveFirst();
-        // the stored number and active flag stay as they are
-        const QString id = db::sqlText(rs->field(QStringLiteral("YgId")));
-        const QString name = db::sqlText(boxText(Text2));
-        const QString unit = db::sqlText(boxText(DataCombo5));
-        const QString sex = db::sqlText(boxText(Combo1));
-        const QList<QPair<const char*, QString>> values = {
-            {"Ygname", boxText(Text2)},       {"Ygguang", boxText(DataCombo1)}, {"Ygming", boxText(DataCombo2)},
-            {"Ygsex", boxText(Combo1)},       {"Ygmarried", boxText(Combo2)},   {"Ygbirth", boxText(DTPicker1)},
-            {"Ygstudy", boxText(DataCombo3)}, {"YgPart", boxText(DataCombo4)},  {"Ygunit", boxText(DataCombo5)},
-            {"Ygclass", boxText(DataCombo6)}, {"Ygzu", boxText(DataCombo7)},    {"Yguid", boxText(Text3)},
-            {"YgInFactory", boxText(DTPicker2)}, {"Ygborn", boxText(Text5)},
-        };
-        const QStringList carried = {
-            QStringLiteral("update LYYgPay set Ygname =%1, Ygunit =%2, Ygsex =%3 where YgId =%4").arg(name, unit, sex, id),
-            QStringLiteral("update LYYghospital set Ygname =%1, Ygunit =%2 where YgId =%3").arg(name, unit, id),
-            QStringLiteral("update LYXensat set Ygname =%1, Ygunit =%2 where YgId =%3").arg(name, unit, id),
-            QStringLiteral("update LYYgAddOrOut set Ygname =%1, Ygunit =%2 where YgId =%3").arg(name, unit, id),
-            QStringLiteral("update LYYgJobMove set Ygname =%1 where YgId =%2").arg(name, id),
-            QStringLiteral("update LYYgotherCost set Ygname =%1, Ygunit =%2 where YgId =%3").arg(name, unit, id),
-        };
-        QString status;
-        bool ok;
-        {
-            app::BusyPointer busy;
-            ok = db::runInTransaction(
-                [&] {
-                    if (!writeRecord(*rs, values) || !rs->update()) return false;
-                    for (const QString& statement : carried)
-                        if (!db::runStatement(statement)) return false;
-                    return true;
-                },
-                &status);
-        }
-        if (reportWrite(ok, status)) {
-            app::notice(QStringLiteral("資料修改成功"));
-            refresh(false);
-        }
-    }
     cmdEdit->setEnabled(false);
+
+    const db::RecordsetPtr found = lookupEmployee(QStringLiteral("select * from LYYgBase where YgId =") + db::sqlText(number));
+    if (!db::hasRows(found) || !app::ask(QStringLiteral("真的要修改員工") + boxText(Text2) + QStringLiteral("的資料嗎?"))) return;
+    found->moveFirst();
+    // the stored number and active flag stay as they are
+    const QString id = db::sqlText(found->field(QStringLiteral("YgId")));
+    const QString name = db::sqlText(boxText(Text2));
+    const QString unit = db::sqlText(boxText(DataCombo5));
+    const QString sex = db::sqlText(boxText(Combo1));
+    const QList<QPair<const char*, QString>> values = {
+        {"Ygname", boxText(Text2)},       {"Ygguang", boxText(DataCombo1)}, {"Ygming", boxText(DataCombo2)},
+        {"Ygsex", boxText(Combo1)},       {"Ygmarried", boxText(Combo2)},   {"Ygbirth", boxText(DTPicker1)},
+        {"Ygstudy", boxText(DataCombo3)}, {"YgPart", boxText(DataCombo4)},  {"Ygunit", boxText(DataCombo5)},
+        {"Ygclass", boxText(DataCombo6)}, {"Ygzu", boxText(DataCombo7)},    {"Yguid", boxText(Text3)},
+        {"YgInFactory", boxText(DTPicker2)}, {"Ygborn", boxText(Text5)},
+    };
+    const QStringList carried = {
+        QStringLiteral("update LYYgPay set Ygname =%1, Ygunit =%2, Ygsex =%3 where YgId =%4").arg(name, unit, sex, id),
+        QStringLiteral("update LYYghospital set Ygname =%1, Ygunit =%2 where YgId =%3").arg(name, unit, id),
+        QStringLiteral("update LYXensat set Ygname =%1, Ygunit =%2 where YgId =%3").arg(name, unit, id),
+        QStringLiteral("update LYYgAddOrOut set Ygname =%1, Ygunit =%2 where YgId =%3").arg(name, unit, id),
+        QStringLiteral("update LYYgJobMove set Ygname =%1 where YgId =%2").arg(name, id),
+        QStringLiteral("update LYYgotherCost set Ygname =%1, Ygunit =%2 where YgId =%3").arg(name, unit, id),
+    };
+    bool ok;
+    {
+        app::BusyPointer busy;
+        // the check made again is the write of the row read: it fails when the row is gone or renumbered
+        ok = writeChecked([] { return app::Refusal(); },
+                          [&] {
+                              if (!writeRecord(*found, values) || !found->update()) return false;
+                              return runAll(carried);
+                          });
+    }
+    if (!ok) return;
+    app::notice(QStringLiteral("資料修改成功"));
+    refresh(false);
 }
 
+// An active employee, with every row of the employee in the other tables. One who has left, or
+// whose number changed, since the question was asked stays.
 void FrmPeopleBase::cmdDelete_Click()
 {
     const QString number = boxText(Text1);
     const QString name = boxText(Text2);
-    runSql(QStringLiteral("select * from LYYgBase where YgId =") + db::sqlText(number) + QStringLiteral(" and YgYesOrNo ='T'"));
-    if (db::hasRows(rs)
+    const db::RecordsetPtr found = lookupEmployee(QStringLiteral("select * from LYYgBase where YgId =") + db::sqlText(number)
+                                                  + QStringLiteral(" and YgYesOrNo ='T'"));
+    if (db::hasRows(found)
         && app::ask(QStringLiteral("真的要刪除員工") + name + QStringLiteral("的資料嗎?,若選擇<是>,員工") + name
                     + QStringLiteral("的資料將全部被刪除"))) {
-        rs->moveFirst();
-        const QString id = db::sqlText(rs->field(QStringLiteral("YgId")));
-        static const char* const tables[] = {"LYYgPay",  "LYYgJobMove",  "LYYghospital", "LYXensat",
-                                             "LYYgAddOrOut", "LYYgOutTable", "LYYgotherCost"};
-        QString status;
+        found->moveFirst();
+        const QString id = db::sqlText(found->field(QStringLiteral("YgId")));
+        QStringList cascade;
+        for (const char* table :
+             {"LYYgPay", "LYYgJobMove", "LYYghospital", "LYXensat", "LYYgAddOrOut", "LYYgOutTable", "LYYgotherCost"})
+            cascade << QStringLiteral("delete from %1 where YgId =%2").arg(QString::fromLatin1(table), id);
         bool ok;
         {
             app::BusyPointer busy;
-            ok = db::runInTransaction(
+            ok = writeChecked(
                 [&] {
-                    if (!rs->deleteCurrent()) return false;
-                    for (const char* table : tables)
-                        if (!db::runStatement(QStringLiteral("delete from %1 where YgId =%2").arg(QString::fromLatin1(table), id)))
-                            return false;
-                    return true;
+                    return app::refuseWhen(QStringLiteral("select YgId from LYYgBase where YgId =") + id
+                                               + QStringLiteral(" and YgYesOrNo ='T'"),
+                                           false, db::staleRecordText(), nullptr);
                 },
-                &status);
+                [&] { return found->deleteCurrent() && runAll(cascade); });
         }
-        if (reportWrite(ok, status)) {
+        if (ok) {
             app::notice(QStringLiteral("資料刪除成功"));
             AllTextP();
             refresh(false);
@@ -223,7 +228,8 @@ void FrmPeopleBase::cmdseek_Click()
     }
     runSql(QStringLiteral("select * from LYYgBase where ") + (byNumber ? QStringLiteral("YgId =") : QStringLiteral("Ygname = "))
            + db::sqlText(text) + QStringLiteral(" and YgYesOrNo = 'T' order by YgId"));
-    if (!db::hasRows(rs)) {
+    if (!rs) return app::queryErrorNotice(msg);
+    if (rs->recordCount() == 0) {
         app::notice(QStringLiteral("沒有與之相關的記錄!"));
         SelectAllText(Text6);
         return;
@@ -240,16 +246,18 @@ void FrmPeopleBase::cmdpay_Click()
 {
     app::FrmMain* main = app::FrmMain::instance();
     app::ChildWindow* salary = main ? main->showChild(QStringLiteral("frmxenpay")) : nullptr;
-    runSql(QStringLiteral("select * from LYYgBase where YgId =") + db::sqlText(boxText(Text1)));
-    if (!salary || !db::hasRows(rs)) return;
-    rs->moveFirst();
+    if (!salary) return;
+    const db::RecordsetPtr found =
+        lookupEmployee(QStringLiteral("select * from LYYgBase where YgId =") + db::sqlText(boxText(Text1)));
+    if (!db::hasRows(found)) return;
+    found->moveFirst();
     static const char* const columns[] = {"YgId",     "Ygname",     "Ygunit",    "Ygzu",     "Ygdaypay",
                                           "Ygalldaypay", "Ygxenpay", "Ygzupay",   "Ygsopay",  "Ygotherpay",
                                           "Yggoodpay", "Yglostpay",  "Ygusepay",  "Ygaddpay"};
     for (int i = 0; i < 14; ++i) {
         // a null value empties its box: nothing of the previous employee stays there
         if (auto* box = salary->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(i + 1)))
-            box->setText(rs->field(QString::fromLatin1(columns[i])));
+            box->setText(found->field(QString::fromLatin1(columns[i])));
     }
     closeWindow();
 }

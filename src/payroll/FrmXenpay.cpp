@@ -258,7 +258,8 @@ void FrmXenpay::cmdfind_Click()
         runSql(QStringLiteral("select * from LYYgBase where Ygname ='") + db::sqlQuote(text)
                + QStringLiteral("' and YgYesOrNo ='") + statusFlag() + QStringLiteral("' order by YgId"));
 
-    const int found = db::countOf(rs);
+    if (!rs) return app::queryErrorNotice(msg);
+    const int found = rs->recordCount();
     if (found == 0) {
         app::notice(QStringLiteral("沒有與之相關的記錄!請核查再輸入!"));
         AllText();
@@ -284,23 +285,25 @@ void FrmXenpay::cmdsave_Click()
             return;
         }
     }
+    // A number without a register row gets no settings: refused before the question and again
+    // inside the write, where the row is read and changed.
+    const QString id = boxes[0]->text().trimmed();
+    if (const app::Refusal unknown = app::requireEmployee(id, boxes[0])) return unknown();
     if (!app::ask(QStringLiteral("真的要添加員工") + boxes[1]->text() + QStringLiteral("的薪資設定嗎?"))) return;
 
-    runSql(QStringLiteral("select * from LYYgBase where YgId ='") + db::sqlQuote(boxes[0]->text().trimmed())
-           + QStringLiteral("'"));
-    if (!rs) {
-        // The lookup itself failed: say so rather than stopping as if there were no such employee.
-        app::queryErrorNotice(msg);
-        return;
-    }
-    if (rs->recordCount() == 0) return;
-    rs->moveFirst();
-
-    AllCon();
-    for (int i = kFirstAmount; i < kBoxCount; ++i)
-        rs->setField(QString::fromLatin1(kBoxes[i].column), boxes[i]->text().trimmed());
-    if (!reportWrite(rs->update(), rs->lastError())) return;
-    app::notice(QStringLiteral("資料已經成功添加!"));
+    const bool ok = writeChecked(
+        [&] { return app::requireEmployee(id, boxes[0]); },
+        [&] {
+            sql = QStringLiteral("select * from LYYgBase where YgId ='") + db::sqlQuote(id) + QStringLiteral("'");
+            const db::RecordsetPtr row = db::ExecuteSQL(sql, msg);
+            if (!db::hasRows(row)) return false;
+            row->moveFirst();
+            AllCon();
+            for (int i = kFirstAmount; i < kBoxCount; ++i)
+                row->setField(QString::fromLatin1(kBoxes[i].column), boxes[i]->text().trimmed());
+            return row->update();
+        });
+    if (ok) app::notice(QStringLiteral("資料已經成功添加!"));
 }
 
 }  // namespace payroll

@@ -3,8 +3,6 @@
 #include "data/Database.h"
 #include "data/ExecuteSQL.h"
 
-#include <utility>
-
 using app::MsgAnswer;
 using employees::FrmPeopleBase;
 
@@ -18,16 +16,6 @@ QString snapshot()
 {
     return testing_support::tablesSnapshot(kEmployeeTables);
 }
-
-// Runs `take` (another operator taking the generated number) when the first question is asked.
-struct TakesTheNumberOnQuestion : testing_support::MessageRecorder {
-    app::MsgAnswer show(app::MsgIcon icon, const QString& title, const QString& text, app::MsgButtons buttons) override
-    {
-        if (take && buttons == app::MsgButtons::YesNo) std::exchange(take, nullptr)();
-        return MessageRecorder::show(icon, title, text, buttons);
-    }
-    std::function<void()> take;
-};
 
 }  // namespace
 
@@ -121,22 +109,6 @@ TEST_F(PeopleBaseWrites, AddRefusals)
     // a failed write is reported as such, never as success
     db::setWriteFailureHook([](const QString& sql) { return sql.startsWith("INSERT INTO \"LYYgBase\""); });
     refused("查詢錯誤forced failure", w->Text1);
-}
-
-// Another operator takes the generated number while the question is open.
-TEST_F(PeopleBaseWrites, ANumberTakenAfterTheQuestionIsRefused)
-{
-    FrmPeopleBase* w = openRegister();
-    fillRequired(w);
-    TakesTheNumberOnQuestion sink;
-    sink.take = [&] { employee(w->Text1->text(), "別人"); };
-    app::setMessageSink(&sink);
-    w->cmdadd_Click();
-    app::setMessageSink(&boxes);
-    EXPECT_EQ(sink.texts(), (QStringList{"真的要添加員工的資料嗎?", "該工號已被占用"}));
-    EXPECT_EQ(w->Text1->selectedText(), "A25100003");
-    EXPECT_EQ(count("LYYgBase", "YgId = 'A25100003'"), 1);
-    EXPECT_EQ(count("LYYgBase", "Ygname = '新人'"), 0);
 }
 
 TEST_F(PeopleBaseWrites, ChangeCarriesNameUnitAndSexIntoTheListedTables)

@@ -150,10 +150,11 @@ TEST_F(SalarySettingsTest, SaveRefusalsWriteNothing)
 
     EXPECT_EQ(press("cmdsave", {MsgAnswer::No}).size(), 1);
     EXPECT_EQ(box(5)->text(), QString());
-    // Unknown numbers, a quote among them: asked, then silent.
-    for (const char* id : {"", "x' or '1'='1"}) {
+    // Unknown numbers, a quote among them: refused before the question, the number selected.
+    for (const char* id : {"", "x' or '1'='1", "Z999"}) {
         box(1)->setText(id);
-        EXPECT_EQ(press("cmdsave").size(), 1) << id;
+        EXPECT_EQ(press("cmdsave"), QStringList{"沒有與之相關的記錄!"}) << id;
+        EXPECT_TRUE(QApplication::focusWidget() == box(1) && box(1)->selectedText() == id) << id;
     }
     EXPECT_EQ(stored("A25100001", amounts), before);
 

@@ -212,4 +212,11 @@ QString tablesSnapshot(const QStringList& tables)
     return out;
 }
 
+QString takeRowid(const QString& table, const QString& where, const QString& columns, const QString& values)
+{
+    return QString("create temp table taken as select rowid as id from %1 where %2; delete from %1 where %2; "
+                   "insert into %1 (rowid, %3) select id, %4 from taken; drop table taken")
+        .arg(table, where, columns, values);
+}
+
 }  // namespace testing_support

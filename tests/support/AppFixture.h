@@ -133,5 +133,8 @@ protected:
 
 // Every row of the tables (by rowid), to compare the database before and after.
 QString tablesSnapshot(const QStringList& tables);
+// SQL text for another clerk: the row of table matching where is deleted and a new row
+// (columns, values) takes its rowid, as the next insert may.
+QString takeRowid(const QString& table, const QString& where, const QString& columns, const QString& values);
 
 }  // namespace testing_support

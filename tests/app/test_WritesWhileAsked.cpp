@@ -1,0 +1,136 @@
+#include "support/AppFixture.h"
+
+#include <QAbstractItemView>
+#include <vector>
+
+using testing_support::takeRowid;
+
+namespace {
+
+// One write of a window while another clerk writes: during its question, or before the click.
+struct WhileAsked {
+    const char* window;
+    const char* pick;  // the list or grid cell clicked first ("" for none)
+    std::vector<std::pair<const char*, const char*>> typed;  // box name, text
+    const char* button;
+    QString other;
+    bool before;
+    QString told;    // the last box shown
+    QString check;   // a query of what is stored afterwards
+    QString stored;  // its result
+    QString setup = {};
+};
+void PrintTo(const WhileAsked& c, std::ostream* os) { *os << c.window << ' ' << c.button << ": " << c.other.toStdString(); }
+
+// An expression over every row of a table, in rowid order, joined by ','.
+QString rows(const QString& table, const QString& expr)
+{
+    return QString("(select group_concat(%2) from (select * from %1 order by rowid))").arg(table, expr);
+}
+const QString kRegister = "select " + rows("LYYgBase", "YgId||Ygname||YgYesOrNo") + "||'|'||" + rows("LYYgPay", "YgId");
+const QString kGuang = "select " + rows("LYGuang", "YgGuang");
+const QString kGandF = "select " + rows("LYGandF", "YgG||YgF");
+const QString kUsers = "select " + rows("users", "username||':'||password");
+const QString kCompany = "select " + rows("FactoryName", "Factoryname||facatorynames");
+const QString kAdmin = "admin:061y064y6Dy069y6EyG,";
+const QString kLock = "BEGIN EXCLUSIVE";
+const QString kLocked = "查詢錯誤資料庫正被其他使用者鎖定,請稍後再試";
+const QString kStale = db::staleRecordText();
+const QString kNobody = "沒有與之相關的記錄!";
+const QString kTakeEmployee = takeRowid("LYYgBase", "YgId = 'A25100001'", "YgId, Ygname, YgYesOrNo", "'A25100003', '別人', 'T'");
+const QString kTakeBob = takeRowid("users", "username = 'bob'", "username, password", "'eve', 'G'");
+
+}  // namespace
+
+class WritesWhileAsked : public testing_support::AppFixture, public ::testing::WithParamInterface<WhileAsked> {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        for (const char* sql : {"insert into LYUnit values ('一廠', 'A')", "insert into LYGuang values ('湖南'), ('湖北')",
+                                "insert into LYGandF values ('遲到', -50), ('全勤', 30)", "insert into FactoryName values ('甲公司', '甲')",
+                                "insert into users values ('bob', 'G')", "insert into LYYgPay (YgId) values ('A25100001')",
+                                "insert into LYYgBase (YgId, Ygname, Ygunit, YgPart, Ygzu, YgYesOrNo) values "
+                                "('A25100001', '王小明', '一廠', '生產部', '作業員', 'T'), ('A25100002', '李美華', '一廠', '生產部', '作業員', 'T')"})
+            exec(sql);
+        loginActive();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, WritesWhileAsked,
+    ::testing::Values(
+        // the register: a generated number taken, the row read deleted or its rowid reused, the employee left
+        WhileAsked{"frmPeopleBase", "", {{"Text2", "新人"}, {"DataCombo4", "生產部"}, {"DataCombo5", "一廠"}, {"DataCombo7", "作業員"}},
+                   "cmdadd", "insert into LYYgBase (YgId, Ygname, YgYesOrNo) values ('A25100003', '別人', 'T')", false,
+                   "該工號已被占用", kRegister, "A25100001王小明T,A25100002李美華T,A25100003別人T|A25100001"},
+        WhileAsked{"frmPeopleBase", "A25100001", {{"Text2", "新名"}}, "cmdEdit", "delete from LYYgBase where YgId = 'A25100001'",
+                   false, kStale, kRegister, "A25100002李美華T|A25100001"},
+        WhileAsked{"frmPeopleBase", "A25100001", {{"Text2", "新名"}}, "cmdEdit", kTakeEmployee, false, kStale, kRegister,
+                   "A25100003別人T,A25100002李美華T|A25100001"},
+        WhileAsked{"frmPeopleBase", "A25100001", {}, "cmdDelete", "update LYYgBase set YgYesOrNo = 'F' where YgId = 'A25100001'",
+                   false, kStale, kRegister, "A25100001王小明F,A25100002李美華T|A25100001"},
+        WhileAsked{"frmPeopleBase", "A25100001", {}, "cmdDelete", kLock, true, kLocked, kRegister, "A25100001王小明T,A25100002李美華T|A25100001"},
+        // the salary settings: the employee gone while asked; a failed read is no unknown number
+        WhileAsked{"frmxenpay", "", {{"Text1", "A25100001"}, {"Text5", "99"}}, "cmdsave", "delete from LYYgBase where YgId = 'A25100001'",
+                   false, kNobody, "select count(*) from LYYgBase where Ygdaypay = 99", "0"},
+        WhileAsked{"frmxenpay", "", {{"Text1", "A25100001"}, {"Text5", "99"}}, "cmdsave", kLock, true, kLocked,
+                   "select count(*) from LYYgBase where Ygdaypay = 99", "0"},
+        // the code lists: a picked item gone since the list was read, its rowid reused, a lock
+        WhileAsked{"frmGuang", "湖南", {{"Text1", "湖南"}}, "cmddelete", takeRowid("LYGuang", "YgGuang = '湖南'", "YgGuang", "'廣東'"),
+                   false, kStale, kGuang, "廣東,湖北"},
+        WhileAsked{"frmGuang", "湖南", {{"Text1", "江西"}}, "cmdedit", "update LYGuang set YgGuang = '廣東' where YgGuang = '湖南'",
+                   true, kStale, kGuang, "廣東,湖北"},
+        WhileAsked{"frmGuang", "", {{"Text1", "江西"}}, "cmdadd", kLock, true, kLocked, kGuang, "湖南,湖北"},
+        WhileAsked{"frmUnit", "一廠", {{"Text1", "三廠"}, {"Text2", "c"}}, "cmdedit", "delete from LYUnit", false, kStale,
+                   "select count(*) from LYUnit", "0"},
+        WhileAsked{"frmGandF", "遲到", {{"Text1", "曠工"}, {"Text2", "-100"}}, "cmdedit", "delete from LYGandF where YgG = '遲到'", true,
+                   kStale, kGandF, "全勤30.0"},
+        // the company: added by another clerk while asked (the critical "錯誤" box), changed or replaced
+        WhileAsked{"frmFactory", "", {{"Text1", "丙公司"}, {"Text2", "丙"}}, "cmdAddNew", "insert into FactoryName values ('乙公司', '乙')",
+                   false, "公司名稱已經存在!", kCompany, "乙公司乙", "delete from FactoryName"},
+        WhileAsked{"frmFactory", "甲", {{"Text1", "丙公司"}, {"Text2", "丙"}}, "cmdEdit", "delete from FactoryName", false, kStale,
+                   kCompany, ""},
+        WhileAsked{"frmFactory", "甲", {}, "cmdDelete", takeRowid("FactoryName", "1", "Factoryname, facatorynames", "'乙公司', '乙'"),
+                   false, kStale, kCompany, "乙公司乙"},
+        // the users: the picked account gone, a new name taken, the last other account deleted
+        WhileAsked{"frmuseredit", "bob", {{"Text2", "pw"}, {"Text3", "pw"}}, "cmdEdit", kTakeBob, false, kStale, kUsers, kAdmin + "eve:G"},
+        WhileAsked{"frmuseredit", "bob", {{"Text1", "dave"}, {"Text2", "pw"}, {"Text3", "pw"}}, "cmdEdit",
+                   "insert into users values ('dave', 'G')", false, "該用戶名已經存在,請輸入別的用戶名", kUsers, kAdmin + "bob:G,dave:G"},
+        WhileAsked{"frmuseredit", "bob", {}, "cmdDelete", "delete from users where username = 'admin'", false, "至少要保留一個用戶!",
+                   kUsers, "bob:G"}));
+
+// The checks made before the question are made again inside the write, and an edit or delete
+// reaches the row read only while it keeps its keys: the other clerk's rows stay as written.
+TEST_P(WritesWhileAsked, AnotherClerksWriteIsNeverOverwritten)
+{
+    const WhileAsked& c = GetParam();
+    db::setBusyTimeout(100);
+    if (!c.setup.isEmpty()) exec(c.setup);
+    app::ChildWindow* w = open(c.window);
+    ASSERT_TRUE(w);
+    if (*c.pick) {
+        auto* view = w->findChild<QAbstractItemView*>("DataList1");
+        if (!view) view = child<QAbstractItemView>(w, "DataGrid1");
+        const QAbstractItemModel* m = view->model();
+        QModelIndex cell;
+        for (int r = 0; r < m->rowCount() && !cell.isValid(); ++r)
+            for (int col = 0; col < m->columnCount() && !cell.isValid(); ++col)
+                if (m->index(r, col).data().toString() == c.pick) cell = m->index(r, col);
+        ASSERT_TRUE(cell.isValid()) << c.pick;
+        view->setCurrentIndex(cell);
+        emit view->clicked(cell);
+    }
+    for (const auto& [name, text] : c.typed)
+        if (auto* combo = w->findChild<QComboBox*>(name)) combo->setEditText(text);
+        else child<QLineEdit>(w, name)->setText(text);
+    if (c.before) ASSERT_TRUE(otherClerk()->exec(c.other));
+    else otherClerkWhileAsked(c.other);
+    boxes.boxes.clear();
+    child<QPushButton>(w, c.button)->click();
+    ASSERT_EQ(boxes.boxes.size(), c.before ? 1 : 2) << boxes.texts().join('|').toStdString();
+    EXPECT_EQ(boxes.last().text, c.told);
+    EXPECT_EQ(boxes.last().title, c.told == "公司名稱已經存在!" ? "錯誤" : "提示");
+    if (c.other == kLock) otherClerk()->exec("ROLLBACK");
+    EXPECT_EQ(scalar(c.check), c.stored);
+}
