@@ -57,7 +57,8 @@ TEST_F(FrmGandFTest, ChangeChecksTheAmountThenRewritesTheChosenItem)
     w = openAs<FrmGandF>("frmGandF");
     clickCell(w->DataList1, 1, 0);
     expectRefusals(w->cmdedit, w->Text1, w->Text2, "LYGandF",
-                   {{"早退", " ", "獎懲金額不能為空"}, {"早退", "abc", "只能輸入數字!", w->Text2, true}});
+                   {{"早退", " ", "獎懲金額不能為空"}, {"早退", "abc", "只能輸入數字!", w->Text2, true},
+                    {"早退", "1e308", "只能輸入數字!", w->Text2, true}, {"早退", "-9999999999999999", "只能輸入數字!", w->Text2, true}});
     EXPECT_EQ(act(w->cmdedit, "全勤獎", "-30"), notice("記錄已成功修改"));  // a name in use is taken
     EXPECT_EQ(rows(), "全勤獎=200.0,全勤獎=-30.0");
     failWrites("UPDATE \"LYGandF\"");
