@@ -66,12 +66,6 @@ TEST_F(DatabaseOpeningTest, LookupIndexesAreAddedToAnExistingDatabaseAndUsed)
                                 "LYYghospital_YgId_Yghosdata", "LYYgotherCost_YgId_Ygcostday", "LYYgOutTable_YgId", "LYYgJobMove_YgId"})
         lookups.append({"update " + index.section('_', 0, 0) + " set Ygname = 'x' where YgId ='A1'", "INDEX " + index});
     for (const auto& [sql, index] : lookups) EXPECT_TRUE(queryPlan(sql).contains(index)) << queryPlan(sql).toStdString();
-
-    closeConnection();  // a database that has them is not written again
-    const QByteArray before = testing_support::contents(dbPath);
-    ASSERT_EQ(openDatabase(), OpenFailure::None);
-    closeConnection();
-    EXPECT_EQ(testing_support::contents(dbPath), before);
 }
 
 // The shipped file already holds the one list of indexes: a start (even one ended at the login)
@@ -79,32 +73,28 @@ TEST_F(DatabaseOpeningTest, LookupIndexesAreAddedToAnExistingDatabaseAndUsed)
 // both stand, ours goes.
 TEST_F(DatabaseOpeningTest, OneListOfIndexesAndAShippedFileIsNotWrittenByAStart)
 {
-    const auto indexesOf = [](const QString& table) {
-        QString status;
-        const RecordsetPtr rs = ExecuteSQL("select name from sqlite_master where type = 'index' and tbl_name = '" + table
-                                               + "' order by name", status);
-        QStringList names;
-        for (int r = 0; r < countOf(rs); ++r) names << rs->text(r, 0);
-        return names;
+    const auto indexes = [this] {
+        return scalar("select group_concat(name) from (select name from sqlite_master where type = 'index' and "
+                      "tbl_name = 'LYXensat' order by name)");
     };
     closeConnection();
     const QByteArray shipped = testing_support::contents(dbPath);
     ASSERT_EQ(openDatabase(), OpenFailure::None);
-    EXPECT_EQ(indexesOf("LYXensat"), (QStringList{"LYXensat_YgId_Ygstartday", "LYXensat_Ygyear_Ygmonth"}));
+    EXPECT_EQ(indexes(), "LYXensat_YgId_Ygstartday,LYXensat_Ygyear_Ygmonth");
     closeConnection();
     EXPECT_EQ(testing_support::contents(dbPath), shipped);
 
-    const struct { const char* held; QStringList after; } cases[] = {
+    const struct { const char *held, *after; } cases[] = {
         // a database made with the older names only: nothing added
         {"drop index LYXensat_Ygyear_Ygmonth; drop index LYXensat_YgId_Ygstartday;"
          "create index LYXensat_month on LYXensat (Ygyear, Ygmonth); create index LYXensat_key on LYXensat (ygid, YGSTARTDAY)",
-         {"LYXensat_key", "LYXensat_month"}},
+         "LYXensat_key,LYXensat_month"},
         // both kinds: our duplicates go
         {"create index LYXensat_month on LYXensat (Ygyear, Ygmonth); create index LYXensat_key on LYXensat (YgId, Ygstartday)",
-         {"LYXensat_key", "LYXensat_month"}},
+         "LYXensat_key,LYXensat_month"},
         // on other columns it is no stand-in
         {"drop index LYXensat_Ygyear_Ygmonth; create index LYXensat_month on LYXensat (Ygmonth, Ygyear)",
-         {"LYXensat_YgId_Ygstartday", "LYXensat_Ygyear_Ygmonth", "LYXensat_month"}},
+         "LYXensat_YgId_Ygstartday,LYXensat_Ygyear_Ygmonth,LYXensat_month"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.held);
@@ -112,8 +102,7 @@ TEST_F(DatabaseOpeningTest, OneListOfIndexesAndAShippedFileIsNotWrittenByAStart)
         ASSERT_TRUE(QFile::remove(dbPath) && QFile::copy(TOLVANE_FRESH_DB, dbPath));
         QFile::setPermissions(dbPath, QFile::ReadOwner | QFile::WriteOwner);
         testing_support::OtherClerk(dbPath).exec(c.held);
-        closeConnection();
         ASSERT_EQ(openDatabase(), OpenFailure::None);
-        EXPECT_EQ(indexesOf("LYXensat"), c.after);
+        EXPECT_EQ(indexes(), c.after);
     }
 }

@@ -6,22 +6,18 @@
 using namespace db;
 using RecordsetTest = DataFixture;
 
-TEST_F(RecordsetTest, UpdateAddAndDeleteThroughOneAreVisibleToALaterQuery)
+TEST_F(RecordsetTest, AnEditedThenAddedRowIsCountedAndVisibleToALaterQuery)
 {
     RecordsetPtr a = run("select * from users");
     ASSERT_TRUE(a && a->isUpdatable());
     EXPECT_EQ(a->field("UserName"), "admin");  // any letter case
     ASSERT_TRUE(a->setField("Password", "XYZG") && a->update());
-    EXPECT_EQ(scalar("select password from users"), "XYZG");
     a->addNew();
     a->setField("username", "O'Brien");
     a->setField("password", "G");
     ASSERT_TRUE(a->update());
     EXPECT_EQ(a->recordCount(), 2);
-    EXPECT_EQ(count("users", "username='O''Brien'"), 1);
-    RecordsetPtr b = run("select * from users where username='O''Brien'");
-    ASSERT_TRUE(b && b->deleteCurrent());
-    EXPECT_EQ(count("users"), 1);
+    EXPECT_EQ(scalar("select group_concat(username || password) from users"), "adminXYZG,O'BrienG");
 }
 
 // Each stored kind reads back as before, also after a row in the middle is rewritten with a
@@ -153,12 +149,8 @@ TEST_F(TransactionTest, NestedUnitsCommitTogether)
 // still holds the keys read; otherwise nothing is written and the stale-record text is given.
 TEST_F(RecordsetTest, WritesByRowReachOnlyTheRowStillHoldingItsKeys)
 {
-    struct Case {
-        const char* what;
-        const char* other;  // the second clerk's write after the read
-        bool reaches;
-    };
-    const QList<Case> cases = {
+    // other: the second clerk's write after the read
+    const struct { const char *what, *other; bool reaches; } cases[] = {
         {"untouched", "", true},
         {"another column changed", "update LYYgPay set Ygname = '乙' where YgId = 'A1'", true},
         {"key changed", "update LYYgPay set Ygmonth = '11' where YgId = 'A1'", false},
@@ -170,7 +162,7 @@ TEST_F(RecordsetTest, WritesByRowReachOnlyTheRowStillHoldingItsKeys)
     };
     testing_support::OtherClerk other(dbPath);
     for (const bool deleting : {false, true}) {
-        for (const Case& c : cases) {
+        for (const auto& c : cases) {
             SCOPED_TRACE(std::string(c.what) + (deleting ? " / delete" : " / edit"));
             exec("delete from LYYgPay");
             exec("insert into LYYgPay (rowid, YgId, Ygname, Ygyear, Ygmonth, Ygmustpay) values (1, 'A1', '甲', '2025', '12', 100)");

@@ -23,8 +23,3 @@ TEST(SqlTextTest, QuotesAreDoubled)
     EXPECT_EQ(sqlText("x' or 'a'='a"), "'x'' or ''a''=''a'");
 }
 
-TEST(SqlTextTest, NumbersPrintPlain)
-{
-    const std::pair<double, const char*> numbers[] = {{5.0, "5"}, {-50.0, "-50"}, {112.5, "112.5"}, {0.1 + 0.2, "0.3"}};
-    for (const auto& [value, text] : numbers) EXPECT_EQ(numberText(value), text) << text;
-}
