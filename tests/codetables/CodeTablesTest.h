@@ -2,15 +2,7 @@
 
 #include "support/AppFixture.h"
 
-#include "app/ChildWindow.h"
-#include "app/FrmMain.h"
-#include "data/Database.h"
 #include "data/ExecuteSQL.h"
-
-#include <QAbstractItemView>
-#include <QApplication>
-#include <QLineEdit>
-#include <QPushButton>
 
 namespace codetables_test {
 
@@ -23,29 +15,22 @@ protected:
         ASSERT_TRUE(main = login());
         QApplication::processEvents();  // the main window becomes active, so focus moves are seen
     }
-    // A message box as the operator sees it.
-    struct Shown {
-        app::MsgIcon icon{};
-        QString title, text;
-        bool operator==(const Shown&) const = default;
-        friend void PrintTo(const Shown& s, std::ostream* os) { *os << int(s.icon) << ' ' << (s.title + ": " + s.text).toStdString(); }
-    };
-    static Shown notice(const QString& text) { return {app::MsgIcon::Information, "提示", text}; }
-    static Shown question(const QString& text, const QString& title = "詢問") { return {app::MsgIcon::Question, title, text}; }
-
-    template <class T> T* openAs(const char* name) { return dynamic_cast<T*>(open(name)); }
+    static Box notice(const QString& text) { return {app::MsgIcon::Information, "提示", text}; }
+    static Box question(const QString& text, const QString& title = "詢問")
+    {
+        return {app::MsgIcon::Question, title, text, app::MsgButtons::YesNo};
+    }
 
     // Types the texts into the boxes and presses the button; the last box this shows ({} if none).
-    Shown press(QPushButton* button, QLineEdit* box1 = nullptr, const QString& text1 = {}, QLineEdit* box2 = nullptr,
-                const QString& text2 = {})
+    Box press(QPushButton* button, QLineEdit* box1 = nullptr, const QString& text1 = {}, QLineEdit* box2 = nullptr,
+              const QString& text2 = {})
     {
         if (box1) box1->setText(text1);
         if (box2) box2->setText(text2);
         const qsizetype before = boxes.boxes.size();
         button->click();
-        return boxes.boxes.size() == before ? Shown{} : lastShown();
+        return boxes.boxes.size() == before ? Box{} : boxes.last();
     }
-    Shown lastShown() const { return {boxes.last().icon, boxes.last().title, boxes.last().text}; }
     // Input a button refuses with a notice; the box to correct, if any, focused (its text selected).
     struct Refusal { const char *text1, *text2, *message; QLineEdit* focus = nullptr; bool selected = false; };
     // Each refusal in turn shows its message alone and leaves `table` as it was.

@@ -3,15 +3,13 @@
 #include "codetables/CodeTableForm.h"
 
 #include <QAction>
-#include <QKeyEvent>
-#include <QListView>
 
 using namespace app;
 using codetables::CodeTableForm;
 
 class CodeTableFormTest : public codetables_test::CodeTablesTest {
 protected:
-    Shown add(CodeTableForm* w, const QString& name) { return press(w->cmdadd, w->Text1, name); }
+    Box add(CodeTableForm* w, const QString& name) { return press(w->cmdadd, w->Text1, name); }
     void click(CodeTableForm* w, const QString& item)
     {
         clickCell(w->DataList1, listed(w->DataList1).indexOf(item), w->DataList1->modelColumn());

@@ -2,7 +2,6 @@
 
 #include "codetables/FrmFactory.h"
 
-#include <QListView>
 
 using namespace app;
 using codetables::FrmFactory;
@@ -15,7 +14,7 @@ protected:
     }
 };
 
-TEST_F(FrmFactoryTest, AddChecksAsksAndKeepsOneCompanyOnly)
+TEST_F(FrmFactoryTest, AddChecksAsksKeepsOneCompanyAndTheCaptionShowsIt)
 {
     auto* w = openAs<FrmFactory>("frmFactory");
     expectRefusals(w->cmdAddNew, w->Text1, w->Text2, "FactoryName",
@@ -24,17 +23,24 @@ TEST_F(FrmFactoryTest, AddChecksAsksAndKeepsOneCompanyOnly)
     w->Text2->setText(" 雲杉 ");
     boxes.answer(MsgAnswer::No);
     pressEnter(w->Text2);
-    EXPECT_EQ(lastShown(), question("真的要增加資料嗎?"));
+    EXPECT_EQ(boxes.last(), question("真的要增加資料嗎?"));
     EXPECT_EQ(count("FactoryName"), 0);
     pressEnter(w->Text2);
-    EXPECT_EQ(lastShown(), notice("資料已成功保存!"));
+    EXPECT_EQ(boxes.last(), notice("資料已成功保存!"));
     EXPECT_EQ(tableText("FactoryName"), "雲杉科技|雲杉,");
     EXPECT_TRUE(w->Text1->text().isEmpty() && w->Text2->text().isEmpty());
     EXPECT_EQ(listed(w->DataList1), QStringList{"雲杉"});
-    EXPECT_EQ(press(w->cmdAddNew, w->Text1, "別家公司", w->Text2, "別家"), (Shown{MsgIcon::Critical, "錯誤", "公司名稱已經存在!"}));
+    // the company reaches the main caption at the next activation
+    EXPECT_EQ(main->windowTitle(), captionOf("", "註冊公司名稱"));
+    EXPECT_EQ(press(w->cmdAddNew, w->Text1, "別家公司", w->Text2, "別家"), (Box{MsgIcon::Critical, "錯誤", "公司名稱已經存在!"}));
     EXPECT_TRUE(wholeTextSelected(w->Text1));
     EXPECT_EQ(count("FactoryName"), 1);
     expectReadable(w);
+    open("frmUnit");
+    EXPECT_EQ(main->windowTitle(), captionOf("雲杉", "單位設定"));
+    w->cmdDelete->click();  // and leaves after a delete
+    open("frmGuang");
+    EXPECT_EQ(main->windowTitle(), captionOf("", "籍貫設置"));
 }
 
 TEST_F(FrmFactoryTest, ChangeDeleteAndClickActOnTheFirstRow)
@@ -55,16 +61,4 @@ TEST_F(FrmFactoryTest, ChangeDeleteAndClickActOnTheFirstRow)
     db::setWriteFailureHook(nullptr);
     EXPECT_EQ(press(w->cmdDelete), notice("資料已成功刪除!"));
     EXPECT_EQ(tableText("FactoryName"), "second|two,");
-}
-
-TEST_F(FrmFactoryTest, TheCompanyReachesTheMainCaptionAtTheNextActivationAndLeavesAfterDelete)
-{
-    auto* w = openAs<FrmFactory>("frmFactory");
-    press(w->cmdAddNew, w->Text1, "雲杉科技", w->Text2, "雲杉");
-    EXPECT_EQ(main->windowTitle(), captionOf("", "註冊公司名稱"));  // not yet
-    open("frmUnit");
-    EXPECT_EQ(main->windowTitle(), captionOf("雲杉", "單位設定"));
-    w->cmdDelete->click();
-    open("frmGuang");
-    EXPECT_EQ(main->windowTitle(), captionOf("", "籍貫設置"));
 }

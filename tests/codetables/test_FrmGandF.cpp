@@ -2,7 +2,6 @@
 
 #include "codetables/FrmGandF.h"
 
-#include <QTableView>
 
 using namespace app;
 using codetables::FrmGandF;
@@ -14,7 +13,7 @@ protected:
         CodeTablesTest::SetUp();
         exec("insert into LYGandF(YgG, YgF) values('全勤獎', 200), ('遲到', -50)");
     }
-    Shown act(QPushButton* button, const QString& name, const QString& amount) { return press(button, w->Text1, name, w->Text2, amount); }
+    Box act(QPushButton* button, const QString& name, const QString& amount) { return press(button, w->Text1, name, w->Text2, amount); }
     QString rows() { return scalar("select group_concat(YgG || '=' || cast(YgF as text), ',') from LYGandF"); }
     FrmGandF* w = nullptr;
 };

@@ -3,14 +3,13 @@
 #include "codetables/FrmUnit.h"
 
 #include <QItemSelectionModel>
-#include <QListView>
 
 using namespace app;
 using codetables::FrmUnit;
 
 class FrmUnitTest : public codetables_test::CodeTablesTest {
 protected:
-    Shown add(const QString& name, const QString& letter) { return press(w->cmdadd, w->Text1, name, w->Text2, letter); }
+    Box add(const QString& name, const QString& letter) { return press(w->cmdadd, w->Text1, name, w->Text2, letter); }
     FrmUnit* w = nullptr;
 };
 
