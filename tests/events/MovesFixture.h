@@ -2,20 +2,10 @@
 
 #include "support/AppFixture.h"
 
-#include "app/ChildWindow.h"
-#include "app/FrmMain.h"
-#include "data/Database.h"
-#include "data/ExecuteSQL.h"
 #include "data/SqlText.h"
 
-#include <QApplication>
-#include <QComboBox>
 #include <QDateEdit>
-#include <QLineEdit>
-#include <QListView>
 #include <QPlainTextEdit>
-#include <QPushButton>
-#include <QTableView>
 
 using app::MsgAnswer;
 

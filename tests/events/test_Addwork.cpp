@@ -1,6 +1,5 @@
 #include "MovesFixture.h"
 
-#include "data/SettingsStore.h"
 #include "events/FrmAddwork.h"
 
 #include <QMouseEvent>

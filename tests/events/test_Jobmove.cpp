@@ -94,10 +94,14 @@ TEST_F(JobmoveTest, SearchListPickDeleteAndSalaryWindow)
     EXPECT_TRUE(listed(w->DataList1).isEmpty());
 }
 
-// Each refused confirm names its reason, focuses the box to mend and writes nothing; no earlier
-// number stays shown as if it were the new one.
-TEST_F(JobmoveTest, RefusedConfirms)
+// A write failing at either step changes nothing. Each refused confirm names its reason, focuses
+// the box to mend and writes nothing; no earlier number stays shown as if it were the new one.
+TEST_F(JobmoveTest, RefusedOrFailedConfirmsWriteNothing)
 {
+    for (const char* failing : {"INSERT INTO \"LYYgJobMove\"", "UPDATE \"LYYgBase\""}) {
+        prepare("A25100001");
+        expectFailureChangesNothing(failing, [&] { w->cmdYes_Click(); });
+    }
     employee("B25109999", "滿", "管理部", "二廠");  // October of unit B is full
     const QString noNumber = "無法產生調動后工號!", noRecord = "沒有與之相關的記錄!";
     const struct { std::function<void()> change; QString message; QWidget* focus; } cases[] = {
@@ -159,13 +163,4 @@ TEST_F(JobmoveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
                   c.stored);
     }
     EXPECT_EQ(transfer("A25100001").section('/', 0, 1), "A25100001/王小明");
-}
-
-// A write failing at either step leaves both tables as they were, and no success is claimed.
-TEST_F(JobmoveTest, FailedWriteChangesNothing)
-{
-    for (const char* failing : {"INSERT INTO \"LYYgJobMove\"", "UPDATE \"LYYgBase\""}) {
-        prepare("A25100001");
-        expectFailureChangesNothing(failing, [&] { w->cmdYes_Click(); });
-    }
 }

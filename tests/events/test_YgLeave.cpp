@@ -37,7 +37,7 @@ protected:
     FrmYgLeave* w = nullptr;
 };
 
-TEST_F(YgLeaveTest, AddAndEditMarkTheEmployeeAndEveryWageRow)
+TEST_F(YgLeaveTest, AddAndEditMarkEveryWageRowDeleteRemovesEveryRow)
 {
     prepare("a25100002");
     EXPECT_EQ(told([this] { w->cmdadd_Click(); }, {MsgAnswer::Yes, MsgAnswer::No}),
@@ -47,13 +47,6 @@ TEST_F(YgLeaveTest, AddAndEditMarkTheEmployeeAndEveryWageRow)
     EXPECT_EQ(listed(w->DataList1), QStringList{"A25100002"});
     EXPECT_FALSE(w->cmdadd->isEnabled());
     expectReadable(w);
-
-    // a second leaving of the number: asked, then refused with the number selected
-    w->cmdadd->setEnabled(true);
-    const QString before = snapshot();
-    EXPECT_EQ(told([this] { w->cmdadd_Click(); }), QStringList({"真的要添加員工O'Neil的離職記錄嗎?", "員工O'Neil已經離職!請核查再錄入!"}));
-    EXPECT_EQ(w->Text1->selectedText(), "A25100002");
-    EXPECT_EQ(snapshot(), before);
 
     // picked from the list and moved to January: month "1", and a wage row added since is marked too
     exec("insert into LYYgPay (YgId, YgYesOrNo) values ('A25100002', 'T')");
@@ -65,12 +58,8 @@ TEST_F(YgLeaveTest, AddAndEditMarkTheEmployeeAndEveryWageRow)
     EXPECT_EQ(leaving("A25100002").section('/', 4), "2026-01-05/家中有事\n返鄉/2026/1");
     EXPECT_EQ(flags("A25100002"), "FFFFF");
     EXPECT_FALSE(w->cmdEdit->isEnabled());
-}
 
-TEST_F(YgLeaveTest, DeleteRemovesExactlyTheEmployeesRows)
-{
-    prepare("A25100002");
-    w->cmdadd_Click();
+    // delete removes exactly the employee's rows
     exec("insert into LYYgJobMove (YgId, YgIdS) values ('A25100002', 'X1'), ('A24010001', 'A25100002')");  // the second kept
     prepare("B25090001");
     w->cmdadd_Click();
@@ -88,7 +77,7 @@ TEST_F(YgLeaveTest, DeleteRemovesExactlyTheEmployeesRows)
 
 // Refusals speak, focus the number box and change nothing; a lookup that finds nobody leaves no
 // name or unit of the employee looked up before.
-TEST_F(YgLeaveTest, RefusedWithoutNumberOrLeavingRecord)
+TEST_F(YgLeaveTest, RefusalsAndFailedWritesChangeNothing)
 {
     const struct { const char* typed; void (FrmYgLeave::*press)(); const char* message; } cases[] = {
         {"  ", &FrmYgLeave::cmdadd_Click, "請輸入工號!"},
@@ -103,17 +92,14 @@ TEST_F(YgLeaveTest, RefusedWithoutNumberOrLeavingRecord)
     for (const auto& c : cases) {
         w->Text1->setText(c.typed);
         expectRefused([&] { (w->*c.press)(); }, c.message, w->Text1);
-        if (QString(c.typed) == "Z999") EXPECT_EQ(w->Text1->selectedText(), "Z999");
+        if (QString(c.typed) == "Z999") { EXPECT_EQ(w->Text1->selectedText(), "Z999"); }
     }
     prepare("A25100001");
     w->Text1->setText("Z-404");
     w->Text1_Validate();
     EXPECT_EQ(shown({w->Text1, w->Text2, w->Text3}), "Z-404||");
-}
 
-// A failure inside any of the three units of work leaves every table as it was, without success.
-TEST_F(YgLeaveTest, FailedWritesChangeNothing)
-{
+    // a failure inside any of the three units of work leaves every table as it was, without success
     prepare("B25090001");
     w->cmdadd_Click();
     prepare("A25100001");
@@ -170,6 +156,7 @@ TEST_F(YgLeaveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
         if (c.other == QString("BEGIN EXCLUSIVE")) otherClerk()->exec("ROLLBACK");
         ASSERT_EQ(shown.size(), c.other ? 2 : 1);
         EXPECT_EQ(shown.last(), c.told);
+        if (c.told.contains("已經離職")) { EXPECT_EQ(w->Text1->selectedText(), "A25100001"); }
         const QString leavers = scalar("select group_concat(YgId||':'||ifnull(Ygname,'')||':'||YgTypeOut) from LYYgOutTable");
         EXPECT_EQ(leavers + '|' + flags("A25100001") + '|' + QString::number(rowsOf("A25100001").size()), c.stored);
     }
