@@ -2,17 +2,10 @@
 
 #include "support/AppFixture.h"
 
-#include "app/FrmMain.h"
-#include "data/Database.h"
 #include "payroll/FrmPayIn.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QTableView>
 #include <QTreeWidget>
 
 using app::MsgAnswer;
@@ -36,6 +29,14 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         app::FrmMain::instance()->findChild<QAction*>(action)->trigger();
         return app::FrmMain::instance()->child(name);
+    }
+    // A click on the cell under `caption` in the grid row of `id`.
+    static void clickGrid(QTableView* grid, const QString& id, const QString& caption = "工號")
+    {
+        const QModelIndex cell = gridCell(grid, id, caption);
+        ASSERT_TRUE(cell.isValid()) << "not in the grid: " << id.toStdString();
+        grid->setCurrentIndex(cell);
+        emit grid->clicked(cell);
     }
 };
 
@@ -76,11 +77,7 @@ protected:
         return scalar("select " + columns.join("||'/'||") + " from LYYgPay where YgId = '" + id + "'");
     }
 
-    FrmPayIn* openPayIn()
-    {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return qobject_cast<FrmPayIn*>(open("frmPayIn"));
-    }
+    FrmPayIn* openPayIn() { return openAs<FrmPayIn>("frmPayIn"); }
 
     // Texts of boxes TextN, in the order given.
     static QStringList texts(FrmPayIn* w, std::initializer_list<int> numbers)
@@ -88,13 +85,6 @@ protected:
         QStringList out;
         for (int n : numbers) out << w->text(n)->text();
         return out;
-    }
-    // A click on the cell under `caption` in the grid row of `id`.
-    static void clickGrid(FrmPayIn* w, const QString& id, const QString& caption = "工號")
-    {
-        const QModelIndex cell = gridCell(w->DataGrid1, id, caption);
-        ASSERT_TRUE(cell.isValid()) << "not in the grid: " << id.toStdString();
-        w->DataGrid1_Click(cell);
     }
     static QTreeWidgetItem* node(FrmPayIn* w, const QString& text)
     {

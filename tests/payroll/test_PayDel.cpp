@@ -18,9 +18,13 @@ protected:
 };
 
 // A wrong password is told (three of them close the question, as for every password question);
-// the right one, confirmed by Enter, opens the deletion on today's month.
-TEST_F(PayDelTest, TheRightPasswordOpensTheDeletion)
+// the right one, confirmed by Enter, opens the deletion on today's month. It deletes the whole
+// month in one step after the counted question.
+TEST_F(PayDelTest, TheRightPasswordOpensTheDeletionOfTheWholeMonth)
 {
+    for (int i = 0; i < 12; ++i) wage(QString("E%1").arg(i).toLatin1().constData(), "某人", "一廠", "2025", "10", i % 3 ? "T" : "F");
+    wage("A24010001", "李四", "一廠", "2025", "9");
+    wage("A24010001", "李四", "一廠", "2024", "10");
     app::PasswordQuestion* ask = openQuestion();
     ASSERT_TRUE(ask);
     QPointer<QWidget> frame = ask->frame();
@@ -28,20 +32,11 @@ TEST_F(PayDelTest, TheRightPasswordOpensTheDeletion)
     pressEnter(ask->Text1);
     EXPECT_EQ(boxes.texts(), QStringList{"密碼錯誤!"});
     EXPECT_EQ(app::FrmMain::instance()->child("frmPayDel"), nullptr);
-    payroll::FrmPayDel* del = openDeletion();
-    ASSERT_TRUE(del);
-    EXPECT_FALSE(frame && frame->isVisible());
-    EXPECT_EQ(del->DataCombo1->currentText() + "/" + del->DataCombo2->currentText(), "2025/10");
-    expectReadable(del);
-}
-
-TEST_F(PayDelTest, DeletesTheWholeMonthInOneStepAfterTheCountedQuestion)
-{
-    for (int i = 0; i < 12; ++i) wage(QString("E%1").arg(i).toLatin1().constData(), "某人", "一廠", "2025", "10", i % 3 ? "T" : "F");
-    wage("A24010001", "李四", "一廠", "2025", "9");
-    wage("A24010001", "李四", "一廠", "2024", "10");
     payroll::FrmPayDel* w = openDeletion();
     ASSERT_TRUE(w);
+    EXPECT_FALSE(frame && frame->isVisible());
+    EXPECT_EQ(w->DataCombo1->currentText() + "/" + w->DataCombo2->currentText(), "2025/10");
+    expectReadable(w);
     EXPECT_EQ(told(w->cmdYes, {MsgAnswer::No}), QStringList{"真的要刪除2025年10月所有員工的資料嗎?一共有12條記錄"});
     EXPECT_EQ(count("LYYgPay"), 14);
 

@@ -79,7 +79,7 @@ TEST_F(PayInMonthTest, AnotherEmployeePickedStartsFromEmptyFigures)
         typeFigures(w);
         told(w->cmdadd, {MsgAnswer::Yes, MsgAnswer::No});
     };
-    const std::function<void()> grid = [&] { clickGrid(w, kA); }, tree = [&] { w->tvTreeView_NodeClick(node(w, kA)); },
+    const std::function<void()> grid = [&] { clickGrid(w->DataGrid1, kA); }, tree = [&] { w->tvTreeView_NodeClick(node(w, kA)); },
                                 searched = [&] { search(w, kA); };
     const std::function<void()> typedB = [&] { w->DataCombo1->setEditText(kB); }, listedB = [&] { listPick(w, kB); };
     // B's own month: pay 1200 and allowance 300 by time, or nothing typed by output; full attendance 60
@@ -114,7 +114,7 @@ TEST_F(PayInMonthTest, PunishmentsComeOffTheBonusOnceWhateverThePath)
 {
     punishA();
     FrmPayIn* w = openPayIn();
-    const auto load = [&] { clickGrid(w, kA); };
+    const auto load = [&] { clickGrid(w->DataGrid1, kA); };
     const auto calculated = [&] {  // typed, calculated by an add answered No
         w->DataCombo1->setEditText(kA);
         typeFigures(w);
@@ -163,7 +163,7 @@ TEST_F(PayInMonthTest, YearOrMonthChangeEmptiesTheBoxes)
     for (const auto& change : changes)
         for (bool emptiedFirst : {false, true}) {
             SCOPED_TRACE(std::string(change.text) + (emptiedFirst ? ", number emptied first" : ""));
-            clickGrid(w, kA);
+            clickGrid(w->DataGrid1, kA);
             if (emptiedFirst) w->DataCombo1->setEditText("");
             change.picker->setEditText(change.text);
             EXPECT_EQ(texts(w, {1, 2, 3}).join('|') + figureBoxes(w) + texts(w, {9, 16, 17, 19}).join(""), "||30");
@@ -301,7 +301,7 @@ TEST_F(PayInMonthTest, LeftOptionAgreesWithTheRegister)
             exec("delete from LYYgPay");
             if (change) wage(c.id, c.name, "一廠", "2025", "10", c.left ? "F" : "T");
             (c.left ? w->Option5 : w->Option6)->click();
-            if (change) clickGrid(w, c.id);
+            if (change) clickGrid(w->DataGrid1, c.id);
             else w->DataCombo1->setEditText(c.id);
             w->text(5)->setText("90");
             const QString before = tablesSnapshot({"LYYgPay"});

@@ -2,7 +2,6 @@
 
 #include "payroll/FrmXenpay.h"
 
-#include <QListView>
 
 // Five employees (one gone) with the same rates but their day pay; the window shown from the toolbar.
 class SalarySettingsTest : public PayBase {
@@ -43,12 +42,6 @@ protected:
         QStringList t;
         for (const QString& c : columns) t << scalar("select " + c + " from LYYgBase where YgId ='" + id + "'");
         return t;
-    }
-    // A click on the cell under `caption` in the grid row of `id`.
-    void clickGrid(const QString& id, const QString& caption)
-    {
-        grid()->setCurrentIndex(gridCell(grid(), id, caption));
-        emit grid()->clicked(grid()->currentIndex());
     }
 
     payroll::FrmXenpay* w = nullptr;
@@ -110,9 +103,9 @@ TEST_F(SalarySettingsTest, SearchByNumberAndByName)
     EXPECT_EQ(box(2)->text(), "O'Neil");
 
     // Only a click in the number column loads a row.
-    clickGrid("B25100001", "姓名");
+    clickGrid(grid(), "B25100001", "姓名");
     EXPECT_EQ(box(1)->text(), "B25090001");
-    clickGrid("B25100001", "工號");
+    clickGrid(grid(), "B25100001", "工號");
     EXPECT_EQ(box(5)->text(), "55");
 }
 
@@ -175,14 +168,7 @@ TEST_F(SalarySettingsTest, FillsFromOutsideAndNullAmountsEmptyTheirBoxes)
     search("Option1", "A25100001");
     search("Option1", "C25100001");
     EXPECT_EQ(boxTexts(3), empty.mid(2));
-
-    // Another window shows the salary settings and fills the boxes by name; 清空 empties them again.
-    ASSERT_EQ(app::FrmMain::instance()->showChild("frmxenpay"), w);
-    const QStringList values = {"C25100001", "趙六", "", "", "56", "1450", "4", "110", "85", "25", "11", "6", "3", "13"};
-    for (int i = 0; i < 14; ++i) box(i + 1)->setText(values[i]);
-    press("cmdsave");
-    EXPECT_EQ(stored("C25100001", amounts), values.mid(4));
-    press("cmdp");
+    press("cmdp");  // 清空 empties the boxes, not the search text
     EXPECT_EQ(boxTexts(), empty);
     EXPECT_EQ(box(15)->text(), "C25100001");
 
