@@ -2,17 +2,11 @@
 
 #include "support/AppFixture.h"
 
-#include "app/FrmMain.h"
 #include "employees/FrmPeopleBase.h"
 
-#include <QComboBox>
 #include <QDateEdit>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QTableView>
 #include <QTreeWidget>
-#include <functional>
 
 // A database with two units (A and B), a unit without a letter, three departments and a position;
 // the register opened through the main window.

@@ -1,11 +1,7 @@
 #include "PeopleFixture.h"
 
-#include "data/SettingsStore.h"
-
 #include <QAction>
-#include <QApplication>
 #include <QClipboard>
-#include <QKeyEvent>
 #include <QToolBar>
 
 using employees::FrmPeopleBase;
@@ -86,8 +82,12 @@ TEST_F(PeopleBaseWindow, NodeAndGridClicksShowCountsOrRecords)
     EXPECT_TRUE(w->Text1->text().isEmpty());
 }
 
-TEST_F(PeopleBaseWindow, EnterChainOptionsAndTypingLimits)
+// The limits hold for typed and pasted text; longer stored values stay whole.
+TEST_F(PeopleBaseWindow, EnterChainOptionsAndTextLimits)
 {
+    const QString id = "Z2510000000000000001X", uid = "1234567890123456789012";
+    employee(id, "長號");
+    exec(QString("update LYYgBase set Yguid = '%1' where YgId = '%2'").arg(uid, id));
     FrmPeopleBase* w = openRegister();
     const QList<QWidget*> chain = {w->Text1,      w->Text2,      w->DataCombo1, w->DataCombo2, w->Combo1, w->Combo2,
                                    w->DTPicker1,  w->DataCombo3, w->DataCombo4, w->DataCombo5, w->DataCombo6, w->DataCombo7,
@@ -109,14 +109,7 @@ TEST_F(PeopleBaseWindow, EnterChainOptionsAndTypingLimits)
     w->Option3->click();
     EXPECT_TRUE(w->Text1->isReadOnly());
     EXPECT_EQ(w->Text1->text().size(), 20);  // the typed number stays in the locked box
-}
 
-TEST_F(PeopleBaseWindow, LimitsHoldForPastedTextAndLongerStoredValuesStayWhole)
-{
-    const QString id = "Z2510000000000000001X", uid = "1234567890123456789012";
-    employee(id, "長號");
-    exec(QString("update LYYgBase set Yguid = '%1' where YgId = '%2'").arg(uid, id));
-    FrmPeopleBase* w = openRegister();
     pick(w, id);
     w->Text3->setFocus();
     key(w, Qt::Key_9, "9");  // shown whole, but not lengthened

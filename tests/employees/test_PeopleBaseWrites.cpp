@@ -1,8 +1,5 @@
 #include "PeopleFixture.h"
 
-#include "data/Database.h"
-#include "data/ExecuteSQL.h"
-
 using app::MsgAnswer;
 using employees::FrmPeopleBase;
 
@@ -111,10 +108,23 @@ TEST_F(PeopleBaseWrites, AddRefusals)
     refused("查詢錯誤forced failure", w->Text1);
 }
 
-TEST_F(PeopleBaseWrites, ChangeCarriesNameUnitAndSexIntoTheListedTables)
+TEST_F(PeopleBaseWrites, ChangeCarriesNameUnitAndSexIntoTheListedTablesOrNothing)
 {
     exec("update LYYgBase set Ygdaypay = 400, Ygwork = '在職' where YgId = 'A25100001'");
     FrmPeopleBase* w = openRegister();
+    // a failure inside the cascade of a change or a delete leaves every table unchanged
+    const QString before = snapshot();
+    for (const char* failing : {"update LYXensat", "delete from LYXensat"}) {
+        db::setWriteFailureHook([failing](const QString& sql) { return sql.startsWith(failing); });
+        pick(w, "A25100001");
+        w->Text2->setText("新名");
+        ASSERT_EQ(said([&] { failing[0] == 'u' ? w->cmdEdit_Click() : w->cmdDelete_Click(); }).size(), 2) << failing;
+        EXPECT_EQ(boxes.last().title + boxes.last().text, "提示查詢錯誤forced failure");
+        EXPECT_EQ(snapshot(), before) << failing;
+        EXPECT_EQ(w->Text2->text(), "新名");  // nothing emptied after a failed delete
+    }
+    db::setWriteFailureHook(nullptr);
+
     pick(w, "A25100001");  // a change has no position check
     type({{w->Text2, "O'Neil"}, {w->DataCombo5, "二廠"}, {w->Combo1, "女"}, {w->DataCombo7, ""}, {w->Text1, "a25100001"}});
     EXPECT_EQ(said([&] { w->cmdEdit_Click(); }), (QStringList{"真的要修改員工O'Neil的資料嗎?", "資料修改成功"}));
@@ -131,7 +141,7 @@ TEST_F(PeopleBaseWrites, ChangeCarriesNameUnitAndSexIntoTheListedTables)
     EXPECT_EQ(scalar("select Ygname from LYYgBase where YgId = 'A25100002'"), "李美華");
 }
 
-TEST_F(PeopleBaseWrites, ChangeRefusalsAndTheActiveFlag)
+TEST_F(PeopleBaseWrites, ChangeRefusalsTheActiveFlagAndDelete)
 {
     departed("A25090001");
     FrmPeopleBase* w = openRegister();
@@ -156,12 +166,8 @@ TEST_F(PeopleBaseWrites, ChangeRefusalsAndTheActiveFlag)
     EXPECT_EQ(w->DataGrid1->model()->rowCount(), 2);
     w->Text1->setText("NOBODY");  // a number without a row: no question, no message
     EXPECT_TRUE(said([&] { w->cmdEdit_Click(); }).isEmpty());
-}
 
-TEST_F(PeopleBaseWrites, DeleteRemovesExactlyTheEmployeesRows)
-{
-    departed("A25090001");
-    FrmPeopleBase* w = openRegister();
+    // delete removes exactly the employee's rows
     pick(w, "A25100001");
     w->Text2->setText("改名");
     EXPECT_EQ(said([&] { w->cmdDelete_Click(); }),
@@ -176,19 +182,4 @@ TEST_F(PeopleBaseWrites, DeleteRemovesExactlyTheEmployeesRows)
     w->Text1->setText("A25090001");  // one who has left is not deleted here, and nothing is asked
     EXPECT_TRUE(said([&] { w->cmdDelete_Click(); }).isEmpty());
     EXPECT_EQ(count("LYYgBase", "YgId = 'A25090001'"), 1);
-}
-
-TEST_F(PeopleBaseWrites, AFailureInsideACascadeLeavesEveryTableUnchanged)
-{
-    FrmPeopleBase* w = openRegister();
-    const QString before = snapshot();
-    for (const char* failing : {"update LYXensat", "delete from LYXensat"}) {
-        db::setWriteFailureHook([failing](const QString& sql) { return sql.startsWith(failing); });
-        pick(w, "A25100001");
-        w->Text2->setText("新名");
-        ASSERT_EQ(said([&] { failing[0] == 'u' ? w->cmdEdit_Click() : w->cmdDelete_Click(); }).size(), 2) << failing;
-        EXPECT_EQ(boxes.last().title + boxes.last().text, "提示查詢錯誤forced failure");
-        EXPECT_EQ(snapshot(), before) << failing;
-        EXPECT_EQ(w->Text2->text(), "新名");  // nothing emptied after a failed delete
-    }
 }
