@@ -2,15 +2,10 @@
 
 #include "support/AppFixture.h"
 
-#include "app/ChildWindow.h"
-#include "app/FrmMain.h"
-#include "data/Database.h"
 #include "reports/ReportView.h"
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QComboBox>
-#include <QLineEdit>
 
 // Wage rows of October 2025 (and one of September), employees, a company row, and every
 // report request captured instead of a preview.

@@ -56,26 +56,9 @@ TEST_F(DetailReportsTest, EachOptionPrintsItsRowsUnderItsTitle)
     expectReadable(w);
 }
 
-TEST_F(DetailReportsTest, MonthIsRequiredExceptForThePersonnelList)
-{
-    print("Option6", {{"DataCombo1", ""}});
-    EXPECT_EQ(boxes.texts(), QStringList{"請選擇年份!"});
-    print("Option1", {{"DataCombo1", "2025"}, {"DataCombo2", " "}});
-    EXPECT_EQ(boxes.texts(), QStringList{"請選擇月份!"});
-    EXPECT_EQ(focusName(), "DataCombo2");
-    EXPECT_TRUE(shown.isEmpty());
-    exec("delete from FactoryName");
-    print("Option9", {{"DataCombo1", ""}});
-    EXPECT_EQ(column(shown.value(0)), QStringList({"A001", "A002", "B001"}));
-    EXPECT_EQ(labels(shown.value(0)), QStringList{"2:label1=公司職員人事資料表"});
-    // a failed query shows the error and opens nothing
-    exec("drop table LYXensat");
-    print("Option1", {{"DataCombo1", "2025"}, {"DataCombo2", "10"}});
-    EXPECT_TRUE(boxes.last().text.startsWith("查詢錯誤"));
-    EXPECT_TRUE(shown.isEmpty());
-}
-
-TEST_F(DetailReportsTest, HireDatesAreYearMonthDayAndCompareInTheStoredForm)
+// Hire dates are year-month-day and compare in the stored form; the month is required except for
+// the personnel list.
+TEST_F(DetailReportsTest, RefusalsAndFailures)
 {
     const char* badDate = "日期輸入格式應為:(yyyy-mm-dd)";
     struct Case { const char* from; const char* to; const char* message; const char* focus; bool selected; QStringList ids; };
@@ -109,6 +92,22 @@ TEST_F(DetailReportsTest, HireDatesAreYearMonthDayAndCompareInTheStoredForm)
     EXPECT_TRUE(from->isReadOnly());
     EXPECT_EQ(from->text(), "");
     EXPECT_TRUE(child<QRadioButton>(w, "Option1")->styleSheet().contains("255, 0, 0"));
+
+    print("Option6", {{"DataCombo1", ""}});
+    EXPECT_EQ(boxes.texts(), QStringList{"請選擇年份!"});
+    print("Option1", {{"DataCombo1", "2025"}, {"DataCombo2", " "}});
+    EXPECT_EQ(boxes.texts(), QStringList{"請選擇月份!"});
+    EXPECT_EQ(focusName(), "DataCombo2");
+    EXPECT_TRUE(shown.isEmpty());
+    exec("delete from FactoryName");
+    print("Option9", {{"DataCombo1", ""}, {"Text1", ""}});
+    EXPECT_EQ(column(shown.value(0)), QStringList({"A001", "A002", "B001"}));
+    EXPECT_EQ(labels(shown.value(0)), QStringList{"2:label1=公司職員人事資料表"});
+    // a failed query shows the error and opens nothing
+    exec("drop table LYXensat");
+    print("Option1", {{"DataCombo1", "2025"}, {"DataCombo2", "10"}});
+    EXPECT_TRUE(boxes.last().text.startsWith("查詢錯誤"));
+    EXPECT_TRUE(shown.isEmpty());
 }
 
 // Every month filter reads "3", "03" and " 3 " alike, and finds wage rows stored either way.

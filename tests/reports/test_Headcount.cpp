@@ -11,10 +11,23 @@ protected:
     }
 };
 
-TEST_F(HeadcountTest, RebuildsBothListsSideBySideUntilBothEnd)
+TEST_F(HeadcountTest, RebuildsBothListsSideBySideOrLeavesTheTable)
 {
     EXPECT_FALSE(app::FrmMain::instance()->menuItem("mnuTotalAllYg")->isEnabled());
     exec("insert into LYYgRenTotal values ('old', 1, 'old', 1)");
+    // No, or a failed write, leaves the table as it was
+    boxes.answer(app::MsgAnswer::No);
+    app::headcountStatistics();
+    EXPECT_EQ(table(), QStringList{"old|1|old|1"});
+    int inserts = 0;
+    db::setWriteFailureHook([&](const QString& sql) { return sql.startsWith("insert") && ++inserts == 2; });
+    app::headcountStatistics();
+    db::setWriteFailureHook(nullptr);
+    EXPECT_EQ(table(), QStringList{"old|1|old|1"});
+    ASSERT_EQ(boxes.boxes.size(), 3);
+    EXPECT_TRUE(boxes.last().text.startsWith("查詢錯誤"));
+    EXPECT_TRUE(shown.isEmpty());
+    boxes.boxes.clear();
     // run twice: each run replaces what the table held
     app::headcountStatistics();
     app::headcountStatistics();
@@ -25,21 +38,4 @@ TEST_F(HeadcountTest, RebuildsBothListsSideBySideUntilBothEnd)
     EXPECT_EQ(shown[1].layout, "rptTotalPeople");
     EXPECT_EQ(column(shown[1], "YgunitR"), QStringList({"2", "2", ""}));
     EXPECT_TRUE(shown[1].labels.isEmpty());
-}
-
-TEST_F(HeadcountTest, NoOrAFailedWriteLeavesTheTableAsItWas)
-{
-    exec("insert into LYYgRenTotal values ('old', 1, 'old', 1)");
-    boxes.answer(app::MsgAnswer::No);
-    app::headcountStatistics();
-    EXPECT_EQ(table(), QStringList{"old|1|old|1"});
-    boxes.boxes.clear();
-    int inserts = 0;
-    db::setWriteFailureHook([&](const QString& sql) { return sql.startsWith("insert") && ++inserts == 2; });
-    app::headcountStatistics();
-    db::setWriteFailureHook(nullptr);
-    EXPECT_EQ(table(), QStringList{"old|1|old|1"});
-    ASSERT_EQ(boxes.boxes.size(), 2);
-    EXPECT_TRUE(boxes.last().text.startsWith("查詢錯誤"));
-    EXPECT_TRUE(shown.isEmpty());
 }

@@ -1,7 +1,5 @@
 #include "ReportsFixture.h"
 
-#include <QTableView>
-
 class PayPrintTest : public ReportsFixture {
 protected:
     void SetUp() override
@@ -17,7 +15,7 @@ protected:
     }
 };
 
-TEST_F(PayPrintTest, RefusalsComeInOrderAndKeepTheGrid)
+TEST_F(PayPrintTest, RefusalsComeInOrderAndFailuresOpenNoReport)
 {
     struct Case { const char* year; const char* month; const char* from; const char* to; const char* text; const char* focus; };
     const Case cases[] = {{" ", "", "A", "", "請選擇年份!", "DataCombo1"}, {"2025", " ", "A", "", "請選擇月份!", "DataCombo2"},
@@ -31,6 +29,19 @@ TEST_F(PayPrintTest, RefusalsComeInOrderAndKeepTheGrid)
         }
     EXPECT_TRUE(shown.isEmpty());
     EXPECT_EQ(numbers("T"), "A001:- A002:- B001:- C001:-");
+
+    // the numbering fails part way: no row keeps a new number; a failed query opens no report
+    int updates = 0;
+    db::setWriteFailureHook([&](const QString& sql) { return sql.contains("YgNumId") && ++updates == 3; });
+    run("cmdPrint", {{"Text2", ""}});
+    db::setWriteFailureHook(nullptr);
+    EXPECT_EQ(numbers("T"), "A001:- A002:- B001:- C001:-");
+    exec("alter table LYYgPay rename to LYYgPayOld");
+    press("Option3");
+    press("cmdPrint");
+    ASSERT_EQ(boxes.boxes.size(), 2);
+    for (const auto& box : boxes.boxes) EXPECT_TRUE(box.text.startsWith("查詢錯誤")) << box.text.toStdString();
+    EXPECT_TRUE(shown.isEmpty());
 }
 
 TEST_F(PayPrintTest, QueryFiltersTheMonthOfBothFlags)
@@ -100,22 +111,6 @@ TEST_F(PayPrintTest, SummarySumsEveryUnitOfTheMonthWithoutTheFilters)
     EXPECT_EQ(column(shown[0], "Ygjobpay"), QStringList({"500", "300", "700"}));
     EXPECT_EQ(labels(shown[0]), QStringList{"1:label24=2025年10月份薪資匯總表"});
     EXPECT_EQ(numbers("T"), "A001:- A002:- B001:- C001:-");
-}
-
-TEST_F(PayPrintTest, FailuresShowTheErrorAndOpenNoReport)
-{
-    // the numbering fails part way: no row keeps a new number
-    int updates = 0;
-    db::setWriteFailureHook([&](const QString& sql) { return sql.contains("YgNumId") && ++updates == 3; });
-    press("cmdPrint");
-    db::setWriteFailureHook(nullptr);
-    EXPECT_EQ(numbers("T"), "A001:- A002:- B001:- C001:-");
-    exec("alter table LYYgPay rename to LYYgPayOld");
-    press("Option3");
-    press("cmdPrint");
-    ASSERT_EQ(boxes.boxes.size(), 2);
-    for (const auto& box : boxes.boxes) EXPECT_TRUE(box.text.startsWith("查詢錯誤")) << box.text.toStdString();
-    EXPECT_TRUE(shown.isEmpty());
 }
 
 // The month reads "3", "03" and " 3 " alike, and finds wage rows stored either way: in the

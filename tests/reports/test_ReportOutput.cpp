@@ -6,7 +6,6 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QPrintPreviewDialog>
