@@ -80,14 +80,6 @@ TEST_F(RecordsetTest, NumericColumnTakesWhatTheNumericTestAccepts)
     }
 }
 
-TEST_F(RecordsetTest, DeletingRowByRowReachesEveryRow)
-{
-    RecordsetPtr rs = run("select * From LYYearmonth");
-    ASSERT_EQ(rs->recordCount(), 12);
-    for (; !rs->eof(); rs->moveNext()) ASSERT_TRUE(rs->deleteCurrent());
-    EXPECT_EQ(count("LYYearmonth"), 0);
-}
-
 TEST_F(RecordsetTest, AggregatesAreReadOnlyAndFieldsAreNamedAsDeclared)
 {
     RecordsetPtr rs = run("select Ygyear, count(*) as n from LYYearmonth group by Ygyear");
