@@ -24,8 +24,7 @@ protected:
 TEST_F(DetailReportsTest, EachOptionPrintsItsRowsUnderItsTitle)
 {
     // title: "" for the month and the layout's caption
-    struct Case { const char* option; const char* unit; const char* number; const char* layout; QStringList ids; QString title; };
-    const Case cases[] = {
+    const struct { const char *option, *unit, *number, *layout; QStringList ids; QString title; } cases[] = {
         {"Option1", "", "", "rptQinsat", {"A001", "A002", "B001"}, ""},
         {"Option2", "一廠", "", "rptXenSa", {"A001", "A002"}, ""},
         {"Option3", "", "", "rptLYYghospital", {"A001", "A002", "B001"}, ""},
@@ -36,7 +35,7 @@ TEST_F(DetailReportsTest, EachOptionPrintsItsRowsUnderItsTitle)
         {"Option8", "", "", "rstAddKo", {"B002"}, "ABC2025年10月份離職考核加給報表"},
         {"Option9", "二廠", "", "rptYgBase", {"B001"}, "ABC公司職員人事資料表"},
     };
-    for (const Case& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.option);
         print(c.option, {{"DataCombo3", c.unit}, {"Text1", c.number}});
         EXPECT_EQ(boxes.texts(), QStringList{QString("共有%1條記錄要打印!").arg(c.ids.size())});
@@ -61,8 +60,7 @@ TEST_F(DetailReportsTest, EachOptionPrintsItsRowsUnderItsTitle)
 TEST_F(DetailReportsTest, RefusalsAndFailures)
 {
     const char* badDate = "日期輸入格式應為:(yyyy-mm-dd)";
-    struct Case { const char* from; const char* to; const char* message; const char* focus; bool selected; QStringList ids; };
-    const Case cases[] = {
+    const struct { const char *from, *to, *message, *focus; bool selected; QStringList ids; } cases[] = {
         {"2021-6-1", "2022/3/1", nullptr, nullptr, false, {"A002", "B001"}},
         {"2022-01-01", "2020-01-01", nullptr, nullptr, false, {}},
         {"2003-13-45", "", badDate, "Text2", true, {}},
@@ -75,7 +73,7 @@ TEST_F(DetailReportsTest, RefusalsAndFailures)
     EXPECT_TRUE(from->isReadOnly());
     press("Option9");
     EXPECT_FALSE(from->isReadOnly());
-    for (const Case& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(QString("%1 %2").arg(c.from, c.to).toStdString());
         print("Option9", {{"Text2", c.from}, {"Text3", c.to}});
         EXPECT_EQ(boxes.texts(), QStringList{c.message ? c.message : QString("共有%1條記錄要打印!").arg(c.ids.size())});

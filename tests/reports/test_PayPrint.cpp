@@ -17,10 +17,10 @@ protected:
 
 TEST_F(PayPrintTest, RefusalsComeInOrderAndFailuresOpenNoReport)
 {
-    struct Case { const char* year; const char* month; const char* from; const char* to; const char* text; const char* focus; };
-    const Case cases[] = {{" ", "", "A", "", "請選擇年份!", "DataCombo1"}, {"2025", " ", "A", "", "請選擇月份!", "DataCombo2"},
-                          {"2025", "10", "A001", "", "請輸入工號", "Text2"}, {"2025", "10", "", "B001", "請輸入工號", "Text1"}};
-    for (const Case& c : cases)
+    const struct { const char *year, *month, *from, *to, *text, *focus; } cases[] = {
+        {" ", "", "A", "", "請選擇年份!", "DataCombo1"}, {"2025", " ", "A", "", "請選擇月份!", "DataCombo2"},
+        {"2025", "10", "A001", "", "請輸入工號", "Text2"}, {"2025", "10", "", "B001", "請輸入工號", "Text1"}};
+    for (const auto& c : cases)
         for (const char* button : {"cmdYes", "cmdPrint"}) {
             SCOPED_TRACE(button);
             run(button, {{"DataCombo1", c.year}, {"DataCombo2", c.month}, {"Text1", c.from}, {"Text2", c.to}});
@@ -46,15 +46,14 @@ TEST_F(PayPrintTest, RefusalsComeInOrderAndFailuresOpenNoReport)
 
 TEST_F(PayPrintTest, QueryFiltersTheMonthOfBothFlags)
 {
-    struct Case { const char* unit; const char* team; const char* from; const char* to; QStringList ids; const char* unitAfter; };
-    const Case cases[] = {
+    const struct { const char *unit, *team, *from, *to; QStringList ids; const char* unitAfter; } cases[] = {
         {"", "", "", "", {"A001", "A002", "B001", "B002", "C001"}, ""},
         {"", "甲", "", "", {"A001", "B001", "B002"}, ""},
         {"O'K廠", "", "", "", {"C001"}, "O'K廠"},
         {"二廠", "甲", "A001", "B001", {"A001", "B001"}, ""},  // a number range replaces the unit; the class stays
         {"", "", "B002", "A001", {}, ""},
     };
-    for (const Case& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(QString("%1 %2 %3").arg(c.unit, c.team, c.from).toStdString());
         filter("cmdYes", c.unit, c.team, c.from, c.to);
         EXPECT_EQ(listed(child<QTableView>(w, "DataGrid1")), c.ids);
@@ -70,9 +69,7 @@ TEST_F(PayPrintTest, QueryFiltersTheMonthOfBothFlags)
 
 TEST_F(PayPrintTest, PrintNumbersTheWholeMonthThenShowsTheChosenReport)
 {
-    struct Case { const char* option; const char* unit; const char* team; const char* from; const char* to;
-                  const char* layout; const char* message; QStringList ids; const char* ending; };
-    const Case cases[] = {
+    const struct { const char *option, *unit, *team, *from, *to, *layout, *message; QStringList ids; const char* ending; } cases[] = {
         {"Option1", "", "", "", "", "rspYgPayPrintAllNew", "共有4記錄要打印", {"C001", "A002", "A001", "B001"}, "在職員工薪資條"},
         {"Option2", "一廠", "", "", "", "rspAllPayPrint", "共有2條記錄要打印", {"A002", "A001"}, "在職員工薪資表"},
         {"Option4", "", "", "", "", "rspYgPayPrintAllNew", "共有1記錄要打印", {"B002"}, "離職員工薪資條"},
@@ -80,7 +77,7 @@ TEST_F(PayPrintTest, PrintNumbersTheWholeMonthThenShowsTheChosenReport)
         // printing with a range empties both the unit and the class
         {"Option1", "二廠", "乙", "A001", "A999", "rspYgPayPrintAllNew", "共有2記錄要打印", {"A002", "A001"}, "在職員工薪資條"},
     };
-    for (const Case& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.option);
         press(c.option);
         filter("cmdPrint", c.unit, c.team, c.from, c.to);

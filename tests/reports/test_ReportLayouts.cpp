@@ -44,9 +44,7 @@ QVector<Page> layOutRows(const QString& name, int n, const QList<LabelCaption>& 
 TEST(ReportLayouts, PagesRowsTitlesAndPageNumbers)
 {
     // detail lines on the first page and on each later one; title key "": no title
-    struct Case { const char* name; bool landscape; int titleSection; const char* titleKey; int firstPage, laterPages;
-                  bool pageNumber; };
-    const Case cases[] = {
+    const struct { const char* name; bool landscape; int titleSection; const char* titleKey; int firstPage, laterPages; bool pageNumber; } cases[] = {
         {"rspYgPayPrintAllNew", true, 2, "label24", 10, 10, true}, {"rspAllPayPrint", true, 2, "label24", 28, 29, true},
         {"rspAllPayPrintAll", true, 1, "label24", 30, 32, false},  {"rptQinsat", false, 2, "label1", 45, 45, true},
         {"rptXenSa", false, 2, "label1", 45, 45, false},           {"rptLYYghospital", false, 2, "label1", 46, 46, true},
@@ -55,7 +53,7 @@ TEST(ReportLayouts, PagesRowsTitlesAndPageNumbers)
         {"rptYgBase", false, 2, "label1", 37, 37, true},           {"rptTotalPeople", false, 2, "", 24, 25, false},
     };
     EXPECT_EQ(layoutNames().size(), static_cast<int>(std::size(cases)));
-    for (const Case& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const Layout& layout = *findLayout(c.name);
         const int n = c.firstPage + c.laterPages + 1;
@@ -109,13 +107,12 @@ TEST(ReportLayouts, PagesRowsTitlesAndPageNumbers)
 // The report footer goes to a page of its own when it does not fit under the last line.
 TEST(ReportLayouts, ReportFooterMovesToANewPage)
 {
-    struct Case { const char* name; int rows, pages; const char* footerKey; /* "": no controls */ };
-    const Case cases[] = {
+    const struct { const char* name; int rows, pages; const char* footerKey; /* "": no controls */ } cases[] = {
         {"rspYgPayPrintAllNew", 10, 1, ""}, {"rspAllPayPrint", 26, 1, "Label26"},     {"rspAllPayPrint", 27, 2, "Label26"},
         {"rspAllPayPrintAll", 30, 2, "Function1"}, {"rptLYYghospital", 45, 1, "Function1"}, {"rptLYYghospital", 46, 2, "Function1"},
         {"rptLYYgotherCost", 47, 2, "Function1"},  {"rstAddKo", 33, 1, "Label11"},           {"rstAddKo", 34, 2, "Label11"},
     };
-    for (const Case& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(QString("%1 %2").arg(c.name).arg(c.rows).toStdString());
         const QVector<Page> pages = layOutRows(c.name, c.rows);
         ASSERT_EQ(pages.size(), c.pages);
