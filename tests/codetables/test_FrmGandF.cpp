@@ -34,7 +34,7 @@ TEST_F(FrmGandFTest, GridIsCaptionedAndAClickFillsTheBoxesFromTheChosenItem)
     expectReadable(w);
 }
 
-TEST_F(FrmGandFTest, AddChecksNameNumberAmountThenDuplicateAndStoresANumber)
+TEST_F(FrmGandFTest, AddAndChangeCheckNameNumberAmountAndStoreANumber)
 {
     w = openAs<FrmGandF>("frmGandF");
     expectRefusals(w->cmdadd, w->Text1, w->Text2, "LYGandF",
@@ -49,21 +49,18 @@ TEST_F(FrmGandFTest, AddChecksNameNumberAmountThenDuplicateAndStoresANumber)
     EXPECT_EQ(act(w->cmdadd, "陳's 獎", "40"), notice("該獎懲名稱已經存在,請輸入別的獎懲名稱"));
     clickCell(w->DataList1, 3, 0);
     EXPECT_EQ(w->Text1->text() + "=" + w->Text2->text(), "陳's 獎=30");
-}
 
-TEST_F(FrmGandFTest, ChangeChecksTheAmountThenRewritesTheChosenItem)
-{
-    w = openAs<FrmGandF>("frmGandF");
+    // a change checks the amount, then rewrites the chosen item
     clickCell(w->DataList1, 1, 0);
     expectRefusals(w->cmdedit, w->Text1, w->Text2, "LYGandF",
                    {{"早退", " ", "獎懲金額不能為空"}, {"早退", "abc", "只能輸入數字!", w->Text2, true},
                     {"早退", "1e308", "只能輸入數字!", w->Text2, true}, {"早退", "-9999999999999999", "只能輸入數字!", w->Text2, true}});
     EXPECT_EQ(act(w->cmdedit, "全勤獎", "-30"), notice("記錄已成功修改"));  // a name in use is taken
-    EXPECT_EQ(rows(), "全勤獎=200.0,全勤獎=-30.0");
+    EXPECT_EQ(rows(), "全勤獎=200.0,全勤獎=-30.0,曠工=-100.0,陳's 獎=30.0");
     failWrites("UPDATE \"LYGandF\"");
     clickCell(w->DataList1, 0, 0);
     EXPECT_EQ(act(w->cmdedit, "獎", "1"), notice("查詢錯誤forced failure"));
     EXPECT_EQ(act(w->cmddelete, "全勤獎", "1"), notice("資料已成功刪除"));
     EXPECT_TRUE(w->Text1->text().isEmpty() && w->Text2->text().isEmpty());
-    EXPECT_EQ(rows(), "全勤獎=-30.0");
+    EXPECT_EQ(rows(), "全勤獎=-30.0,曠工=-100.0,陳's 獎=30.0");
 }
