@@ -51,8 +51,33 @@ protected:
     const QStringList empty = QStringList(14, QString());
 };
 
-TEST_F(SalarySettingsTest, ListsEmployeesInServiceOrGone)
+TEST_F(SalarySettingsTest, SearchByNumberOrNameAmongEmployeesInServiceOrGone)
 {
+    EXPECT_EQ(search("Option1", "  "), QStringList{"請輸入工號!"});
+    search("Option1", " a25100001 ");
+    EXPECT_EQ(boxTexts(), QStringList({"A25100001", "王小明", "一車間", "組長", "45"}) + sharedRates);
+
+    // Gone while "否" is chosen: not found, boxes emptied, the search text selected.
+    EXPECT_EQ(search("Option1", "A24010003"), QStringList{"沒有與之相關的記錄!請核查再輸入!"});
+    EXPECT_EQ(boxTexts(), empty);
+    EXPECT_EQ(QApplication::focusWidget(), box(15));
+    EXPECT_EQ(box(15)->selectedText(), "A24010003");
+
+    search("Option2", "O'Neil");
+    EXPECT_EQ(boxTexts().mid(0, 2), QStringList({"B25090001", "O'Neil"}));
+    EXPECT_EQ(grid()->model()->rowCount(), 4);
+
+    // Two matches: the count, the grid shows both in number order, the boxes stay.
+    EXPECT_EQ(search("Option2", "李四"), QStringList{"找到了2條記錄!"});
+    EXPECT_EQ(gridColumn(grid(), "工號"), QStringList({"A25100002", "B25100001"}));
+    EXPECT_EQ(box(2)->text(), "O'Neil");
+
+    // Only a click in the number column loads a row.
+    clickGrid(grid(), "B25100001", "姓名");
+    EXPECT_EQ(box(1)->text(), "B25090001");
+    clickGrid(grid(), "B25100001", "工號");
+    EXPECT_EQ(box(5)->text(), "55");
+
     auto* list = child<QListView>(w, "DataList1");
     search("Option1", "A25100001");
     expectReadable(w);
@@ -81,53 +106,7 @@ TEST_F(SalarySettingsTest, ListsEmployeesInServiceOrGone)
     EXPECT_EQ(w->panel1Text(), "公司總人數:4");
 }
 
-TEST_F(SalarySettingsTest, SearchByNumberAndByName)
-{
-    EXPECT_EQ(search("Option1", "  "), QStringList{"請輸入工號!"});
-    search("Option1", " a25100001 ");
-    EXPECT_EQ(boxTexts(), QStringList({"A25100001", "王小明", "一車間", "組長", "45"}) + sharedRates);
-
-    // Gone while "否" is chosen: not found, boxes emptied, the search text selected.
-    EXPECT_EQ(search("Option1", "A24010003"), QStringList{"沒有與之相關的記錄!請核查再輸入!"});
-    EXPECT_EQ(boxTexts(), empty);
-    EXPECT_EQ(QApplication::focusWidget(), box(15));
-    EXPECT_EQ(box(15)->selectedText(), "A24010003");
-
-    search("Option2", "O'Neil");
-    EXPECT_EQ(boxTexts().mid(0, 2), QStringList({"B25090001", "O'Neil"}));
-    EXPECT_EQ(grid()->model()->rowCount(), 4);
-
-    // Two matches: the count, the grid shows both in number order, the boxes stay.
-    EXPECT_EQ(search("Option2", "李四"), QStringList{"找到了2條記錄!"});
-    EXPECT_EQ(gridColumn(grid(), "工號"), QStringList({"A25100002", "B25100001"}));
-    EXPECT_EQ(box(2)->text(), "O'Neil");
-
-    // Only a click in the number column loads a row.
-    clickGrid(grid(), "B25100001", "姓名");
-    EXPECT_EQ(box(1)->text(), "B25090001");
-    clickGrid(grid(), "B25100001", "工號");
-    EXPECT_EQ(box(5)->text(), "55");
-}
-
-TEST_F(SalarySettingsTest, SaveWritesOnlyTheTenAmountsOfTheRow)
-{
-    const QStringList all = {"YgId", "Ygname", "Ygsex", "Ygunit", "Ygzu", "YgInFactory", "YgYesOrNo"};
-    const QStringList before = stored("B25090001", all), neighbour = stored("A25100001", all + amounts);
-    search("Option2", "O'Neil");
-    box(2)->setText("別名 ");  // identity boxes are never written
-    box(3)->setText("二車間");
-    const QStringList typed = {" 88 ", "2600", "", "150.5", "-20", "", "0", "7", "", "15"};
-    for (int i = 0; i < 10; ++i) box(5 + i)->setText(typed[i]);
-
-    ASSERT_EQ(press("cmdsave"), QStringList({"真的要添加員工別名 的薪資設定嗎?", "資料已經成功添加!"}));
-    EXPECT_EQ(boxes.boxes[0].title, "詢問");
-    EXPECT_EQ(stored("B25090001", amounts), QStringList({"88", "2600", "0", "150.5", "-20", "0", "0", "7", "0", "15"}));
-    EXPECT_EQ(stored("B25090001", all), before);
-    EXPECT_EQ(stored("A25100001", all + amounts), neighbour);
-    EXPECT_EQ(boxTexts(5), QStringList({" 88 ", "2600", "0", "150.5", "-20", "0", "0", "7", "0", "15"}));
-}
-
-TEST_F(SalarySettingsTest, SaveRefusalsWriteNothing)
+TEST_F(SalarySettingsTest, SaveRefusesOrWritesOnlyTheTenAmountsOfTheRow)
 {
     search("Option1", "A25100001");
     const QStringList before = stored("A25100001", amounts);
@@ -159,6 +138,23 @@ TEST_F(SalarySettingsTest, SaveRefusalsWriteNothing)
     EXPECT_EQ(failed.value(0), "真的要添加員工王小明的薪資設定嗎?");
     EXPECT_TRUE(boxes.last().title == "提示" && failed.value(1).startsWith("查詢錯誤")) << failed.join('|').toStdString();
     EXPECT_EQ(stored("A25100001", amounts), before);
+    db::setWriteFailureHook(nullptr);
+
+    // A save writes only the ten amounts of the row.
+    const QStringList all = {"YgId", "Ygname", "Ygsex", "Ygunit", "Ygzu", "YgInFactory", "YgYesOrNo"};
+    const QStringList identity = stored("B25090001", all), neighbour = stored("A25100001", all + amounts);
+    search("Option2", "O'Neil");
+    box(2)->setText("別名 ");  // identity boxes are never written
+    box(3)->setText("二車間");
+    const QStringList typed = {" 88 ", "2600", "", "150.5", "-20", "", "0", "7", "", "15"};
+    for (int i = 0; i < 10; ++i) box(5 + i)->setText(typed[i]);
+
+    ASSERT_EQ(press("cmdsave"), QStringList({"真的要添加員工別名 的薪資設定嗎?", "資料已經成功添加!"}));
+    EXPECT_EQ(boxes.boxes[0].title, "詢問");
+    EXPECT_EQ(stored("B25090001", amounts), QStringList({"88", "2600", "0", "150.5", "-20", "0", "0", "7", "0", "15"}));
+    EXPECT_EQ(stored("B25090001", all), identity);
+    EXPECT_EQ(stored("A25100001", all + amounts), neighbour);
+    EXPECT_EQ(boxTexts(5), QStringList({" 88 ", "2600", "0", "150.5", "-20", "0", "0", "7", "0", "15"}));
 }
 
 TEST_F(SalarySettingsTest, FillsFromOutsideAndNullAmountsEmptyTheirBoxes)
