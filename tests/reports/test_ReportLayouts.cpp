@@ -121,7 +121,7 @@ TEST(ReportLayouts, ReportFooterMovesToANewPage)
     }
 }
 
-TEST(ReportLayouts, CaptionsFoundBySectionAndKeyWithoutCase)
+TEST(ReportLayouts, CaptionsAndFieldsFoundWithoutRegardToCase)
 {
     Layout l = *findLayout("rptLYYgBirthday");
     EXPECT_TRUE(setLabelCaption(l, ReportFooter, "LABEL14", "12 個員工生日"));
@@ -130,6 +130,11 @@ TEST(ReportLayouts, CaptionsFoundBySectionAndKeyWithoutCase)
     EXPECT_FALSE(setLabelCaption(l, Detail, "Text1", "t"));         // not a label
     // The stored layouts are not changed by a request's captions.
     EXPECT_EQ(findLayout("rptLYYgBirthday")->find(ReportFooter, "Label14")->text, "Label14");
+    // columns are found whatever their case; a missing column prints empty
+    const Page page = layOutRows("rptYgOutTable", Rows{{"YGID", "ygpayyesno", "YgTypeOut"}, {{"YGID", "ygpayyesno", "YgTypeOut"}}})[0];
+    EXPECT_EQ(page.find(Detail, "Text1", 0)->text, "YGID");
+    EXPECT_EQ(page.find(Detail, "Text6", 0)->text, "ygpayyesno");
+    EXPECT_EQ(page.find(Detail, "Text2", 0)->text, "");  // no Ygname column
 }
 
 // Field texts; sums exact, NULL, empty and text counting 0.
@@ -150,15 +155,6 @@ TEST(ReportLayouts, FieldTextsAndExactSums)
         for (const QVariant& v : c.values) rows.values << QVector<QVariant>{v};
         EXPECT_EQ(columnSum(rows, 0), c.sum) << c.sum;
     }
-}
-
-// Columns are found whatever their case; a missing column prints empty.
-TEST(ReportLayouts, FieldsBoundWithoutRegardToCase)
-{
-    const Page page = layOutRows("rptYgOutTable", Rows{{"YGID", "ygpayyesno", "YgTypeOut"}, {{"YGID", "ygpayyesno", "YgTypeOut"}}})[0];
-    EXPECT_EQ(page.find(Detail, "Text1", 0)->text, "YGID");
-    EXPECT_EQ(page.find(Detail, "Text6", 0)->text, "ygpayyesno");
-    EXPECT_EQ(page.find(Detail, "Text2", 0)->text, "");  // no Ygname column
 }
 
 // The summary's total line adds up every unit over all pages; its head count adds up the rows.
@@ -186,8 +182,9 @@ TEST(ReportLayouts, BirthdayHalvesAndEmptySignature)
         EXPECT_EQ(b.find(Detail, "Text8", r)->text, QString("Ygbirth-%1").arg(r));
     }
     const int left = PageGeometry::a4(*findLayout("rspAllPayPrint")).left;
+    const Page sheet = layOutRows("rspAllPayPrint", 2)[0];
     int texts = 0;
-    for (const Placed& it : layOutRows("rspAllPayPrint", 2)[0].items)
+    for (const Placed& it : sheet.items)
         if (it.section == Detail && it.row == 0 && it.kind == Kind::Field) {
             ++texts;
             EXPECT_LT(it.box.right() - left, 14535);  // nothing in the signature cell
