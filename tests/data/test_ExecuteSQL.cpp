@@ -7,7 +7,7 @@ using namespace db;
 using ExecuteSqlTest = DataFixture;
 
 // A query says how many rows it found (trimmed first); an action names its first word as typed.
-TEST_F(ExecuteSqlTest, StatusTextsForQueriesAndActions)
+TEST_F(ExecuteSqlTest, StatusTextsForQueriesActionsAndFailures)
 {
     const struct { const char *sql, *status; int rows, totals; } cases[] = {  // rows -1: no recordset
         {"select * from users", "查找到1條記錄", 1, 0},
@@ -26,11 +26,7 @@ TEST_F(ExecuteSqlTest, StatusTextsForQueriesAndActions)
         EXPECT_FALSE(lastCallFailed()) << c.sql;
         EXPECT_EQ(count("LYYgRenTotal"), c.totals) << c.sql;
     }
-}
-
-// Errors and stacked statements give no recordset, run nothing and say "查詢錯誤".
-TEST_F(ExecuteSqlTest, FailuresRunNothingAndSaySo)
-{
+    // errors and stacked statements give no recordset, run nothing and say "查詢錯誤"
     for (const char* sql : {"select * from NoSuchTable", "", "select * from users; delete from users",
                             "delete from LYYearmonth where Ygyear='2020'; delete from users"}) {
         EXPECT_FALSE(run(sql)) << sql;

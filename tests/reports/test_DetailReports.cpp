@@ -53,6 +53,21 @@ TEST_F(DetailReportsTest, EachOptionPrintsItsRowsUnderItsTitle)
     print("Option7", {{"Text1", "B001"}});
     EXPECT_EQ(column(shown[0], "YgNumId"), QStringList{"4"});
     expectReadable(w);
+
+    // every month filter reads "3", "03" and " 3 " alike, and finds wage rows stored either way
+    exec("insert into LYXensat (YgId, Ygunit, Ygmonth, Ygyear) values ('B001', '二廠', '3', '2025')");
+    exec("insert into LYYgPay (YgId, Ygunit, Ygclass, YgYesOrNo, Ygyear, Ygmonth) values "
+         "('A001', '一廠', '甲', 'T', '2025', '3'), ('A002', '一廠', '乙', 'T', '2025', '03')");
+    const struct { const char* option; QStringList ids; } inMarch[] = {
+        {"Option1", {"B001"}}, {"Option6", {"B001"}}, {"Option7", {"A002", "A001"}}, {"Option8", {}}};
+    for (const char* month : {"3", "03", " 3 "})
+        for (const auto& c : inMarch) {
+            SCOPED_TRACE(QString("%1 «%2»").arg(c.option, month).toStdString());
+            print(c.option, {{"DataCombo1", "2025"}, {"DataCombo2", month}, {"Text1", ""}});
+            EXPECT_EQ(boxes.texts(), QStringList{QString("共有%1條記錄要打印!").arg(c.ids.size())});
+            EXPECT_EQ(column(shown.value(0)), c.ids);
+        }
+    EXPECT_EQ(scalar("select group_concat(YgId || ':' || YgNumId, ' ') from LYYgPay where Ygmonth in ('3', '03')"), "A001:2 A002:1");
 }
 
 // Hire dates are year-month-day and compare in the stored form; the month is required except for
@@ -108,20 +123,3 @@ TEST_F(DetailReportsTest, RefusalsAndFailures)
     EXPECT_TRUE(shown.isEmpty());
 }
 
-// Every month filter reads "3", "03" and " 3 " alike, and finds wage rows stored either way.
-TEST_F(DetailReportsTest, MonthReadsWithOrWithoutLeadingZero)
-{
-    exec("insert into LYXensat (YgId, Ygunit, Ygmonth, Ygyear) values ('B001', '二廠', '3', '2025')");
-    exec("insert into LYYgPay (YgId, Ygunit, Ygclass, YgYesOrNo, Ygyear, Ygmonth) values "
-         "('A001', '一廠', '甲', 'T', '2025', '3'), ('A002', '一廠', '乙', 'T', '2025', '03')");
-    const struct { const char* option; QStringList ids; } cases[] = {
-        {"Option1", {"B001"}}, {"Option6", {"B001"}}, {"Option7", {"A002", "A001"}}, {"Option8", {}}};
-    for (const char* month : {"3", "03", " 3 "})
-        for (const auto& c : cases) {
-            SCOPED_TRACE(QString("%1 «%2»").arg(c.option, month).toStdString());
-            print(c.option, {{"DataCombo1", "2025"}, {"DataCombo2", month}});
-            EXPECT_EQ(boxes.texts(), QStringList{QString("共有%1條記錄要打印!").arg(c.ids.size())});
-            EXPECT_EQ(column(shown.value(0)), c.ids);
-        }
-    EXPECT_EQ(scalar("select group_concat(YgId || ':' || YgNumId, ' ') from LYYgPay where Ygmonth in ('3', '03')"), "A001:2 A002:1");
-}

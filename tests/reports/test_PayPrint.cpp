@@ -65,6 +65,23 @@ TEST_F(PayPrintTest, QueryFiltersTheMonthOfBothFlags)
     press("cmdp");
     for (const char* box : {"DataCombo3", "DataCombo4", "Text1", "Text2"}) EXPECT_EQ(textOf(box), "");
     EXPECT_EQ(textOf("DataCombo2"), "10");
+
+    // the month reads "3", "03" and " 3 " alike, and finds wage rows stored either way: in the grid,
+    // the printed sheet and one summary line per unit
+    exec("insert into LYYgPay (YgId, Ygunit, Ygclass, YgYesOrNo, Ygjobpay, Ygyear, Ygmonth) values "
+         "('A001', '一廠', '甲', 'T', 10, '2025', '3'), ('A002', '一廠', '乙', 'T', 20, '2025', '03')");
+    for (const char* month : {"3", "03", " 3 "}) {
+        SCOPED_TRACE(month);
+        run("cmdYes", {{"DataCombo2", month}});
+        EXPECT_EQ(listed(child<QTableView>(w, "DataGrid1")), QStringList({"A001", "A002"}));
+        press("Option2");
+        run("cmdPrint");
+        EXPECT_EQ(column(shown.value(0)), QStringList({"A002", "A001"}));
+        press("Option3");
+        run("cmdPrint");
+        EXPECT_EQ(column(shown.value(0), "Ygunit"), QStringList{"一廠"});
+        EXPECT_EQ(column(shown.value(0), "Ygjobpay"), QStringList{"30"});
+    }
 }
 
 TEST_F(PayPrintTest, PrintNumbersTheWholeMonthThenShowsTheChosenReport)
@@ -110,22 +127,3 @@ TEST_F(PayPrintTest, SummarySumsEveryUnitOfTheMonthWithoutTheFilters)
     EXPECT_EQ(numbers("T"), "A001:- A002:- B001:- C001:-");
 }
 
-// The month reads "3", "03" and " 3 " alike, and finds wage rows stored either way: in the
-// grid, the printed sheet and one summary line per unit.
-TEST_F(PayPrintTest, MonthReadsWithOrWithoutLeadingZero)
-{
-    exec("insert into LYYgPay (YgId, Ygunit, Ygclass, YgYesOrNo, Ygjobpay, Ygyear, Ygmonth) values "
-         "('A001', '一廠', '甲', 'T', 10, '2025', '3'), ('A002', '一廠', '乙', 'T', 20, '2025', '03')");
-    for (const char* month : {"3", "03", " 3 "}) {
-        SCOPED_TRACE(month);
-        run("cmdYes", {{"DataCombo2", month}});
-        EXPECT_EQ(listed(child<QTableView>(w, "DataGrid1")), QStringList({"A001", "A002"}));
-        press("Option2");
-        run("cmdPrint");
-        EXPECT_EQ(column(shown.value(0)), QStringList({"A002", "A001"}));
-        press("Option3");
-        run("cmdPrint");
-        EXPECT_EQ(column(shown.value(0), "Ygunit"), QStringList{"一廠"});
-        EXPECT_EQ(column(shown.value(0), "Ygjobpay"), QStringList{"30"});
-    }
-}
