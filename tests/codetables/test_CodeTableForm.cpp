@@ -38,7 +38,7 @@ TEST_F(CodeTableFormTest, EachMemberOpensFromItsMenuItemAndKeepsItsOwnTable)
     EXPECT_EQ(main->panelText(2), "【學歷資料設置】");
 }
 
-TEST_F(CodeTableFormTest, AddStoresTrimmedAndQuotedNamesAndRefusesBlankOrDuplicateOnes)
+TEST_F(CodeTableFormTest, AddStoresTrimmedAndQuotedNamesRefusesBlankOrDuplicateOnesAndReportsFailures)
 {
     auto* w = openAs<CodeTableForm>("frmGuang");
     expectRefusals(w->cmdadd, w->Text1, nullptr, "LYGuang", {{"   ", "", "籍貫名稱不能為空", w->Text1}});
@@ -53,6 +53,22 @@ TEST_F(CodeTableFormTest, AddStoresTrimmedAndQuotedNamesAndRefusesBlankOrDuplica
     click(w, "陳's");
     press(w->cmdedit, w->Text1, "D'Arcy");
     press(w->cmddelete, w->Text1, "O'Brien");
+    EXPECT_EQ(stored("LYGuang", "YgGuang"), "湖南|D'Arcy|x' or '1'='1");
+    EXPECT_EQ(listed(w->DataList1), (QStringList{"湖南", "D'Arcy", "x' or '1'='1"}));
+
+    // each failed write shows the query error (after the question, for a delete), keeps the box and changes nothing
+    click(w, "湖南");
+    const std::tuple<const char*, QPushButton*, const char*> writes[] = {
+        {"INSERT INTO \"LYGuang\"", w->cmdadd, "湖北"},
+        {"UPDATE \"LYGuang\"", w->cmdedit, "湖北"},
+        {"DELETE FROM \"LYGuang\"", w->cmddelete, "湖南"}};
+    for (const auto& [write, button, name] : writes) {
+        failWrites(write);
+        boxes.boxes.clear();
+        EXPECT_EQ(press(button, w->Text1, name), notice("查詢錯誤forced failure"));
+        EXPECT_EQ(boxes.boxes.size(), button == w->cmddelete ? 2 : 1) << write;
+        EXPECT_EQ(w->Text1->text(), name);
+    }
     EXPECT_EQ(stored("LYGuang", "YgGuang"), "湖南|D'Arcy|x' or '1'='1");
     EXPECT_EQ(listed(w->DataList1), (QStringList{"湖南", "D'Arcy", "x' or '1'='1"}));
 }
@@ -75,25 +91,4 @@ TEST_F(CodeTableFormTest, ChangeRenamesTheClickedItemAndDeleteTakesTheBoxName)
     EXPECT_EQ(press(w->cmddelete), notice("資料已成功刪除"));
     EXPECT_TRUE(w->Text1->text().isEmpty());
     EXPECT_EQ(listed(w->DataList1), (QStringList{"生產部", "生產部"}));
-}
-
-// Each failed write shows the query error (after the question, for a delete), keeps the box and changes nothing.
-TEST_F(CodeTableFormTest, FailedWritesAreReportedNotPraised)
-{
-    exec("insert into LYGuang(YgGuang) values('湖南')");
-    auto* w = openAs<CodeTableForm>("frmGuang");
-    click(w, "湖南");
-    const std::tuple<const char*, QPushButton*, const char*> writes[] = {
-        {"INSERT INTO \"LYGuang\"", w->cmdadd, "湖北"},
-        {"UPDATE \"LYGuang\"", w->cmdedit, "湖北"},
-        {"DELETE FROM \"LYGuang\"", w->cmddelete, "湖南"}};
-    for (const auto& [write, button, name] : writes) {
-        failWrites(write);
-        boxes.boxes.clear();
-        EXPECT_EQ(press(button, w->Text1, name), notice("查詢錯誤forced failure"));
-        EXPECT_EQ(boxes.boxes.size(), button == w->cmddelete ? 2 : 1) << write;
-        EXPECT_EQ(w->Text1->text(), name);
-    }
-    EXPECT_EQ(stored("LYGuang", "YgGuang"), "湖南");
-    EXPECT_EQ(listed(w->DataList1), QStringList{"湖南"});
 }
