@@ -24,7 +24,7 @@ TEST(EmployeeNumber, GeneratedNumbers)
 
 using EmployeeNumberDb = PeopleFixture;
 
-TEST_F(EmployeeNumberDb, ANumberLeftOnAnyPerEmployeeTableIsInUse)
+TEST_F(EmployeeNumberDb, NumbersInUseAndTheNext)
 {
     for (const QString& table : employees::numberTables()) {
         EXPECT_FALSE(employees::employeeNumberInUse("A25100001"));
@@ -32,10 +32,8 @@ TEST_F(EmployeeNumberDb, ANumberLeftOnAnyPerEmployeeTableIsInUse)
         EXPECT_TRUE(employees::employeeNumberInUse("a25100001")) << table.toStdString();
         exec("delete from " + table);
     }
-}
 
-TEST_F(EmployeeNumberDb, ReadsTheUnitsLetterAndHighestNumber)
-{
+    // the next number: the unit's letter and its highest number, those who left counting
     const auto next = [](const char* unit) { return employees::nextEmployeeNumber(unit, QDate(2025, 10, 15)); };
     EXPECT_EQ(next("一廠"), "A25100001");
     employee("A25100001", "甲");
