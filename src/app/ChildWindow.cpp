@@ -63,6 +63,7 @@ void ChildWindow::PosLoad()
     const QPoint pos = db::readPosition(m_section);
     if (QWidget* f = frame()) f->move(pos);
     else move(pos);
+    m_normalPos = pos;
 }
 
 void ChildWindow::PosSave()

@@ -316,13 +316,24 @@ ChildWindow* FrmMain::showChild(const QString& name)
     if (!w) return nullptr;
     for (QPushButton* b : w->findChildren<QPushButton*>()) b->setAutoDefault(true);
     w->load();
-    QMdiSubWindow* sub = m_mdi->addSubWindow(w);
-    sub->setStyle(workingWindowStyle());
+    QWidget* firstFocus = w->focusWidget();  // the frame taking the window in forgets it
+    auto* sub = new QMdiSubWindow(m_mdi->viewport());
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setWidget(w);
+    // Ahead of the area's own handling: a small window of a fixed size is activated at that
+    // size, not maximised like the window active before it.
+    const bool fixedSize = w->minimumSize() == w->maximumSize();
+    connect(sub, &QMdiSubWindow::aboutToActivate, this,
+            [this, fixedSize] { m_mdi->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, fixedSize); });
+    m_mdi->addSubWindow(sub);
+    if (firstFocus) firstFocus->setFocus();
+    sub->setStyle(workingWindowStyle());
     sub->setWindowTitle(w->windowTitle());
     sub->setWindowIcon(windowIcon());
     m_children.insert(name, sub);
     sub->adjustSize();
+    // At its own place before it shows: one maximised on showing is restored there and saves it.
+    w->PosLoad();
     sub->show();
     if (m_mdi->activeSubWindow() != sub) m_mdi->setActiveSubWindow(sub);
     return w;
