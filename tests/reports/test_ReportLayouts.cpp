@@ -190,7 +190,8 @@ TEST(ReportLayouts, BirthdayHalvesAndEmptySignature)
     }
     const int left = PageGeometry::a4(*findLayout("rspAllPayPrint")).left;
     int texts = 0;
-    for (const Placed& it : layOutRows("rspAllPayPrint", 2)[0].items)
+    const Page pay = layOutRows("rspAllPayPrint", 2)[0];  // a copy: the pages returned are a temporary
+    for (const Placed& it : pay.items)
         if (it.section == Detail && it.row == 0 && it.kind == Kind::Field) {
             ++texts;
             EXPECT_LT(it.box.right() - left, 14535);  // nothing in the signature cell
