@@ -20,10 +20,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QStyleFactory>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -126,28 +124,6 @@ const ToolButton kToolButtons[] = {
     {"員工工資錄入", "frmPayIn"},      {"員工工資打印", "frmpayprint"},   {"工資刪除", "frmDelAsk"},
     {"退出系統", nullptr},
 };
-
-// A maximised working window keeps its own title bar inside the work area, so the frame
-// neither moves its buttons into the menu bar nor appends " - [caption]" to the main caption.
-QStyle* workingWindowStyle()
-{
-    class Style : public QProxyStyle {
-    public:
-        using QProxyStyle::QProxyStyle;
-        int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                      QStyleHintReturn* returnData) const override
-        {
-            if (hint == SH_Workspace_FillSpaceOnMaximize) return 1;
-            return QProxyStyle::styleHint(hint, option, widget, returnData);
-        }
-    };
-    static QPointer<QStyle> style;
-    if (!style) {
-        style = new Style(QStyleFactory::create(QApplication::style()->name()));
-        style->setParent(qApp);
-    }
-    return style;
-}
 
 }  // namespace
 
@@ -327,7 +303,6 @@ ChildWindow* FrmMain::showChild(const QString& name)
             [this, fixedSize] { m_mdi->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, fixedSize); });
     m_mdi->addSubWindow(sub);
     if (firstFocus) firstFocus->setFocus();
-    sub->setStyle(workingWindowStyle());
     sub->setWindowTitle(w->windowTitle());
     sub->setWindowIcon(windowIcon());
     m_children.insert(name, sub);

@@ -1,0 +1,68 @@
+#include "AppStyle.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QStyleFactory>
+#include <QStyleOption>
+
+namespace app {
+namespace {
+
+// The option drawn with the window's colour where the style fills an editable field.
+template <class Option>
+Option onWindowColour(const Option& option)
+{
+    Option copy(option);
+    copy.palette.setBrush(QPalette::Base, copy.palette.brush(QPalette::Window));
+    return copy;
+}
+
+bool lockedCombo(const QWidget* widget)
+{
+    const auto* combo = qobject_cast<const QComboBox*>(widget);
+    return combo && combo->lineEdit() && combo->lineEdit()->isReadOnly();
+}
+
+}  // namespace
+
+AppStyle::AppStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+
+void AppStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                             const QWidget* widget) const
+{
+    const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+    if (element == PE_PanelLineEdit && frame && (frame->state & State_ReadOnly)) {
+        const QStyleOptionFrame locked = onWindowColour(*frame);
+        QProxyStyle::drawPrimitive(element, &locked, painter, widget);
+        return;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+void AppStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                                  const QWidget* widget) const
+{
+    const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option);
+    if (control == CC_ComboBox && combo && lockedCombo(widget)) {
+        const QStyleOptionComboBox locked = onWindowColour(*combo);
+        QProxyStyle::drawComplexControl(control, &locked, painter, widget);
+        return;
+    }
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+}
+
+int AppStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                        QStyleHintReturn* returnData) const
+{
+    // neither the frame's buttons in the menu bar nor " - [caption]" on the main caption
+    if (hint == SH_Workspace_FillSpaceOnMaximize) return 1;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
+void installAppStyle()
+{
+    if (!qobject_cast<AppStyle*>(QApplication::style())) QApplication::setStyle(new AppStyle);
+}
+
+}  // namespace app
