@@ -71,7 +71,11 @@ protected:
 private:
     // The frame is maximised or minimised: its own place is kept in m_normalPos.
     bool frameOutOfPlace() const;
+    // Tab leaves the grids and lists and passes the read-only boxes by (a click still reaches
+    // them); set as the window first shows.
+    void setUpTabStops();
 
+    bool m_tabStopsSet = false;
     QString m_section;
     QPoint m_normalPos;
     QHash<QObject*, QPointer<QWidget>> m_enterNext;
