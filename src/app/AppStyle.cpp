@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmapCache>
 #include <QStyleFactory>
 #include <QStyleOption>
 
@@ -24,6 +27,20 @@ bool lockedCombo(const QWidget* widget)
     return combo && combo->lineEdit() && combo->lineEdit()->isReadOnly();
 }
 
+// What a group box frame looks like depends on: its size, colours, title line and scale.
+QString groupFrameKey(const QStyleOption* option, const QWidget* widget, qreal scale)
+{
+    const auto* box = qobject_cast<const QGroupBox*>(widget);
+    const bool titled = !box || box->isCheckable() || !box->title().isEmpty();
+    return QStringLiteral("tolvane-groupframe-%1x%2-%3-%4-%5-%6")
+        .arg(option->rect.width())
+        .arg(option->rect.height())
+        .arg(option->palette.cacheKey())
+        .arg(titled ? option->fontMetrics.height() : 0)
+        .arg(int(option->direction))
+        .arg(scale);
+}
+
 }  // namespace
 
 AppStyle::AppStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
@@ -31,6 +48,26 @@ AppStyle::AppStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->
 void AppStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                              const QWidget* widget) const
 {
+    if (element == PE_FrameGroupBox && !option->rect.isEmpty()) {
+        // The frame is a stretched picture, costly to draw (and drawn by several threads):
+        // drawn once per look and size, then copied.
+        const qreal scale = painter->device()->devicePixelRatio();
+        const QString key = groupFrameKey(option, widget, scale);
+        QPixmap frame;
+        if (!QPixmapCache::find(key, &frame)) {
+            frame = QPixmap(option->rect.size() * scale);
+            frame.setDevicePixelRatio(scale);
+            frame.fill(Qt::transparent);
+            QStyleOption at(*option);
+            at.rect.moveTo(0, 0);
+            QPainter p(&frame);
+            QProxyStyle::drawPrimitive(element, &at, &p, widget);
+            p.end();
+            QPixmapCache::insert(key, frame);
+        }
+        painter->drawPixmap(option->rect.topLeft(), frame);
+        return;
+    }
     const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
     if (element == PE_PanelLineEdit && frame && (frame->state & State_ReadOnly)) {
         const QStyleOptionFrame locked = onWindowColour(*frame);

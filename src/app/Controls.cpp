@@ -5,6 +5,7 @@
 #include "data/SettingsStore.h"
 
 #include <QButtonGroup>
+#include <QCompleter>
 #include <QDateEdit>
 #include <QEvent>
 #include <QGridLayout>
@@ -19,6 +20,7 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <QTreeWidget>
+#include <QtMath>
 
 namespace app {
 namespace {
@@ -51,12 +53,25 @@ private:
 
 }  // namespace
 
-void makeEditable(QComboBox* combo)
+void makeEditable(QComboBox* combo, bool completes)
 {
     if (combo->isEditable()) return;
     auto* edit = new QLineEdit(combo);
     edit->setPalette(combo->palette());
+    // The combo gives a line edit without a completer one over its whole list; a bare
+    // completer in its place costs less.
+    if (!completes) edit->setCompleter(new QCompleter(edit));
     combo->setLineEdit(edit);
+    if (!completes) combo->setCompleter(nullptr);
+}
+
+QSize typicalComboSize(const QComboBox* combo, const QStyleOptionComboBox& option)
+{
+    const QFontMetrics fm = combo->fontMetrics();
+    const QSize icon = combo->iconSize();
+    const QSize text(combo->minimumContentsLength() * fm.horizontalAdvance(QLatin1Char('X')) + icon.width() + 4,
+                     qMax(qMax(qCeil(QFontMetricsF(fm).height()), 14) + 2, icon.height() + 2));
+    return combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, combo);
 }
 
 void setUpCombo(QComboBox* combo, const QString& name, const QStringList& items, const ComboLook& look)
@@ -71,10 +86,7 @@ void setUpCombo(QComboBox* combo, const QString& name, const QStringList& items,
     combo->addItems(items);
     combo->setCurrentIndex(-1);
     combo->setMinimumWidth(look.minWidth);
-    if (look.typicalLength > 0) {
-        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        combo->setMinimumContentsLength(look.typicalLength);
-    }
+    if (look.typicalLength > 0) combo->setMinimumContentsLength(look.typicalLength);  // see TypicalLengthCombo
 }
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text)
@@ -246,9 +258,8 @@ QTableView* makeGrid(QWidget* parent)
     grid->setSelectionBehavior(QAbstractItemView::SelectItems);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setRowSelectors(grid, 18, 22);
     grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);  // thousands of rows, one height
-    grid->verticalHeader()->setDefaultSectionSize(22);
-    grid->verticalHeader()->setFixedWidth(18);
     grid->horizontalHeader()->setDefaultSectionSize(88);
     return grid;
 }
