@@ -4,6 +4,7 @@
 #include "data/ExecuteSQL.h"
 #include "data/SettingsStore.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCompleter>
 #include <QDateEdit>
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -58,9 +60,13 @@ void makeEditable(QComboBox* combo, bool completes)
     if (combo->isEditable()) return;
     auto* edit = new QLineEdit(combo);
     edit->setPalette(combo->palette());
-    // The combo gives a line edit without a completer one over its whole list; a bare
-    // completer in its place costs less.
-    if (!completes) edit->setCompleter(new QCompleter(edit));
+    // The combo gives a line edit without a completer one over its whole list, to be dropped
+    // here: one bare completer, lent to each such edit in turn, spares making it.
+    static QPointer<QCompleter> lent;
+    if (!completes) {
+        if (!lent) lent = new QCompleter(qApp);
+        edit->setCompleter(lent);
+    }
     combo->setLineEdit(edit);
     if (!completes) combo->setCompleter(nullptr);
 }
