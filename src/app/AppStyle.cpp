@@ -49,8 +49,8 @@ void AppStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* optio
                              const QWidget* widget) const
 {
     if (element == PE_FrameGroupBox && !option->rect.isEmpty()) {
-        // The frame is a stretched picture, costly to draw (and drawn by several threads):
-        // drawn once per look and size, then copied.
+        // The frame is a stretched picture, costly to draw: drawn once per look and size, then
+        // copied in bands low enough for the painter to blend at once, without worker threads.
         const qreal scale = painter->device()->devicePixelRatio();
         const QString key = groupFrameKey(option, widget, scale);
         QPixmap frame;
@@ -65,7 +65,12 @@ void AppStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* optio
             p.end();
             QPixmapCache::insert(key, frame);
         }
-        painter->drawPixmap(option->rect.topLeft(), frame);
+        const int band = 64;
+        for (int y = 0; y < option->rect.height(); y += band) {
+            const int height = qMin(band, option->rect.height() - y);
+            painter->drawPixmap(QRectF(option->rect.left(), option->rect.top() + y, option->rect.width(), height), frame,
+                                QRectF(0, y * scale, frame.width(), height * scale));
+        }
         return;
     }
     const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
