@@ -9,6 +9,8 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 
+#include <functional>
+
 namespace app {
 namespace {
 
@@ -41,6 +43,51 @@ QString groupFrameKey(const QStyleOption* option, const QWidget* widget, qreal s
         .arg(scale);
 }
 
+// The scroll bar as the option draws it, once per look.
+QString scrollBarKey(const QStyleOptionSlider* bar, qreal scale)
+{
+    return QStringLiteral("tolvane-scrollbar-%1x%2-%3-%4-%5-%6-%7-%8-%9")
+        .arg(bar->rect.width())
+        .arg(bar->rect.height())
+        .arg(int(bar->orientation))
+        .arg(QStringLiteral("%1,%2,%3,%4,%5,%6,%7")
+                 .arg(bar->minimum)
+                 .arg(bar->maximum)
+                 .arg(bar->sliderPosition)
+                 .arg(bar->sliderValue)
+                 .arg(bar->pageStep)
+                 .arg(bar->singleStep)
+                 .arg(int(bar->upsideDown)))
+        .arg(QStringLiteral("%1,%2,%3").arg(int(bar->state)).arg(int(bar->activeSubControls)).arg(int(bar->subControls)))
+        .arg(bar->palette.cacheKey())
+        .arg(int(bar->direction))
+        .arg(scale);
+}
+
+// A costly drawing kept as a picture of the rectangle's size under key, made by draw (given the
+// painter and the rectangle at 0,0), then copied in bands low enough for the painter to blend
+// each at once, without handing it to worker threads.
+void drawRemembered(QPainter* painter, const QRect& rect, const QString& key, const std::function<void(QPainter*, const QRect&)>& draw)
+{
+    const qreal scale = painter->device()->devicePixelRatio();
+    QPixmap picture;
+    if (!QPixmapCache::find(key, &picture)) {
+        picture = QPixmap(rect.size() * scale);
+        picture.setDevicePixelRatio(scale);
+        picture.fill(Qt::transparent);
+        QPainter p(&picture);
+        draw(&p, QRect(QPoint(0, 0), rect.size()));
+        p.end();
+        QPixmapCache::insert(key, picture);
+    }
+    const int band = 24;
+    for (int y = 0; y < rect.height(); y += band) {
+        const int height = qMin(band, rect.height() - y);
+        painter->drawPixmap(QRectF(rect.left(), rect.top() + y, rect.width(), height), picture,
+                            QRectF(0, y * scale, picture.width(), height * scale));
+    }
+}
+
 }  // namespace
 
 AppStyle::AppStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
@@ -49,28 +96,13 @@ void AppStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* optio
                              const QWidget* widget) const
 {
     if (element == PE_FrameGroupBox && !option->rect.isEmpty()) {
-        // The frame is a stretched picture, costly to draw: drawn once per look and size, then
-        // copied in bands low enough for the painter to blend at once, without worker threads.
-        const qreal scale = painter->device()->devicePixelRatio();
-        const QString key = groupFrameKey(option, widget, scale);
-        QPixmap frame;
-        if (!QPixmapCache::find(key, &frame)) {
-            frame = QPixmap(option->rect.size() * scale);
-            frame.setDevicePixelRatio(scale);
-            frame.fill(Qt::transparent);
-            QStyleOption at(*option);
-            at.rect.moveTo(0, 0);
-            QPainter p(&frame);
-            QProxyStyle::drawPrimitive(element, &at, &p, widget);
-            p.end();
-            QPixmapCache::insert(key, frame);
-        }
-        const int band = 64;
-        for (int y = 0; y < option->rect.height(); y += band) {
-            const int height = qMin(band, option->rect.height() - y);
-            painter->drawPixmap(QRectF(option->rect.left(), option->rect.top() + y, option->rect.width(), height), frame,
-                                QRectF(0, y * scale, frame.width(), height * scale));
-        }
+        // a stretched picture
+        drawRemembered(painter, option->rect, groupFrameKey(option, widget, painter->device()->devicePixelRatio()),
+                       [&](QPainter* p, const QRect& at) {
+                           QStyleOption moved(*option);
+                           moved.rect = at;
+                           QProxyStyle::drawPrimitive(element, &moved, p, widget);
+                       });
         return;
     }
     const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
@@ -85,6 +117,17 @@ void AppStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* optio
 void AppStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                                   const QWidget* widget) const
 {
+    const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+    if (control == CC_ScrollBar && bar && !option->rect.isEmpty()) {
+        // gradients the length of the bar
+        drawRemembered(painter, option->rect, scrollBarKey(bar, painter->device()->devicePixelRatio()),
+                       [&](QPainter* p, const QRect& at) {
+                           QStyleOptionSlider moved(*bar);
+                           moved.rect = at;
+                           QProxyStyle::drawComplexControl(control, &moved, p, widget);
+                       });
+        return;
+    }
     const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option);
     if (control == CC_ComboBox && combo && lockedCombo(widget)) {
         const QStyleOptionComboBox locked = onWindowColour(*combo);
