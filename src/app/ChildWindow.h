@@ -15,8 +15,8 @@ class QRadioButton;
 namespace app {
 
 // What every working window shares: announcing itself in the main window on activation,
-// its saved place, the Enter chain, selecting a rejected entry, red chosen options,
-// and the rs/sql/msg members of its database calls.
+// its saved place, the Enter chain, Tab passing read-only boxes by and leaving grids,
+// selecting a rejected entry, red chosen options, and the rs/sql/msg members of its database calls.
 class ChildWindow : public QWidget {
     Q_OBJECT
 public:

@@ -115,7 +115,8 @@ struct GridLook {
 // that does not fit in what is left of a row starts the next one.
 QGridLayout* makeLabelledGrid(QWidget* parent, const QList<Labelled>& pairs, const GridLook& look = {});
 
-// Tab moves through the controls in this order.
+// Tab moves through the controls in this order (the window's reading order); the first keeps
+// its place in the window's chain, so the control focused on opening stays the same.
 void setTabChain(const QList<QWidget*>& controls);
 
 // The trimmed text of a box or combo.
