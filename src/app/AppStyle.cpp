@@ -46,7 +46,7 @@ QString groupFrameKey(const QStyleOption* option, const QWidget* widget, qreal s
 // The scroll bar as the option draws it, once per look.
 QString scrollBarKey(const QStyleOptionSlider* bar, qreal scale)
 {
-    return QStringLiteral("tolvane-scrollbar-%1x%2-%3-%4-%5-%6-%7-%8-%9")
+    return QStringLiteral("tolvane-scrollbar-%1x%2-%3-%4-%5-%6-%7-%8")
         .arg(bar->rect.width())
         .arg(bar->rect.height())
         .arg(int(bar->orientation))
