@@ -67,7 +67,8 @@ QString scrollBarKey(const QStyleOptionSlider* bar, qreal scale)
 // A costly drawing kept as a picture of the rectangle's size under key, made by draw (given the
 // painter and the rectangle at 0,0), then copied in bands low enough for the painter to blend
 // each at once, without handing it to worker threads.
-void drawRemembered(QPainter* painter, const QRect& rect, const QString& key, const std::function<void(QPainter*, const QRect&)>& draw)
+void drawRemembered(QPainter* painter, const QRect& rect, const QString& key,
+                    const std::function<void(QPainter*, const QRect&)>& draw)
 {
     const qreal scale = painter->device()->devicePixelRatio();
     QPixmap picture;

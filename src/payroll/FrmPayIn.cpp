@@ -105,7 +105,7 @@ void FrmPayIn::connectHandlers()
 void FrmPayIn::load()
 {
     // Today's year and month: their change handlers fill the days, the grid, the tree and the
-    // counts (of the staff employed, the option chosen from the start).
+    // counts (of the staff employed, whose option is chosen from the start).
     rs = app::loadYearMonthPickers(Combo3, Combo4, QStringLiteral("select * from LYYearmonth"), app::PickerOrder::TextsFirst,
                                    db::today());
     OptionColor(Option2, {Option1});
