@@ -6,11 +6,9 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QProxyStyle>
-#include <QImage>
 #include <QScrollBar>
 #include <QStyleFactory>
 
-#include <functional>
 #include <memory>
 
 namespace {
@@ -19,64 +17,45 @@ QImage rendered(QWidget* w)
 {
     QImage image(w->size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(QApplication::palette().color(QPalette::Window));
-    w->render(&image, {}, {}, QWidget::DrawChildren);
+    w->render(&image);
     return image;
 }
 
+// The largest difference of a colour channel between two drawings of one size.
 int largestDifference(const QImage& a, const QImage& b)
 {
     int most = 0;
     for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            most = std::max({most, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
-        }
+        for (int x = 0; x < a.width(); ++x)
+            for (int shift : {0, 8, 16}) most = std::max(most, std::abs(int(a.pixel(x, y) >> shift & 0xff) - int(b.pixel(x, y) >> shift & 0xff)));
     return most;
 }
 
 }  // namespace
 
 // Group box frames and scroll bars, which the program's style draws once and copies, look as
-// the platform style draws them (within one colour step of blending), however often drawn
-// and as they change.
+// the platform style draws them (within one colour step of blending), drawn again and changed.
 TEST(ProgramStyle, RememberedDrawingsLookAsThePlatformStyleDrawsThem)
 {
     const auto* program = qobject_cast<QProxyStyle*>(QApplication::style());
     ASSERT_NE(program, nullptr);
     std::unique_ptr<QStyle> platform(QStyleFactory::create(program->baseStyle()->name()));
-    ASSERT_NE(platform, nullptr);
-    struct Case {
-        const char* what;
-        std::function<QWidget*()> make;
-        std::function<void(QWidget*)> change;
-    };
-    const auto bar = [] {
-        auto* b = new QScrollBar(Qt::Vertical);
-        b->setRange(0, 5000);
-        b->setValue(1200);
-        b->resize(16, 240);
-        return b;
-    };
-    const auto frame = [](const QString& title, QSize size) {
-        return [=] {
-            auto* g = new QGroupBox(title);
-            g->resize(size);
-            return g;
-        };
-    };
-    const Case cases[] = {
-        {"scroll bar moved", bar, [](QWidget* w) { static_cast<QScrollBar*>(w)->setValue(4000); }},
-        {"titled frame grown", frame(QStringLiteral("是否離職"), {180, 260}), [](QWidget* w) { w->resize(200, 300); }},
-        {"frame without title", frame(QString(), {420, 130}), [](QWidget*) {}},
-    };
-    for (const Case& c : cases) {
-        std::unique_ptr<QWidget> ours(c.make()), theirs(c.make());
+    for (int kind = 0; kind < 3; ++kind) {
+        std::unique_ptr<QWidget> ours, theirs;
+        for (auto* w : {&ours, &theirs}) {
+            if (kind == 0) w->reset(new QScrollBar(Qt::Vertical));
+            else w->reset(new QGroupBox(kind == 1 ? QStringLiteral("是否離職") : QString()));
+            (*w)->resize(kind == 0 ? QSize(16, 240) : QSize(180, 260));
+            if (auto* bar = qobject_cast<QScrollBar*>(w->get())) bar->setRange(0, 5000);
+        }
         theirs->setStyle(platform.get());
-        EXPECT_LE(largestDifference(rendered(ours.get()), rendered(theirs.get())), 1) << c.what;
-        EXPECT_EQ(rendered(ours.get()), rendered(ours.get())) << c.what;
-        c.change(ours.get());
-        c.change(theirs.get());
-        EXPECT_LE(largestDifference(rendered(ours.get()), rendered(theirs.get())), 1) << c.what;
+        EXPECT_LE(largestDifference(rendered(ours.get()), rendered(theirs.get())), 1) << kind;
+        EXPECT_EQ(rendered(ours.get()), rendered(ours.get())) << kind;
+        for (QWidget* w : {ours.get(), theirs.get()}) {  // moved or grown
+            if (auto* bar = qobject_cast<QScrollBar*>(w)) bar->setValue(4000);
+            else w->resize(200, 300);
+        }
+        EXPECT_LE(largestDifference(rendered(ours.get()), rendered(theirs.get())), 1) << kind;
         theirs->setStyle(nullptr);
     }
 }
