@@ -9,6 +9,7 @@
 //  (i) in bench_people.cpp, the register opened on the same employees in 200 departments against 20.
 #include "BenchData.h"
 #include "StepAll.h"
+#include "app/AppStyle.h"
 #include "data/Database.h"
 #include "data/ExecuteSQL.h"
 
@@ -94,6 +95,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);  // the register benchmark builds a window
+    app::installAppStyle();
     QTemporaryDir tmp;
     db::setDatabasePath(bench::copyShippedDatabase(tmp));
     fillEmployees(10000);

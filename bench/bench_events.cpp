@@ -61,7 +61,9 @@ void BM_Leave_Open(benchmark::State& state)
         w->show();
         QApplication::processEvents();
         benchmark::DoNotOptimize(w);
+        state.PauseTiming();  // closing is not part of opening
         delete w;
+        state.ResumeTiming();
     }
 }
 
@@ -74,5 +76,6 @@ void BM_Leave_BareMonth(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(BM_Leave_Open)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Leave_BareMonth)->Unit(benchmark::kMillisecond);
+// Medians of repeated runs, as a busy machine slows single runs unevenly.
+BENCHMARK(BM_Leave_Open)->Repetitions(5)->DisplayAggregatesOnly()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Leave_BareMonth)->Repetitions(5)->DisplayAggregatesOnly()->Unit(benchmark::kMillisecond);

@@ -192,5 +192,5 @@ void BM_PayIn_BareMonthFetch(benchmark::State& state)
 
 BENCHMARK(BM_Payroll_MonthThroughCalculation)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Payroll_MonthBareInserts)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PayIn_OpenOnAMonth)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PayIn_BareMonthFetch)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PayIn_OpenOnAMonth)->Repetitions(5)->DisplayAggregatesOnly()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PayIn_BareMonthFetch)->Repetitions(5)->DisplayAggregatesOnly()->Unit(benchmark::kMillisecond);

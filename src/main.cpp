@@ -1,3 +1,4 @@
+#include "app/AppStyle.h"
 #include "app/FrmLogin.h"
 #include "app/WindowRegistry.h"
 
@@ -12,6 +13,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(TOLVANE_VERSION));
     // Re-login closes the main window while the login window is hidden.
     QApplication::setQuitOnLastWindowClosed(false);
+    app::installAppStyle();
     app::registerAllWindows();
     QTimer::singleShot(0, [] { app::Start(); });
     return QApplication::exec();

@@ -1,4 +1,6 @@
 // Runs the whole suite headless.
+#include "app/AppStyle.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,6 +12,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("TolvaneSystem"));
     QApplication::setOrganizationName(QStringLiteral("TolvaneSystem"));
     QApplication::setQuitOnLastWindowClosed(false);
+    app::installAppStyle();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

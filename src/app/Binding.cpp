@@ -78,8 +78,8 @@ void bindCombo(QComboBox* combo, const db::RecordsetPtr& rs, const QString& list
     auto* model = ensureModel(combo, combo->model());
     model->setRecordset(rs);
     if (combo->model() != model) combo->setModel(model);
-    const int col = model->fieldColumn(listField);
-    combo->setModelColumn(col < 0 ? 0 : col);
+    const int col = qMax(0, model->fieldColumn(listField));
+    if (col != combo->modelColumn()) combo->setModelColumn(col);  // a new column builds the popup list
     if (combo->isEditable()) {
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->setCurrentIndex(-1);

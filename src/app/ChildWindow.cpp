@@ -7,6 +7,8 @@
 #include "data/SettingsStore.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -63,6 +65,7 @@ void ChildWindow::PosLoad()
     const QPoint pos = db::readPosition(m_section);
     if (QWidget* f = frame()) f->move(pos);
     else move(pos);
+    m_normalPos = pos;
 }
 
 void ChildWindow::PosSave()
@@ -128,12 +131,47 @@ bool ChildWindow::event(QEvent* event)
 {
     if (event->type() == QEvent::ParentChange)
         if (QWidget* f = frame()) f->installEventFilter(this);
+    if (event->type() == QEvent::Show && !m_tabStopsSet) setUpTabStops();
     return QWidget::event(event);
+}
+
+namespace {
+
+// Where Tab stops for a box: the box, or the combo it is the edit field of.
+QWidget* tabStop(QLineEdit* box)
+{
+    auto* combo = qobject_cast<QComboBox*>(box->parentWidget());
+    return combo ? static_cast<QWidget*>(combo) : box;
+}
+
+// A read-only box only takes the focus by a click; an editable one as its kind does.
+void followReadOnly(QLineEdit* box)
+{
+    static const char kOwnPolicy[] = "tolvaneFocusPolicy";
+    QWidget* stop = tabStop(box);
+    if (!stop->property(kOwnPolicy).isValid()) stop->setProperty(kOwnPolicy, int(stop->focusPolicy()));
+    stop->setFocusPolicy(box->isReadOnly() ? Qt::ClickFocus : Qt::FocusPolicy(stop->property(kOwnPolicy).toInt()));
+}
+
+}  // namespace
+
+void ChildWindow::setUpTabStops()
+{
+    m_tabStopsSet = true;
+    for (QAbstractItemView* view : findChildren<QAbstractItemView*>())
+        if (view->window() == window()) view->setTabKeyNavigation(false);  // not a combo's list
+    for (QLineEdit* box : findChildren<QLineEdit*>()) {
+        if (qobject_cast<QAbstractSpinBox*>(box->parentWidget())) continue;  // a date picker's field
+        if (box->isReadOnly()) followReadOnly(box);
+        box->installEventFilter(this);
+    }
 }
 
 bool ChildWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Move && watched == frame() && !frameOutOfPlace()) m_normalPos = frame()->pos();
+    if (event->type() == QEvent::ReadOnlyChange)
+        if (auto* box = qobject_cast<QLineEdit*>(watched)) followReadOnly(box);
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {

@@ -17,8 +17,8 @@ class QRadioButton;
 namespace app {
 
 // What every working window shares: announcing itself in the main window on activation,
-// its saved place, the Enter chain, selecting a rejected entry, red chosen options,
-// and the rs/sql/msg members of its database calls.
+// its saved place, the Enter chain, Tab passing read-only boxes by and leaving grids,
+// selecting a rejected entry, red chosen options, and the rs/sql/msg members of its database calls.
 class ChildWindow : public QWidget {
     Q_OBJECT
 public:
@@ -81,7 +81,11 @@ protected:
 private:
     // The frame is maximised or minimised: its own place is kept in m_normalPos.
     bool frameOutOfPlace() const;
+    // Tab leaves the grids and lists and passes the read-only boxes by (a click still reaches
+    // them); set as the window first shows.
+    void setUpTabStops();
 
+    bool m_tabStopsSet = false;
     QString m_section;
     QPoint m_normalPos;
     QHash<QObject*, QPointer<QWidget>> m_enterNext;

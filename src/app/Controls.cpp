@@ -4,7 +4,9 @@
 #include "data/ExecuteSQL.h"
 #include "data/SettingsStore.h"
 
+#include <QApplication>
 #include <QButtonGroup>
+#include <QCompleter>
 #include <QDateEdit>
 #include <QEvent>
 #include <QFocusEvent>
@@ -15,11 +17,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTreeWidget>
+#include <QtMath>
 
 namespace app {
 namespace {
@@ -57,12 +61,29 @@ private:
 
 }  // namespace
 
-void makeEditable(QComboBox* combo)
+void makeEditable(QComboBox* combo, bool completes)
 {
     if (combo->isEditable()) return;
     auto* edit = new QLineEdit(combo);
     edit->setPalette(combo->palette());
+    // The combo gives a line edit without a completer one over its whole list, to be dropped
+    // here: one bare completer, lent to each such edit in turn, spares making it.
+    static QPointer<QCompleter> lent;
+    if (!completes) {
+        if (!lent) lent = new QCompleter(qApp);
+        edit->setCompleter(lent);
+    }
     combo->setLineEdit(edit);
+    if (!completes) combo->setCompleter(nullptr);
+}
+
+QSize typicalComboSize(const QComboBox* combo, const QStyleOptionComboBox& option)
+{
+    const QFontMetrics fm = combo->fontMetrics();
+    const QSize icon = combo->iconSize();
+    const QSize text(combo->minimumContentsLength() * fm.horizontalAdvance(QLatin1Char('X')) + icon.width() + 4,
+                     qMax(qMax(qCeil(QFontMetricsF(fm).height()), 14) + 2, icon.height() + 2));
+    return combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, combo);
 }
 
 void setUpCombo(QComboBox* combo, const QString& name, const QStringList& items, const ComboLook& look)
@@ -77,10 +98,7 @@ void setUpCombo(QComboBox* combo, const QString& name, const QStringList& items,
     combo->addItems(items);
     combo->setCurrentIndex(-1);
     combo->setMinimumWidth(look.minWidth);
-    if (look.typicalLength > 0) {
-        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        combo->setMinimumContentsLength(look.typicalLength);
-    }
+    if (look.typicalLength > 0) combo->setMinimumContentsLength(look.typicalLength);  // see TypicalLengthCombo
 }
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text)
@@ -252,9 +270,8 @@ QTableView* makeGrid(QWidget* parent)
     grid->setSelectionBehavior(QAbstractItemView::SelectItems);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setRowSelectors(grid, 18, 22);
     grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);  // thousands of rows, one height
-    grid->verticalHeader()->setDefaultSectionSize(22);
-    grid->verticalHeader()->setFixedWidth(18);
     grid->horizontalHeader()->setDefaultSectionSize(88);
     return grid;
 }

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStyleOptionComboBox>
 #include <functional>
 
 class QDateEdit;
@@ -58,16 +59,34 @@ struct ComboLook {
     bool completes = false;
 };
 void setUpCombo(QComboBox* combo, const QString& name, const QStringList& items, const ComboLook& look);
+
+// The size of a combo of minimumContentsLength characters and room for an icon.
+QSize typicalComboSize(const QComboBox* combo, const QStyleOptionComboBox& option);
+// A combo sized by its typical length (as AdjustToMinimumContentsLengthWithIcon sizes one)
+// without measuring its items or building its popup list before it first shows.
+template <class Combo>
+class TypicalLengthCombo : public Combo {
+public:
+    using Combo::Combo;
+    QSize sizeHint() const override
+    {
+        QStyleOptionComboBox option;
+        this->initStyleOption(&option);
+        return typicalComboSize(this, option);
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+};
+
 template <class Combo = QComboBox>
 Combo* makeCombo(QWidget* parent, const QString& name, const QStringList& items = {}, const ComboLook& look = {})
 {
-    auto* combo = new Combo(parent);
+    Combo* combo = look.typicalLength > 0 ? new TypicalLengthCombo<Combo>(parent) : new Combo(parent);
     setUpCombo(combo, name, items, look);
     return combo;
 }
 // Makes a combo editable. Unlike setEditable, it leaves the popup list to be built when it is
-// first shown.
-void makeEditable(QComboBox* combo);
+// first shown; without completion it makes no completer either.
+void makeEditable(QComboBox* combo, bool completes = true);
 
 // A row of buttons made in the order given; each lands in its member.
 struct ButtonSpec {
@@ -96,7 +115,8 @@ struct GridLook {
 // that does not fit in what is left of a row starts the next one.
 QGridLayout* makeLabelledGrid(QWidget* parent, const QList<Labelled>& pairs, const GridLook& look = {});
 
-// Tab moves through the controls in this order.
+// Tab moves through the controls in this order (the window's reading order); the first keeps
+// its place in the window's chain, so the control focused on opening stays the same.
 void setTabChain(const QList<QWidget*>& controls);
 
 // The trimmed text of a box or combo.

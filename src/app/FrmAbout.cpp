@@ -1,5 +1,6 @@
 #include "FrmAbout.h"
 
+#include "Controls.h"
 #include "FrmMain.h"
 #include "MaintenanceWindows.h"
 #include "Platform.h"
@@ -92,7 +93,7 @@ FrmAbout::FrmAbout() : ChildWindow(QStringLiteral("frmAbout"), QStringLiteral("é
     place(cmdSysInfo, 4380, 2010, 1500, 450);
     setClientSize(6120, 2760);
 
-    setTabOrder(cmdOK, cmdSysInfo);
+    setTabChain({cmdOK, cmdSysInfo});
     connect(cmdOK, &QPushButton::clicked, this, &FrmAbout::cmdOK_Click);
     connect(cmdSysInfo, &QPushButton::clicked, this, &FrmAbout::cmdSysInfo_Click);
 }

@@ -20,10 +20,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QStyleFactory>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -126,28 +124,6 @@ const ToolButton kToolButtons[] = {
     {"員工工資錄入", "frmPayIn"},      {"員工工資打印", "frmpayprint"},   {"工資刪除", "frmDelAsk"},
     {"退出系統", nullptr},
 };
-
-// A maximised working window keeps its own title bar inside the work area, so the frame
-// neither moves its buttons into the menu bar nor appends " - [caption]" to the main caption.
-QStyle* workingWindowStyle()
-{
-    class Style : public QProxyStyle {
-    public:
-        using QProxyStyle::QProxyStyle;
-        int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                      QStyleHintReturn* returnData) const override
-        {
-            if (hint == SH_Workspace_FillSpaceOnMaximize) return 1;
-            return QProxyStyle::styleHint(hint, option, widget, returnData);
-        }
-    };
-    static QPointer<QStyle> style;
-    if (!style) {
-        style = new Style(QStyleFactory::create(QApplication::style()->name()));
-        style->setParent(qApp);
-    }
-    return style;
-}
 
 }  // namespace
 
@@ -316,13 +292,23 @@ ChildWindow* FrmMain::showChild(const QString& name)
     if (!w) return nullptr;
     for (QPushButton* b : w->findChildren<QPushButton*>()) b->setAutoDefault(true);
     w->load();
-    QMdiSubWindow* sub = m_mdi->addSubWindow(w);
-    sub->setStyle(workingWindowStyle());
+    QWidget* firstFocus = w->focusWidget();  // the frame taking the window in forgets it
+    auto* sub = new QMdiSubWindow(m_mdi->viewport());
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setWidget(w);
+    // Ahead of the area's own handling: a small window of a fixed size is activated at that
+    // size, not maximised like the window active before it.
+    const bool fixedSize = w->minimumSize() == w->maximumSize();
+    connect(sub, &QMdiSubWindow::aboutToActivate, this,
+            [this, fixedSize] { m_mdi->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, fixedSize); });
+    m_mdi->addSubWindow(sub);
+    if (firstFocus) firstFocus->setFocus();
     sub->setWindowTitle(w->windowTitle());
     sub->setWindowIcon(windowIcon());
     m_children.insert(name, sub);
     sub->adjustSize();
+    // At its own place before it shows: one maximised on showing is restored there and saves it.
+    w->PosLoad();
     sub->show();
     if (m_mdi->activeSubWindow() != sub) m_mdi->setActiveSubWindow(sub);
     return w;

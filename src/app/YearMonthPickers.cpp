@@ -20,9 +20,8 @@ QString monthText(const QDate& date)
 
 void setupPicker(QComboBox* picker)
 {
-    makeEditable(picker);
+    makeEditable(picker, false);
     picker->setInsertPolicy(QComboBox::NoInsert);
-    picker->setCompleter(nullptr);
 }
 
 db::RecordsetPtr loadYearMonthPickers(QComboBox* year, QComboBox* month, const QString& query, PickerOrder order,

@@ -131,28 +131,31 @@ std::shared_ptr<Recordset> Recordset::open(const QString& sql, QString* error)
 // texts again; the old bytes stay unused until the recordset goes.
 void Recordset::readRow(sqlite3_stmt* st, int first, Cell* out)
 {
+    // Each value fetched once: on a connection without a mutex (NOMUTEX) the value is as safe
+    // to read as through the sqlite3_column_ calls, which each fetch it again.
     const int n = sqlite3_column_count(st);
     for (int i = first; i < n; ++i) {
         Cell& c = out[i - first];
         c.shortSize = 0;
-        const int type = sqlite3_column_type(st, i);
+        sqlite3_value* v = sqlite3_column_value(st, i);
+        const int type = sqlite3_value_type(v);
         switch (type) {
         case SQLITE_NULL:
             c.kind = Cell::Null;
             break;
         case SQLITE_INTEGER:
             c.kind = Cell::Integer;
-            store<qint64>(c.payload, sqlite3_column_int64(st, i));
+            store<qint64>(c.payload, sqlite3_value_int64(v));
             break;
         case SQLITE_FLOAT:
             c.kind = Cell::Real;
-            store<double>(c.payload, sqlite3_column_double(st, i));
+            store<double>(c.payload, sqlite3_value_double(v));
             break;
         default: {
             const bool blob = type == SQLITE_BLOB;
-            const char* bytes = blob ? static_cast<const char*>(sqlite3_column_blob(st, i))
-                                     : reinterpret_cast<const char*>(sqlite3_column_text(st, i));
-            const int size = sqlite3_column_bytes(st, i);
+            const char* bytes = blob ? static_cast<const char*>(sqlite3_value_blob(v))
+                                     : reinterpret_cast<const char*>(sqlite3_value_text(v));
+            const int size = sqlite3_value_bytes(v);
             if (!blob && size <= Cell::kShort) {
                 c.kind = Cell::ShortText;
                 c.shortSize = static_cast<quint8>(size);

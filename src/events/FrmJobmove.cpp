@@ -121,7 +121,8 @@ void FrmJobmove::buildLayout()
     root->addWidget(Label1);
     root->addLayout(middle, 1);
 
-    setTabChain({Text1, DataCombo1, DataCombo2, Text3, Text8, DataCombo3, DataCombo4, DataCombo5, cmdYes, cmdp, cmdcancle,
+    // Tab as the window reads: the pairs row by row, the buttons, the search, the list, then the top row.
+    setTabChain({Text1, Text8, DataCombo1, DataCombo3, DataCombo2, DataCombo4, Text3, DataCombo5, cmdYes, cmdp, cmdcancle,
                  cmdDelete, cmdPayBase, Text7, Command1, DataList1, Text2, DTPicker1});
     resize(640, 420);
 }

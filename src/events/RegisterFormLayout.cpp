@@ -126,15 +126,12 @@ void RegisterForm::buildLayout()
     root->addWidget(GridCaption);
     root->addWidget(DataGrid1, 1);
 
-    // Tab: the grid, the record from number to operator, the buttons, then the pickers.
-    QList<QWidget*> tabs = {DataGrid1, DataCombo1, Text1, Text2, DTPicker1};
-    if (isLeave) tabs << DTPicker2 << DTPicker3 << DTPicker4;
-    tabs << Text3;
-    if (Combo1) tabs << Combo1;
-    if (DataCombo4) tabs << DataCombo4;
-    tabs << Text4 << Text5;
-    tabs += QList<QWidget*>(buttonList.begin(), buttonList.end());
+    // Tab as the window reads: the record pair by pair, the pickers, the buttons, then the grid.
+    QList<QWidget*> tabs;
+    for (const Labelled& p : pairs) tabs << p.box;
     tabs << DataCombo2 << DataCombo3;
+    tabs += QList<QWidget*>(buttonList.begin(), buttonList.end());
+    tabs << DataGrid1;
     setTabChain(tabs);
 
     resize(820, 600);

@@ -103,13 +103,13 @@ void FrmPayIn::connectHandlers()
 
 void FrmPayIn::load()
 {
-    // Today's year and month: their change handlers fill the days, the grid, the tree and the counts.
+    // Today's year and month: their change handlers fill the days, the grid, the tree and the
+    // counts (of the staff employed, whose option is chosen from the start).
     rs = app::loadYearMonthPickers(Combo3, Combo4, QStringLiteral("select * from LYYearmonth"), app::PickerOrder::TextsFirst,
                                    db::today());
     OptionColor(Option2, {Option1});
     OptionColor(Option3, {Option4});
     OptionColor(Option6, {Option5});
-    CountAll();
     cmdp_Click();
     runSql(QStringLiteral("select YgId from LYYgBase where YgYesOrNo ='T'"));
     if (rs) app::bindCombo(DataCombo1, rs, QStringLiteral("YgId"));

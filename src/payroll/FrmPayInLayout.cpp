@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTreeWidget>
@@ -71,11 +72,15 @@ void FrmPayIn::buildLayout()
     m_text[34]->setEnabled(false);
     m_text[34]->hide();
 
-    // label and box pairs of one frame, four pairs to a row
+    // label and box pairs of one frame, four pairs to a row; Tab goes through them as they read
+    QList<QWidget*> boxes;
     const auto frame = [&](const char* name, const QList<QPair<const char*, const char*>>& cells) {
         QGroupBox* f = makeFrame(this, QString::fromLatin1(name));
         QList<Labelled> pairs;
-        for (const auto& [caption, box] : cells) pairs.append({{}, QString::fromUtf8(caption), control(QString::fromLatin1(box))});
+        for (const auto& [caption, box] : cells) {
+            pairs.append({{}, QString::fromUtf8(caption), control(QString::fromLatin1(box))});
+            boxes.append(pairs.last().box);
+        }
         QGridLayout* grid = makeLabelledGrid(f, pairs, {.perRow = 4});
         grid->setContentsMargins(8, 6, 8, 6);
         grid->setVerticalSpacing(5);
@@ -121,10 +126,13 @@ void FrmPayIn::buildLayout()
     StatusBar1 = makeStatusBar(this, &m_panel1);
     root->addWidget(StatusBar1);
 
-    const QList<QWidget*> chain = {text(3), text(1), Combo1, text(5), text(7), text(9), text(11), text(10), text(16),
-                                   text(17), text(19), text(15), text(14), cmdadd};
-    enterChain(chain);
-    setTabChain(chain);
+    enterChain({text(3), text(1), Combo1, text(5), text(7), text(9), text(11), text(10), text(16), text(17), text(19),
+                text(15), text(14), cmdadd});
+    // Tab as the window reads: the month and the tree, the options above the boxes, the boxes,
+    // the commands and the search, then the grid.
+    const QList<QWidget*> before = {Combo3, Combo4, tvTreeView, Option6, Option5, Option2, Option1};
+    const QList<QWidget*> after = {cmdadd, cmdEdit, cmdDelete, cmdp, cmdcancle, Option3, Option4, text(22), cmdseek, DataGrid1};
+    setTabChain(before + boxes + after);
 
     resize(1060, 700);
     setMinimumSize(1000, 640);

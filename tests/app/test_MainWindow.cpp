@@ -21,7 +21,7 @@ public:
         QObject::connect(cmdadd, &QPushButton::clicked, [this] { ++presses; });
         enterNext(Text1, Text2);
         enterPress(Text2, cmdadd);
-        setFixedSize(300, 200);
+        resize(300, 200);
         ++loads;
     }
     QLineEdit* Text1 = new QLineEdit(this);
@@ -194,4 +194,39 @@ TEST_F(MainWindowTest, AMaximisedWindowKeepsTheCaptionRuleAndSavesItsNormalPlace
     EXPECT_TRUE(guang->frame()->isMaximized());  // activation leaves it in place
     guang->closeWindow();
     EXPECT_EQ(db::readPosition("frmGuang"), QPoint(40, 30));
+}
+
+// A window opened over a maximised one opens maximised and keeps its saved place as its normal
+// place: restored there, saved unchanged on closing.
+TEST_F(MainWindowTest, AWindowOpenedMaximisedKeepsItsSavedPlace)
+{
+    login();
+    db::writePosition("frmGuang", QPoint(100, 100));
+    open("frmPayIn")->frame()->showMaximized();
+    ChildWindow* guang = open("frmGuang");
+    EXPECT_TRUE(guang->frame()->isMaximized());
+    guang->frame()->showNormal();
+    EXPECT_EQ(guang->frame()->pos(), QPoint(100, 100));
+    guang->frame()->showMaximized();
+    guang->closeWindow();
+    EXPECT_EQ(db::settingsStore()->value("frmGuang/left").toString(), "1500");
+    EXPECT_EQ(db::settingsStore()->value("frmGuang/top").toString(), "1500");
+}
+
+// The small windows of a fixed size open, and come back, at their own size over a maximised
+// window, which stays maximised behind them.
+TEST_F(MainWindowTest, FixedSizeWindowsOpenAtTheirOwnSize)
+{
+    login();
+    ChildWindow* pay = open("frmPayIn");
+    pay->frame()->showMaximized();
+    for (const char* name : {"frmuseredit", "frmAbout", "frmAllPassword", "frmDelAsk", "frmPayDel"}) {
+        ChildWindow* w = open(name);
+        open("frmPayIn");
+        open(name);
+        EXPECT_FALSE(w->frame()->isMaximized()) << name;
+        EXPECT_EQ(w->frame()->contentsRect().size(), w->minimumSize()) << name;
+        EXPECT_TRUE(pay->frame()->isMaximized()) << name;
+        w->closeWindow();
+    }
 }
