@@ -48,8 +48,6 @@ protected:
     {
         type({{w->Text2, "新人"}, {w->DataCombo4, "生產部"}, {w->DataCombo5, unit}, {w->DataCombo7, "作業員"}, {w->Combo1, "女"}});
     }
-    // The texts of the message boxes shown while `act` runs.
-    QStringList said(const std::function<void()>& act) { boxes.boxes.clear(); act(); return boxes.texts(); }
 
     // A department's node, opened: its employees' nodes are made when it is first opened.
     static QTreeWidgetItem* openDepartment(employees::FrmPeopleBase* w, int index)

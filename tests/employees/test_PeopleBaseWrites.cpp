@@ -3,19 +3,6 @@
 using app::MsgAnswer;
 using employees::FrmPeopleBase;
 
-namespace {
-
-const QStringList kEmployeeTables = {"LYYgBase", "LYYgPay", "LYYghospital", "LYXensat", "LYYgAddOrOut", "LYYgotherCost",
-                                     "LYYgJobMove", "LYYgOutTable"};
-
-// Every row of every table an employee has rows in, to compare before and after.
-QString snapshot()
-{
-    return testing_support::tablesSnapshot(kEmployeeTables);
-}
-
-}  // namespace
-
 // Two employees, each with three wage rows and one row in every event table.
 class PeopleBaseWrites : public PeopleFixture {
 protected:
@@ -38,7 +25,7 @@ TEST_F(PeopleBaseWrites, AddWithGeneratedAndTypedNumbers)
     FrmPeopleBase* w = openRegister();
     fillRequired(w);
     w->Text5->setText(" O'Neil 路 ");
-    EXPECT_EQ(said([&] { w->cmdadd_Click(); }), (QStringList{"真的要添加員工的資料嗎?", "資料添加成功,是否繼續錄入新資料?"}));
+    EXPECT_EQ(told([&] { w->cmdadd_Click(); }), (QStringList{"真的要添加員工的資料嗎?", "資料添加成功,是否繼續錄入新資料?"}));
     EXPECT_EQ(scalar("select Ygborn || Ygsex || YgInFactory || YgYesOrNo || cast(Ygdaypay as integer) from LYYgBase "
                      "where YgId = 'A25100003'"), "O'Neil 路女2025-10-15T0");
     EXPECT_TRUE(w->Text1->text().isEmpty());  // Yes: the boxes are emptied
@@ -69,7 +56,7 @@ TEST_F(PeopleBaseWrites, AddRefusals)
     exec("insert into LYYgOutTable (YgId) values ('Z-OLD')");
     const auto refused = [&](const QString& message, QWidget* focus) {
         const QString before = snapshot();
-        EXPECT_EQ(said([&] { w->cmdadd_Click(); }).last(), message);
+        EXPECT_EQ(told([&] { w->cmdadd_Click(); }).last(), message);
         EXPECT_EQ(w->window()->focusWidget(), focus) << message.toStdString();
         EXPECT_EQ(snapshot(), before);
     };
@@ -118,7 +105,7 @@ TEST_F(PeopleBaseWrites, ChangeCarriesNameUnitAndSexIntoTheListedTablesOrNothing
         db::setWriteFailureHook([failing](const QString& sql) { return sql.startsWith(failing); });
         pick(w, "A25100001");
         w->Text2->setText("新名");
-        ASSERT_EQ(said([&] { failing[0] == 'u' ? w->cmdEdit_Click() : w->cmdDelete_Click(); }).size(), 2) << failing;
+        ASSERT_EQ(told([&] { failing[0] == 'u' ? w->cmdEdit_Click() : w->cmdDelete_Click(); }).size(), 2) << failing;
         EXPECT_EQ(boxes.last().title + boxes.last().text, "提示查詢錯誤forced failure");
         EXPECT_EQ(snapshot(), before) << failing;
         EXPECT_EQ(w->Text2->text(), "新名");  // nothing emptied after a failed delete
@@ -127,7 +114,7 @@ TEST_F(PeopleBaseWrites, ChangeCarriesNameUnitAndSexIntoTheListedTablesOrNothing
 
     pick(w, "A25100001");  // a change has no position check
     type({{w->Text2, "O'Neil"}, {w->DataCombo5, "二廠"}, {w->Combo1, "女"}, {w->DataCombo7, ""}, {w->Text1, "a25100001"}});
-    EXPECT_EQ(said([&] { w->cmdEdit_Click(); }), (QStringList{"真的要修改員工O'Neil的資料嗎?", "資料修改成功"}));
+    EXPECT_EQ(told([&] { w->cmdEdit_Click(); }), (QStringList{"真的要修改員工O'Neil的資料嗎?", "資料修改成功"}));
     EXPECT_FALSE(w->cmdEdit->isEnabled());
     const std::tuple<const char*, const char*, int> rows[] = {
         {"LYYgBase", "Ygname || Ygunit || Ygsex || Ygzu || Ygdaypay || Ygwork || YgYesOrNo = 'O''Neil二廠女400.0在職T'", 1},
@@ -152,7 +139,7 @@ TEST_F(PeopleBaseWrites, ChangeRefusalsTheActiveFlagAndDelete)
     for (const auto& [box, text, message] : refusals) {
         pick(w, "A25100002");
         type({{box, text}});
-        EXPECT_EQ(said([&] { w->cmdEdit_Click(); }), QStringList{message});
+        EXPECT_EQ(told([&] { w->cmdEdit_Click(); }), QStringList{message});
         EXPECT_EQ(w->window()->focusWidget(), box) << message;
         EXPECT_TRUE(w->cmdEdit->isEnabled()) << message;
         EXPECT_TRUE(box != w->Text3 || w->Text3->selectedText() == "12a");
@@ -165,12 +152,12 @@ TEST_F(PeopleBaseWrites, ChangeRefusalsTheActiveFlagAndDelete)
     EXPECT_EQ(scalar("select Ygborn || YgYesOrNo from LYYgBase where YgId = 'A25090001'"), "新地址F");
     EXPECT_EQ(w->DataGrid1->model()->rowCount(), 2);
     w->Text1->setText("NOBODY");  // a number without a row: no question, no message
-    EXPECT_TRUE(said([&] { w->cmdEdit_Click(); }).isEmpty());
+    EXPECT_TRUE(told([&] { w->cmdEdit_Click(); }).isEmpty());
 
     // delete removes exactly the employee's rows
     pick(w, "A25100001");
     w->Text2->setText("改名");
-    EXPECT_EQ(said([&] { w->cmdDelete_Click(); }),
+    EXPECT_EQ(told([&] { w->cmdDelete_Click(); }),
               (QStringList{"真的要刪除員工改名的資料嗎?,若選擇<是>,員工改名的資料將全部被刪除", "資料刪除成功"}));
     for (const QString& t : kEmployeeTables) {
         EXPECT_EQ(count(t, "YgId = 'A25100001'"), 0) << t.toStdString();
@@ -180,6 +167,6 @@ TEST_F(PeopleBaseWrites, ChangeRefusalsTheActiveFlagAndDelete)
     EXPECT_EQ(openDepartment(w, 0)->childCount(), 1);
     EXPECT_FALSE(w->cmdDelete->isEnabled());
     w->Text1->setText("A25090001");  // one who has left is not deleted here, and nothing is asked
-    EXPECT_TRUE(said([&] { w->cmdDelete_Click(); }).isEmpty());
+    EXPECT_TRUE(told([&] { w->cmdDelete_Click(); }).isEmpty());
     EXPECT_EQ(count("LYYgBase", "YgId = 'A25090001'"), 1);
 }

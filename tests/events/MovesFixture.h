@@ -9,15 +9,6 @@
 
 using app::MsgAnswer;
 
-inline const QStringList kEmployeeTables = {"LYYgOutTable", "LYYgBase",     "LYYgPay",     "LYXensat",
-                                            "LYYgAddOrOut", "LYYghospital", "LYYgJobMove", "LYYgotherCost"};
-
-// Every row of every per-employee table, to compare before and after.
-inline QString snapshot()
-{
-    return testing_support::tablesSnapshot(kEmployeeTables);
-}
-
 // The texts shown in the boxes (a date as yyyy-MM-dd, no text for a missing box), joined by '|'.
 inline QString shown(std::initializer_list<QWidget*> boxes)
 {
@@ -31,21 +22,9 @@ inline QString shown(std::initializer_list<QWidget*> boxes)
     return out.join('|');
 }
 
-class EventFixture : public testing_support::AppFixture {
-protected:
-    // The texts of the message boxes act() shows, answered in turn by `answers`.
-    QStringList told(const std::function<void()>& act, std::initializer_list<MsgAnswer> answers = {})
-    {
-        boxes.boxes.clear();
-        for (MsgAnswer a : answers) boxes.answer(a);
-        act();
-        return boxes.texts();
-    }
-};
-
 // Two units (A and B, and one without a letter), departments, positions and leaving categories;
 // three employees, each with wage rows of three months and a row in each event table; logged in.
-class MovesFixture : public EventFixture {
+class MovesFixture : public testing_support::AppFixture {
 protected:
     void SetUp() override
     {

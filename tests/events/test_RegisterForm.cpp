@@ -6,11 +6,11 @@ using namespace events;
 
 // One dated registration window, opened from the main window on 2025-10-15, with three
 // employees and two reward categories.
-class RegisterFormTest : public EventFixture, public ::testing::WithParamInterface<QString> {
+class RegisterFormTest : public testing_support::AppFixture, public ::testing::WithParamInterface<QString> {
 protected:
     void SetUp() override
     {
-        EventFixture::SetUp();
+        AppFixture::SetUp();
         exec("insert into LYYgBase (YgId, Ygname, Ygunit) values ('A25100001','王小明','一車間'), "
              "('A25100002','李四','二車間'), ('Q''01','O''Neil','三車間')");
         exec("insert into LYGandF values ('遲到', -50), ('全勤', 30)");

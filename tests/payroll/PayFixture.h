@@ -13,16 +13,6 @@ using payroll::FrmPayIn;
 
 class PayBase : public testing_support::AppFixture {
 protected:
-    // The texts of the message boxes a click on the button shows, answered in turn by `answers`
-    // (answers an earlier click left unused are dropped).
-    QStringList told(QAbstractButton* button, std::initializer_list<MsgAnswer> answers = {})
-    {
-        boxes.boxes.clear();
-        boxes.script.clear();
-        for (MsgAnswer a : answers) boxes.answer(a);
-        button->click();
-        return boxes.texts();
-    }
     // The window `name` shown by the main window's action `action`.
     static app::ChildWindow* byAction(const char* action, const char* name)
     {

@@ -84,6 +84,15 @@ void AppFixture::otherClerkWhileAsked(const QString& sql)
     };
 }
 
+QStringList AppFixture::told(const std::function<void()>& act, std::initializer_list<app::MsgAnswer> answers)
+{
+    boxes.boxes.clear();
+    for (app::MsgAnswer a : answers) boxes.answer(a);
+    act();
+    boxes.script.clear();
+    return boxes.texts();
+}
+
 void AppFixture::exec(const QString& sql)
 {
     QString status;

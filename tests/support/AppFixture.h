@@ -28,6 +28,9 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 
 namespace testing_support {
 
+// Every row of the tables (by rowid), to compare the database before and after.
+QString tablesSnapshot(const QStringList& tables);
+
 // Records every message box and answers from a script (Yes / Ok when the script is empty).
 class MessageRecorder : public app::MessageSink {
 public:
@@ -82,6 +85,18 @@ protected:
     void otherClerkWhileAsked(const QString& sql);
     OtherClerk* otherClerk();
 
+    // The texts of the message boxes act() shows, answered in turn by `answers` (answers it
+    // leaves unused are dropped).
+    QStringList told(const std::function<void()>& act, std::initializer_list<app::MsgAnswer> answers = {});
+    QStringList told(QAbstractButton* button, std::initializer_list<app::MsgAnswer> answers = {})
+    {
+        return told([button] { button->click(); }, answers);
+    }
+    // The tables holding an employee's rows, the register first, and all their rows.
+    static inline const QStringList kEmployeeTables = {"LYYgBase",     "LYYgPay",     "LYXensat",      "LYYgAddOrOut",
+                                                       "LYYghospital", "LYYgJobMove", "LYYgotherCost", "LYYgOutTable"};
+    static QString snapshot() { return tablesSnapshot(kEmployeeTables); }
+
     // Runs an SQL text that must work (setting up rows for a test).
     void exec(const QString& sql);
     // The first column of the first row of a query, as text ("" when there is none).
@@ -131,8 +146,6 @@ protected:
     std::unique_ptr<OtherClerk> m_otherClerk;
 };
 
-// Every row of the tables (by rowid), to compare the database before and after.
-QString tablesSnapshot(const QStringList& tables);
 // SQL text for another clerk: the row of table matching where is deleted and a new row
 // (columns, values) takes its rowid, as the next insert may.
 QString takeRowid(const QString& table, const QString& where, const QString& columns, const QString& values);
