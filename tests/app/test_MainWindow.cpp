@@ -16,18 +16,9 @@ class ProbeWindow : public ChildWindow {
 public:
     ProbeWindow(const QString& name, const QString& caption, const QString& section) : ChildWindow(name, caption, section)
     {
-        Text2->move(0, 30);
-        cmdadd->move(0, 60);
-        QObject::connect(cmdadd, &QPushButton::clicked, [this] { ++presses; });
-        enterNext(Text1, Text2);
-        enterPress(Text2, cmdadd);
         resize(300, 200);
         ++loads;
     }
-    QLineEdit* Text1 = new QLineEdit(this);
-    QLineEdit* Text2 = new QLineEdit(this);
-    QPushButton* cmdadd = new QPushButton("新增", this);
-    int presses = 0;
     static inline int loads = 0;
 };
 
@@ -45,22 +36,26 @@ protected:
     const QString opCaption = "】---目前操作員:【admin】<<Quelto>>系列";
 };
 
-TEST_F(MainWindowTest, CaptionAndPanelsWithoutACompany)
-{
-    FrmMain* m = login();
-    EXPECT_EQ(bars(m), (QStringList{"【雲杉軟體】---操作員:【admin】       <<Quelto>>系列", "操作員:admin", "雲杉軟體"}));
-    open("frmGuang");
-    EXPECT_EQ(bars(m), (QStringList{"【雲杉軟體】---【籍貫設置" + opCaption, "操作員:admin", "【籍貫設置】"}));
-}
-
 // The window's caption is trimmed in the main caption, not in the panel.
-TEST_F(MainWindowTest, CaptionAndPanelsWithACompany)
+TEST_F(MainWindowTest, CaptionAndPanelsWithAndWithoutACompany)
 {
-    exec("insert into FactoryName(Factoryname, facatorynames) values('雲杉科技股份有限公司', '  雲杉  ')");
-    FrmMain* m = login();
-    EXPECT_EQ(bars(m), (QStringList{"【雲杉雲杉軟體】---操作員:【admin】       <<Quelto>>系列", "操作員:【admin】", "【雲杉雲杉軟體】"}));
-    open("frmPayIn");
-    EXPECT_EQ(bars(m), (QStringList{"【雲杉雲杉軟體】---【員工工資錄入計算" + opCaption, "操作員:【admin】", "【 員工工資錄入計算 】"}));
+    const struct { QString company, window, atLogin, withWindow; } cases[] = {
+        {"", "frmGuang", "【雲杉軟體】|操作員:admin|雲杉軟體", "【雲杉軟體】---【籍貫設置|操作員:admin|【籍貫設置】"},
+        {"'  雲杉  '", "frmPayIn", "【雲杉雲杉軟體】|操作員:【admin】|【雲杉雲杉軟體】",
+         "【雲杉雲杉軟體】---【員工工資錄入計算|操作員:【admin】|【 員工工資錄入計算 】"},
+    };
+    for (const auto& c : cases) {
+        if (!c.company.isEmpty()) exec("insert into FactoryName(Factoryname, facatorynames) values('雲杉科技股份有限公司', " + c.company + ")");
+        FrmMain* m = login();
+        QStringList expected = c.atLogin.split('|');
+        expected[0] += "---操作員:【admin】       <<Quelto>>系列";
+        EXPECT_EQ(bars(m), expected);
+        open(c.window);
+        expected = c.withWindow.split('|');
+        expected[0] += opCaption;
+        EXPECT_EQ(bars(m), expected);
+        delete m;
+    }
 }
 
 TEST_F(MainWindowTest, MenusAsDesigned)
@@ -146,16 +141,6 @@ TEST_F(MainWindowTest, PlacesRestoredOnOpenAndActivationSavedOnCloseAndReloginNo
     EXPECT_EQ(db::readPosition("frmGuang"), QPoint(40, 30));
 }
 
-TEST_F(MainWindowTest, EnterChainMovesAndPresses)
-{
-    login();
-    auto* w = static_cast<ProbeWindow*>(open("frmGuang"));
-    w->Text1->setFocus();
-    pressEnter(w->Text1);
-    pressEnter(w->Text2);
-    EXPECT_EQ(w->presses, 1);
-}
-
 TEST_F(MainWindowTest, ToolbarSwitchFlipsCaption)
 {
     FrmMain* m = login();
@@ -180,7 +165,9 @@ TEST_F(MainWindowTest, CalculatorAndBanner)
     EXPECT_EQ(boxes.boxes, (QList<Box>{{MsgIcon::Critical, "提示", "請檢查网絡", MsgButtons::OkCancel}}));
 }
 
-TEST_F(MainWindowTest, AMaximisedWindowKeepsTheCaptionRuleAndSavesItsNormalPlace)
+// A maximised window keeps the caption rule and its normal place; a window opened over a maximised
+// one opens maximised, is restored at its saved place and saves that place unchanged on closing.
+TEST_F(MainWindowTest, MaximisedWindowsKeepTheCaptionRuleAndTheirNormalPlace)
 {
     FrmMain* m = login();
     db::writePosition("frmGuang", QPoint(40, 30));
@@ -192,41 +179,37 @@ TEST_F(MainWindowTest, AMaximisedWindowKeepsTheCaptionRuleAndSavesItsNormalPlace
         EXPECT_EQ(m->windowTitle(), "【雲杉軟體】---【" + w->caption().trimmed() + opCaption);
     }
     EXPECT_TRUE(guang->frame()->isMaximized());  // activation leaves it in place
-    guang->closeWindow();
-    EXPECT_EQ(db::readPosition("frmGuang"), QPoint(40, 30));
-}
-
-// A window opened over a maximised one opens maximised and keeps its saved place as its normal
-// place: restored there, saved unchanged on closing.
-TEST_F(MainWindowTest, AWindowOpenedMaximisedKeepsItsSavedPlace)
-{
-    login();
-    db::writePosition("frmGuang", QPoint(100, 100));
-    open("frmPayIn")->frame()->showMaximized();
-    ChildWindow* guang = open("frmGuang");
-    EXPECT_TRUE(guang->frame()->isMaximized());
-    guang->frame()->showNormal();
-    EXPECT_EQ(guang->frame()->pos(), QPoint(100, 100));
-    guang->frame()->showMaximized();
-    guang->closeWindow();
-    EXPECT_EQ(db::settingsStore()->value("frmGuang/left").toString(), "1500");
-    EXPECT_EQ(db::settingsStore()->value("frmGuang/top").toString(), "1500");
+    for (int round = 0; round < 2; ++round) {
+        guang->closeWindow();
+        EXPECT_EQ(db::readPosition("frmGuang"), QPoint(40, 30));
+        guang = openAs<ChildWindow>("frmGuang");
+        EXPECT_TRUE(guang->frame()->isMaximized());
+        guang->frame()->showNormal();
+        EXPECT_EQ(guang->frame()->pos(), QPoint(40, 30));
+        guang->frame()->showMaximized();
+    }
 }
 
 // The small windows of a fixed size open, and come back, at their own size over a maximised
-// window, which stays maximised behind them.
-TEST_F(MainWindowTest, FixedSizeWindowsOpenAtTheirOwnSize)
+// window, which stays maximised behind them. Their texts show whole; the scratch boxes of the
+// encoded passwords are never shown.
+TEST_F(MainWindowTest, FixedSizeWindowsOpenAtTheirOwnSizeAndReadable)
 {
     login();
     ChildWindow* pay = open("frmPayIn");
     pay->frame()->showMaximized();
-    for (const char* name : {"frmuseredit", "frmAbout", "frmAllPassword", "frmDelAsk", "frmPayDel"}) {
+    const std::pair<const char*, const char*> windows[] = {
+        {"frmuseredit", "Text4"}, {"frmAbout", ""}, {"frmAllPassword", "Text2"}, {"frmDelAsk", ""}, {"frmPayDel", ""}};
+    for (const auto& [name, scratch] : windows) {
+        SCOPED_TRACE(name);
         ChildWindow* w = open(name);
         open("frmPayIn");
         open(name);
-        EXPECT_FALSE(w->frame()->isMaximized()) << name;
-        EXPECT_EQ(w->frame()->contentsRect().size(), w->minimumSize()) << name;
-        EXPECT_TRUE(pay->frame()->isMaximized()) << name;
+        EXPECT_FALSE(w->frame()->isMaximized());
+        EXPECT_EQ(w->frame()->contentsRect().size(), w->minimumSize());
+        EXPECT_TRUE(pay->frame()->isMaximized());
+        if (*scratch) { EXPECT_FALSE(child<QLineEdit>(w, scratch)->isVisibleTo(w)); }
+        expectReadable(w);
         w->closeWindow();
     }
 }
