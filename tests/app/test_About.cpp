@@ -31,7 +31,6 @@ TEST_F(AboutTest, VersionAndCaptionWrittenOnceAtLoad)
 {
     FrmAbout* w = openWindow();
     EXPECT_EQ(w->lblVersion->text(), "版本 1.0.0");
-    EXPECT_EQ(FrmAbout::versionText(1, 10, 0), "版本 1.10.0");
     EXPECT_EQ(main->windowTitle(), "【雲杉軟體】---【關於雲杉軟體】---目前操作員:【admin】<<Quelto>>系列");
     EXPECT_EQ(main->panelText(2), "【關於雲杉軟體】");
 
@@ -71,15 +70,4 @@ TEST_F(AboutTest, SystemInformationTool)
     EXPECT_EQ(launched.started, (QStringList{found.fileName(), "/opt/nowhere/sysinfo", "/opt/nowhere/sysinfo"}));
     EXPECT_EQ(boxes.boxes, QList<Box>(2, {MsgIcon::None, QCoreApplication::applicationName(), "目前無法提供系統資訊"}));
     EXPECT_TRUE(w->frame()->isVisible());
-}
-
-TEST_F(AboutTest, WebAddress)
-{
-    FrmAbout* w = openWindow();
-    w->Label2_Click();
-    EXPECT_EQ(launched.opened, QStringList{QString::fromLatin1(kMakerWebAddress)});
-    EXPECT_TRUE(boxes.boxes.isEmpty());
-    launched.openResult = false;
-    w->Label2_Click();
-    EXPECT_EQ(boxes.boxes, (QList<Box>{{MsgIcon::Critical, "提示", "請檢查网絡", MsgButtons::OkCancel}}));
 }

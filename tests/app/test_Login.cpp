@@ -21,13 +21,19 @@ protected:
     const Box wrong{MsgIcon::Critical, "提示", "密碼錯誤,請重新輸入"};
 };
 
-TEST_F(LoginTest, ListsUsersAndLogsInByTheTrimmedQuotedName)
+// Enter moves from the name to the password and then logs in.
+TEST_F(LoginTest, ListsUsersAndLogsInByEnterWithTheTrimmedQuotedName)
 {
     FrmLogin* f = form();
     EXPECT_EQ(listed(f->DataCombo1), QStringList{"admin"});
     EXPECT_TRUE(f->DataCombo1->currentText().isEmpty());
-    exec("insert into users(username, password) values('O''Brien', 'G')");
-    ASSERT_TRUE(login("  O'Brien ", ""));
+    exec("insert into users select 'O''Brien', password from users");
+    f->DataCombo1->setEditText("  O'Brien ");
+    f->DataCombo1->setFocus();
+    pressEnter(f->DataCombo1);
+    f->Text1->setText("admin");
+    pressEnter(f->Text1);
+    ASSERT_TRUE(FrmMain::instance());
     EXPECT_TRUE(FrmMain::instance()->isVisible());
     EXPECT_FALSE(f->isVisible());
     EXPECT_EQ(FrmLogin::currentOperator(), "  O'Brien ");
@@ -50,17 +56,6 @@ TEST_F(LoginTest, WrongTriesAreRefusedAndTheThirdEndsTheProgram)
     boxes.boxes.removeAt(2);  // the re-login question
     EXPECT_EQ(boxes.boxes, (QList<Box>(3, wrong) << Box{MsgIcon::Information, "提示", "對不起,你沒有權利使用本系統"}));
     EXPECT_EQ(ended, QList<EndReason>{EndReason::LoginFailed});
-}
-
-TEST_F(LoginTest, EnterMovesToPasswordAndThenLogsIn)
-{
-    FrmLogin* f = form();
-    f->DataCombo1->setEditText("admin");
-    f->DataCombo1->setFocus();
-    pressEnter(f->DataCombo1);
-    f->Text1->setText("admin");
-    pressEnter(f->Text1);
-    EXPECT_TRUE(FrmMain::instance());
 }
 
 TEST_F(LoginTest, CancelAndClosingEndAtOnce)

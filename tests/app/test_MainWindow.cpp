@@ -1,5 +1,6 @@
 #include "support/AppFixture.h"
 
+#include "app/FrmAbout.h"
 #include "app/WindowRegistry.h"
 
 #include <QAction>
@@ -152,17 +153,20 @@ TEST_F(MainWindowTest, ToolbarSwitchFlipsCaption)
     }
 }
 
-TEST_F(MainWindowTest, CalculatorAndBanner)
+// The banner and the About window's address open the maker's web page, or tell of the network.
+TEST_F(MainWindowTest, CalculatorBannerAndWebAddress)
 {
     FrmMain* m = login();
     m->mnusystemcheckCount_Click();  // no calc next to the test program: nothing happens
     EXPECT_TRUE(launched.started.isEmpty());
-    m->Picture1_Click();
-    EXPECT_EQ(launched.opened.size(), 1);
-    EXPECT_TRUE(boxes.boxes.isEmpty());
-    launched.openResult = false;
-    m->Picture1_Click();
-    EXPECT_EQ(boxes.boxes, (QList<Box>{{MsgIcon::Critical, "提示", "請檢查网絡", MsgButtons::OkCancel}}));
+    auto* about = openAs<FrmAbout>("frmAbout");
+    for (bool works : {true, false}) {
+        launched.openResult = works;
+        m->Picture1_Click();
+        about->Label2_Click();
+        EXPECT_EQ(launched.opened, QStringList(works ? 2 : 4, QString::fromLatin1(kMakerWebAddress)));
+    }
+    EXPECT_EQ(boxes.boxes, QList<Box>(2, {MsgIcon::Critical, "提示", "請檢查网絡", MsgButtons::OkCancel}));
 }
 
 // A maximised window keeps the caption rule and its normal place; a window opened over a maximised
