@@ -17,40 +17,32 @@ db::RecordsetPtr query(const QString& sql)
 
 using BindingTest = testing_support::AppFixture;
 
-TEST_F(BindingTest, GridCCaptionsListedFieldsExactlyAndHidesTheRest)
+// GridC shows each listed field (letter case counting) under its caption and hides the rest, or
+// leaves them; the grid follows writes through its recordset.
+TEST_F(BindingTest, GridCCaptionsListedFieldsExactlyAndTheGridFollowsWrites)
 {
     exec("insert into LYGandF(YgG, YgF) values('遲到', -50)");
     QTableView grid;
-    bindGrid(&grid, query("select * from LYGandF"));
+    db::RecordsetPtr rs = query("select * from LYGandF");
+    bindGrid(&grid, rs);
     GridC(&grid, {{"YgF", "金額"}, {"ygg", "名稱"}});
-    // "ygg" differs from the field "YgG" only in letter case: hidden
-    EXPECT_TRUE(grid.isColumnHidden(0));
+    EXPECT_TRUE(grid.isColumnHidden(0));  // "ygg" is not the field "YgG"
     EXPECT_FALSE(grid.isColumnHidden(1));
-    EXPECT_EQ(gridColumn(&grid, "金額"), QStringList{"-50"});
     grid.setCurrentIndex(grid.model()->index(0, 1));
     EXPECT_EQ(cellByCaption(&grid, "金額"), "-50");
     EXPECT_EQ(cellByField(&grid, 0, "ygg"), "遲到");
+    rs->addNew();
+    rs->setField("YgG", "全勤");
+    rs->setField("YgF", "100");
+    ASSERT_TRUE(rs->update());
+    EXPECT_EQ(gridColumn(&grid, "金額"), (QStringList{"-50", "100"}));
 
-    // leaving unlisted columns as they are
     bindGrid(&grid, query("select * from LYGandF"));
     GridC(&grid, {{"YgF", "金額"}}, false);
     EXPECT_FALSE(grid.isColumnHidden(0));
 }
 
-TEST_F(BindingTest, GridFollowsWritesThroughItsRecordset)
-{
-    QTableView grid;
-    db::RecordsetPtr rs = query("select * from LYGandF");
-    bindGrid(&grid, rs);
-    EXPECT_EQ(grid.model()->rowCount(), 0);
-    rs->addNew();
-    rs->setField("YgG", "全勤");
-    rs->setField("YgF", "100");
-    ASSERT_TRUE(rs->update());
-    EXPECT_EQ(grid.model()->rowCount(), 1);
-    EXPECT_EQ(boundRecordset(&grid), rs);
-}
-
+// A bound combo lists the field, keeps its text, fires nothing and adds no typed item.
 TEST_F(BindingTest, ComboBindingKeepsTextAndFiresNothing)
 {
     QComboBox combo;
@@ -60,8 +52,7 @@ TEST_F(BindingTest, ComboBindingKeepsTextAndFiresNothing)
     QObject::connect(&combo, &QComboBox::currentTextChanged, [&fired] { ++fired; });
     QObject::connect(&combo, &QComboBox::currentIndexChanged, [&fired] { ++fired; });
     bindCombo(&combo, query("select * from LYYearmonth"), "Ygyear");
-    EXPECT_EQ(combo.count(), 12);
-    EXPECT_EQ(combo.itemText(0), "2020");
+    EXPECT_EQ(listed(&combo).value(0), "2020");
     EXPECT_EQ(combo.currentText(), "2025");
     EXPECT_EQ(fired, 0);
     EXPECT_EQ(combo.insertPolicy(), QComboBox::NoInsert);

@@ -66,6 +66,12 @@ TEST_F(DataInitialisationTest, EmptiesEveryTableButUsersAndYearMonths)
     boxes.answer(MsgAnswer::No);
     confirm();
     EXPECT_EQ(rowsLeft(), 22);
+    // a failure empties nothing
+    db::setWriteFailureHook([](const QString& sql) { return sql.contains("\"LYZu\""); });
+    confirm();
+    EXPECT_EQ(boxes.texts(), (QStringList{question, question, "查詢錯誤forced failure"}));
+    EXPECT_EQ(rowsLeft(), 22);
+    boxes.boxes.clear();
 
     // The rows go under the busy pointer, which is back to normal afterwards.
     int busyDeletes = 0;
@@ -77,16 +83,8 @@ TEST_F(DataInitialisationTest, EmptiesEveryTableButUsersAndYearMonths)
     EXPECT_EQ(busyDeletes, 22);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     const Box asked{MsgIcon::Question, "詢問", question, MsgButtons::YesNo};
-    EXPECT_EQ(boxes.boxes, (QList<Box>{asked, asked, {MsgIcon::Information, "提示", "數據初始化成功!"}}));
+    EXPECT_EQ(boxes.boxes, (QList<Box>{asked, {MsgIcon::Information, "提示", "數據初始化成功!"}}));
     EXPECT_EQ(rowsLeft(), 0);
     EXPECT_EQ(count("users"), 1);
     EXPECT_EQ(count("LYYearmonth"), months);
-}
-
-TEST_F(DataInitialisationTest, AFailureEmptiesNothing)
-{
-    db::setWriteFailureHook([](const QString& sql) { return sql.contains("\"LYZu\""); });
-    confirm();
-    EXPECT_TRUE(boxes.last().text.startsWith("查詢錯誤")) << boxes.last().text.toStdString();
-    EXPECT_EQ(rowsLeft(), 20);
 }

@@ -10,6 +10,7 @@ namespace {
 struct Ring {
     const char* window;
     QStringList controls;  // from the one focused on opening; read-only boxes and disabled buttons are passed by
+    const char* clicked = "";  // an option clicked first, the first control then focused
 };
 
 const Ring kRings[] = {
@@ -26,6 +27,10 @@ const Ring kRings[] = {
                    "cmdfind", "Option4", "DataGrid1"}},
     {"frmPayIn", {"Combo3", "Combo4", "tvTreeView", "Option6", "Option2", "DataCombo1", "DataCombo5", "Text3", "Text5",
                   "Text7", "Text10", "Text11", "Text17", "cmdadd", "cmdp", "cmdcancle", "Option3", "Text22", "DataGrid1"}},
+    // the boxes locked and unlocked for piece rates leave and join the Tab path
+    {"frmPayIn", {"Combo3", "Combo4", "tvTreeView", "Option6", "Option2", "DataCombo1", "DataCombo5", "Text3", "Text4",
+                  "Text5", "Text10", "Text11", "Text17", "Text19", "cmdadd", "cmdp", "cmdcancle", "Option3", "Text22",
+                  "DataGrid1"}, "Option1"},
     {"frmPayDel", {"DataCombo1", "DataCombo2", "cmdYes", "cmdCancle"}},
     {"frmJobmove", {"Text1", "DataCombo1", "DataCombo3", "DataCombo2", "DataCombo4", "DataCombo5", "cmdp", "cmdcancle",
                     "cmdPayBase", "Text7", "Command1", "DataList1", "DTPicker1"}},
@@ -88,18 +93,11 @@ TEST_F(TabOrderTest, TabVisitsTheBoxesInReadingOrderThenTheButtonsAndLeavesTheGr
     for (const Ring& r : kRings) {
         app::ChildWindow* w = openAs<app::ChildWindow>(r.window);
         ASSERT_NE(w, nullptr) << r.window;
+        if (*r.clicked) {
+            child<QRadioButton>(w, r.clicked)->click();
+            w->findChild<QWidget*>(r.controls.first())->setFocus();
+        }
         EXPECT_EQ(tabRing(), r.controls) << r.window;
         w->closeWindow();
     }
-}
-
-// The boxes the wage window locks and unlocks for piece rates leave and join the Tab path.
-TEST_F(TabOrderTest, PieceRatesChangeTheWageBoxesTabVisits)
-{
-    auto* w = openAs<app::ChildWindow>("frmPayIn");
-    child<QRadioButton>(w, "Option1")->click();
-    w->findChild<QWidget*>("Combo3")->setFocus();
-    EXPECT_EQ(tabRing(), (QStringList{"Combo3", "Combo4", "tvTreeView", "Option6", "Option2", "DataCombo1", "DataCombo5",
-                                      "Text3", "Text4", "Text5", "Text10", "Text11", "Text17", "Text19", "cmdadd", "cmdp",
-                                      "cmdcancle", "Option3", "Text22", "DataGrid1"}));
 }

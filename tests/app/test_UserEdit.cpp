@@ -94,8 +94,19 @@ TEST_F(UserEditTest, EnterChainAndListKeys)
     EXPECT_TRUE(buttonsOn());
 }
 
-TEST_F(UserEditTest, DeleteGoesByTheBoxAndKeepsTheLastAccount)
+// A failed write is never reported as success; a delete goes by the name in the box and keeps the
+// last account.
+TEST_F(UserEditTest, FailedWritesAndDeleteKeepingTheLastAccount)
 {
+    pick("bob");
+    db::setWriteFailureHook([](const QString& sql) { return sql.contains("\"users\""); });
+    change("bob", "pw", "pw");
+    w->cmdDelete->click();
+    EXPECT_EQ(boxes.texts(), (QStringList{"真的要修改用戶的密碼嗎?", "查詢錯誤forced failure", "真的要刪除資料嗎?", "查詢錯誤forced failure"}));
+    EXPECT_EQ(stored("bob"), "G");
+    db::setWriteFailureHook(nullptr);
+
+    boxes.boxes.clear();
     pick("admin");
     for (const char* name : {"nobody", " bob ", "admin"}) {
         w->Text1->setText(name);
@@ -105,16 +116,4 @@ TEST_F(UserEditTest, DeleteGoesByTheBoxAndKeepsTheLastAccount)
     EXPECT_EQ(boxes.texts(), (QStringList{"真的要刪除資料嗎?", "資料已成功刪除!", "至少要保留一個用戶!"}));
     EXPECT_EQ(listed(w->DataList1), QStringList{"admin"});
     EXPECT_EQ(count("users"), 1);
-}
-
-TEST_F(UserEditTest, FailedWritesAreNotReportedAsSuccess)
-{
-    pick("bob");
-    db::setWriteFailureHook([](const QString& sql) { return sql.contains("\"users\""); });
-    change("bob", "pw", "pw");
-    w->cmdDelete->click();
-    const QStringList texts = boxes.texts();
-    EXPECT_FALSE(texts.contains("資料已經成功修改") || texts.contains("資料已成功刪除!"));
-    EXPECT_EQ(texts.filter("查詢錯誤").size(), 2);
-    EXPECT_EQ(stored("bob"), "G");
 }

@@ -31,20 +31,6 @@ inline QByteArray contents(const QString& path)
     return f.open(QFile::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// Another program holding an exclusive lock on the database until it lets go.
-struct LockHolder {
-    explicit LockHolder(const QString& path)
-    {
-        sqlite3_open(path.toUtf8().constData(), &conn);
-        sqlite3_key(conn, db::ConnectString().key.constData(), int(db::ConnectString().key.size()));
-        locked = sqlite3_exec(conn, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
-    }
-    ~LockHolder() { release(); }
-    void release() { sqlite3_close_v2(std::exchange(conn, nullptr)); }  // the transaction rolls back
-    sqlite3* conn = nullptr;
-    bool locked = false;
-};
-
 // A second clerk's program on the same database: its own keyed connection.
 struct OtherClerk {
     explicit OtherClerk(const QString& path)
@@ -53,7 +39,7 @@ struct OtherClerk {
         sqlite3_key(conn, db::ConnectString().key.constData(), int(db::ConnectString().key.size()));
         sqlite3_busy_timeout(conn, 2000);
     }
-    ~OtherClerk() { sqlite3_close_v2(conn); }
+    ~OtherClerk() { release(); }
     OtherClerk(const OtherClerk&) = delete;
     OtherClerk& operator=(const OtherClerk&) = delete;
     // Runs SQL text (several statements allowed); false with the engine's text in error.
@@ -65,8 +51,15 @@ struct OtherClerk {
         sqlite3_free(message);
         return ok;
     }
+    void release() { sqlite3_close_v2(std::exchange(conn, nullptr)); }  // a transaction rolls back
     sqlite3* conn = nullptr;
     QString error;
+};
+
+// Another program holding an exclusive lock on the database until it lets go.
+struct LockHolder : OtherClerk {
+    explicit LockHolder(const QString& path) : OtherClerk(path), locked(exec("BEGIN EXCLUSIVE")) {}
+    bool locked;
 };
 
 }  // namespace testing_support
