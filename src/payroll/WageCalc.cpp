@@ -82,8 +82,9 @@ void WageEntry::read(WageField field, const QString& text)
         this->*field = std::nullopt;
         return;
     }
-    this->*field = Money::leading(text);
-    if (!db::IsNumeric(text)) notNumbers.append(field);
+    const Amount number = Money::parse(text);  // what IsNumeric accepts
+    this->*field = number ? number : Money::leading(text);
+    if (!number) notNumbers.append(field);
 }
 
 std::optional<WageRefusal> checkWage(const QString& year, const QString& month, const WageEntry& entry, bool pieceRate,
