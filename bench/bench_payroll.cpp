@@ -110,21 +110,23 @@ void BM_Payroll_MonthThroughCalculation(benchmark::State& state)
     for (auto _ : state) {
         for (int i = 0; i < kEmployees; ++i) {
             const QString id = employeeId(i);
-            const payroll::WageBoxes boxes = entryBoxes(i);
-            if (payroll::checkWage(QStringLiteral("2026"), QStringLiteral("1"), boxes, false, true)) state.SkipWithError("refused");
+            payroll::WageBoxes boxes = entryBoxes(i);
+            const payroll::WageEntry entry = payroll::FrmPayIn::entryOf(boxes);
+            if (payroll::checkWage(QStringLiteral("2026"), QStringLiteral("1"), entry, false, true)) state.SkipWithError("refused");
             const db::RecordsetPtr employee =
                 db::ExecuteSQL(QStringLiteral("select * from LYYgBase where YgId ='") + db::sqlQuote(id) + QStringLiteral("'"), status);
             employee->moveFirst();
             const payroll::WageRates rates = payroll::ratesFrom(*employee);
-            const payroll::WageBoxes shown = payroll::calculateWage(boxes, rates, false);
+            const payroll::WageEntry calculated = payroll::calculateWage(entry, rates, false);
+            boxes.insert(payroll::FrmPayIn::amountBoxes(calculated));
             const db::RecordsetPtr row = db::ExecuteSQL(
                 QStringLiteral("select * from LYYgPay where YgId ='") + db::sqlQuote(id) + QStringLiteral("' and Ygyear ='2026'and Ygmonth='1'"),
                 status);
             row->addNew();
-            payroll::writeWage(*row, payroll::wageFields(shown, {QStringLiteral("2026"), QStringLiteral("1"),
+            payroll::writeWage(*row, payroll::wageFields(boxes, {QStringLiteral("2026"), QStringLiteral("1"),
                                                                  employee->field(QStringLiteral("Ygzu")),
                                                                  employee->field(QStringLiteral("Ygclass")),
-                                                                 payroll::overtimePay(shown, rates), true}));
+                                                                 payroll::overtimePay(calculated, rates), true}));
         }
         removeEnteredMonth(state);
     }
@@ -139,10 +141,12 @@ void BM_Payroll_MonthBareInserts(benchmark::State& state)
     for (int i = 0; i < kEmployees; ++i) {
         const payroll::WageRates rates = {db::Money(40), db::Money(1200), db::Money::leading("3.5"), db::Money(300), db::Money(80),
                                           db::Money::leading("12.5")};
-        const payroll::WageBoxes shown = payroll::calculateWage(entryBoxes(i), rates, false);
+        payroll::WageBoxes boxes = entryBoxes(i);
+        const payroll::WageEntry calculated = payroll::calculateWage(payroll::FrmPayIn::entryOf(boxes), rates, false);
+        boxes.insert(payroll::FrmPayIn::amountBoxes(calculated));
         const payroll::WageFields fields = payroll::wageFields(
-            shown, {QStringLiteral("2026"), QStringLiteral("1"), QStringLiteral("作業員"), QStringLiteral("甲班"),
-                    payroll::overtimePay(shown, rates), true});
+            boxes, {QStringLiteral("2026"), QStringLiteral("1"), QStringLiteral("作業員"), QStringLiteral("甲班"),
+                    payroll::overtimePay(calculated, rates), true});
         QVariantList values;
         columns.clear();
         for (const auto& [column, value] : fields) {

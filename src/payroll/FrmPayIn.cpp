@@ -54,6 +54,40 @@ qint64 countBy(const QString& sql)
     return db::hasRows(rs) ? rs->text(0, 0).toLongLong() : 0;
 }
 
+// The amount of the entry each box shows. The number, sex and leave type are DataCombo1, Combo2
+// and Combo1 (entryOf).
+const struct AmountBox {
+    const char* box;
+    WageField field;
+} kAmountBoxes[] = {
+    {"Text34", &WageEntry::standardDays},
+    {"Text3", &WageEntry::attendanceDays},
+    {"Text1", &WageEntry::leaveDays},
+    {"Text4", &WageEntry::workPay},
+    {"Text5", &WageEntry::assessmentBonus},
+    {"Text6", &WageEntry::positionAllowance},
+    {"Text7", &WageEntry::overtimeHours},
+    {"Text8", &WageEntry::fullAttendanceBonus},
+    {"Text9", &WageEntry::rewards},
+    {"Text10", &WageEntry::otherSubsidy},
+    {"Text11", &WageEntry::seniorityAward},
+    {"Text12", &WageEntry::grossPay},
+    {"Text13", &WageEntry::livingCosts},
+    {"Text14", &WageEntry::socialInsurance},
+    {"Text15", &WageEntry::welfareFund},
+    {"Text16", &WageEntry::punishments},
+    {"Text17", &WageEntry::medicalCosts},
+    {"Text18", &WageEntry::retainedFund},
+    {"Text19", &WageEntry::otherDeductions},
+    {"Text20", &WageEntry::totalDeductions},
+    {"Text21", &WageEntry::netPay},
+};
+
+QString amountText(const Amount& amount)
+{
+    return amount ? amount->text() : QString();
+}
+
 }  // namespace
 
 QString FrmPayIn::nocaseKey(const QString& text)
@@ -155,22 +189,45 @@ WageBoxes FrmPayIn::boxes() const
     return b;
 }
 
-void FrmPayIn::showBoxes(const WageBoxes& b)
+WageEntry FrmPayIn::entryOf(const WageBoxes& boxes)
 {
-    for (auto it = b.begin(); it != b.end(); ++it) {
-        QWidget* w = control(it.key());
-        if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-            if (edit->text() != it.value()) edit->setText(it.value());
-        } else if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo != DataCombo1) {
-            combo->setEditText(it.value());
-        }
-    }
+    WageEntry e;
+    e.number = boxes.value(QStringLiteral("DataCombo1"));
+    e.sex = boxes.value(QStringLiteral("Combo2"));
+    e.leaveType = boxes.value(QStringLiteral("Combo1"));
+    for (const AmountBox& a : kAmountBoxes) e.read(a.field, boxes.value(QString::fromLatin1(a.box)));
+    return e;
+}
+
+WageBoxes FrmPayIn::amountBoxes(const WageEntry& entry)
+{
+    WageBoxes texts;
+    for (const AmountBox& a : kAmountBoxes) texts.insert(QString::fromLatin1(a.box), amountText(entry.*a.field));
+    return texts;
+}
+
+// A box changes only where its amount did, or where it held no number: a typed text stays as typed.
+void FrmPayIn::showBoxes(const WageEntry& calculated)
+{
+    const WageEntry shown = entry();
+    for (const AmountBox& a : kAmountBoxes)
+        if (calculated.*a.field != shown.*a.field || shown.notNumbers.contains(a.field))
+            static_cast<QLineEdit*>(control(QString::fromLatin1(a.box)))->setText(amountText(calculated.*a.field));
 }
 
 void FrmPayIn::refuse(const WageRefusal& refusal)
 {
     app::notice(refusal.message);
-    QWidget* w = control(refusal.control);
+    QWidget* w = nullptr;
+    switch (refusal.focus) {
+    case WageRefusal::Year: w = Combo3; break;
+    case WageRefusal::Month: w = Combo4; break;
+    case WageRefusal::Number: w = DataCombo1; break;
+    case WageRefusal::Field:
+        for (const AmountBox& a : kAmountBoxes)
+            if (a.field == refusal.field) w = control(QString::fromLatin1(a.box));
+        break;
+    }
     if (refusal.select) SelectAllText(w);
     else if (w) w->setFocus(Qt::OtherFocusReason);
 }

@@ -45,6 +45,9 @@ public:
     void tvTreeView_NodeClick(QTreeWidgetItem* node);
 
     QString panelText() const;
+    // The entry the controls' texts give, and the texts of the amount boxes that show an entry.
+    static WageEntry entryOf(const WageBoxes& boxes);
+    static WageBoxes amountBoxes(const WageEntry& entry);
     QLineEdit* text(int n) const { return m_text.at(n); }  // TextN, n = 1..22 and 34
 
     QLabel* Label1 = nullptr;
@@ -81,9 +84,11 @@ private:
     // Setting the number box without running the pick (a stored row carries its own figures).
     void setNumberQuietly(const QString& number);
 
-    // The entry controls' texts by name, and back.
+    // The entry controls' texts by name (a row is written from them), and the entry they give.
     WageBoxes boxes() const;
-    void showBoxes(const WageBoxes& boxes);
+    WageEntry entry() const { return entryOf(boxes()); }
+    // The calculated amounts into their boxes.
+    void showBoxes(const WageEntry& calculated);
     QWidget* control(const QString& name) const;
     void refuse(const WageRefusal& refusal);
 

@@ -31,7 +31,7 @@ QString wageRowQuery(const QString& number, const QString& year, const QString& 
 db::RecordsetPtr FrmPayIn::checkAndCalculate(bool requireNumber)
 {
     const bool piece = Option1->isChecked();
-    if (const auto refusal = checkWage(Combo3->currentText(), Combo4->currentText(), boxes(), piece, requireNumber)) {
+    if (const auto refusal = checkWage(Combo3->currentText(), Combo4->currentText(), entry(), piece, requireNumber)) {
         refuse(*refusal);
         return nullptr;
     }
@@ -44,7 +44,7 @@ db::RecordsetPtr FrmPayIn::checkAndCalculate(bool requireNumber)
     }
     // Wages are kept only for employees of the register.
     if (employee->recordCount() == 0) {
-        refuse({QStringLiteral("沒有與之相關的記錄!"), QStringLiteral("DataCombo1"), true});
+        refuse({QStringLiteral("沒有與之相關的記錄!"), WageRefusal::Number, true});
         return nullptr;
     }
     employee->moveFirst();
@@ -53,12 +53,12 @@ db::RecordsetPtr FrmPayIn::checkAndCalculate(bool requireNumber)
     if (left != Option5->isChecked()) {
         refuse({QStringLiteral("員工") + employee->field(QStringLiteral("Ygname")).trimmed()
                     + (left ? QStringLiteral("已經離職!請核查再錄入!") : QStringLiteral("沒有離職!請核查再錄入!")),
-                QStringLiteral("DataCombo1"), true});
+                WageRefusal::Number, true});
         return nullptr;
     }
     const WageRates rates = ratesFrom(*employee);
-    const WageBoxes calculated = calculateWage(boxes(), rates, piece);
-    if (const auto refusal = checkAmounts(calculated, boxes(), rates, piece)) {
+    const WageEntry calculated = calculateWage(entry(), rates, piece);
+    if (const auto refusal = checkAmounts(calculated, entry(), rates, piece)) {
         refuse(*refusal);
         return nullptr;
     }
@@ -71,7 +71,7 @@ WageFields FrmPayIn::rowFields(const db::Recordset& employee) const
 {
     const WageBoxes shown = boxes();
     return wageFields(shown, {year(), month(), employee.field(QStringLiteral("Ygzu")), employee.field(QStringLiteral("Ygclass")),
-                              overtimePay(shown, ratesFrom(employee)), Option6->isChecked()});
+                              overtimePay(entryOf(shown), ratesFrom(employee)), Option6->isChecked()});
 }
 
 void FrmPayIn::cmdadd_Click()

@@ -13,19 +13,28 @@ namespace {
 
 using db::Money;
 
-const QString kFullAttendanceBonus = QStringLiteral("60");
+const Money kFullAttendanceBonus(60);
 const QString kSickLeave = QStringLiteral("病假");
 
-Money v(const WageBoxes& boxes, const char* control)
+// An amount as the rules count it: empty is 0.
+Money val(const Amount& amount)
 {
-    return Money::leading(boxes.value(QString::fromLatin1(control)));
+    return amount.value_or(Money());
 }
 
-Money sumOf(const WageBoxes& boxes, std::initializer_list<const char*> controls)
+Money sum(std::initializer_list<Amount> amounts)
 {
     Money total;
-    for (const char* c : controls) total += v(boxes, c);
+    for (const Amount& a : amounts) total += val(a);
     return total;
+}
+
+// A calculated figure as its box shows it, at most 15 significant digits: the later steps read
+// what the operator sees. One the box cannot show as a number stays as it is, to be refused.
+Amount shown(const Money& figure)
+{
+    const Amount text = Money::parse(figure.text());
+    return text ? text : figure;
 }
 
 bool isFourDigitYear(const QString& year)
@@ -66,104 +75,116 @@ int compareMonths(const Money& y1, const Money& m1, const Money& y2, const Money
 
 }  // namespace
 
-std::optional<WageRefusal> checkWage(const QString& year, const QString& month, const WageBoxes& boxes, bool pieceRate,
+void WageEntry::read(WageField field, const QString& text)
+{
+    notNumbers.removeAll(field);
+    if (text.trimmed().isEmpty()) {
+        this->*field = std::nullopt;
+        return;
+    }
+    const Amount number = Money::parse(text);  // what IsNumeric accepts
+    this->*field = number ? number : Money::leading(text);
+    if (!number) notNumbers.append(field);
+}
+
+std::optional<WageRefusal> checkWage(const QString& year, const QString& month, const WageEntry& entry, bool pieceRate,
                                      bool requireNumber)
 {
+    using E = WageEntry;
     const QString y = year.trimmed(), m = month.trimmed();
-    if (y.isEmpty()) return WageRefusal{QStringLiteral("請選擇年份!"), QStringLiteral("Combo3")};
-    if (m.isEmpty()) return WageRefusal{QStringLiteral("請選擇月份!"), QStringLiteral("Combo4")};
+    if (y.isEmpty()) return WageRefusal{QStringLiteral("請選擇年份!"), WageRefusal::Year};
+    if (m.isEmpty()) return WageRefusal{QStringLiteral("請選擇月份!"), WageRefusal::Month};
     // Rows are kept under a four-digit year and a month "1".."12"; others would never be found again.
-    if (!isFourDigitYear(y)) return WageRefusal{QStringLiteral("請選擇年份!"), QStringLiteral("Combo3"), true};
-    if (!isMonth(m)) return WageRefusal{QStringLiteral("請選擇月份!"), QStringLiteral("Combo4"), true};
-    if (requireNumber && boxes.value(QStringLiteral("DataCombo1")).trimmed().isEmpty())
-        return WageRefusal{QStringLiteral("請輸入工號!"), QStringLiteral("DataCombo1")};
+    if (!isFourDigitYear(y)) return WageRefusal{QStringLiteral("請選擇年份!"), WageRefusal::Year, true};
+    if (!isMonth(m)) return WageRefusal{QStringLiteral("請選擇月份!"), WageRefusal::Month, true};
+    if (requireNumber && entry.number.trimmed().isEmpty()) return WageRefusal{QStringLiteral("請輸入工號!"), WageRefusal::Number};
 
-    const QString days = boxes.value(QStringLiteral("Text3")).trimmed();
-    if (days.isEmpty()) return WageRefusal{QStringLiteral("請輸入出勤天數!"), QStringLiteral("Text3")};
-    QStringList numeric = {QStringLiteral("Text3"), QStringLiteral("Text1"),  QStringLiteral("Text5"),
-                           QStringLiteral("Text7"), QStringLiteral("Text9"),  QStringLiteral("Text10"),
-                           QStringLiteral("Text11"), QStringLiteral("Text16"), QStringLiteral("Text17"),
-                           QStringLiteral("Text19")};
-    if (pieceRate) numeric << QStringLiteral("Text4");  // typed work pay
-    for (const QString& control : numeric) {
-        const QString t = boxes.value(control).trimmed();
-        if (!t.isEmpty() && !db::IsNumeric(t)) return WageRefusal{QStringLiteral("只能輸入數字"), control, true};
-    }
+    if (!entry.attendanceDays) return WageRefusal{QStringLiteral("請輸入出勤天數!"), WageRefusal::Field, false, &E::attendanceDays};
+    QList<WageField> typed = {&E::attendanceDays, &E::leaveDays,      &E::assessmentBonus, &E::overtimeHours, &E::rewards,
+                              &E::otherSubsidy,   &E::seniorityAward, &E::punishments,     &E::medicalCosts,  &E::otherDeductions};
+    if (pieceRate) typed << &E::workPay;
+    for (WageField field : typed)
+        if (entry.notNumbers.contains(field)) return WageRefusal{QStringLiteral("只能輸入數字"), WageRefusal::Field, true, field};
 
-    const Money w = v(boxes, "Text3"), a = v(boxes, "Text1"), b = v(boxes, "Text34");
+    const Money w = val(entry.attendanceDays), a = val(entry.leaveDays), b = val(entry.standardDays);
     if (w + a > b || w.isNegative() || a.isNegative())
-        return WageRefusal{QStringLiteral("請輸入正確天數!"), QStringLiteral("Text3"), true};
+        return WageRefusal{QStringLiteral("請輸入正確天數!"), WageRefusal::Field, true, &E::attendanceDays};
     return std::nullopt;
 }
 
-WageBoxes calculateWage(WageBoxes boxes, const WageRates& rates, bool pieceRate)
+WageEntry calculateWage(WageEntry e, const WageRates& rates, bool pieceRate)
 {
-    const Money w = v(boxes, "Text3"), a = v(boxes, "Text1"), b = v(boxes, "Text34");
+    const Money w = val(e.attendanceDays), a = val(e.leaveDays), b = val(e.standardDays);
 
+    // Paid by time: the month's pay for the whole month, else the day's pay for each day, and the
+    // allowance for the days attended. Paid by output, both stay as entered.
     if (!pieceRate) {
-        boxes[QStringLiteral("Text4")] = (w == b ? rates.monthPay : rates.dayPay * w).text();
-        if (!b.isZero()) boxes[QStringLiteral("Text6")] = Money::quotientRounded(w * rates.positionAllowance, b).text();
+        e.workPay = shown(w == b ? rates.monthPay : rates.dayPay * w);
+        if (!b.isZero()) e.positionAllowance = shown(Money::quotientRounded(w * rates.positionAllowance, b));
     }
-    boxes[QStringLiteral("Text13")] = (rates.livingPerDay * w).rounded().text();
-    boxes[QStringLiteral("Text14")] = rates.socialInsurance.text();
-    boxes[QStringLiteral("Text15")] = QStringLiteral("0");
-    boxes[QStringLiteral("Text18")] = QStringLiteral("0");
+    e.livingCosts = shown((rates.livingPerDay * w).rounded());
+    e.socialInsurance = shown(rates.socialInsurance);
+    e.welfareFund = Money();
+    e.retainedFund = Money();
 
     // Full attendance: the whole month accounted for, and at most a little sick leave.
-    QString& bonus = boxes[QStringLiteral("Text8")];
     if (w + a != b) {
-        bonus = QStringLiteral("0");
-    } else if (boxes.value(QStringLiteral("Text1")).trimmed().isEmpty()) {
-        bonus = kFullAttendanceBonus;
+        e.fullAttendanceBonus = Money();
+    } else if (!e.leaveDays) {
+        e.fullAttendanceBonus = kFullAttendanceBonus;
     } else {
-        const QString sex = boxes.value(QStringLiteral("Combo2")).trimmed();
-        const bool sick = boxes.value(QStringLiteral("Combo1")).trimmed() == kSickLeave;
-        if (sex == QStringLiteral("女")) bonus = sick && a <= Money(1) ? kFullAttendanceBonus : QString();
-        else if (sex == QStringLiteral("男")) bonus = sick && a * Money(2) <= Money(1) ? kFullAttendanceBonus : QString();
+        const QString sex = e.sex.trimmed();
+        const bool sick = e.leaveType.trimmed() == kSickLeave;
+        const auto bonusIf = [](bool earned) { return earned ? Amount(kFullAttendanceBonus) : Amount(); };
+        if (sex == QStringLiteral("女")) e.fullAttendanceBonus = bonusIf(sick && a <= Money(1));
+        else if (sex == QStringLiteral("男")) e.fullAttendanceBonus = bonusIf(sick && a * Money(2) <= Money(1));
     }
 
-    // Punishments come off the assessment bonus when there is one; "0" left means already taken off.
-    const QString punishments = boxes.value(QStringLiteral("Text16")).trimmed();
-    if ((punishments.isEmpty() || !v(boxes, "Text16").isZero()) && !boxes.value(QStringLiteral("Text5")).trimmed().isEmpty()) {
-        boxes[QStringLiteral("Text5")] = (v(boxes, "Text5") - v(boxes, "Text16")).text();
-        boxes[QStringLiteral("Text16")] = QStringLiteral("0");
+    // Punishments come off the assessment bonus when there is one; 0 left means already taken off.
+    if ((!e.punishments || !e.punishments->isZero()) && e.assessmentBonus) {
+        e.assessmentBonus = shown(*e.assessmentBonus - val(e.punishments));
+        e.punishments = Money();
     }
 
-    boxes[QStringLiteral("Text12")] =
-        (sumOf(boxes, {"Text4", "Text5", "Text6", "Text8", "Text9", "Text10", "Text11"}) + rates.overtimeRate * v(boxes, "Text7"))
-            .text();
-    boxes[QStringLiteral("Text20")] = sumOf(boxes, {"Text13", "Text14", "Text15", "Text16", "Text17", "Text18", "Text19"}).text();
-    boxes[QStringLiteral("Text21")] = (v(boxes, "Text12") - v(boxes, "Text20")).rounded().text();
-    return boxes;
+    e.grossPay = shown(sum({e.workPay, e.assessmentBonus, e.positionAllowance, e.fullAttendanceBonus, e.rewards, e.otherSubsidy,
+                            e.seniorityAward})
+                       + rates.overtimeRate * val(e.overtimeHours));
+    e.totalDeductions =
+        shown(sum({e.livingCosts, e.socialInsurance, e.welfareFund, e.punishments, e.medicalCosts, e.retainedFund, e.otherDeductions}));
+    e.netPay = shown((*e.grossPay - *e.totalDeductions).rounded());
+    return e;
 }
 
-std::optional<WageRefusal> checkAmounts(const WageBoxes& calculated, const WageBoxes& typed, const WageRates& rates, bool pieceRate)
+std::optional<WageRefusal> checkAmounts(const WageEntry& calculated, const WageEntry& typed, const WageRates& rates,
+                                        bool pieceRate)
 {
-    const auto storable = [](const QString& amount) { return amount.isEmpty() || db::IsNumeric(amount); };
-    bool fits = storable(overtimePay(calculated, rates));
-    for (const char* amount : {"Text4", "Text5", "Text6", "Text12", "Text13", "Text14", "Text20", "Text21"})
-        fits = fits && storable(calculated.value(QString::fromLatin1(amount)));
+    using E = WageEntry;
+    const auto storable = [](const Amount& amount) { return !amount || db::IsNumeric(amount->text()); };
+    bool fits = db::IsNumeric(overtimePay(calculated, rates));
+    for (WageField field : {&E::workPay, &E::assessmentBonus, &E::positionAllowance, &E::grossPay, &E::livingCosts,
+                            &E::socialInsurance, &E::totalDeductions, &E::netPay})
+        fits = fits && storable(calculated.*field);
     if (fits) return std::nullopt;
-    // The box with the largest share, the overtime hours counted at their pay.
-    QString culprit;
+    // The amount with the largest share, the overtime hours counted at their pay.
+    WageField culprit = nullptr;
     Money largest;
-    for (const char* box : {"Text4", "Text5", "Text7", "Text9", "Text10", "Text11", "Text16", "Text17", "Text19"}) {
-        const QString name = QString::fromLatin1(box);
-        if (name == QLatin1String("Text4") && !pieceRate) continue;
-        Money share = v(typed, box) * (name == QLatin1String("Text7") ? rates.overtimeRate : Money(1));
+    for (WageField field : {&E::workPay, &E::assessmentBonus, &E::overtimeHours, &E::rewards, &E::otherSubsidy, &E::seniorityAward,
+                            &E::punishments, &E::medicalCosts, &E::otherDeductions}) {
+        if (field == &E::workPay && !pieceRate) continue;
+        Money share = val(typed.*field) * (field == &E::overtimeHours ? rates.overtimeRate : Money(1));
         if (share.isNegative()) share = -share;
         if (share > largest) {
             largest = share;
-            culprit = name;
+            culprit = field;
         }
     }
-    if (culprit.isEmpty()) return std::nullopt;  // the register's rates alone: the write reports it
-    return WageRefusal{QStringLiteral("只能輸入數字"), culprit, true};
+    if (!culprit) return std::nullopt;  // the register's rates alone: the write reports it
+    return WageRefusal{QStringLiteral("只能輸入數字"), WageRefusal::Field, true, culprit};
 }
 
-QString overtimePay(const WageBoxes& boxes, const WageRates& rates)
+QString overtimePay(const WageEntry& entry, const WageRates& rates)
 {
-    return (v(boxes, "Text7") * rates.overtimeRate).text();
+    return (val(entry.overtimeHours) * rates.overtimeRate).text();
 }
 
 QString standardDays(const QString& year, const QString& month)

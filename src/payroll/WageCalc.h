@@ -2,7 +2,7 @@
 
 #include "data/Money.h"
 
-#include <QHash>
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -10,9 +10,49 @@
 // The month's wage arithmetic of the wage entry window, free of widgets and of the database.
 namespace payroll {
 
-// The texts of the wage entry controls by control name: "DataCombo1" (number), "DataCombo5"
-// (unit), "Combo1" (leave type), "Combo2" (sex), "Text1".."Text21", "Text34" (standard days).
-using WageBoxes = QHash<QString, QString>;
+// An amount of the entry: empty when its box is. An empty amount is stored as no value, and a few
+// rules tell it from 0; elsewhere it counts as 0.
+using Amount = std::optional<db::Money>;
+
+struct WageEntry;
+using WageField = Amount WageEntry::*;
+
+// One employee's month: what the operator and the pick enter, and what the calculation fills in.
+struct WageEntry {
+    QString number;     // employee number
+    QString sex;        // 男 or 女
+    QString leaveType;  // 事假 or 病假
+
+    Amount standardDays;  // of the month: 30, February 28 or 29
+    Amount attendanceDays;
+    Amount leaveDays;
+    // Pay
+    Amount workPay;            // typed when paid by output
+    Amount assessmentBonus;    // net of the month's punishments once calculated
+    Amount positionAllowance;  // for the days attended
+    Amount overtimeHours;
+    Amount fullAttendanceBonus;  // 60, 0 or empty
+    Amount rewards;
+    Amount otherSubsidy;
+    Amount seniorityAward;
+    Amount grossPay;
+    // Deductions
+    Amount livingCosts;
+    Amount socialInsurance;
+    Amount welfareFund;
+    Amount punishments;  // those not taken off the assessment bonus
+    Amount medicalCosts;
+    Amount retainedFund;
+    Amount otherDeductions;
+    Amount totalDeductions;
+    Amount netPay;  // whole
+
+    // The amounts whose text is no number; each reads as the number the text begins with.
+    QList<WageField> notNumbers;
+
+    // Sets an amount from its box text: blanks only leave it empty.
+    void read(WageField field, const QString& text);
+};
 
 // The salary settings (LYYgBase) the calculation uses; a null setting reads as 0.
 struct WageRates {
@@ -24,27 +64,30 @@ struct WageRates {
     db::Money overtimeRate;       // Ygaddpay, per hour
 };
 
-// A refused entry: the notice, the control that gets the focus and whether its text is selected.
+// A refused entry: the notice, what gets the focus and whether its text is selected.
 struct WageRefusal {
+    enum Focus { Year, Month, Number, Field };
     QString message;
-    QString control;
+    Focus focus = Field;
     bool select = false;
+    WageField field = nullptr;  // the amount refused, with focus Field
     bool operator==(const WageRefusal&) const = default;
 };
 
 // The checks before an add (requireNumber) or a change, in their order; nullopt when all pass.
-std::optional<WageRefusal> checkWage(const QString& year, const QString& month, const WageBoxes& boxes, bool pieceRate,
+std::optional<WageRefusal> checkWage(const QString& year, const QString& month, const WageEntry& entry, bool pieceRate,
                                      bool requireNumber);
 
-// The month's pay: every calculated box, each step reading the boxes as the previous steps left them.
-WageBoxes calculateWage(WageBoxes boxes, const WageRates& rates, bool pieceRate);
+// The month's pay: every calculated amount, each step reading the amounts as the previous steps left them.
+WageEntry calculateWage(WageEntry entry, const WageRates& rates, bool pieceRate);
 
 // The calculated amounts must be numbers the database keeps exactly (below 1e15). When one is not,
-// the typed box that weighs most in it is refused as no number ("只能輸入數字"); nullopt otherwise.
-std::optional<WageRefusal> checkAmounts(const WageBoxes& calculated, const WageBoxes& typed, const WageRates& rates, bool pieceRate);
+// the typed amount that weighs most in it is refused as no number ("只能輸入數字"); nullopt otherwise.
+std::optional<WageRefusal> checkAmounts(const WageEntry& calculated, const WageEntry& typed, const WageRates& rates,
+                                        bool pieceRate);
 
-// Overtime pay of the row: the hours of Text7 times the hourly rate, not rounded.
-QString overtimePay(const WageBoxes& boxes, const WageRates& rates);
+// Overtime pay of the row: the overtime hours times the hourly rate, not rounded.
+QString overtimePay(const WageEntry& entry, const WageRates& rates);
 
 // The month's standard days: 30, February 28 or 29; "" when the month is not 1..12.
 QString standardDays(const QString& year, const QString& month);

@@ -4,11 +4,16 @@
 #include "app/Binding.h"
 #include "data/Recordset.h"
 
+#include <QHash>
 #include <QList>
 #include <QPair>
 
 // The LYYgPay wage row: which control stands for which column, and how a row is written.
 namespace payroll {
+
+// The texts of the wage entry controls by control name: "DataCombo1" (number), "DataCombo5"
+// (unit), "Combo1" (leave type), "Combo2" (sex), "Text1".."Text21", "Text34" (standard days).
+using WageBoxes = QHash<QString, QString>;
 
 struct WageColumn {
     const char* column;   // LYYgPay column

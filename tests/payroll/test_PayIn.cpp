@@ -51,7 +51,8 @@ TEST_F(PayInTest, AddStoresTheCalculatedRowOnceAndRefreshesTheMonth)
     wage("B24010001", "陳五", "二廠", "2025", "10");
     FrmPayIn* w = openPayIn();
     w->DataCombo1->setEditText("A24010001");
-    for (const auto& [n, value] : {std::pair{5, "100"}, {7, "2"}, {10, "10"}, {11, "5"}}) w->text(n)->setText(value);
+    // the pay box still holding a text typed while paid by output: recalculated to the same 1200
+    for (const auto& [n, value] : {std::pair{5, "100"}, {7, "2"}, {10, "10"}, {11, "5"}, {4, "1200元"}}) w->text(n)->setText(value);
     EXPECT_EQ(told(w->cmdadd, {MsgAnswer::No}), QStringList{"真的要添加員工李四在2025年10月的記錄嗎?"});
     EXPECT_EQ(texts(w, {4, 6, 8, 12, 13, 14, 20, 21}), QStringList({"1200", "300", "60", "1700", "90", "80", "170", "1530"}));
     EXPECT_EQ(count("LYYgPay"), 1);

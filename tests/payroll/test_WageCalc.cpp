@@ -9,12 +9,22 @@ using namespace payroll;
 
 namespace {
 
-// "Text3=30;Combo2=女" -> boxes
-WageBoxes boxesOf(const QString& text)
+using E = WageEntry;
+using R = WageRefusal;
+// amounts as their boxes' texts
+using Texts = std::vector<std::pair<WageField, const char*>>;
+
+// A month of 30 standard days, all attended by A1, unless the texts say otherwise.
+WageEntry entryOf(const Texts& texts, const char* sex = "", const char* leaveType = "", const char* number = "A1")
 {
-    WageBoxes b;
-    for (const QString& pair : text.split(';', Qt::SkipEmptyParts)) b.insert(pair.section('=', 0, 0), pair.section('=', 1));
-    return b;
+    WageEntry e;
+    e.number = number;
+    e.sex = sex;
+    e.leaveType = leaveType;
+    e.read(&E::standardDays, "30");
+    e.read(&E::attendanceDays, "30");
+    for (const auto& [field, text] : texts) e.read(field, text);
+    return e;
 }
 
 // day pay, month pay, living cost a day, position allowance, social insurance, overtime an hour
@@ -26,76 +36,97 @@ WageRates ratesOf(const QString& text)
 }
 
 const char* const kRates = "40 1200 3 300 80 12.5";
-const char* const kMonth = "Text34=30;Text9=0;Text16=0;Text17=0;Text19=0;";
 
 }  // namespace
 
-TEST(WageCalcTest, CalculatesEveryBoxFromTheTable)
+TEST(WageCalcTest, CalculatesEveryAmountFromTheTable)
 {
-    // rates, paid by output, boxes before, the boxes expected after the calculation
-    const struct { const char *name, *rates; bool byOutput; QByteArray in; const char* expected; } cases[] = {
-        {"full month, no leave", kRates, false, QByteArray(kMonth) + "Text3=30;Combo2=女",
-         "Text4=1200;Text6=300;Text13=90;Text14=80;Text15=0;Text18=0;Text8=60;Text12=1560;Text20=170;Text21=1390"},
-        {"woman, 2 days sick", kRates, false, QByteArray(kMonth) + "Text3=28;Text1=2;Combo1=病假;Combo2=女",
-         "Text4=1120;Text6=280;Text8=;Text13=84;Text12=1400;Text21=1236"},
-        {"woman, 1 day sick", kRates, false, QByteArray(kMonth) + "Text3=29;Text1=1;Combo1=病假;Combo2=女", "Text8=60"},
-        {"woman, 1 day personal", kRates, false, QByteArray(kMonth) + "Text3=29;Text1=1;Combo1=事假;Combo2=女", "Text8="},
-        {"man, half day sick", kRates, false, QByteArray(kMonth) + "Text3=29.5;Text1=0.5;Combo1=病假;Combo2=男",
-         "Text8=60;Text4=1180;Text6=295;Text13=88"},
-        {"man, 1 day sick", kRates, false, QByteArray(kMonth) + "Text3=29;Text1=1;Combo1=病假;Combo2=男", "Text8="},
-        {"days short of the month", kRates, false, QByteArray(kMonth) + "Text3=29;Text1=0.5;Combo1=病假;Combo2=男", "Text8=0"},
-        {"unknown sex keeps the bonus box", kRates, false, QByteArray(kMonth) + "Text3=29;Text1=1;Combo1=病假;Text8=x", "Text8=x"},
-        {"punishments off the assessment bonus", kRates, false, QByteArray(kMonth) + "Text3=30;Text5=100;Text16=30",
-         "Text5=70;Text16=0;Text12=1630;Text20=170;Text21=1460"},
-        {"no assessment bonus: punishments deducted", kRates, false, QByteArray(kMonth) + "Text3=30;Text5=;Text16=30",
-         "Text5=;Text16=30;Text20=200"},
-        {"folded once only", kRates, false, QByteArray(kMonth) + "Text3=30;Text5=70;Text16=0", "Text5=70;Text16=0"},
-        {"empty punishments still fold", kRates, false, QByteArray(kMonth) + "Text3=30;Text5=70;Text16=", "Text5=70;Text16=0"},
-        {"half allowance rounds down to even", "10 500 0 350 0 0", false, "Text34=28;Text3=9", "Text6=112;Text4=90"},
-        {"half allowance rounds up to even", "10 500 0 150 0 0", false, "Text34=30;Text3=5.5", "Text6=28"},
-        {"leap February, whole month", "10 500 0 290 0 0", false, "Text34=29;Text3=29", "Text4=500;Text6=290;Text8=60"},
-        {"living costs round half even", "0 0 1.15 0 0 0", false, "Text34=30;Text3=10", "Text13=12"},
-        {"overtime hours at the hourly rate", "0 0 0 0 0 10.5", false, "Text34=30;Text3=29;Text7=1.5",
-         "Text12=15.75;Text21=16"},
-        {"paid by output keeps typed pay and allowance", kRates, true, QByteArray(kMonth) + "Text3=29;Text4=2500;Text6=77",
-         "Text4=2500;Text6=77;Text8=0;Text12=2577;Text13=87;Text20=167;Text21=2410"},
-        {"net 1234.5 to 1234", "0 0 0 0 0 0", true, "Text34=30;Text3=29;Text4=1234.5", "Text12=1234.5;Text21=1234"},
-        {"net 1235.5 to 1236", "0 0 0 0 0 0", true, "Text34=30;Text3=29;Text4=1235.5", "Text21=1236"},
-        {"net -2.5 to -2", "0 0 0 0 0 0", true, "Text34=30;Text3=29;Text4=0;Text17=2.5", "Text20=2.5;Text21=-2"},
-        {"null rates read as 0", "", false, "Text34=30;Text3=30", "Text4=0;Text6=0;Text13=0;Text14=0;Text21=60"},
+    const struct { const char *name, *rates; bool byOutput; const char *sex, *leaveType; Texts in, expected; } cases[] = {
+        {"full month, no leave", kRates, false, "女", "", {},
+         {{&E::workPay, "1200"}, {&E::positionAllowance, "300"}, {&E::livingCosts, "90"}, {&E::socialInsurance, "80"},
+          {&E::welfareFund, "0"}, {&E::retainedFund, "0"}, {&E::fullAttendanceBonus, "60"}, {&E::grossPay, "1560"},
+          {&E::totalDeductions, "170"}, {&E::netPay, "1390"}}},
+        {"woman, 2 days sick", kRates, false, "女", "病假", {{&E::attendanceDays, "28"}, {&E::leaveDays, "2"}},
+         {{&E::workPay, "1120"}, {&E::positionAllowance, "280"}, {&E::fullAttendanceBonus, ""}, {&E::livingCosts, "84"},
+          {&E::grossPay, "1400"}, {&E::netPay, "1236"}}},
+        {"woman, 1 day sick", kRates, false, "女", "病假", {{&E::attendanceDays, "29"}, {&E::leaveDays, "1"}},
+         {{&E::fullAttendanceBonus, "60"}}},
+        {"woman, 1 day personal", kRates, false, "女", "事假", {{&E::attendanceDays, "29"}, {&E::leaveDays, "1"}},
+         {{&E::fullAttendanceBonus, ""}}},
+        {"man, half day sick", kRates, false, "男", "病假", {{&E::attendanceDays, "29.5"}, {&E::leaveDays, "0.5"}},
+         {{&E::fullAttendanceBonus, "60"}, {&E::workPay, "1180"}, {&E::positionAllowance, "295"}, {&E::livingCosts, "88"}}},
+        {"man, 1 day sick", kRates, false, "男", "病假", {{&E::attendanceDays, "29"}, {&E::leaveDays, "1"}},
+         {{&E::fullAttendanceBonus, ""}}},
+        {"days short of the month", kRates, false, "男", "病假", {{&E::attendanceDays, "29"}, {&E::leaveDays, "0.5"}},
+         {{&E::fullAttendanceBonus, "0"}}},
+        {"unknown sex keeps the bonus", kRates, false, "", "事假",
+         {{&E::attendanceDays, "29"}, {&E::leaveDays, "1"}, {&E::fullAttendanceBonus, "60"}}, {{&E::fullAttendanceBonus, "60"}}},
+        {"punishments off the assessment bonus", kRates, false, "", "", {{&E::assessmentBonus, "100"}, {&E::punishments, "30"}},
+         {{&E::assessmentBonus, "70"}, {&E::punishments, "0"}, {&E::grossPay, "1630"}, {&E::totalDeductions, "170"}, {&E::netPay, "1460"}}},
+        {"no assessment bonus: punishments deducted", kRates, false, "", "", {{&E::punishments, "30"}},
+         {{&E::assessmentBonus, ""}, {&E::punishments, "30"}, {&E::totalDeductions, "200"}}},
+        {"folded once only", kRates, false, "", "", {{&E::assessmentBonus, "70"}, {&E::punishments, "0"}},
+         {{&E::assessmentBonus, "70"}, {&E::punishments, "0"}}},
+        {"empty punishments still fold", kRates, false, "", "", {{&E::assessmentBonus, "70"}},
+         {{&E::assessmentBonus, "70"}, {&E::punishments, "0"}}},
+        {"half allowance rounds down to even", "10 500 0 350 0 0", false, "", "",
+         {{&E::standardDays, "28"}, {&E::attendanceDays, "9"}}, {{&E::positionAllowance, "112"}, {&E::workPay, "90"}}},
+        {"half allowance rounds up to even", "10 500 0 150 0 0", false, "", "", {{&E::attendanceDays, "5.5"}},
+         {{&E::positionAllowance, "28"}}},
+        {"leap February, whole month", "10 500 0 290 0 0", false, "", "", {{&E::standardDays, "29"}, {&E::attendanceDays, "29"}},
+         {{&E::workPay, "500"}, {&E::positionAllowance, "290"}, {&E::fullAttendanceBonus, "60"}}},
+        {"living costs round half even", "0 0 1.15 0 0 0", false, "", "", {{&E::attendanceDays, "10"}}, {{&E::livingCosts, "12"}}},
+        {"overtime hours at the hourly rate", "0 0 0 0 0 10.5", false, "", "",
+         {{&E::attendanceDays, "29"}, {&E::overtimeHours, "1.5"}}, {{&E::grossPay, "15.75"}, {&E::netPay, "16"}}},
+        {"net pay from the gross pay as shown", "0 0 0 0 0 12.5", false, "", "",
+         {{&E::attendanceDays, "29"}, {&E::overtimeHours, "80.0400000000001"}}, {{&E::grossPay, "1000.5"}, {&E::netPay, "1000"}}},
+        {"paid by output keeps typed pay and allowance", kRates, true, "", "",
+         {{&E::attendanceDays, "29"}, {&E::workPay, "2500"}, {&E::positionAllowance, "77"}},
+         {{&E::workPay, "2500"}, {&E::positionAllowance, "77"}, {&E::fullAttendanceBonus, "0"}, {&E::grossPay, "2577"},
+          {&E::livingCosts, "87"}, {&E::totalDeductions, "167"}, {&E::netPay, "2410"}}},
+        {"net 1234.5 to 1234", "0 0 0 0 0 0", true, "", "", {{&E::attendanceDays, "29"}, {&E::workPay, "1234.5"}},
+         {{&E::grossPay, "1234.5"}, {&E::netPay, "1234"}}},
+        {"net 1235.5 to 1236", "0 0 0 0 0 0", true, "", "", {{&E::attendanceDays, "29"}, {&E::workPay, "1235.5"}}, {{&E::netPay, "1236"}}},
+        {"net -2.5 to -2", "0 0 0 0 0 0", true, "", "", {{&E::attendanceDays, "29"}, {&E::workPay, "0"}, {&E::medicalCosts, "2.5"}},
+         {{&E::totalDeductions, "2.5"}, {&E::netPay, "-2"}}},
+        {"null rates read as 0", "", false, "", "", {},
+         {{&E::workPay, "0"}, {&E::positionAllowance, "0"}, {&E::livingCosts, "0"}, {&E::socialInsurance, "0"}, {&E::netPay, "60"}}},
     };
     for (const auto& c : cases) {
-        const WageBoxes out = calculateWage(boxesOf(c.in), ratesOf(c.rates), c.byOutput);
-        for (const auto& [box, value] : boxesOf(c.expected).asKeyValueRange())
-            EXPECT_EQ(out.value(box), value) << c.name << ": " << box.toStdString();
+        const WageEntry out = calculateWage(entryOf(c.in, c.sex, c.leaveType), ratesOf(c.rates), c.byOutput);
+        for (size_t i = 0; i < c.expected.size(); ++i) {
+            const Amount& amount = out.*c.expected[i].first;
+            EXPECT_EQ(amount ? amount->text() : QString(), c.expected[i].second) << c.name << ", amount " << i + 1;
+        }
     }
-    EXPECT_EQ(overtimePay(boxesOf("Text7= 1.5 "), ratesOf("0 0 0 0 0 10.5")), "15.75");
+    EXPECT_EQ(overtimePay(entryOf({{&E::overtimeHours, " 1.5 "}}), ratesOf("0 0 0 0 0 10.5")), "15.75");
 }
 
 TEST(WageCalcTest, RefusesEntriesInOrder)
 {
-    const QByteArray ok = "DataCombo1=A1;Text34=30;Text3=30";
     // an empty message: accepted
-    const struct { const char *year, *month; QByteArray boxes; bool byOutput, requireNumber; WageRefusal expected; } cases[] = {
-        {" ", "10", ok, false, true, {"請選擇年份!", "Combo3", false}},
-        {"2025", "", ok, false, true, {"請選擇月份!", "Combo4", false}},
-        {"25", "10", ok, false, true, {"請選擇年份!", "Combo3", true}},
-        {"2025", "13", ok, false, true, {"請選擇月份!", "Combo4", true}},
-        {"2025", "02", ok, false, true, {"請選擇月份!", "Combo4", true}},
-        {"2025", "10", "Text34=30;Text3=30", false, true, {"請輸入工號!", "DataCombo1", false}},
-        {"2025", "10", "Text34=30;Text3=", false, false, {"請輸入出勤天數!", "Text3", false}},
-        {"2025", "10", ok + ";Text3=3O", false, true, {"只能輸入數字", "Text3", true}},
-        {"2025", "10", ok + ";Text9=1,500;Text16=x", false, true, {"只能輸入數字", "Text9", true}},
-        {"2025", "10", ok + ";Text4=1500元", true, true, {"只能輸入數字", "Text4", true}},
-        {"2025", "10", ok + ";Text4=1500元", false, true, {}},
-        {"2025", "10", ok + ";Text3=25;Text1=6", false, true, {"請輸入正確天數!", "Text3", true}},
-        {"2025", "10", ok + ";Text3=-1", false, true, {"請輸入正確天數!", "Text3", true}},
-        {"2025", "10", ok + ";Text1=-1", false, true, {"請輸入正確天數!", "Text3", true}},
-        {" 2025 ", " 10 ", ok + ";Text3=29.5;Text1=0.5;Text5= 1e2 ", false, true, {}},
+    const struct { const char *year, *month, *number; Texts texts; bool byOutput, requireNumber; WageRefusal expected; } cases[] = {
+        {" ", "10", "A1", {}, false, true, {"請選擇年份!", R::Year}},
+        {"2025", "", "A1", {}, false, true, {"請選擇月份!", R::Month}},
+        {"25", "10", "A1", {}, false, true, {"請選擇年份!", R::Year, true}},
+        {"2025", "13", "A1", {}, false, true, {"請選擇月份!", R::Month, true}},
+        {"2025", "02", "A1", {}, false, true, {"請選擇月份!", R::Month, true}},
+        {"2025", "10", " ", {}, false, true, {"請輸入工號!", R::Number}},
+        {"2025", "10", "", {{&E::attendanceDays, " "}}, false, false, {"請輸入出勤天數!", R::Field, false, &E::attendanceDays}},
+        {"2025", "10", "A1", {{&E::attendanceDays, "3O"}}, false, true, {"只能輸入數字", R::Field, true, &E::attendanceDays}},
+        {"2025", "10", "A1", {{&E::rewards, "1,500"}, {&E::punishments, "x"}}, false, true, {"只能輸入數字", R::Field, true, &E::rewards}},
+        {"2025", "10", "A1", {{&E::workPay, "1500元"}}, true, true, {"只能輸入數字", R::Field, true, &E::workPay}},
+        {"2025", "10", "A1", {{&E::workPay, "1500元"}}, false, true, {}},
+        {"2025", "10", "A1", {{&E::attendanceDays, "25"}, {&E::leaveDays, "6"}}, false, true,
+         {"請輸入正確天數!", R::Field, true, &E::attendanceDays}},
+        {"2025", "10", "A1", {{&E::attendanceDays, "-1"}}, false, true, {"請輸入正確天數!", R::Field, true, &E::attendanceDays}},
+        {"2025", "10", "A1", {{&E::leaveDays, "-1"}}, false, true, {"請輸入正確天數!", R::Field, true, &E::attendanceDays}},
+        {" 2025 ", " 10 ", "A1", {{&E::attendanceDays, "29.5"}, {&E::leaveDays, "0.5"}, {&E::assessmentBonus, " 1e2 "}}, false, true, {}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(checkWage(c.year, c.month, boxesOf(c.boxes), c.byOutput, c.requireNumber).value_or(WageRefusal{}), c.expected)
-            << c.year << "/" << c.month << " " << c.boxes.constData();
+        EXPECT_EQ(checkWage(c.year, c.month, entryOf(c.texts, "", "", c.number), c.byOutput, c.requireNumber).value_or(WageRefusal{}),
+                  c.expected)
+            << c.year << "/" << c.month << " " << c.expected.message.toStdString();
 }
 
 TEST(WageCalcTest, StandardDaysOfTheMonth)
