@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -58,6 +59,45 @@ protected:
 private:
     std::function<void()> m_handler;
 };
+
+// Takes a date typed as the box shows it. Typing a part's digits to its end moves the box on to
+// the next part by itself, so a separator typed then is absorbed; one typed after a shorter
+// month or day moves on.
+class DateBox : public QDateEdit {
+public:
+    using QDateEdit::QDateEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const QString text = event->text();
+        const int part = currentSectionIndex();
+        const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        if (plain && (text == QLatin1String("-") || text == QLatin1String("/") || text == QLatin1String("."))) {
+            if (m_typedInto == part && part + 1 < sectionCount()) {
+                setCurrentSectionIndex(part + 1);
+                setSelectedSection(currentSection());
+            }
+            m_typedInto = -1;
+            event->accept();
+            return;
+        }
+        QDateEdit::keyPressEvent(event);
+        const bool digit = plain && text.size() == 1 && text.front().isDigit();
+        m_typedInto = digit && currentSectionIndex() == part ? part : -1;
+    }
+    void focusInEvent(QFocusEvent* event) override
+    {
+        m_typedInto = -1;
+        QDateEdit::focusInEvent(event);
+    }
+
+private:
+    int m_typedInto = -1;  // the part the last digit went into, while the box stays there
+};
+
+const char kStoredText[] = "tolvaneStoredText";
+const char kShownValue[] = "tolvaneShownValue";
 
 }  // namespace
 
@@ -135,7 +175,7 @@ QLineEdit* makeText(QWidget* parent, const QString& name, int minWidth, bool loc
 
 QDateEdit* makeDate(QWidget* parent, const QString& name)
 {
-    auto* d = new QDateEdit(parent);
+    auto* d = new DateBox(parent);
     d->setObjectName(name);
     d->setCalendarPopup(true);
     d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
@@ -252,10 +292,34 @@ QString trimmedText(const QComboBox* combo)
     return combo->currentText().trimmed();
 }
 
+void keepStoredText(QDateTimeEdit* box, const QString& stored)
+{
+    box->setProperty(kStoredText, QVariant::fromValue(stored));
+    box->setProperty(kShownValue, box->dateTime());
+}
+
+void forgetStoredText(QDateTimeEdit* box)
+{
+    box->setProperty(kStoredText, QVariant());
+}
+
+QString keptText(const QDateTimeEdit* box, const QString& fresh)
+{
+    const QVariant stored = box->property(kStoredText);
+    if (stored.isValid() && box->dateTime() == box->property(kShownValue).toDateTime()) return stored.toString();
+    return fresh;
+}
+
 void setDateText(QDateEdit* picker, const QString& stored)
 {
     const QDate date = db::dateOfText(stored);
-    if (date.isValid()) picker->setDate(date);
+    picker->setDate(date.isValid() ? date : db::today());
+    keepStoredText(picker, stored);
+}
+
+QString dateToWrite(const QDateEdit* picker)
+{
+    return keptText(picker, db::shortDate(picker->date()));
 }
 
 void onFocusOut(QWidget* control, std::function<void()> handler)

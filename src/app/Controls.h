@@ -9,6 +9,7 @@
 #include <functional>
 
 class QDateEdit;
+class QDateTimeEdit;
 class QGridLayout;
 class QGroupBox;
 class QHBoxLayout;
@@ -37,7 +38,9 @@ QLabel* makeHeading(QWidget* parent, const QString& name, const QString& text, q
 inline const QColor kHeadingBlue{0, 0, 255};
 
 QLineEdit* makeText(QWidget* parent, const QString& name, int minWidth = 0, bool locked = false);
-// A date picker with a calendar, showing the stored form "yyyy-MM-dd".
+// A date picker with a calendar, showing the stored form "yyyy-MM-dd". A date typed as it shows
+// (or with "/" or ".") is the date taken: a separator typed right after the picker moved on to
+// the next part by itself is absorbed, one typed after a short month or day moves on.
 QDateEdit* makeDate(QWidget* parent, const QString& name);
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, int minWidth = 86);
 QRadioButton* makeOption(QWidget* parent, const QString& name, const QString& caption);
@@ -123,8 +126,19 @@ void setTabChain(const QList<QWidget*>& controls);
 QString trimmedText(const QLineEdit* box);
 QString trimmedText(const QComboBox* combo);
 
-// A stored date into a picker; a text that is no date leaves the picker as it is.
+// A date or time box filled from a stored text keeps that text while the clerk leaves the box
+// showing what it showed then: a stored value goes back as it was stored, in whatever form.
+void keepStoredText(QDateTimeEdit* box, const QString& stored);
+void forgetStoredText(QDateTimeEdit* box);
+// The kept stored text while the box still shows it, otherwise fresh (the box's own value).
+QString keptText(const QDateTimeEdit* box, const QString& fresh);
+
+// A stored date into a picker, which keeps the stored text. The usual forms are read
+// (db::dateOfText); a text that is no date shows today's date.
 void setDateText(QDateEdit* picker, const QString& stored);
+// A picker's date as an edit writes it: the stored text while the picker shows it, otherwise
+// the date in the short date style.
+QString dateToWrite(const QDateEdit* picker);
 
 // Runs handler each time the focus leaves the control.
 void onFocusOut(QWidget* control, std::function<void()> handler);

@@ -1,5 +1,6 @@
 #include "FrmMain.h"
 
+#include "AccessKeys.h"
 #include "ChildWindow.h"
 #include "FrmLogin.h"
 #include "Headcount.h"
@@ -171,6 +172,7 @@ FrmMain::FrmMain()
 
     buildMenus();
     buildToolbar();
+    installAccessKeys(this, m_mdi);
 
     auto* bar = new QStatusBar(this);
     bar->setObjectName(QStringLiteral("StatusBar1"));

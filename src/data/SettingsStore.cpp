@@ -3,6 +3,7 @@
 #include "SqlText.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <cmath>
 
 namespace db {
@@ -67,7 +68,10 @@ QDate dateOfText(const QString& text)
 {
     const QString t = text.trimmed();
     const QDate d = QDate::fromString(t, shortDateStyle());
-    return d.isValid() ? d : QDate::fromString(t, Qt::ISODate);
+    if (d.isValid()) return d;
+    static const QRegularExpression usual(QStringLiteral("^([0-9]{4})([-/])([0-9]{1,2})\\2([0-9]{1,2})$"));
+    const QRegularExpressionMatch m = usual.match(t);
+    return m.hasMatch() ? QDate(m.captured(1).toInt(), m.captured(3).toInt(), m.captured(4).toInt()) : QDate();
 }
 
 QDate today()

@@ -291,6 +291,7 @@ void FrmPeopleBase::AllTextP()
     for (QLineEdit* box : {Text1, Text2, Text3, Text4, Text5, Text6}) box->clear();
     for (QComboBox* box : {DataCombo1, DataCombo2, DataCombo3, DataCombo4, DataCombo5, DataCombo6, DataCombo7, Combo1, Combo2})
         box->setEditText(QString());
+    for (QDateEdit* date : {DTPicker1, DTPicker2}) app::forgetStoredText(date);
 }
 
 QString FrmPeopleBase::boxText(QWidget* box) const

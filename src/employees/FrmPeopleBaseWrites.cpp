@@ -3,6 +3,7 @@
 #include "FrmPeopleBase.h"
 
 #include "app/Binding.h"
+#include "app/Controls.h"
 #include "app/FrmMain.h"
 #include "app/Platform.h"
 #include "data/Database.h"
@@ -151,10 +152,10 @@ void FrmPeopleBase::cmdEdit_Click()
     const QString sex = db::sqlText(boxText(Combo1));
     const QList<QPair<const char*, QString>> values = {
         {"Ygname", boxText(Text2)},       {"Ygguang", boxText(DataCombo1)}, {"Ygming", boxText(DataCombo2)},
-        {"Ygsex", boxText(Combo1)},       {"Ygmarried", boxText(Combo2)},   {"Ygbirth", boxText(DTPicker1)},
+        {"Ygsex", boxText(Combo1)},       {"Ygmarried", boxText(Combo2)},   {"Ygbirth", app::dateToWrite(DTPicker1)},
         {"Ygstudy", boxText(DataCombo3)}, {"YgPart", boxText(DataCombo4)},  {"Ygunit", boxText(DataCombo5)},
         {"Ygclass", boxText(DataCombo6)}, {"Ygzu", boxText(DataCombo7)},    {"Yguid", boxText(Text3)},
-        {"YgInFactory", boxText(DTPicker2)}, {"Ygborn", boxText(Text5)},
+        {"YgInFactory", app::dateToWrite(DTPicker2)}, {"Ygborn", boxText(Text5)},
     };
     const QStringList carried = {
         QStringLiteral("update LYYgPay set Ygname =%1, Ygunit =%2, Ygsex =%3 where YgId =%4").arg(name, unit, sex, id),

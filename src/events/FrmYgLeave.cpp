@@ -136,10 +136,12 @@ void FrmYgLeave::cmdp_Click()
     DataCombo1->setEditText(QString());
     Text4->clear();
     m_shown.clear();
+    forgetStoredText(DTPicker1);
 }
 
 void FrmYgLeave::Text1_Validate()
 {
+    if (number() != m_shown) forgetStoredText(DTPicker1);  // the picked record's date is not this employee's
     runSql(QStringLiteral("select * from LYYgBase where YgId = '") + db::sqlQuote(number()) + QStringLiteral("'"));
     if (!db::hasRows(rs)) {
         // no stale name or unit may be stored under this number (nor when the read failed)
@@ -185,17 +187,19 @@ void FrmYgLeave::showTypedEmployee()
 
 bool FrmYgLeave::writeAndMark(const db::RecordsetPtr& row, bool adding)
 {
-    const QDate date = DTPicker1->date();
-    const QList<QPair<QString, QString>> values = {
+    const QString dateText = adding ? db::shortDate(DTPicker1->date()) : dateToWrite(DTPicker1);
+    QList<QPair<QString, QString>> values = {
         {QStringLiteral("YgId"), number()},
         {QStringLiteral("Ygname"), trimmedText(Text2)},
         {QStringLiteral("Ygunit"), trimmedText(Text3)},
         {QStringLiteral("YgTypeOut"), trimmedText(DataCombo1)},
-        {QStringLiteral("YgDataOut"), db::shortDate(date)},
+        {QStringLiteral("YgDataOut"), dateText},
         {QStringLiteral("ygpayyesno"), Text4->toPlainText().trimmed()},
-        {QStringLiteral("Ygyear"), app::yearText(date)},
-        {QStringLiteral("Ygmonth"), app::monthText(date)},
     };
+    // a stored date written back that is no date keeps the record's year and month
+    if (const QDate date = db::dateOfText(dateText); date.isValid())
+        values << qMakePair(QStringLiteral("Ygyear"), app::yearText(date))
+               << qMakePair(QStringLiteral("Ygmonth"), app::monthText(date));
     const QString id = db::sqlText(number());
     if (adding) row->addNew();
     else row->moveFirst();

@@ -40,19 +40,13 @@ QTime readTime(const QString& text)
     return QTime(hour, m.captured(3).toInt(), m.captured(4).toInt());
 }
 
-// Shows a stored time; one that cannot be read shows midnight, never the previous record's.
-QTime showTime(QTimeEdit* picker, const QString& text)
+// Shows a stored time, keeping its text; one that cannot be read shows midnight, never the
+// previous record's.
+void showTime(QTimeEdit* picker, const QString& text)
 {
     const QTime t = readTime(text);
     picker->setTime(t.isValid() ? t : QTime(0, 0));
-    return picker->time();
-}
-
-// A time box as it is written: the stored text when the clerk left the box as it was shown.
-QString timeToWrite(const QTimeEdit* picker, const QString& storedText, const QTime& shown)
-{
-    if (!storedText.isNull() && picker->time() == shown) return storedText;
-    return picker->time().toString(kTimeFormat);
+    app::keepStoredText(picker, text);
 }
 
 bool ignoredFocusChange(QEvent* event)
@@ -126,14 +120,15 @@ QString RegisterForm::pickerMonth() const
     return DataCombo3->currentText().trimmed();
 }
 
-QString RegisterForm::dateText() const
+QString RegisterForm::dateText(bool adding) const
 {
-    return db::shortDate(DTPicker1->date());
+    return adding ? db::shortDate(DTPicker1->date()) : app::dateToWrite(DTPicker1);
 }
 
-QString RegisterForm::endDateText() const
+QString RegisterForm::endDateText(bool adding) const
 {
-    return DTPicker3 ? db::shortDate(DTPicker3->date()) : QString();
+    if (!DTPicker3) return QString();
+    return adding ? db::shortDate(DTPicker3->date()) : app::dateToWrite(DTPicker3);
 }
 
 void RegisterForm::GridC()
@@ -214,11 +209,9 @@ void RegisterForm::fillFrom(const db::RecordsetPtr& row)
     Text2->setText(field(QStringLiteral("Ygunit")));
     app::setDateText(DTPicker1, field(m_kind.dateColumn));
     if (m_kind.shape == RegisterShape::Leave) {
-        const QString start = field(QStringLiteral("Ygstarttime"));
-        const QString end = field(QStringLiteral("Ygendtime"));
-        m_startTime = {start, showTime(DTPicker2, start)};
+        showTime(DTPicker2, field(QStringLiteral("Ygstarttime")));
         app::setDateText(DTPicker3, field(QStringLiteral("Ygendday")));
-        m_endTime = {end, showTime(DTPicker4, end)};
+        showTime(DTPicker4, field(QStringLiteral("Ygendtime")));
         Combo1->setEditText(field(QStringLiteral("Ygsatwhat")));
     }
     Text3->setText(field(m_kind.amountColumn));
@@ -292,28 +285,32 @@ bool RegisterForm::passes(const QList<CheckRule>& rules)
     return true;
 }
 
-// The record's year and month are always those of its date (the leave's start date).
+// The record's year and month are always those of its date (the leave's start date); a stored
+// date written back that is no date keeps them as stored.
 QList<QPair<QString, QString>> RegisterForm::recordValues(bool adding) const
 {
-    const StoredTime none;
-    const StoredTime& start = adding ? none : m_startTime;
-    const StoredTime& end = adding ? none : m_endTime;
+    const auto timeText = [adding](const QTimeEdit* box) {
+        const QString shown = box->time().toString(kTimeFormat);
+        return adding ? shown : app::keptText(box, shown);
+    };
+    const QString date = dateText(adding);
     const bool isLeave = m_kind.shape == RegisterShape::Leave;
     const QString amount = Text3->text().trimmed();
     QList<QPair<QString, QString>> v = {{QStringLiteral("YgId"), employeeNumber()},
                                         {QStringLiteral("Ygname"), Text1->text().trimmed()},
                                         {QStringLiteral("Ygunit"), Text2->text().trimmed()},
-                                        {m_kind.dateColumn, dateText()}};
+                                        {m_kind.dateColumn, date}};
     if (isLeave)
-        v << qMakePair(QStringLiteral("Ygstarttime"), timeToWrite(DTPicker2, start.text, start.shown))
-          << qMakePair(QStringLiteral("Ygendday"), endDateText())
-          << qMakePair(QStringLiteral("Ygendtime"), timeToWrite(DTPicker4, end.text, end.shown));
+        v << qMakePair(QStringLiteral("Ygstarttime"), timeText(DTPicker2))
+          << qMakePair(QStringLiteral("Ygendday"), endDateText(adding))
+          << qMakePair(QStringLiteral("Ygendtime"), timeText(DTPicker4));
     v << qMakePair(m_kind.amountColumn, amount);
     if (isLeave) v << qMakePair(QStringLiteral("ygsatwhat"), Combo1->currentText().trimmed());
     v << qMakePair(m_kind.textColumn, Text4->toPlainText().trimmed())
-      << qMakePair(QStringLiteral("Yguser"), Text5->text().trimmed())
-      << qMakePair(QStringLiteral("Ygmonth"), app::monthText(DTPicker1->date()))
-      << qMakePair(QStringLiteral("Ygyear"), app::yearText(DTPicker1->date()));
+      << qMakePair(QStringLiteral("Yguser"), Text5->text().trimmed());
+    if (const QDate written = db::dateOfText(date); written.isValid())
+        v << qMakePair(QStringLiteral("Ygmonth"), app::monthText(written))
+          << qMakePair(QStringLiteral("Ygyear"), app::yearText(written));
     if (DataCombo4)
         v << qMakePair(QStringLiteral("Ygaddorouttype"), DataCombo4->currentText().trimmed())
           << qMakePair(QStringLiteral("YgAddorout"), amount.startsWith(QLatin1Char('-')) ? QStringLiteral("F") : QStringLiteral("T"));
@@ -354,8 +351,8 @@ void RegisterForm::cmdadd_Click()
     const QString id = employeeNumber();
     if (const app::Refusal unknown = app::requireEmployee(id, DataCombo1)) return unknown();
 
-    const QString endDate = m_kind.shape == RegisterShape::Leave ? endDateText() : QString();
-    const db::RecordsetPtr found = recordQuery(id, dateText(), endDate);
+    const QString endDate = m_kind.shape == RegisterShape::Leave ? endDateText(true) : QString();
+    const db::RecordsetPtr found = recordQuery(id, dateText(true), endDate);
     if (!found) {
         app::queryErrorNotice(msg);
         return;
@@ -365,7 +362,7 @@ void RegisterForm::cmdadd_Click()
     const bool ok = writeChecked(
         [&] {
             if (app::Refusal r = app::requireEmployee(id, DataCombo1)) return r;
-            return duplicateOf(id, dateText(), endDate);
+            return duplicateOf(id, dateText(true), endDate);
         },
         [&] { return writeRecord(found, true); });
     requery(m_kind.monthEnd);
@@ -447,7 +444,8 @@ void RegisterForm::cmdp_Click()
     if (Combo1) Combo1->setEditText(QString());
     if (!m_kind.clearKeepsKeyDate) Text6->clear();
     m_picked.reset();
-    m_startTime = m_endTime = StoredTime();
+    for (QDateTimeEdit* box : std::initializer_list<QDateTimeEdit*>{DTPicker1, DTPicker2, DTPicker3, DTPicker4})
+        if (box) app::forgetStoredText(box);
 }
 
 }  // namespace events

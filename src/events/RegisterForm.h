@@ -5,7 +5,6 @@
 #include "app/OnDemandCombo.h"
 
 #include <QList>
-#include <QTime>
 #include <optional>
 
 class QComboBox;
@@ -135,8 +134,9 @@ private:
     QString employeeNumber() const;
     QString pickerYear() const;
     QString pickerMonth() const;
-    QString dateText() const;  // DTPicker1 as stored
-    QString endDateText() const;
+    // DTPicker1 as written: an add's date, or an edit's (the stored text while the picker shows it).
+    QString dateText(bool adding = false) const;
+    QString endDateText(bool adding = false) const;
 
     // "select * from <table> where Ygyear = '<y>' and Ygmonth = '<m>" + ending, into the grid.
     void requery(const QString& ending);
@@ -158,14 +158,6 @@ private:
         QString date;
     };
     std::optional<Picked> m_picked;
-    // A picked leave's times as stored and as the pickers showed them: one the clerk left
-    // alone is written back as it was stored.
-    struct StoredTime {
-        QString text;
-        QTime shown;
-    };
-    StoredTime m_startTime;
-    StoredTime m_endTime;
 };
 
 }  // namespace events

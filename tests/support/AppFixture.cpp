@@ -203,6 +203,22 @@ QString AppFixture::focusName()
     return f ? f->objectName() : QString();
 }
 
+void AppFixture::pickCell(QWidget* w, const QString& text)
+{
+    auto* view = w->findChild<QAbstractItemView*>("DataList1");
+    if (!view) view = w->findChild<QAbstractItemView*>("DataGrid1");
+    ASSERT_TRUE(view);
+    const QAbstractItemModel* m = view->model();
+    for (int r = 0; r < m->rowCount(); ++r)
+        for (int c = 0; c < m->columnCount(); ++c)
+            if (m->index(r, c).data().toString() == text) {
+                view->setCurrentIndex(m->index(r, c));
+                emit view->clicked(m->index(r, c));
+                return;
+            }
+    ADD_FAILURE() << "no cell " << text.toStdString();
+}
+
 void AppFixture::pressEnter(QWidget* w)
 {
     auto* combo = qobject_cast<QComboBox*>(w);

@@ -122,6 +122,8 @@ protected:
         EXPECT_NE(c, nullptr) << "no control " << name.toStdString();
         return c;
     }
+    // Clicks the first cell of the window's list or grid reading text.
+    static void pickCell(QWidget* w, const QString& text);
     // Presses Enter in a control.
     static void pressEnter(QWidget* w);
 

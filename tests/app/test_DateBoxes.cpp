@@ -1,0 +1,148 @@
+#include "support/AppFixture.h"
+
+#include "app/Controls.h"
+
+#include <QDateEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+namespace {
+
+const QDate kToday(2025, 10, 15);
+
+}  // namespace
+
+class DateBoxes : public testing_support::AppFixture {
+protected:
+    // Typed key by key into a date box as the clerk tabs into it and types.
+    static void type(QDateEdit* box, const QString& keys)
+    {
+        box->clearFocus();
+        box->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(box, keys);
+    }
+};
+
+TEST_F(DateBoxes, ADateTypedAsShownIsTheDateTaken)
+{
+    QWidget form;
+    QDateEdit* box = app::makeDate(&form, "DTPicker1");
+    form.show();
+    QApplication::setActiveWindow(&form);
+    const struct {
+        const char* typed;
+        QDate date;
+    } cases[] = {
+        {"19800115", {1980, 1, 15}},   {"1980-01-15", {1980, 1, 15}}, {"2003-11-05", {2003, 11, 5}},
+        {"2003/11/05", {2003, 11, 5}}, {"2003.02.28", {2003, 2, 28}}, {"2003-1-5", {2003, 1, 5}},
+        {"2003/1/15", {2003, 1, 15}},  {"2003-12-5", {2003, 12, 5}},  {"2003--1-5", {2003, 1, 5}},
+    };
+    for (const auto& c : cases) {
+        box->setDate(kToday);
+        type(box, c.typed);
+        EXPECT_EQ(box->date(), c.date) << c.typed;
+    }
+}
+
+TEST_F(DateBoxes, StoredFormsAreRead)
+{
+    const struct {
+        const char* stored;
+        QDate date;
+    } forms[] = {{"2003-05-01", {2003, 5, 1}}, {"2003-5-1", {2003, 5, 1}}, {" 1970/5/1 ", {1970, 5, 1}},
+                 {"1970/05/01", {1970, 5, 1}}, {"2003-5/1", {}},            {"2003-13-01", {}},
+                 {"1970年5月1日", {}},           {"", {}}};
+    for (const auto& f : forms) EXPECT_EQ(db::dateOfText(f.stored), f.date) << f.stored;
+}
+
+// The medical cost typed with its separators counts in its own month.
+TEST_F(DateBoxes, ATypedDateIsStoredThroughTheWindow)
+{
+    exec("insert into LYYgBase (YgId, Ygname, Ygunit, YgYesOrNo) values ('A25100001', '王小明', '一廠', 'T')");
+    loginActive();
+    auto* w = open("frmYghospital");
+    ASSERT_TRUE(w);
+    child<QComboBox>(w, "DataCombo2")->setEditText("2003");
+    child<QComboBox>(w, "DataCombo3")->setEditText("11");
+    child<QComboBox>(w, "DataCombo1")->setEditText("A25100001");
+    child<QLineEdit>(w, "Text3")->setText("80");
+    child<QPlainTextEdit>(w, "Text4")->setPlainText("感冒");
+    type(child<QDateEdit>(w, "DTPicker1"), "2003-11-05");
+    EXPECT_EQ(told(child<QPushButton>(w, "cmdadd"), {app::MsgAnswer::Yes, app::MsgAnswer::No}).value(1),
+              "記錄已成功添加,是否繼續添加新記錄?");
+    EXPECT_EQ(scalar("select Yghosdata||'|'||Ygyear||'|'||Ygmonth from LYYghospital"), "2003-11-05|2003|11");
+}
+
+namespace {
+
+// A window's stored dates in a form the date box does not write: read ones show their date, the
+// others today's; an unrelated edit writes each back as stored, with the record's year and month,
+// and one the clerk changed is written anew.
+struct OddDates {
+    const char* window;
+    const char* table;
+    QStringList columns;
+    QStringList boxes;  // showing the columns
+    const char* unreadableIn;  // year and month of a record whose date is no date ("" none stored)
+};
+void PrintTo(const OddDates& c, std::ostream* os) { *os << c.window; }
+
+}  // namespace
+
+class StoredDates : public DateBoxes, public ::testing::WithParamInterface<OddDates> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, StoredDates,
+    ::testing::Values(OddDates{"frmPeopleBase", "LYYgBase", {"Ygbirth", "YgInFactory"}, {"DTPicker1", "DTPicker2"}, ""},
+                      OddDates{"frmxensat", "LYXensat", {"Ygstartday", "Ygendday"}, {"DTPicker1", "DTPicker3"}, "2024/3"},
+                      // its edit checks the date against the month shown
+                      OddDates{"frmYgothercost", "LYYgotherCost", {"Ygcostday"}, {"DTPicker1"}, "2025/10"},
+                      OddDates{"frmYgLeave", "LYYgOutTable", {"YgDataOut"}, {"DTPicker1"}, "2024/3"}));
+
+TEST_P(StoredDates, AreShownAndKeptByAnUnrelatedEdit)
+{
+    const OddDates& c = GetParam();
+    exec("insert into LYYgBase (YgId, Ygname, YgPart, Ygunit, Ygzu, YgYesOrNo) values "
+         "('A25100001', '王小明', '生產部', '一廠', '作業員', 'T')");
+    exec("insert into LYXensat (YgId, Ygname, Ygstarttime, Ygendtime, Ygnumday, Ygsatwhat) values "
+         "('A25100001', '王小明', '08:00:00', '17:00:00', 1, '事假')");
+    exec("insert into LYYgotherCost (YgId, Ygname, Ygcostmoney, Ygcostcause) values ('A25100001', '王小明', 50, '借支')");
+    exec("insert into LYYgOutTable (YgId, Ygname, YgTypeOut) values ('A25100001', '王小明', '辭職')");
+    loginActive();
+    const struct {
+        const char* stored;
+        QDate shown;
+    } forms[] = {{"1970/5/1", {1970, 5, 1}}, {"2003-5-1", {2003, 5, 1}}, {"", kToday}, {"不詳", kToday}};
+    const bool dated = *c.unreadableIn;
+    for (const auto& f : forms) {
+        SCOPED_TRACE(f.stored);
+        const QString yearMonth = f.shown == kToday ? c.unreadableIn : QString("%1/%2").arg(f.shown.year()).arg(f.shown.month());
+        for (const QString& column : c.columns) exec(QString("update %1 set %2 = '%3'").arg(c.table, column, f.stored));
+        if (dated)
+            exec(QString("update %1 set Ygyear = '%2', Ygmonth = '%3'")
+                     .arg(c.table, yearMonth.section('/', 0, 0), yearMonth.section('/', 1)));
+        const QString before = scalar(QString("select %1 from %2").arg(c.columns.join("||'|'||"), c.table)) + "|" + yearMonth;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        app::ChildWindow* w = open(c.window);
+        ASSERT_TRUE(w);
+        if (auto* month = w->findChild<QComboBox*>("DataCombo3"); dated && month) {  // the month listed
+            child<QComboBox>(w, "DataCombo2")->setEditText(yearMonth.section('/', 0, 0));
+            month->setEditText(yearMonth.section('/', 1));
+        }
+        pickCell(w, "A25100001");
+        for (const QString& box : c.boxes) EXPECT_EQ(child<QDateEdit>(w, box)->date(), f.shown) << box.toStdString();
+        if (auto* reason = w->findChild<QPlainTextEdit*>("Text4")) reason->setPlainText("改過的原因");
+        else child<QLineEdit>(w, "Text5")->setText("湖南長沙");
+        const QStringList said = told(child<QPushButton>(w, "cmdEdit"));
+        EXPECT_EQ(said.size(), 2) << said.join('|').toStdString();
+        EXPECT_EQ(scalar(QString("select %1 from %2").arg(c.columns.join("||'|'||"), c.table)) + "|"
+                      + (dated ? scalar("select Ygyear||'/'||Ygmonth from " + QString(c.table)) : yearMonth),
+                  before);
+        // a date the clerk changed is written as the box writes dates
+        pickCell(w, "A25100001");
+        child<QDateEdit>(w, c.boxes.last())->setDate(f.shown.addDays(1));
+        told(child<QPushButton>(w, "cmdEdit"));
+        EXPECT_EQ(scalar(QString("select %1 from %2").arg(c.columns.last(), c.table)), db::shortDate(f.shown.addDays(1)));
+        w->closeWindow();
+    }
+}
