@@ -23,6 +23,7 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTableView>
+#include <QTimeEdit>
 #include <QTreeWidget>
 #include <QtMath>
 
@@ -60,39 +61,41 @@ private:
     std::function<void()> m_handler;
 };
 
-// Takes a date typed as the box shows it. Typing a part's digits to its end moves the box on to
-// the next part by itself, so a separator typed then is absorbed; one typed after a shorter
-// month or day moves on.
-class DateBox : public QDateEdit {
+// Takes a date or time typed as the box shows it. Typing a part's digits to its end moves the box
+// on to the next part by itself, so a separator typed then is absorbed; one typed after a shorter
+// part moves on.
+template <class Box>
+class TypedPartsBox : public Box {
 public:
-    using QDateEdit::QDateEdit;
+    TypedPartsBox(QWidget* parent, QString separators) : Box(parent), m_separators(std::move(separators)) {}
 
 protected:
     void keyPressEvent(QKeyEvent* event) override
     {
         const QString text = event->text();
-        const int part = currentSectionIndex();
+        const int part = this->currentSectionIndex();
         const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-        if (plain && (text == QLatin1String("-") || text == QLatin1String("/") || text == QLatin1String("."))) {
-            if (m_typedInto == part && part + 1 < sectionCount()) {
-                setCurrentSectionIndex(part + 1);
-                setSelectedSection(currentSection());
+        if (plain && text.size() == 1 && m_separators.contains(text.front())) {
+            if (m_typedInto == part && part + 1 < this->sectionCount()) {
+                this->setCurrentSectionIndex(part + 1);
+                this->setSelectedSection(this->currentSection());
             }
             m_typedInto = -1;
             event->accept();
             return;
         }
-        QDateEdit::keyPressEvent(event);
+        Box::keyPressEvent(event);
         const bool digit = plain && text.size() == 1 && text.front().isDigit();
-        m_typedInto = digit && currentSectionIndex() == part ? part : -1;
+        m_typedInto = digit && this->currentSectionIndex() == part ? part : -1;
     }
     void focusInEvent(QFocusEvent* event) override
     {
         m_typedInto = -1;
-        QDateEdit::focusInEvent(event);
+        Box::focusInEvent(event);
     }
 
 private:
+    QString m_separators;
     int m_typedInto = -1;  // the part the last digit went into, while the box stays there
 };
 
@@ -175,11 +178,19 @@ QLineEdit* makeText(QWidget* parent, const QString& name, int minWidth, bool loc
 
 QDateEdit* makeDate(QWidget* parent, const QString& name)
 {
-    auto* d = new DateBox(parent);
+    auto* d = new TypedPartsBox<QDateEdit>(parent, QStringLiteral("-/."));
     d->setObjectName(name);
     d->setCalendarPopup(true);
     d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     return d;
+}
+
+QTimeEdit* makeTime(QWidget* parent, const QString& name)
+{
+    auto* t = new TypedPartsBox<QTimeEdit>(parent, QStringLiteral(":"));
+    t->setObjectName(name);
+    t->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    return t;
 }
 
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, int minWidth)

@@ -9,6 +9,7 @@
 #include <functional>
 
 class QDateEdit;
+class QTimeEdit;
 class QDateTimeEdit;
 class QGridLayout;
 class QGroupBox;
@@ -42,6 +43,8 @@ QLineEdit* makeText(QWidget* parent, const QString& name, int minWidth = 0, bool
 // (or with "/" or ".") is the date taken: a separator typed right after the picker moved on to
 // the next part by itself is absorbed, one typed after a short month or day moves on.
 QDateEdit* makeDate(QWidget* parent, const QString& name);
+// A time box showing "HH:mm:ss"; a time typed with its colons is the time taken.
+QTimeEdit* makeTime(QWidget* parent, const QString& name);
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, int minWidth = 86);
 QRadioButton* makeOption(QWidget* parent, const QString& name, const QString& caption);
 QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& caption = QString());

@@ -23,14 +23,6 @@ namespace {
 // measuring every listed item (thousands of employees).
 const ComboLook kPicker = {.minWidth = kFormBoxWidth, .typicalLength = 10};
 
-QTimeEdit* makeTime(QWidget* parent, const QString& name)
-{
-    auto* t = new QTimeEdit(parent);
-    t->setObjectName(name);
-    t->setDisplayFormat(QStringLiteral("HH:mm:ss"));
-    return t;
-}
-
 }  // namespace
 
 void RegisterForm::buildLayout()

@@ -3,6 +3,7 @@
 #include "app/Controls.h"
 
 #include <QDateEdit>
+#include <QTimeEdit>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -15,7 +16,7 @@ const QDate kToday(2025, 10, 15);
 class DateBoxes : public testing_support::AppFixture {
 protected:
     // Typed key by key into a date box as the clerk tabs into it and types.
-    static void type(QDateEdit* box, const QString& keys)
+    static void type(QDateTimeEdit* box, const QString& keys)
     {
         box->clearFocus();
         box->setFocus(Qt::TabFocusReason);
@@ -41,6 +42,17 @@ TEST_F(DateBoxes, ADateTypedAsShownIsTheDateTaken)
         box->setDate(kToday);
         type(box, c.typed);
         EXPECT_EQ(box->date(), c.date) << c.typed;
+    }
+    QTimeEdit* time = app::makeTime(&form, "DTPicker2");
+    time->show();
+    const struct {
+        const char* typed;
+        QTime time;
+    } times[] = {{"083000", {8, 30}}, {"08:30:00", {8, 30}}, {"17:05:09", {17, 5, 9}}, {"8:30:00", {8, 30}}};
+    for (const auto& t : times) {
+        time->setTime(QTime(12, 0));
+        type(time, t.typed);
+        EXPECT_EQ(time->time(), t.time) << t.typed;
     }
 }
 
