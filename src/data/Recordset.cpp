@@ -62,7 +62,19 @@ QString withRowId(const QString& sql)
     return QStringLiteral("select _rowid_ AS %1, ").arg(QLatin1String(kRowIdAlias)) + sql.mid(m.capturedEnd());
 }
 
+// The same stored value: the same kind and the same content.
+bool sameValue(const QVariant& a, const QVariant& b)
+{
+    if (a.isNull() || b.isNull()) return a.isNull() == b.isNull();
+    return a.typeId() == b.typeId() && a == b;
+}
+
 }  // namespace
+
+QString LoadedRow::field(const QString& column) const
+{
+    return Recordset::valueText(m_values.value(column.toLower()));
+}
 
 std::shared_ptr<Recordset> Recordset::open(const QString& sql, QString* error)
 {
@@ -313,6 +325,44 @@ QString Recordset::keyGuard(QVariantList* params) const
     return guard;
 }
 
+bool Recordset::isCurrentRow(const LoadedRow& loaded) const
+{
+    if (loaded.isEmpty() || loaded.m_table.compare(m_table, Qt::CaseInsensitive) != 0 || loaded.m_rowid != m_rowids[m_pos])
+        return false;
+    const QStringList& keys = recordKey(m_table);
+    for (int c = 0; c < m_columns.size(); ++c) {
+        const QString origin = m_columns[c].origin.toLower();
+        if (keys.contains(origin, Qt::CaseInsensitive) && !sameValue(loaded.m_values.value(origin), cellValue(cell(m_pos, c))))
+            return false;
+    }
+    return true;
+}
+
+QString Recordset::valueGuard(const LoadedRow& loaded, QVariantList* params) const
+{
+    const bool shown = isCurrentRow(loaded);
+    QString guard;
+    for (int c : m_dirtyCols) {
+        const QString& origin = m_columns[c].origin;
+        const auto it = shown ? loaded.m_values.constFind(origin.toLower()) : loaded.m_values.constEnd();
+        // compared as stored: a change of letter case is a change
+        guard += QStringLiteral(" AND \"%1\" IS ? COLLATE BINARY").arg(origin);
+        *params << (it != loaded.m_values.constEnd() ? *it : cellValue(cell(m_pos, c)));
+    }
+    return guard;
+}
+
+LoadedRow Recordset::loadedRow(int row) const
+{
+    LoadedRow loaded;
+    if (row < 0) row = m_afterDelete ? -1 : m_pos;
+    if (!isUpdatable() || row < 0 || row >= m_rowCount) return loaded;
+    loaded.m_table = m_table;
+    loaded.m_rowid = m_rowids[row];
+    for (int c = 0; c < m_columns.size(); ++c) loaded.m_values.insert(m_columns[c].origin.toLower(), cellValue(cell(row, c)));
+    return loaded;
+}
+
 bool Recordset::setField(const QString& name, const QVariant& value)
 {
     const int c = columnIndex(name);
@@ -357,7 +407,7 @@ void Recordset::cancelUpdate()
     m_edit.clear();
 }
 
-bool Recordset::update()
+bool Recordset::update(const LoadedRow& loaded)
 {
     if (!m_adding && m_dirtyCols.isEmpty()) {
         if (m_editRefused) {
@@ -393,6 +443,7 @@ bool Recordset::update()
         sql = QStringLiteral("UPDATE \"%1\" SET %2 WHERE _rowid_=?").arg(m_table, sets.join(QLatin1Char(',')));
         params << m_rowids[m_pos];
         sql += keyGuard(&params);
+        sql += valueGuard(loaded, &params);
     }
     QString error;
     qint64 rowid = 0;
