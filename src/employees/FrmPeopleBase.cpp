@@ -291,6 +291,7 @@ void FrmPeopleBase::AllTextP()
     for (QLineEdit* box : {Text1, Text2, Text3, Text4, Text5, Text6}) box->clear();
     for (QComboBox* box : {DataCombo1, DataCombo2, DataCombo3, DataCombo4, DataCombo5, DataCombo6, DataCombo7, Combo1, Combo2})
         box->setEditText(QString());
+    m_loaded = db::LoadedRow();
 }
 
 QString FrmPeopleBase::boxText(QWidget* box) const
@@ -305,6 +306,7 @@ void FrmPeopleBase::recordFill(const db::RecordsetPtr& row)
 {
     if (!db::hasRows(row)) return;
     row->moveFirst();
+    m_loaded = row->loadedRow();
     const struct {
         QWidget* box;
         const char* column;

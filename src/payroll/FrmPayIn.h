@@ -89,6 +89,12 @@ private:
 
     // The checks and the calculation of add and change; the employee row on success.
     db::RecordsetPtr checkAndCalculate(bool requireNumber);
+    // The register row of the number (employee read with status): refused when it is missing or
+    // its leaving status does not agree with 是否離職.
+    app::Refusal employeeRefusal(const db::RecordsetPtr& employee, const QString& status);
+    // Those checks made again inside the write, and the name and unit of the pick (or, without
+    // one, what the row takes from before, read before the question) still the register's.
+    app::Refusal registerStill(const QString& number, const db::Recordset& before);
     WageFields rowFields(const db::Recordset& employee) const;
     // The row of the first record of rs into the 25 boxes.
     void loadStoredRow(const db::RecordsetPtr& row);
@@ -110,6 +116,8 @@ private:
     QLabel* m_panel1 = nullptr;
     QString m_lastPicked;  // trimmed number of the last pick (or load)
     QString m_held;        // number of the employee whose month the boxes hold ("" for none)
+    db::LoadedRow m_picked;  // the register row of the pick that filled name and unit
+    db::LoadedRow m_loaded;  // the wage row the boxes were loaded from
 };
 
 }  // namespace payroll
