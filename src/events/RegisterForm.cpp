@@ -207,6 +207,7 @@ void RegisterForm::DataGrid1_Click()
 void RegisterForm::fillFrom(const db::RecordsetPtr& row)
 {
     row->moveFirst();
+    m_loaded = row->loadedRow();
     const auto field = [&row](const QString& column) { return row->field(column); };
     DataCombo1->setEditText(field(QStringLiteral("YgId")));
     if (DataCombo4) DataCombo4->setEditText(field(QStringLiteral("Ygaddorouttype")));
@@ -328,7 +329,7 @@ bool RegisterForm::writeRecord(const db::RecordsetPtr& row, bool adding)
         if (!adding && m_kind.editKeepsEmployee && employee.contains(column)) continue;
         row->setField(column, value);
     }
-    return row->update();
+    return row->update(m_loaded);
 }
 
 app::Refusal RegisterForm::duplicateOf(const QString& id, const QString& date, const QString& endDate)
@@ -409,6 +410,7 @@ void RegisterForm::cmdEdit_Click()
             return keyChanged ? duplicateOf(newId, dateText(), newEnd) : app::Refusal();
         },
         [&] { return writeRecord(found, false); });
+    if (ok) m_loaded = found->loadedRow();
     requery(m_kind.editMonthEnd);
     if (ok) {
         Text6->setText(dateText());
@@ -429,8 +431,8 @@ void RegisterForm::cmdDelete_Click()
     if (found->recordCount() == 0) return;
     found->moveFirst();
     // the row goes only while it is still the record read before the question
-    const bool ok = found->deleteCurrent();
-    if (reportWrite(ok, found->lastError())) app::notice(QStringLiteral("記錄已成功刪除!"));
+    const bool ok = writeChecked([] { return app::Refusal(); }, [&] { return found->deleteCurrent(); });
+    if (ok) app::notice(QStringLiteral("記錄已成功刪除!"));
     requery(m_kind.deleteMonthEnd);
     GridC();
     if (ok) cmdp_Click();
@@ -448,6 +450,7 @@ void RegisterForm::cmdp_Click()
     if (!m_kind.clearKeepsKeyDate) Text6->clear();
     m_picked.reset();
     m_startTime = m_endTime = StoredTime();
+    m_loaded = db::LoadedRow();
 }
 
 }  // namespace events

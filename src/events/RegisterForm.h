@@ -166,6 +166,7 @@ private:
     };
     StoredTime m_startTime;
     StoredTime m_endTime;
+    db::LoadedRow m_loaded;  // the record the boxes were filled from
 };
 
 }  // namespace events

@@ -92,8 +92,10 @@ private:
     // The register row of the number (employee read with status): refused when it is missing or
     // its leaving status does not agree with 是否離職.
     app::Refusal employeeRefusal(const db::RecordsetPtr& employee, const QString& status);
-    // Those checks made again inside the write, and the name and unit of the pick (or, without
-    // one, what the row takes from before, read before the question) still the register's.
+    // Those checks made again inside the write, on the register row read again; also refused (the
+    // stale-record notice) when its name or unit is no longer the pick's, or what the wage row takes
+    // from it (name and unit without a pick; settings, position, team) no longer that of before,
+    // the row read before the question.
     app::Refusal registerStill(const QString& number, const db::Recordset& before);
     WageFields rowFields(const db::Recordset& employee) const;
     // The row of the first record of rs into the 25 boxes.
