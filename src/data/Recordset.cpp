@@ -62,13 +62,6 @@ QString withRowId(const QString& sql)
     return QStringLiteral("select _rowid_ AS %1, ").arg(QLatin1String(kRowIdAlias)) + sql.mid(m.capturedEnd());
 }
 
-// The same stored value: the same kind and the same content.
-bool sameValue(const QVariant& a, const QVariant& b)
-{
-    if (a.isNull() || b.isNull()) return a.isNull() == b.isNull();
-    return a.typeId() == b.typeId() && a == b;
-}
-
 }  // namespace
 
 QString LoadedRow::field(const QString& column) const
@@ -327,24 +320,21 @@ QString Recordset::keyGuard(QVariantList* params) const
 
 bool Recordset::isCurrentRow(const LoadedRow& loaded) const
 {
-    if (loaded.isEmpty() || loaded.m_table.compare(m_table, Qt::CaseInsensitive) != 0 || loaded.m_rowid != m_rowids[m_pos])
-        return false;
-    const QStringList& keys = recordKey(m_table);
-    for (int c = 0; c < m_columns.size(); ++c) {
-        const QString origin = m_columns[c].origin.toLower();
-        if (keys.contains(origin, Qt::CaseInsensitive) && !sameValue(loaded.m_values.value(origin), cellValue(cell(m_pos, c))))
-            return false;
-    }
-    return true;
+    return !loaded.isEmpty() && loaded.m_table.compare(m_table, Qt::CaseInsensitive) == 0 && loaded.m_rowid == m_rowids[m_pos];
 }
 
 QString Recordset::valueGuard(const LoadedRow& loaded, QVariantList* params) const
 {
+    // The row loaded is compared in its key too: one whose key changed since is no longer that row.
     const bool shown = isCurrentRow(loaded);
+    const QStringList& keys = recordKey(m_table);
     QString guard;
-    for (int c : m_dirtyCols) {
+    for (int c = 0; c < m_columns.size(); ++c) {
         const QString& origin = m_columns[c].origin;
+        const bool key = shown && keys.contains(origin, Qt::CaseInsensitive);
+        if (!key && !m_dirtyCols.contains(c)) continue;
         const auto it = shown ? loaded.m_values.constFind(origin.toLower()) : loaded.m_values.constEnd();
+        if (key && it == loaded.m_values.constEnd()) continue;
         // compared as stored: a change of letter case is a change
         guard += QStringLiteral(" AND \"%1\" IS ? COLLATE BINARY").arg(origin);
         *params << (it != loaded.m_values.constEnd() ? *it : cellValue(cell(m_pos, c)));

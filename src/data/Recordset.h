@@ -71,7 +71,7 @@ public:
     void addNew();
     // Writes the pending edit or new row. An edit reaches its row only while the row still holds
     // the key read and, in every column it writes, the value read: as loaded when loaded is this
-    // row (same table, rowid and key), else as this recordset read it.
+    // row (same table and rowid; its key then also as loaded), else as this recordset read it.
     bool update(const LoadedRow& loaded = LoadedRow());
     void cancelUpdate();
     bool deleteCurrent();
@@ -96,7 +96,8 @@ private:
     bool reloadRow(int row, qint64 rowid);
     // " AND <key> IS ?" for each key column of the table, with the current row's values as read.
     QString keyGuard(QVariantList* params) const;
-    // " AND <column> IS ?" for each column written, with its value as loaded or as read.
+    // " AND <column> IS ?" for each column written (and the key of a row as loaded), with its
+    // value as loaded or as read.
     QString valueGuard(const LoadedRow& loaded, QVariantList* params) const;
     bool isCurrentRow(const LoadedRow& loaded) const;
     void notify();

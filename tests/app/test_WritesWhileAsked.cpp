@@ -98,6 +98,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "select count(*) from LYUnit", "0"},
         WhileAsked{"frmGandF", "遲到", {{"Text1", "曠工"}, {"Text2", "-100"}}, "cmdedit", "delete from LYGandF where YgG = '遲到'", Before,
                    kStale, kGandF, "全勤30.0"},
+        // ... a column written changed since the pick filled the boxes
+        WhileAsked{"frmUnit", "一廠", {{"Text2", "c"}}, "cmdedit", "update LYUnit set YgunitE = 'Z'", BeforeAsked, kStale,
+                   "select Ygunit||YgunitE from LYUnit", "一廠Z"},
+        WhileAsked{"frmGandF", "遲到", {{"Text2", "-100"}}, "cmdedit", "update LYGandF set YgF = -80 where YgG = '遲到'", Before, kStale,
+                   kGandF, "遲到-80.0,全勤30.0"},
         // the company: added by another clerk while asked (the critical "錯誤" box), changed or replaced
         WhileAsked{"frmFactory", "", {{"Text1", "丙公司"}, {"Text2", "丙"}}, "cmdAddNew", "insert into FactoryName values ('乙公司', '乙')",
                    Asked, "公司名稱已經存在!", kCompany, "乙公司乙", "delete from FactoryName"},
@@ -105,12 +110,20 @@ INSTANTIATE_TEST_SUITE_P(
                    kCompany, ""},
         WhileAsked{"frmFactory", "甲", {}, "cmdDelete", takeRowid("FactoryName", "1", "Factoryname, facatorynames", "'乙公司', '乙'"),
                    Asked, kStale, kCompany, "乙公司乙"},
+        WhileAsked{"frmFactory", "甲", {{"Text2", "丙"}}, "cmdEdit", "update FactoryName set Factoryname = '乙公司'", BeforeAsked, kStale,
+                   kCompany, "乙公司甲"},
         // the users: the picked account gone, a new name taken, the last other account deleted
         WhileAsked{"frmuseredit", "bob", {{"Text2", "pw"}, {"Text3", "pw"}}, "cmdEdit", kTakeBob, Asked, kStale, kUsers, kAdmin + "eve:G"},
         WhileAsked{"frmuseredit", "bob", {{"Text1", "dave"}, {"Text2", "pw"}, {"Text3", "pw"}}, "cmdEdit",
                    "insert into users values ('dave', 'G')", Asked, "該用戶名已經存在,請輸入別的用戶名", kUsers, kAdmin + "bob:G,dave:G"},
         WhileAsked{"frmuseredit", "bob", {}, "cmdDelete", "delete from users where username = 'admin'", Asked, "至少要保留一個用戶!",
-                   kUsers, "bob:G"}));
+                   kUsers, "bob:G"},
+        WhileAsked{"frmuseredit", "bob", {{"Text2", "pw"}, {"Text3", "pw"}}, "cmdEdit", "update users set password = 'X' where username = 'bob'",
+                   BeforeAsked, kStale, kUsers, kAdmin + "bob:X"},
+        // the leaving record: a column written changed since the pick filled the boxes
+        WhileAsked{"frmYgLeave", "A25100001", {}, "cmdEdit", "update LYYgOutTable set ygpayyesno = '別人'", BeforeAsked, kStale,
+                   "select YgTypeOut||ygpayyesno||" + rows("LYYgBase", "YgYesOrNo") + " from LYYgOutTable", "辭退別人T,T",
+                   "insert into LYYgOutTable (YgId, Ygname, YgTypeOut) values ('A25100001', '王小明', '辭退')"}));
 
 // The checks made before the question are made again inside the write, and an edit or delete
 // reaches the row read only while it keeps its keys (an edit also the values its boxes were
