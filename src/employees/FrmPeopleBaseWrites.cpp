@@ -112,9 +112,17 @@ void FrmPeopleBase::cmdadd_Click()
         {"Ygborn", boxText(Text5)},
         {"YgYesOrNo", QStringLiteral("T")},
     };
-    // the number is tested inside the write, so no one can take it between the test and the insert
+    // the number is tested inside the write, so no one can take it between the test and the insert;
+    // a number formed from the unit's code letter still needs the unit to have that letter
+    const QString unit = boxText(DataCombo5);
     const bool ok = writeChecked(
         [&]() -> app::Refusal {
+            switch (generated ? unitLetterOf(number, unit) : UnitLetter::Fits) {
+            case UnitLetter::Fits: break;
+            case UnitLetter::None: return app::refuse(QStringLiteral("工號不能為空"), Text1);
+            case UnitLetter::Changed: return app::refuse(db::staleRecordText());
+            case UnitLetter::ReadFailed: return app::queryFailed(db::lastFailureStatus());
+            }
             bool readFailed = false;
             if (!employeeNumberInUse(number, &readFailed)) return {};
             if (readFailed) return app::queryFailed(db::lastFailureStatus());

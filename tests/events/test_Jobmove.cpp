@@ -125,7 +125,8 @@ TEST_F(JobmoveTest, RefusedOrFailedConfirmsWriteNothing)
 
 // Every press comes with the cursor still in the old-number box (as by its mnemonic) after another
 // employee was looked up: the typed number's employee is the one asked about. Another clerk writing
-// while the question is open (also to a column of the register row shown), or a lock, is told
+// while the question is open (also to a column of the register row shown, or to the letter the new
+// number was formed from), or a lock, is told
 // (never read as "not found") and nothing written.
 TEST_F(JobmoveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
 {
@@ -138,6 +139,7 @@ TEST_F(JobmoveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
          "A25109999,A25100002,B25090001|X1"},
         {&FrmJobmove::cmdYes_Click, "BEGIN EXCLUSIVE", {asked, lock}, kept},
         {&FrmJobmove::cmdYes_Click, "update LYYgBase set YgPart = '品管部' where YgId = 'A25100001'", {asked, db::staleRecordText()}, kept},
+        {&FrmJobmove::cmdYes_Click, "update LYUnit set YgunitE = 'Z' where Ygunit = '二廠'", {asked, db::staleRecordText()}, kept},
         {&FrmJobmove::cmdYes_Click, nullptr, {lock}, kept},  // locked before the press
         {&FrmJobmove::cmdDelete_Click, nullptr, {"真的要刪除記錄嗎?", lock}, kept},
         {&FrmJobmove::Command1_Click, nullptr, {lock}, kept},
@@ -149,6 +151,7 @@ TEST_F(JobmoveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
         exec("update LYYgBase set YgId = 'A25100001' where YgId in ('A25109999', 'B25100001')");
         exec("update LYYgJobMove set YgIdS = 'X1'");
         exec("delete from LYYgPay where YgId = 'b25100001'");
+        exec("update LYUnit set YgunitE = 'B' where Ygunit = '二廠'");
         prepare("A25100002");
         w->Text7->setText("A25100001");
         w->Text1->setFocus();
