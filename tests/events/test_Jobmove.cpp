@@ -126,8 +126,7 @@ TEST_F(JobmoveTest, RefusedOrFailedConfirmsWriteNothing)
 // Every press comes with the cursor still in the old-number box (as by its mnemonic) after another
 // employee was looked up: the typed number's employee is the one asked about. Another clerk writing
 // while the question is open (also to a column of the register row shown, or to the letter the new
-// number was formed from), or a lock, is told
-// (never read as "not found") and nothing written.
+// number was formed from), or a lock, is told (never read as "not found") and nothing written.
 TEST_F(JobmoveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
 {
     const QString lock = "查詢錯誤資料庫正被其他使用者鎖定,請稍後再試", asked = "真的要修改員工王小明的資料嗎?";
