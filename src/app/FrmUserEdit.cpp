@@ -122,6 +122,7 @@ void FrmUserEdit::DataList1_Click()
     const db::RecordsetPtr found = findUser(listItem());
     if (!db::hasRows(found)) return;
     found->moveFirst();
+    m_loaded = found->loadedRow();
     Text1->setText(found->field(QStringLiteral("UserName")));
 }
 
@@ -149,7 +150,8 @@ void FrmUserEdit::cmdEdit_Click()
     if (!ask(QStringLiteral("真的要修改用戶的密碼嗎?"))) return;
     Text4->setText(db::EncodePassword(Text2->text()));
 
-    // The picked account, found and changed inside one write with the name check made again.
+    // The picked account, found and changed inside one write with the name check made again; its
+    // name and password are written only while they are still those read at the pick.
     db::RecordsetPtr found;
     const bool ok = writeChecked(
         [&]() -> Refusal {
@@ -164,9 +166,10 @@ void FrmUserEdit::cmdEdit_Click()
             found->moveFirst();
             found->setField(QStringLiteral("UserName"), name);
             found->setField(QStringLiteral("Password"), Text4->text().trimmed());
-            return found->update();
+            return found->update(m_loaded);
         });
     if (!ok) return;
+    m_loaded = found->loadedRow();
     notice(QStringLiteral("資料已經成功修改"));
     requery(name);
 }

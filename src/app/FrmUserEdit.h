@@ -52,6 +52,7 @@ private:
     Refusal lastAccount();
 
     bool m_requerying = false;
+    db::LoadedRow m_loaded;  // the account the list pick read
 };
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #include "CodeTableForm.h"
 
+#include "app/Binding.h"
 #include "app/Platform.h"
 
 #include <QLabel>
@@ -90,8 +91,9 @@ void CodeTableForm::cmdadd_Click()
     requery(keep);
 }
 
-// The chosen item, as long as it is still a row of the list: one another clerk renamed or
-// deleted since the list was read is told as such, and the list is read again.
+// The chosen item, as long as it is still a row of the list holding the name the list showed:
+// one another clerk renamed or deleted since the list was read is told as such, and the list is
+// read again.
 void CodeTableForm::cmdedit_Click()
 {
     const QString name = Text1->text().trimmed();
@@ -99,19 +101,15 @@ void CodeTableForm::cmdedit_Click()
     db::RecordsetPtr row;
     const Lookup found = lookupBy(m_kind.table, m_kind.column, item, row);
     if (found == Lookup::Failed) return;
-    if (found == Lookup::NotFound) {
-        if (item.isEmpty()) return;
-        app::notice(db::staleRecordText());
-        requery(QString());
-        return;
-    }
-    row->setField(m_kind.column, name);
-    if (written(row, row->update())) {
+    const bool ok = writeFound(found, !item.isEmpty(), [&] {
+        row->setField(m_kind.column, name);
+        return row->update(m_loaded);
+    });
+    if (ok) {
+        m_loaded = row->loadedRow();
         app::notice(QStringLiteral("記錄已成功修改"));
-        requery(name);
-    } else {
-        requery(item);
     }
+    requery(ok ? name : item);
 }
 
 void CodeTableForm::cmddelete_Click()
@@ -130,6 +128,8 @@ void CodeTableForm::cmdp_Click()
 
 void CodeTableForm::listClicked(const QModelIndex& index)
 {
+    const db::RecordsetPtr listed = app::boundRecordset(DataList1);
+    m_loaded = listed ? listed->loadedRow(index.row()) : db::LoadedRow();
     Text1->setText(index.data().toString().trimmed());
     cmdedit->setEnabled(true);
     cmddelete->setEnabled(true);

@@ -97,9 +97,14 @@ CodeWindow::Lookup CodeWindow::lookupBy(const QString& table, const QString& col
     return lookup(selectBy(table, column, value), row, report);
 }
 
-bool CodeWindow::written(const db::RecordsetPtr& row, bool ok)
+bool CodeWindow::writeFound(Lookup found, bool chosen, const std::function<bool()>& write)
 {
-    return reportWrite(ok, row ? row->lastError() : QString());
+    return writeChecked(
+        [&]() -> app::Refusal {
+            if (found == Lookup::Found) return {};
+            return chosen ? app::refuse(db::staleRecordText()) : app::Refusal([] {});
+        },
+        write);
 }
 
 bool CodeWindow::addUnlessFound(const QString& select, const app::Refusal& taken, const QList<QPair<QString, QString>>& values)
@@ -134,7 +139,8 @@ std::optional<bool> CodeWindow::deleteByName(const QString& table, const QString
     db::RecordsetPtr row;
     if (lookupBy(table, column, name, row) != Lookup::Found) return std::nullopt;
     if (!askDelete()) return std::nullopt;
-    if (!written(row, row->deleteCurrent())) return false;
+    // the row goes only while it still holds the name it was found by
+    if (!writeFound(Lookup::Found, true, [&] { return row->deleteCurrent(); })) return false;
     app::notice(QStringLiteral("資料已成功刪除"));
     return true;
 }

@@ -51,9 +51,11 @@ protected:
     Lookup lookupBy(const QString& table, const QString& column, const QString& value, db::RecordsetPtr& row,
                     bool report = true);
 
-    // The outcome of a write through row: false shows the "提示" notice with its error (a row
-    // changed or deleted by another clerk since it was read: the stale-record text).
-    bool written(const db::RecordsetPtr& row, bool ok);
+    // The write of a row a lookup (found) read before: a row not found while an item was chosen
+    // (chosen) was renamed or deleted by another clerk since the list was read, told with the
+    // stale-record notice; without a chosen item nothing is written, silently. A write through the
+    // row reaches it only while it still holds the values read (an edit: those of m_loaded).
+    bool writeFound(Lookup found, bool chosen, const std::function<bool()>& write);
 
     // Adds a row of values unless the query select finds one (then taken is shown). The query and
     // the insert are one write transaction: two clerks adding the same name store it once.
@@ -76,6 +78,8 @@ protected:
     void listRows(QListView* list, const QString& field, const QString& keep = QString());
     // The list's chosen (highlighted) item, trimmed; "" when none is chosen.
     static QString chosenItem(const QListView* list);
+
+    db::LoadedRow m_loaded;  // the row the boxes were filled from
 
 private:
     void listChosen(const QItemSelection& selected);

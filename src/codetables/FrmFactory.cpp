@@ -82,49 +82,45 @@ void FrmFactory::cmdAddNew_Click()
 }
 
 // The company's row is read before the question and written only while it still holds the
-// names read. No row while the list showed one: another clerk deleted it, told after the answer.
-bool FrmFactory::readCompany(db::RecordsetPtr& row, const QString& question)
+// names read (an edit: also those the boxes were filled with). No row while the list showed one:
+// another clerk deleted it, told after the answer.
+bool FrmFactory::writeCompany(const QString& question, const std::function<bool(db::Recordset&)>& write)
 {
     const bool listed = DataList1->model() && DataList1->model()->rowCount() > 0;
+    db::RecordsetPtr row;
     const Lookup found = lookup(kSelect, row);
     if (found == Lookup::Failed || !app::ask(question)) return false;
-    if (found == Lookup::Found) return true;
-    if (listed) {
-        app::notice(db::staleRecordText());
-        requery();
-    }
-    return false;
+    const bool ok = writeFound(found, listed, [&] { return write(*row); });
+    if (ok) m_loaded = row->loadedRow();
+    requery();
+    return ok;
 }
 
 void FrmFactory::cmdEdit_Click()
 {
     if (!namesGiven()) return;
-    db::RecordsetPtr row;
-    if (!readCompany(row, QStringLiteral("真的要修改資料嗎?"))) return;
-    row->setField(kFull, Text1->text().trimmed());
-    row->setField(kShort, Text2->text().trimmed());
-    if (written(row, row->update())) app::notice(QStringLiteral("資料已成功修改!"));
-    requery();
+    const QString full = Text1->text().trimmed(), brief = Text2->text().trimmed();
+    const bool ok = writeCompany(QStringLiteral("真的要修改資料嗎?"), [&](db::Recordset& row) {
+        row.setField(kFull, full);
+        row.setField(kShort, brief);
+        return row.update(m_loaded);
+    });
+    if (ok) app::notice(QStringLiteral("資料已成功修改!"));
 }
 
 void FrmFactory::cmdDelete_Click()
 {
-    db::RecordsetPtr row;
-    if (!readCompany(row, QStringLiteral("真的要刪除資料嗎?"))) return;
-    if (!written(row, row->deleteCurrent())) {
-        requery();
-        return;
-    }
+    if (!writeCompany(QStringLiteral("真的要刪除資料嗎?"), [](db::Recordset& row) { return row.deleteCurrent(); })) return;
     app::notice(QStringLiteral("資料已成功刪除!"));
     Text1->clear();
     Text2->clear();
-    requery();
 }
 
 void FrmFactory::listClicked(const QModelIndex&)
 {
     db::RecordsetPtr row;
     if (lookup(kSelect, row, false) != Lookup::Found) return;
+    m_loaded = row->loadedRow();
     Text1->setText(row->field(kFull).trimmed());
     Text2->setText(row->field(kShort).trimmed());
 }

@@ -35,8 +35,9 @@ protected:
 
 private:
     void requery();
-    // Reads the company row, then asks; true when the row is there to write after a Yes.
-    bool readCompany(db::RecordsetPtr& row, const QString& question);
+    // Reads the company row, asks, and after a Yes writes it (writeFound); the list is read
+    // again. True when the write was made.
+    bool writeCompany(const QString& question, const std::function<bool(db::Recordset&)>& write);
     // The two empty-name checks of the add and the change.
     bool namesGiven();
 };

@@ -114,21 +114,18 @@ void FrmGandF::cmdedit_Click()
     db::RecordsetPtr row;
     const Lookup found = lookupBy(kTable, kName, cell, row);
     if (found == Lookup::Failed) return;
-    if (found == Lookup::NotFound) {
-        if (!nameColumn || cell.isEmpty()) return;
-        app::notice(db::staleRecordText());
-        requery(-1, QString());
-        return;
-    }
+    if (found == Lookup::NotFound && !nameColumn) return;
     const QString name = Text1->text().trimmed();
-    row->setField(kName, name);
-    row->setField(kAmount, Text2->text().trimmed());
-    if (written(row, row->update())) {
+    const bool ok = writeFound(found, !cell.isEmpty(), [&] {
+        row->setField(kName, name);
+        row->setField(kAmount, Text2->text().trimmed());
+        return row->update(m_loaded);
+    });
+    if (ok) {
+        m_loaded = row->loadedRow();
         app::notice(QStringLiteral("記錄已成功修改"));
-        requery(column, nameColumn ? name : cell);
-    } else {
-        requery(column, cell);
     }
+    requery(found == Lookup::Found ? column : -1, ok && nameColumn ? name : cell);
 }
 
 void FrmGandF::cmddelete_Click()
@@ -154,6 +151,7 @@ void FrmGandF::listClicked(const QModelIndex& index)
 {
     db::RecordsetPtr row;
     if (lookupBy(kTable, kName, index.data().toString().trimmed(), row, false) == Lookup::Found) {
+        m_loaded = row->loadedRow();
         Text1->setText(row->field(kName));
         Text2->setText(row->field(kAmount));
     }

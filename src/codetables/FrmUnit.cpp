@@ -78,7 +78,8 @@ void FrmUnit::cmdadd_Click()
     requery(keep);
 }
 
-// The row read before the question is changed only while it still holds the chosen name.
+// The row read before the question is changed only while it still holds the chosen name and
+// what the boxes were filled with.
 void FrmUnit::cmdedit_Click()
 {
     if (Text2->text().trimmed().isEmpty()) {
@@ -94,21 +95,16 @@ void FrmUnit::cmdedit_Click()
     const Lookup found = lookupBy(kTable, kName, item, row);
     if (found == Lookup::Failed) return;
     if (!app::ask(QStringLiteral("真的要修改資料嗎?"))) return;
-    if (found == Lookup::NotFound) {
-        // the chosen unit was renamed or deleted by another clerk since the list was read
-        if (item.isEmpty()) return;
-        app::notice(db::staleRecordText());
-        requery(QString());
-        return;
-    }
-    row->setField(kName, name);
-    row->setField(kLetter, letter);
-    if (written(row, row->update())) {
+    const bool ok = writeFound(found, !item.isEmpty(), [&] {
+        row->setField(kName, name);
+        row->setField(kLetter, letter);
+        return row->update(m_loaded);
+    });
+    if (ok) {
+        m_loaded = row->loadedRow();
         app::notice(QStringLiteral("記錄已成功修改"));
-        requery(name);
-    } else {
-        requery(item);
     }
+    requery(ok ? name : item);
 }
 
 void FrmUnit::cmddelete_Click()
@@ -134,7 +130,9 @@ void FrmUnit::listClicked(const QModelIndex& index)
     Text1->clear();
     Text2->clear();
     db::RecordsetPtr row;
-    if (lookupBy(kTable, kName, index.data().toString().trimmed(), row, false) == Lookup::Found) {
+    const bool found = lookupBy(kTable, kName, index.data().toString().trimmed(), row, false) == Lookup::Found;
+    m_loaded = found ? row->loadedRow() : db::LoadedRow();
+    if (found) {
         Text1->setText(row->field(kName));
         Text2->setText(row->field(kLetter));
     }

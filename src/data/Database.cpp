@@ -142,6 +142,9 @@ bool bindAll(sqlite3_stmt* st, const QVariantList& params)
         } else if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong
                    || v.typeId() == QMetaType::UInt || v.typeId() == QMetaType::ULongLong) {
             rc = sqlite3_bind_int64(st, i + 1, v.toLongLong());
+        } else if (v.typeId() == QMetaType::QByteArray) {
+            const QByteArray b = v.toByteArray();
+            rc = sqlite3_bind_blob(st, i + 1, b.constData(), int(b.size()), SQLITE_TRANSIENT);
         } else {
             const QByteArray t = v.toString().toUtf8();
             rc = sqlite3_bind_text(st, i + 1, t.constData(), t.size(), SQLITE_TRANSIENT);

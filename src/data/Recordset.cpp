@@ -64,6 +64,11 @@ QString withRowId(const QString& sql)
 
 }  // namespace
 
+QString LoadedRow::field(const QString& column) const
+{
+    return Recordset::valueText(m_values.value(column.toLower()));
+}
+
 std::shared_ptr<Recordset> Recordset::open(const QString& sql, QString* error)
 {
     // Updatable form first: the same query with the rowid in front, when every column comes
@@ -313,6 +318,41 @@ QString Recordset::keyGuard(QVariantList* params) const
     return guard;
 }
 
+bool Recordset::isCurrentRow(const LoadedRow& loaded) const
+{
+    return !loaded.isEmpty() && loaded.m_table.compare(m_table, Qt::CaseInsensitive) == 0 && loaded.m_rowid == m_rowids[m_pos];
+}
+
+QString Recordset::valueGuard(const LoadedRow& loaded, QVariantList* params) const
+{
+    // The row loaded is compared in its key too: one whose key changed since is no longer that row.
+    const bool shown = isCurrentRow(loaded);
+    const QStringList& keys = recordKey(m_table);
+    QString guard;
+    for (int c = 0; c < m_columns.size(); ++c) {
+        const QString& origin = m_columns[c].origin;
+        const bool key = shown && keys.contains(origin, Qt::CaseInsensitive);
+        if (!key && !m_dirtyCols.contains(c)) continue;
+        const auto it = shown ? loaded.m_values.constFind(origin.toLower()) : loaded.m_values.constEnd();
+        if (key && it == loaded.m_values.constEnd()) continue;
+        // compared as stored: a change of letter case is a change
+        guard += QStringLiteral(" AND \"%1\" IS ? COLLATE BINARY").arg(origin);
+        *params << (it != loaded.m_values.constEnd() ? *it : cellValue(cell(m_pos, c)));
+    }
+    return guard;
+}
+
+LoadedRow Recordset::loadedRow(int row) const
+{
+    LoadedRow loaded;
+    if (row < 0) row = m_afterDelete ? -1 : m_pos;
+    if (!isUpdatable() || row < 0 || row >= m_rowCount) return loaded;
+    loaded.m_table = m_table;
+    loaded.m_rowid = m_rowids[row];
+    for (int c = 0; c < m_columns.size(); ++c) loaded.m_values.insert(m_columns[c].origin.toLower(), cellValue(cell(row, c)));
+    return loaded;
+}
+
 bool Recordset::setField(const QString& name, const QVariant& value)
 {
     const int c = columnIndex(name);
@@ -357,7 +397,7 @@ void Recordset::cancelUpdate()
     m_edit.clear();
 }
 
-bool Recordset::update()
+bool Recordset::update(const LoadedRow& loaded)
 {
     if (!m_adding && m_dirtyCols.isEmpty()) {
         if (m_editRefused) {
@@ -393,6 +433,7 @@ bool Recordset::update()
         sql = QStringLiteral("UPDATE \"%1\" SET %2 WHERE _rowid_=?").arg(m_table, sets.join(QLatin1Char(',')));
         params << m_rowids[m_pos];
         sql += keyGuard(&params);
+        sql += valueGuard(loaded, &params);
     }
     QString error;
     qint64 rowid = 0;

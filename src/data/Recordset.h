@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -12,6 +13,22 @@
 struct sqlite3_stmt;
 
 namespace db {
+
+// A stored row as a window loaded it into its boxes: its table, rowid and every column's value
+// as read then. Handed to the edit of that row, it makes the edit compare the columns it writes
+// with the values the clerk was shown. Empty for boxes not loaded from a stored row.
+class LoadedRow {
+public:
+    bool isEmpty() const { return m_table.isEmpty(); }
+    // A column's value as Recordset::field reads it ("" when the row does not hold the column).
+    QString field(const QString& column) const;
+
+private:
+    friend class Recordset;
+    QString m_table;
+    qint64 m_rowid = 0;
+    QHash<QString, QVariant> m_values;  // by lower-case base column
+};
 
 // A query result fetched whole, with a current row, that can write back to its table.
 // Reads mirror the old client-side cursor: NULL reads as "", whole numbers without ".0".
@@ -52,9 +69,16 @@ public:
     QString table() const { return m_table; }
     bool setField(const QString& name, const QVariant& value);
     void addNew();
-    bool update();
+    // Writes the pending edit or new row. An edit reaches its row only while the row still holds
+    // the key read and, in every column it writes, the value read: as loaded when loaded is this
+    // row (same table and rowid; its key then also as loaded), else as this recordset read it.
+    bool update(const LoadedRow& loaded = LoadedRow());
     void cancelUpdate();
     bool deleteCurrent();
+
+    // A row (the current one by default) as read, for a later edit of it to compare with; empty
+    // when the recordset cannot write or has no such row.
+    LoadedRow loadedRow(int row = -1) const;
 
     // "查詢錯誤" + description of the last failed operation ("" when the last one worked).
     QString lastError() const { return m_lastError; }
@@ -72,6 +96,10 @@ private:
     bool reloadRow(int row, qint64 rowid);
     // " AND <key> IS ?" for each key column of the table, with the current row's values as read.
     QString keyGuard(QVariantList* params) const;
+    // " AND <column> IS ?" for each column written (and the key of a row as loaded), with its
+    // value as loaded or as read.
+    QString valueGuard(const LoadedRow& loaded, QVariantList* params) const;
+    bool isCurrentRow(const LoadedRow& loaded) const;
     void notify();
 
     // A fetched value as SQLite gave it, turned into QString/QVariant only when read. Short
@@ -112,7 +140,8 @@ private:
 
 using RecordsetPtr = std::shared_ptr<Recordset>;
 
-// What a write by row reports when its row was deleted, or its key changed, since it was read.
+// What a write by row reports when its row was deleted, or its key or a column it writes
+// changed, since it was read.
 inline QString staleRecordText() { return QStringLiteral("記錄已被其他使用者修改或刪除,請重新查詢!"); }
 
 // Null-safe helpers for window code.

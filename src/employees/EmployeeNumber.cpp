@@ -114,6 +114,15 @@ QString unitHighestNumber(const QString& unit, bool* readFailed)
     return rs->field(QStringLiteral("MaxNum"));
 }
 
+UnitLetter unitLetterOf(const QString& number, const QString& unit)
+{
+    bool failed = false;
+    const QString letter = unitCodeLetter(unit, &failed);
+    if (failed) return UnitLetter::ReadFailed;
+    if (letter.isEmpty()) return UnitLetter::None;
+    return number.startsWith(letter) ? UnitLetter::Fits : UnitLetter::Changed;
+}
+
 bool employeeNumberInUse(const QString& number, bool* readFailed)
 {
     QString status;

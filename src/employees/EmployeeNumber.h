@@ -34,6 +34,11 @@ QString unitCodeLetter(const QString& unit, bool* readFailed = nullptr);
 // The unit's highest employee number over all its employees, those who left included.
 QString unitHighestNumber(const QString& unit, bool* readFailed = nullptr);
 
+// A number formed for the unit (GongNum) against the unit's code letter read again: it still
+// begins with it, the unit has none any more, it has another one, or the read failed.
+enum class UnitLetter { Fits, None, Changed, ReadFailed };
+UnitLetter unitLetterOf(const QString& number, const QString& unit);
+
 // True when the number stands as YgId in the register or in any per-employee table.
 // A failed read counts as taken and sets *readFailed.
 bool employeeNumberInUse(const QString& number, bool* readFailed = nullptr);

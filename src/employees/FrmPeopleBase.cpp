@@ -292,6 +292,7 @@ void FrmPeopleBase::AllTextP()
     for (QComboBox* box : {DataCombo1, DataCombo2, DataCombo3, DataCombo4, DataCombo5, DataCombo6, DataCombo7, Combo1, Combo2})
         box->setEditText(QString());
     for (QDateEdit* date : {DTPicker1, DTPicker2}) app::forgetStoredText(date);
+    m_loaded = db::LoadedRow();
 }
 
 QString FrmPeopleBase::boxText(QWidget* box) const
@@ -306,6 +307,7 @@ void FrmPeopleBase::recordFill(const db::RecordsetPtr& row)
 {
     if (!db::hasRows(row)) return;
     row->moveFirst();
+    m_loaded = row->loadedRow();
     const struct {
         QWidget* box;
         const char* column;

@@ -99,6 +99,7 @@ private:
     db::RecordsetPtr lookupEmployee(const QString& text);
 
     QLabel* m_panel1 = nullptr;
+    db::LoadedRow m_loaded;  // the employee row the boxes were filled from
 };
 
 }  // namespace employees

@@ -8,6 +8,7 @@
 #include "app/Platform.h"
 #include "data/Database.h"
 #include "data/SqlText.h"
+#include "payroll/FrmXenpay.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -112,9 +113,17 @@ void FrmPeopleBase::cmdadd_Click()
         {"Ygborn", boxText(Text5)},
         {"YgYesOrNo", QStringLiteral("T")},
     };
-    // the number is tested inside the write, so no one can take it between the test and the insert
+    // the number is tested inside the write, so no one can take it between the test and the insert;
+    // a number formed from the unit's code letter still needs the unit to have that letter
+    const QString unit = boxText(DataCombo5);
     const bool ok = writeChecked(
         [&]() -> app::Refusal {
+            switch (generated ? unitLetterOf(number, unit) : UnitLetter::Fits) {
+            case UnitLetter::Fits: break;
+            case UnitLetter::None: return app::refuse(QStringLiteral("工號不能為空"), Text1);
+            case UnitLetter::Changed: return app::refuse(db::staleRecordText());
+            case UnitLetter::ReadFailed: return app::queryFailed(db::lastFailureStatus());
+            }
             bool readFailed = false;
             if (!employeeNumberInUse(number, &readFailed)) return {};
             if (readFailed) return app::queryFailed(db::lastFailureStatus());
@@ -146,10 +155,6 @@ void FrmPeopleBase::cmdEdit_Click()
     if (!db::hasRows(found) || !app::ask(QStringLiteral("真的要修改員工") + boxText(Text2) + QStringLiteral("的資料嗎?"))) return;
     found->moveFirst();
     // the stored number and active flag stay as they are
-    const QString id = db::sqlText(found->field(QStringLiteral("YgId")));
-    const QString name = db::sqlText(boxText(Text2));
-    const QString unit = db::sqlText(boxText(DataCombo5));
-    const QString sex = db::sqlText(boxText(Combo1));
     const QList<QPair<const char*, QString>> values = {
         {"Ygname", boxText(Text2)},       {"Ygguang", boxText(DataCombo1)}, {"Ygming", boxText(DataCombo2)},
         {"Ygsex", boxText(Combo1)},       {"Ygmarried", boxText(Combo2)},   {"Ygbirth", app::dateToWrite(DTPicker1)},
@@ -157,25 +162,33 @@ void FrmPeopleBase::cmdEdit_Click()
         {"Ygclass", boxText(DataCombo6)}, {"Ygzu", boxText(DataCombo7)},    {"Yguid", boxText(Text3)},
         {"YgInFactory", app::dateToWrite(DTPicker2)}, {"Ygborn", boxText(Text5)},
     };
-    const QStringList carried = {
-        QStringLiteral("update LYYgPay set Ygname =%1, Ygunit =%2, Ygsex =%3 where YgId =%4").arg(name, unit, sex, id),
-        QStringLiteral("update LYYghospital set Ygname =%1, Ygunit =%2 where YgId =%3").arg(name, unit, id),
-        QStringLiteral("update LYXensat set Ygname =%1, Ygunit =%2 where YgId =%3").arg(name, unit, id),
-        QStringLiteral("update LYYgAddOrOut set Ygname =%1, Ygunit =%2 where YgId =%3").arg(name, unit, id),
-        QStringLiteral("update LYYgJobMove set Ygname =%1 where YgId =%2").arg(name, id),
-        QStringLiteral("update LYYgotherCost set Ygname =%1, Ygunit =%2 where YgId =%3").arg(name, unit, id),
+    // The copies into the other tables, with the values stored.
+    const auto carried = [](const db::Recordset& stored) {
+        const auto value = [&stored](const char* column) { return db::sqlText(stored.field(QString::fromLatin1(column))); };
+        const QString id = value("YgId"), name = value("Ygname"), unit = value("Ygunit"), sex = value("Ygsex");
+        return QStringList{
+            QStringLiteral("update LYYgPay set Ygname =%1, Ygunit =%2, Ygsex =%3 where YgId =%4").arg(name, unit, sex, id),
+            QStringLiteral("update LYYghospital set Ygname =%1, Ygunit =%2 where YgId =%3").arg(name, unit, id),
+            QStringLiteral("update LYXensat set Ygname =%1, Ygunit =%2 where YgId =%3").arg(name, unit, id),
+            QStringLiteral("update LYYgAddOrOut set Ygname =%1, Ygunit =%2 where YgId =%3").arg(name, unit, id),
+            QStringLiteral("update LYYgJobMove set Ygname =%1 where YgId =%2").arg(name, id),
+            QStringLiteral("update LYYgotherCost set Ygname =%1, Ygunit =%2 where YgId =%3").arg(name, unit, id),
+        };
     };
     bool ok;
     {
         app::BusyPointer busy;
-        // the check made again is the write of the row read: it fails when the row is gone or renumbered
+        // The check made again is the write of the row read: it fails when the row is gone or
+        // renumbered, or a column written no longer holds what the boxes were filled with. The
+        // copies follow only a write that reached the row.
         ok = writeChecked([] { return app::Refusal(); },
                           [&] {
-                              if (!writeRecord(*found, values) || !found->update()) return false;
-                              return runAll(carried);
+                              if (!writeRecord(*found, values) || !found->update(m_loaded)) return false;
+                              return runAll(carried(*found));
                           });
     }
     if (!ok) return;
+    m_loaded = found->loadedRow();
     app::notice(QStringLiteral("資料修改成功"));
     refresh(false);
 }
@@ -246,20 +259,13 @@ void FrmPeopleBase::cmdseek_Click()
 void FrmPeopleBase::cmdpay_Click()
 {
     app::FrmMain* main = app::FrmMain::instance();
-    app::ChildWindow* salary = main ? main->showChild(QStringLiteral("frmxenpay")) : nullptr;
+    auto* salary = main ? main->showChildAs<payroll::FrmXenpay>(QStringLiteral("frmxenpay")) : nullptr;
     if (!salary) return;
     const db::RecordsetPtr found =
         lookupEmployee(QStringLiteral("select * from LYYgBase where YgId =") + db::sqlText(boxText(Text1)));
     if (!db::hasRows(found)) return;
-    found->moveFirst();
-    static const char* const columns[] = {"YgId",     "Ygname",     "Ygunit",    "Ygzu",     "Ygdaypay",
-                                          "Ygalldaypay", "Ygxenpay", "Ygzupay",   "Ygsopay",  "Ygotherpay",
-                                          "Yggoodpay", "Yglostpay",  "Ygusepay",  "Ygaddpay"};
-    for (int i = 0; i < 14; ++i) {
-        // a null value empties its box: nothing of the previous employee stays there
-        if (auto* box = salary->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(i + 1)))
-            box->setText(found->field(QString::fromLatin1(columns[i])));
-    }
+    // a null value empties its box: nothing of the previous employee stays there
+    salary->fillFrom(found);
     closeWindow();
 }
 

@@ -157,6 +157,7 @@ void FrmJobmove::clearBoxes(bool withSearch)
     for (QLineEdit* box : {Text1, Text2, Text8, Text7, Text3})
         if (box != Text7 || withSearch) box->clear();
     for (QComboBox* combo : {DataCombo1, DataCombo2, DataCombo3, DataCombo4, DataCombo5}) combo->setEditText(QString());
+    m_loadedEmployee = m_loadedTransfer = db::LoadedRow();
 }
 
 void FrmJobmove::Text1_LostFocus()
@@ -164,6 +165,7 @@ void FrmJobmove::Text1_LostFocus()
     const db::RecordsetPtr row = firstRow(QStringLiteral("select * from LYYgBase where YgId =") + db::sqlText(oldNumber()));
     if (!db::hasRows(row)) return;
     m_lookedUp = oldNumber();
+    m_loadedEmployee = row->loadedRow();
     Text2->setText(row->field(QStringLiteral("Ygname")));
     DataCombo1->setEditText(row->field(QStringLiteral("YgPart")));
     DataCombo2->setEditText(row->field(QStringLiteral("Ygunit")));
@@ -237,28 +239,39 @@ void FrmJobmove::saveTransfer()
         {QStringLiteral("YgId"), newId},
         {QStringLiteral("Ygunit"), trimmedText(DataCombo4)},
     };
-    const auto assign = [](db::Recordset& row, const QList<QPair<QString, QString>>& values) {
+    // each row written only while the columns written hold what the boxes were filled with
+    const auto assign = [](db::Recordset& row, const QList<QPair<QString, QString>>& values, const db::LoadedRow& loaded) {
         for (const auto& v : values)
             if (!row.setField(v.first, v.second)) return false;
-        return row.update();
+        return row.update(loaded);
     };
     // Made again after the answer, in the write's transaction: the employee may have been
     // renumbered or removed, and the new number taken, by another clerk meanwhile.
+    db::RecordsetPtr row, person;
     const bool ok = writeChecked(
         [&] {
             if (app::Refusal r = app::requireEmployee(oldId, Text1)) return r;
+            // the new number was formed from the target unit's code letter
+            switch (employees::unitLetterOf(newId, trimmedText(DataCombo4))) {
+            case employees::UnitLetter::Fits: break;
+            case employees::UnitLetter::None: return app::refuse(QStringLiteral("無法產生調動后工號!"), DataCombo4);
+            case employees::UnitLetter::Changed: return app::refuse(db::staleRecordText());
+            case employees::UnitLetter::ReadFailed: return app::queryFailed(db::lastFailureStatus());
+            }
             return newNumberFree(newId);
         },
         [&] {
             QString status;
-            const db::RecordsetPtr row = db::ExecuteSQL(QStringLiteral("select * from LYYgJobMove where YgId =") + db::sqlText(oldId), status);
-            const db::RecordsetPtr person = firstRow(QStringLiteral("select * from LYYgBase where YgId =") + db::sqlText(oldId));
+            row = db::ExecuteSQL(QStringLiteral("select * from LYYgJobMove where YgId =") + db::sqlText(oldId), status);
+            person = firstRow(QStringLiteral("select * from LYYgBase where YgId =") + db::sqlText(oldId));
             if (!row || !db::hasRows(person)) return false;
             if (row->recordCount() > 0) row->moveFirst();
             else row->addNew();
-            return assign(*row, transfer) && assign(*person, employee);
+            return assign(*row, transfer, m_loadedTransfer) && assign(*person, employee, m_loadedEmployee);
         });
     if (!ok) return;
+    m_loadedTransfer = row->loadedRow();
+    m_loadedEmployee = person->loadedRow();
     listTransfers();
     if (app::ask(QStringLiteral("記錄已成功添加,是否繼續添加記錄?"))) cmdp_Click();
 }
@@ -266,12 +279,19 @@ void FrmJobmove::saveTransfer()
 void FrmJobmove::cmdDelete_Click()
 {
     if (!app::ask(QStringLiteral("真的要刪除記錄嗎?"))) return;
-    QString status;
-    const db::RecordsetPtr row = db::ExecuteSQL(QStringLiteral("select * from LYYgJobMove where YgId =") + db::sqlText(oldNumber()), status);
-    if (!row) return app::queryErrorNotice(status);
-    if (row->recordCount() == 0) return;
-    row->moveFirst();
-    if (!reportWrite(row->deleteCurrent(), row->lastError())) return;
+    // the record of the old number looked up and deleted in one write; none found deletes nothing, silently
+    db::RecordsetPtr row;
+    const bool ok = writeChecked(
+        [&]() -> app::Refusal {
+            QString status;
+            row = db::ExecuteSQL(QStringLiteral("select * from LYYgJobMove where YgId =") + db::sqlText(oldNumber()), status);
+            if (!row) return app::queryFailed(status);
+            if (row->recordCount() == 0) return [] {};
+            row->moveFirst();
+            return {};
+        },
+        [&] { return row->deleteCurrent(); });
+    if (!ok) return;
     app::notice(QStringLiteral("資料已成功刪除!"));
     cmdp_Click();
     listTransfers();
@@ -288,6 +308,7 @@ void FrmJobmove::fillFromTransfer()
     for (const auto& t : texts) t.first->setText(rs->field(QString::fromLatin1(t.second)));
     for (const auto& c : combos) c.first->setEditText(rs->field(QString::fromLatin1(c.second)));
     setDateText(DTPicker1, rs->field(QStringLiteral("Ygmoveday")));
+    m_loadedTransfer = rs->loadedRow();
     cmdDelete->setEnabled(true);
 }
 

@@ -72,6 +72,8 @@ private:
     void saveTransfer();
 
     QString m_lookedUp;  // the old number whose employee the boxes show
+    db::LoadedRow m_loadedEmployee;  // his register row as the boxes were filled from it
+    db::LoadedRow m_loadedTransfer;  // the transfer record the boxes were filled from
 };
 
 }  // namespace events

@@ -137,6 +137,7 @@ void FrmYgLeave::cmdp_Click()
     Text4->clear();
     m_shown.clear();
     forgetStoredText(DTPicker1);
+    m_loaded = db::LoadedRow();
 }
 
 void FrmYgLeave::Text1_Validate()
@@ -174,6 +175,7 @@ void FrmYgLeave::DataList1_Click()
         setDateText(DTPicker1, rs->field(QStringLiteral("YgDataOut")));
         Text4->setPlainText(rs->field(QStringLiteral("ygpayyesno")));
         m_shown = number();
+        m_loaded = rs->loadedRow();
     }
     for (QPushButton* b : {cmdadd, cmdEdit, cmdDelete}) b->setEnabled(true);
 }
@@ -205,7 +207,8 @@ bool FrmYgLeave::writeAndMark(const db::RecordsetPtr& row, bool adding)
     else row->moveFirst();
     for (const auto& v : values)
         if (!row->setField(v.first, v.second)) return false;
-    return row->update() && db::runStatement(QStringLiteral("update LYYgBase set YgYesOrNo = 'F' where YgId = ") + id)
+    // the marks follow only a write that reached the record
+    return row->update(m_loaded) && db::runStatement(QStringLiteral("update LYYgBase set YgYesOrNo = 'F' where YgId = ") + id)
            && db::runStatement(QStringLiteral("update LYYgPay set YgYesOrNo = 'F' where YgId = ") + id);
 }
 
@@ -248,9 +251,11 @@ void FrmYgLeave::cmdEdit_Click()
     }
     if (!app::ask(QStringLiteral("真的要修改員工") + name + QStringLiteral("的離職記錄嗎?"))) return;
     if (found->recordCount() == 0) return;
-    // the record read is written only while it still holds its number
+    // the record read is written only while it still holds its number and, in every column
+    // written, what the boxes were filled with
     if (!writeChecked([&] { return app::requireEmployee(number(), Text1); }, [&] { return writeAndMark(found, false); }))
         return;
+    m_loaded = found->loadedRow();
     app::notice(QStringLiteral("資料已修改成功!"));
     cmdEdit->setEnabled(false);
 }

@@ -60,6 +60,7 @@ private:
     void listLeavers();
 
     QString m_shown;  // the number whose employee the name and unit boxes show
+    db::LoadedRow m_loaded;  // the leaving record the boxes were filled from
 };
 
 }  // namespace events

@@ -202,6 +202,7 @@ void RegisterForm::DataGrid1_Click()
 void RegisterForm::fillFrom(const db::RecordsetPtr& row)
 {
     row->moveFirst();
+    m_loaded = row->loadedRow();
     const auto field = [&row](const QString& column) { return row->field(column); };
     DataCombo1->setEditText(field(QStringLiteral("YgId")));
     if (DataCombo4) DataCombo4->setEditText(field(QStringLiteral("Ygaddorouttype")));
@@ -325,7 +326,7 @@ bool RegisterForm::writeRecord(const db::RecordsetPtr& row, bool adding)
         if (!adding && m_kind.editKeepsEmployee && employee.contains(column)) continue;
         row->setField(column, value);
     }
-    return row->update();
+    return row->update(m_loaded);
 }
 
 app::Refusal RegisterForm::duplicateOf(const QString& id, const QString& date, const QString& endDate)
@@ -406,6 +407,7 @@ void RegisterForm::cmdEdit_Click()
             return keyChanged ? duplicateOf(newId, dateText(), newEnd) : app::Refusal();
         },
         [&] { return writeRecord(found, false); });
+    if (ok) m_loaded = found->loadedRow();
     requery(m_kind.editMonthEnd);
     if (ok) {
         Text6->setText(dateText());
@@ -426,8 +428,8 @@ void RegisterForm::cmdDelete_Click()
     if (found->recordCount() == 0) return;
     found->moveFirst();
     // the row goes only while it is still the record read before the question
-    const bool ok = found->deleteCurrent();
-    if (reportWrite(ok, found->lastError())) app::notice(QStringLiteral("記錄已成功刪除!"));
+    const bool ok = writeChecked([] { return app::Refusal(); }, [&] { return found->deleteCurrent(); });
+    if (ok) app::notice(QStringLiteral("記錄已成功刪除!"));
     requery(m_kind.deleteMonthEnd);
     GridC();
     if (ok) cmdp_Click();
@@ -446,6 +448,7 @@ void RegisterForm::cmdp_Click()
     m_picked.reset();
     for (QDateTimeEdit* box : std::initializer_list<QDateTimeEdit*>{DTPicker1, DTPicker2, DTPicker3, DTPicker4})
         if (box) app::forgetStoredText(box);
+    m_loaded = db::LoadedRow();
 }
 
 }  // namespace events

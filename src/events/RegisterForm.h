@@ -158,6 +158,7 @@ private:
         QString date;
     };
     std::optional<Picked> m_picked;
+    db::LoadedRow m_loaded;  // the record the boxes were filled from
 };
 
 }  // namespace events

@@ -356,6 +356,7 @@ void FrmPayIn::cmdp_Click()
     Combo2->setEditText(QString());
     for (int n = 3; n <= 21; ++n) text(n)->clear();
     m_held.clear();
+    m_picked = m_loaded = db::LoadedRow();
     cmdEdit->setEnabled(false);
     cmdDelete->setEnabled(false);
 }
@@ -399,6 +400,8 @@ void FrmPayIn::loadStoredRow(const db::RecordsetPtr& row)
     row->moveFirst();
     setNumberQuietly(row->field(QStringLiteral("YgId")));
     m_held = row->field(QStringLiteral("YgId"));
+    m_picked = db::LoadedRow();  // name and unit come from the stored row
+    m_loaded = row->loadedRow();
     for (const WageColumn& c : kWageColumns) {
         const QString value = row->field(QString::fromLatin1(c.column));
         QWidget* w = control(QString::fromLatin1(c.control));

@@ -94,6 +94,14 @@ private:
 
     // The checks and the calculation of add and change; the employee row on success.
     db::RecordsetPtr checkAndCalculate(bool requireNumber);
+    // The register row of the number (employee read with status): refused when it is missing or
+    // its leaving status does not agree with 是否離職.
+    app::Refusal employeeRefusal(const db::RecordsetPtr& employee, const QString& status);
+    // Those checks made again inside the write, on the register row read again; also refused (the
+    // stale-record notice) when its name or unit is no longer the pick's, or what the wage row takes
+    // from it (name and unit without a pick; settings, position, team) no longer that of before,
+    // the row read before the question.
+    app::Refusal registerStill(const QString& number, const db::Recordset& before);
     WageFields rowFields(const db::Recordset& employee) const;
     // The row of the first record of rs into the 25 boxes.
     void loadStoredRow(const db::RecordsetPtr& row);
@@ -115,6 +123,8 @@ private:
     QLabel* m_panel1 = nullptr;
     QString m_lastPicked;  // trimmed number of the last pick (or load)
     QString m_held;        // number of the employee whose month the boxes hold ("" for none)
+    db::LoadedRow m_picked;  // the register row of the pick that filled name and unit
+    db::LoadedRow m_loaded;  // the wage row the boxes were loaded from
 };
 
 }  // namespace payroll

@@ -108,6 +108,8 @@ void FrmPayIn::pick(const QString& number)
     if (known && !m_held.isEmpty() && nocaseKey(id) == nocaseKey(m_held)) return;
     emptyFigures();
     m_held = id;
+    m_picked = known ? rs->loadedRow() : db::LoadedRow();
+    m_loaded = db::LoadedRow();
     // An unknown number shows no one's name, so nothing of another employee is stored under it.
     text(2)->setText(known ? rs->field(QStringLiteral("Ygname")) : QString());
     DataCombo5->setEditText(known ? rs->field(QStringLiteral("Ygunit")) : QString());

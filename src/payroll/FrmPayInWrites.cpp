@@ -38,22 +38,8 @@ db::RecordsetPtr FrmPayIn::checkAndCalculate(bool requireNumber)
     QString status;
     const db::RecordsetPtr employee = db::ExecuteSQL(
         QStringLiteral("select * from LYYgBase where YgId ='") + q(DataCombo1->currentText().trimmed()) + QStringLiteral("'"), status);
-    if (!employee) {
-        reportWrite(false, status);
-        return nullptr;
-    }
-    // Wages are kept only for employees of the register.
-    if (employee->recordCount() == 0) {
-        refuse({QStringLiteral("沒有與之相關的記錄!"), WageRefusal::Number, true});
-        return nullptr;
-    }
-    employee->moveFirst();
-    // The option 是否離職 must agree with the register: a leaver's final wage is entered under 是.
-    const bool left = employee->field(QStringLiteral("YgYesOrNo")).trimmed().compare(QLatin1String("F"), Qt::CaseInsensitive) == 0;
-    if (left != Option5->isChecked()) {
-        refuse({QStringLiteral("員工") + employee->field(QStringLiteral("Ygname")).trimmed()
-                    + (left ? QStringLiteral("已經離職!請核查再錄入!") : QStringLiteral("沒有離職!請核查再錄入!")),
-                WageRefusal::Number, true});
+    if (const app::Refusal refused = employeeRefusal(employee, status)) {
+        refused();
         return nullptr;
     }
     const WageRates rates = ratesFrom(*employee);
@@ -64,6 +50,38 @@ db::RecordsetPtr FrmPayIn::checkAndCalculate(bool requireNumber)
     }
     showBoxes(calculated);
     return employee;
+}
+
+app::Refusal FrmPayIn::employeeRefusal(const db::RecordsetPtr& employee, const QString& status)
+{
+    if (!employee) return app::queryFailed(status);
+    // Wages are kept only for employees of the register.
+    if (employee->recordCount() == 0) return app::refuse(QStringLiteral("沒有與之相關的記錄!"), DataCombo1, true);
+    employee->moveFirst();
+    // The option 是否離職 must agree with the register: a leaver's final wage is entered under 是.
+    const bool left = employee->field(QStringLiteral("YgYesOrNo")).trimmed().compare(QLatin1String("F"), Qt::CaseInsensitive) == 0;
+    if (left == Option5->isChecked()) return {};
+    return app::refuse(QStringLiteral("員工") + employee->field(QStringLiteral("Ygname")).trimmed()
+                           + (left ? QStringLiteral("已經離職!請核查再錄入!") : QStringLiteral("沒有離職!請核查再錄入!")),
+                       DataCombo1, true);
+}
+
+app::Refusal FrmPayIn::registerStill(const QString& number, const db::Recordset& before)
+{
+    QString status;
+    const db::RecordsetPtr now =
+        db::ExecuteSQL(QStringLiteral("select * from LYYgBase where YgId ='") + q(number) + QStringLiteral("'"), status);
+    if (app::Refusal refused = employeeRefusal(now, status)) return refused;
+    // The name and unit shown are those of the pick; the settings, position and team the row
+    // takes were read before the question.
+    const bool picked = !m_picked.isEmpty() && m_picked.field(QStringLiteral("YgId")) == now->field(QStringLiteral("YgId"));
+    for (const char* column : {"Ygname", "Ygunit", "Ygzu", "Ygclass", "Ygdaypay", "Ygalldaypay", "Ygxenpay", "Ygzupay", "Ygsopay",
+                               "Ygaddpay"}) {
+        const QString name = QString::fromLatin1(column);
+        const bool shown = picked && (name == QLatin1String("Ygname") || name == QLatin1String("Ygunit"));
+        if (now->field(name) != (shown ? m_picked.field(name) : before.field(name))) return app::refuse(db::staleRecordText());
+    }
+    return {};
 }
 
 // The row as the boxes, the pickers and the employee's record give it.
@@ -93,7 +111,7 @@ void FrmPayIn::cmdadd_Click()
     const QString name = text(2)->text().trimmed();
     const bool ok = writeChecked(
         [&]() -> app::Refusal {
-            if (app::Refusal unknown = app::requireEmployee(number, DataCombo1)) return unknown;
+            if (app::Refusal changed = registerStill(number, *employee)) return changed;
             QString status;
             const int rows = db::CountSQL(wageRowQuery(number, y, m), status);
             if (rows < 0) return app::queryFailed(status);
@@ -110,13 +128,15 @@ void FrmPayIn::cmdadd_Click()
             return writeWage(*found, rowFields(*employee));
         });
     if (!ok) return;
+    m_loaded = found->loadedRow();
     showTree(requeryGrid());
     CountAll();
     if (app::ask(QStringLiteral("資料已成功保存!是否繼續錄入新資料"))) cmdp_Click();
 }
 
 // The month's row of the number shown, as read before the question: it is written only while it
-// still is that employee's row of that month.
+// still is that employee's row of that month and holds, in every column, what the boxes were
+// loaded with.
 void FrmPayIn::cmdEdit_Click()
 {
     const db::RecordsetPtr employee = checkAndCalculate(false);
@@ -129,8 +149,9 @@ void FrmPayIn::cmdEdit_Click()
             reportWrite(false, msg);
         } else if (found->recordCount() > 0) {
             found->moveFirst();
-            if (writeChecked([&] { return app::requireEmployee(number, DataCombo1); },
-                             [&] { return writeWage(*found, rowFields(*employee)); })) {
+            if (writeChecked([&] { return registerStill(number, *employee); },
+                             [&] { return writeWage(*found, rowFields(*employee), m_loaded); })) {
+                m_loaded = found->loadedRow();
                 requeryGrid();
                 app::msgBox(app::MsgIcon::Information, QStringLiteral("詢問"), QStringLiteral("資料已成功修改!"));
             }
@@ -149,9 +170,10 @@ void FrmPayIn::cmdDelete_Click()
     } else if (found->recordCount() > 0) {
         found->moveFirst();
         // The question names the stored row's own employee, whatever the name box shows.
+        // The row goes only while it still is the row read before the question.
         if (app::ask(QStringLiteral("真的要刪除員工") + found->field(QStringLiteral("Ygname")).trimmed() + QStringLiteral("在")
                      + Combo3->currentText() + QStringLiteral("年") + Combo4->currentText() + QStringLiteral("的記錄嗎?"))
-            && reportWrite(found->deleteCurrent(), found->lastError())) {
+            && writeChecked([] { return app::Refusal(); }, [&] { return found->deleteCurrent(); })) {
             requeryGrid();
             app::notice(QStringLiteral("記錄已成功刪除!"));
             cmdp_Click();

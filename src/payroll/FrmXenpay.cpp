@@ -207,11 +207,13 @@ void FrmXenpay::fillFrom(const db::RecordsetPtr& row)
     if (!db::hasRows(row)) return;
     row->moveFirst();
     for (int i = 0; i < kBoxCount; ++i) boxes[i]->setText(row->field(QString::fromLatin1(kBoxes[i].column)));
+    m_loaded = row->loadedRow();
 }
 
 void FrmXenpay::AllText()
 {
     for (QLineEdit* box : std::as_const(boxes)) box->clear();
+    m_loaded = db::LoadedRow();
 }
 
 // Each empty amount box becomes "0".
@@ -291,19 +293,23 @@ void FrmXenpay::cmdsave_Click()
     if (const app::Refusal unknown = app::requireEmployee(id, boxes[0])) return unknown();
     if (!app::ask(QStringLiteral("真的要添加員工") + boxes[1]->text() + QStringLiteral("的薪資設定嗎?"))) return;
 
+    // The row loaded into the boxes is written only while each amount still holds the value shown.
+    db::RecordsetPtr row;
     const bool ok = writeChecked(
         [&] { return app::requireEmployee(id, boxes[0]); },
         [&] {
             sql = QStringLiteral("select * from LYYgBase where YgId ='") + db::sqlQuote(id) + QStringLiteral("'");
-            const db::RecordsetPtr row = db::ExecuteSQL(sql, msg);
+            row = db::ExecuteSQL(sql, msg);
             if (!db::hasRows(row)) return false;
             row->moveFirst();
             AllCon();
             for (int i = kFirstAmount; i < kBoxCount; ++i)
                 row->setField(QString::fromLatin1(kBoxes[i].column), boxes[i]->text().trimmed());
-            return row->update();
+            return row->update(m_loaded);
         });
-    if (ok) app::notice(QStringLiteral("資料已經成功添加!"));
+    if (!ok) return;
+    m_loaded = row->loadedRow();
+    app::notice(QStringLiteral("資料已經成功添加!"));
 }
 
 }  // namespace payroll

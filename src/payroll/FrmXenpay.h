@@ -64,6 +64,7 @@ private:
     QTableView* DataGrid1 = nullptr;
     QStatusBar* StatusBar1 = nullptr;
     QLabel* Panel1 = nullptr;
+    db::LoadedRow m_loaded;  // the employee row the boxes were filled from
 };
 
 }  // namespace payroll

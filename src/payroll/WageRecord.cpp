@@ -62,10 +62,10 @@ WageFields wageFields(const WageBoxes& boxes, const WageRowContext& context)
     return fields;
 }
 
-bool writeWage(db::Recordset& rs, const WageFields& fields)
+bool writeWage(db::Recordset& rs, const WageFields& fields, const db::LoadedRow& loaded)
 {
     for (const auto& [column, value] : fields) rs.setField(column, value);
-    return rs.update();
+    return rs.update(loaded);
 }
 
 }  // namespace payroll

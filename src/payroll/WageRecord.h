@@ -40,7 +40,8 @@ struct WageRowContext {
 using WageFields = QList<QPair<QString, QString>>;
 WageFields wageFields(const WageBoxes& boxes, const WageRowContext& context);
 
-// Sets the fields on the recordset's current row (or the new one after addNew) and saves it.
-bool writeWage(db::Recordset& rs, const WageFields& fields);
+// Sets the fields on the recordset's current row (or the new one after addNew) and saves it;
+// an edit of the row loaded compares with it (Recordset::update).
+bool writeWage(db::Recordset& rs, const WageFields& fields, const db::LoadedRow& loaded = db::LoadedRow());
 
 }  // namespace payroll

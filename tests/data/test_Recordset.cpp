@@ -137,41 +137,55 @@ TEST_F(TransactionTest, NestedUnitsCommitTogether)
     EXPECT_EQ(count("LYYearmonth"), 10);
 }
 
-// A row read before another clerk changed it: an edit or delete by row reaches it only while it
-// still holds the keys read; otherwise nothing is written and the stale-record text is given.
-TEST_F(RecordsetTest, WritesByRowReachOnlyTheRowStillHoldingItsKeys)
+// A row read before another clerk changed it: an edit reaches it only while it still holds the
+// keys read and, in each column written, the value read (by the recordset, or as loaded into a
+// window's boxes before the row was read again); a delete only while it holds its keys. Otherwise
+// nothing is written and the stale-record text is given.
+TEST_F(RecordsetTest, WritesByRowReachOnlyTheRowStillHoldingWhatWasRead)
 {
-    // other: the second clerk's write after the read
-    const struct { const char *what, *other; bool reaches; } cases[] = {
-        {"untouched", "", true},
-        {"another column changed", "update LYYgPay set Ygname = '乙' where YgId = 'A1'", true},
-        {"key changed", "update LYYgPay set Ygmonth = '11' where YgId = 'A1'", false},
-        {"deleted", "delete from LYYgPay where YgId = 'A1'", false},
+    // other: the second clerk's write after the read; the edit writes Ygname '丙' and Ygmustpay 55
+    const struct { const char *what, *other; bool edits, deletes; } cases[] = {
+        {"untouched", "", true, true},
+        {"a column not written changed", "update LYYgPay set Ygunit = '二廠' where YgId = 'A1'", true, true},
+        {"a written column changed", "update LYYgPay set Ygmustpay = 90 where YgId = 'A1'", false, true},
+        {"a written text changed in letter case only", "update LYYgPay set Ygname = 'AB' where YgId = 'A1'", false, true},
+        {"key changed", "update LYYgPay set Ygmonth = '11' where YgId = 'A1'", false, false},
+        {"deleted", "delete from LYYgPay where YgId = 'A1'", false, false},
         {"deleted, its rowid reused by another employee",
-         "delete from LYYgPay where YgId = 'A1'; insert into LYYgPay (rowid, YgId, Ygyear, Ygmonth, Ygmustpay)"
-         " values (1, 'B2', '2025', '12', 7)",
-         false},
+         "delete from LYYgPay where YgId = 'A1'; insert into LYYgPay (rowid, YgId, Ygname, Ygyear, Ygmonth, Ygmustpay)"
+         " values (1, 'B2', 'ab', '2025', '12', 100)",
+         false, false},
     };
+    const QString query = "select * from LYYgPay where Ygyear = '2025' and Ygmonth = '12'";
     testing_support::OtherClerk other(dbPath);
-    for (const bool deleting : {false, true}) {
+    for (const char* mode : {"edit", "edit as loaded", "delete"}) {
         for (const auto& c : cases) {
-            SCOPED_TRACE(std::string(c.what) + (deleting ? " / delete" : " / edit"));
+            SCOPED_TRACE(std::string(c.what) + " / " + mode);
+            const bool deleting = mode == std::string("delete"), asLoaded = mode == std::string("edit as loaded");
             exec("delete from LYYgPay");
-            exec("insert into LYYgPay (rowid, YgId, Ygname, Ygyear, Ygmonth, Ygmustpay) values (1, 'A1', '甲', '2025', '12', 100)");
-            RecordsetPtr rs = run("select * from LYYgPay where YgId = 'A1' and Ygyear = '2025' and Ygmonth = '12'");
+            exec("insert into LYYgPay (rowid, YgId, Ygname, Ygunit, Ygyear, Ygmonth, Ygmustpay) values (1, 'A1', 'ab', '一廠', '2025', '12', 100)");
+            RecordsetPtr rs = run(query);
             ASSERT_TRUE(hasRows(rs));
+            const LoadedRow loaded = rs->loadedRow();
             if (*c.other) {
                 ASSERT_TRUE(other.exec(c.other)) << other.error.toStdString();
             }
+            if (asLoaded) {
+                // read again by key, as a window does before it writes (one no longer found is not written)
+                rs = run(query + " and YgId = 'A1'");
+                if (!hasRows(rs)) continue;
+            }
             const QString before = testing_support::tablesSnapshot({"LYYgPay"});
-            const bool ok = deleting ? rs->deleteCurrent() : rs->setField("Ygmustpay", "55") && rs->update();
-            EXPECT_EQ(ok, c.reaches);
-            if (c.reaches) {
-                EXPECT_EQ(count("LYYgPay", deleting ? "YgId = 'A1'" : "YgId = 'A1' and Ygmustpay = 55"), deleting ? 0 : 1);
-            } else {
+            const bool ok = deleting ? rs->deleteCurrent()
+                                     : rs->setField("Ygname", "丙") && rs->setField("Ygmustpay", "55") && rs->update(loaded);
+            const bool reaches = deleting ? c.deletes : c.edits;
+            EXPECT_EQ(ok, reaches);
+            if (!reaches) {
                 EXPECT_EQ(rs->lastError(), staleRecordText());
                 EXPECT_EQ(lastFailureStatus(), staleRecordText());
                 EXPECT_EQ(testing_support::tablesSnapshot({"LYYgPay"}), before);
+            } else {
+                EXPECT_EQ(count("LYYgPay", deleting ? "YgId = 'A1'" : "YgId = 'A1' and Ygname = '丙' and Ygmustpay = 55"), deleting ? 0 : 1);
             }
         }
     }

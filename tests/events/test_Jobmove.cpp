@@ -125,7 +125,8 @@ TEST_F(JobmoveTest, RefusedOrFailedConfirmsWriteNothing)
 
 // Every press comes with the cursor still in the old-number box (as by its mnemonic) after another
 // employee was looked up: the typed number's employee is the one asked about. Another clerk writing
-// while the question is open, or a lock, is told (never read as "not found") and nothing written.
+// while the question is open (also to a column of the register row shown, or to the letter the new
+// number was formed from), or a lock, is told (never read as "not found") and nothing written.
 TEST_F(JobmoveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
 {
     const QString lock = "查詢錯誤資料庫正被其他使用者鎖定,請稍後再試", asked = "真的要修改員工王小明的資料嗎?";
@@ -136,6 +137,8 @@ TEST_F(JobmoveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
         {&FrmJobmove::cmdYes_Click, "update LYYgBase set YgId = 'A25109999' where YgId = 'A25100001'", {asked, "沒有與之相關的記錄!"},
          "A25109999,A25100002,B25090001|X1"},
         {&FrmJobmove::cmdYes_Click, "BEGIN EXCLUSIVE", {asked, lock}, kept},
+        {&FrmJobmove::cmdYes_Click, "update LYYgBase set YgPart = '品管部' where YgId = 'A25100001'", {asked, db::staleRecordText()}, kept},
+        {&FrmJobmove::cmdYes_Click, "update LYUnit set YgunitE = 'Z' where Ygunit = '二廠'", {asked, db::staleRecordText()}, kept},
         {&FrmJobmove::cmdYes_Click, nullptr, {lock}, kept},  // locked before the press
         {&FrmJobmove::cmdDelete_Click, nullptr, {"真的要刪除記錄嗎?", lock}, kept},
         {&FrmJobmove::Command1_Click, nullptr, {lock}, kept},
@@ -147,6 +150,7 @@ TEST_F(JobmoveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
         exec("update LYYgBase set YgId = 'A25100001' where YgId in ('A25109999', 'B25100001')");
         exec("update LYYgJobMove set YgIdS = 'X1'");
         exec("delete from LYYgPay where YgId = 'b25100001'");
+        exec("update LYUnit set YgunitE = 'B' where Ygunit = '二廠'");
         prepare("A25100002");
         w->Text7->setText("A25100001");
         w->Text1->setFocus();

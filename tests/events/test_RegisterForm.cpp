@@ -321,7 +321,8 @@ TEST_P(RegisterFormTest, EditReachesThePickedRecordAndNumbersMustBeEmployees)
 }
 
 // Another clerk writes while the question is open: the checks made before it are made again with
-// the write, and an edit or delete reaches only the row it read while it still holds its keys.
+// the write, and an edit or delete reaches only the row it read while it still holds its keys; an
+// edit also only while the columns it writes hold what the pick showed (changed since the pick too).
 TEST_P(RegisterFormTest, AnotherClerksWriteWhileTheQuestionIsOpenIsNeverOverwritten)
 {
     const QString table = kind.table, date = kind.dateColumn;
@@ -335,6 +336,8 @@ TEST_P(RegisterFormTest, AnotherClerksWriteWhileTheQuestionIsOpenIsNeverOverwrit
         {"add", "delete from LYYgBase where YgId = 'A25100001'", "沒有與之相關的記錄!"},
         {"edit", takeRow, db::staleRecordText()},
         {"edit", "update " + table + " set Ygmonth = '9' where YgId = 'A25100001'", db::staleRecordText()},
+        {"edit", "update " + table + " set " + kind.textColumn + " = '別人寫的' where YgId = 'A25100001'", db::staleRecordText()},
+        {"edit since the pick", "update " + table + " set " + kind.textColumn + " = '別人寫的'", db::staleRecordText()},
         {"delete", takeRow, db::staleRecordText()},
         {"delete", "BEGIN EXCLUSIVE", "查詢錯誤資料庫正被其他使用者鎖定,請稍後再試"},
     };
@@ -351,9 +354,11 @@ TEST_P(RegisterFormTest, AnotherClerksWriteWhileTheQuestionIsOpenIsNeverOverwrit
         const QString act = c.act;
         if (act == "add") fillValid("A25100001", "2025-10-04");
         else pick("2025-10-03");
-        if (act == "edit") setAmount("遲到", editAmount());
-        otherClerkWhileAsked(c.other);
-        const QStringList shown = act == "add" ? add() : act == "edit" ? edit() : told([this] { w->cmdDelete_Click(); });
+        const bool editing = act.startsWith("edit");
+        if (editing) setAmount("遲到", editAmount());
+        if (act.endsWith("pick")) ASSERT_TRUE(otherClerk()->exec(c.other));
+        else otherClerkWhileAsked(c.other);
+        const QStringList shown = act == "add" ? add() : editing ? edit() : told([this] { w->cmdDelete_Click(); });
         ASSERT_EQ(shown.size(), 2);
         EXPECT_EQ(shown[1], c.told);
         if (c.other == "BEGIN EXCLUSIVE") {

@@ -176,8 +176,10 @@ TEST_F(PayInTest, SearchMonthChangeOptionsAndEnterKeys)
     EXPECT_EQ(count("LYYgPay"), 3);
 }
 
-// Another clerk writes the same month's row while the question is open: it is stored once, and an
-// edit or delete never reaches a row that is no longer the one read.
+// Another clerk writes while the question is open: the same month's row is stored once; the
+// register is read again with the write (the employee gone, his leaving registered, his name or
+// unit changed since the pick); an edit or delete never reaches a row that is no longer the one
+// read, nor writes over a value changed since the row was loaded.
 TEST_F(PayInTest, AnotherClerksWriteWhileTheQuestionIsOpenIsNeverOverwritten)
 {
     const QString sameRow = "insert into LYYgPay (YgId, Ygname, Ygyear, Ygmonth, Ygmustpay) values ('A24010001', '李四', '2025', '10', 1)";
@@ -187,6 +189,12 @@ TEST_F(PayInTest, AnotherClerksWriteWhileTheQuestionIsOpenIsNeverOverwritten)
         {"add", sameRow, "員工李四在2025年10月的資料已經錄入,請核查", "A24010001:1.0"},
         {"add", "delete from LYYgBase where YgId = 'A24010001'", "沒有與之相關的記錄!", ""},
         {"add", "BEGIN EXCLUSIVE", "查詢錯誤資料庫正被其他使用者鎖定,請稍後再試", ""},
+        {"add", "update LYYgBase set YgYesOrNo = 'F' where YgId = 'A24010001'", "員工李四已經離職!請核查再錄入!", ""},
+        {"add", "update LYYgBase set Ygname = '李四甲' where YgId = 'A24010001'", db::staleRecordText(), ""},
+        {"add", "update LYYgBase set Ygunit = '二廠' where YgId = 'A24010001'", db::staleRecordText(), ""},
+        {"edit", "update LYYgBase set YgYesOrNo = 'F'; update LYYgPay set YgYesOrNo = 'F'", "員工李四已經離職!請核查再錄入!",
+         "A24010001:1500.0:F"},
+        {"edit", "update LYYgPay set Ygmustpay = 2000", db::staleRecordText(), "A24010001:2000.0"},
         {"edit", takeRow, db::staleRecordText(), "B24010001:7.0"},
         {"edit", "update LYYgPay set Ygmonth = '9'", db::staleRecordText(), "A24010001:1500.0"},
         {"delete", takeRow, db::staleRecordText(), "B24010001:7.0"},
@@ -198,6 +206,7 @@ TEST_F(PayInTest, AnotherClerksWriteWhileTheQuestionIsOpenIsNeverOverwritten)
         SCOPED_TRACE(std::string(c.act) + ": " + c.other.toStdString());
         exec("delete from LYYgPay");
         exec("insert or ignore into LYYgBase (YgId, Ygname, Ygunit, YgYesOrNo) values ('A24010001', '李四', '一廠', 'T')");
+        exec("update LYYgBase set Ygname = '李四', Ygunit = '一廠', YgYesOrNo = 'T' where YgId = 'A24010001'");
         const QString act = c.act;
         w->cmdp_Click();
         if (act != "add") {
@@ -214,6 +223,6 @@ TEST_F(PayInTest, AnotherClerksWriteWhileTheQuestionIsOpenIsNeverOverwritten)
         ASSERT_EQ(shown.size(), 2);
         EXPECT_EQ(shown[1], c.told);
         if (c.other == "BEGIN EXCLUSIVE") otherClerk()->exec("ROLLBACK");
-        EXPECT_EQ(scalar("select group_concat(YgId||':'||Ygmustpay) from LYYgPay"), c.stored);
+        EXPECT_EQ(scalar("select group_concat(YgId||':'||Ygmustpay||ifnull(':'||nullif(YgYesOrNo, 'T'), '')) from LYYgPay"), c.stored);
     }
 }

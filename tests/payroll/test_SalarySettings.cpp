@@ -155,6 +155,8 @@ TEST_F(SalarySettingsTest, SaveRefusesOrWritesOnlyTheTenAmountsOfTheRow)
     EXPECT_EQ(stored("B25090001", all), identity);
     EXPECT_EQ(stored("A25100001", all + amounts), neighbour);
     EXPECT_EQ(boxTexts(5), QStringList({" 88 ", "2600", "0", "150.5", "-20", "0", "0", "7", "0", "15"}));
+    box(6)->setText("2700");  // saved again as it stands: what the last save stored is what the boxes show
+    EXPECT_EQ(press("cmdsave").value(1), "資料已經成功添加!");
 }
 
 TEST_F(SalarySettingsTest, FillsFromOutsideAndNullAmountsEmptyTheirBoxes)
