@@ -195,6 +195,8 @@ void setBusyTimeout(int milliseconds)
 
 QString describeEngineError(int code, const QString& engineText)
 {
+    // the file was deleted, renamed or replaced since it was opened: this connection cannot write to it
+    if (code == SQLITE_READONLY_DBMOVED) return QStringLiteral("資料庫檔案已被移動、刪除或替換,無法寫入,請重新啟動程式");
     switch (code & 0xff) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED: return QStringLiteral("資料庫正被其他使用者鎖定,請稍後再試");

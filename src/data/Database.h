@@ -43,7 +43,8 @@ constexpr int kDefaultBusyTimeoutMs = 5000;
 void setBusyTimeout(int milliseconds);
 
 // The description of the connection's last error: a Chinese text for the causes an operator
-// can act on (lock, full disk, read-only file or folder, damaged file), else the engine's text.
+// can act on (lock, full disk, read-only file or folder, file moved or replaced, damaged file),
+// else the engine's text.
 QString engineError(sqlite3* conn);
 QString describeEngineError(int code, const QString& engineText);
 

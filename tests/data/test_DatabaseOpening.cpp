@@ -36,7 +36,15 @@ TEST_F(DatabaseOpeningTest, CausesAnOperatorCanActOnAreDescribedInChinese)
     pragma("pragma query_only = 1");
     EXPECT_EQ(statusOf("delete from users"), "查詢錯誤資料庫檔案或其所在資料夾為唯讀,無法寫入");
     EXPECT_EQ(statusOf("select * from NoSuchTable"), "查詢錯誤no such table: NoSuchTable");
+    for (const bool replaced : {true, false}) {  // the file replaced, or deleted, while it is open
+        closeConnection();
+        ASSERT_EQ(statusOf("select * from users"), "查找到1條記錄");
+        ASSERT_TRUE(QFile::remove(dbPath) && (!replaced || QFile::copy(TOLVANE_FRESH_DB, dbPath)));
+        EXPECT_EQ(statusOf("delete from users"), "查詢錯誤資料庫檔案已被移動、刪除或替換,無法寫入,請重新啟動程式");
+    }
     closeConnection();
+    ASSERT_TRUE(QFile::copy(TOLVANE_FRESH_DB, dbPath));
+    QFile::setPermissions(dbPath, QFile::ReadOwner | QFile::WriteOwner);
     testing_support::damage(dbPath, 1024 + 100);  // the users table's page; the first page stays whole
     EXPECT_EQ(statusOf("select * from users"), "查詢錯誤資料庫檔案已損壞");
 }
