@@ -10,6 +10,8 @@ QString sqlQuote(const QString& value)
 {
     QString out = value;
     out.replace(QLatin1Char('\''), QStringLiteral("''"));
+    // the engine reads an SQL text only up to a NUL: one in a value is joined in as char(0)
+    out.replace(QChar(0), QStringLiteral("'||char(0)||'"));
     return out;
 }
 

@@ -5,7 +5,8 @@
 
 namespace db {
 
-// Doubles every single quote so that a value can stand between single quotes in SQL text.
+// Doubles every single quote so that a value can stand between single quotes in SQL text (a NUL
+// in it becomes '||char(0)||', so the text between the quotes is still that value).
 // Every value that a window places into an SQL text goes through here.
 QString sqlQuote(const QString& value);
 // The value quoted and between single quotes: a text in SQL.
