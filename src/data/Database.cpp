@@ -24,6 +24,7 @@ struct State {
     bool txPoisoned = false;
     bool lastFailed = false;
     QString lastStatus;
+    FailureWatch* watch = nullptr;  // the innermost one
 };
 
 State& state()
@@ -301,6 +302,18 @@ void noteFailure(const QString& status)
     s.lastFailed = true;
     s.lastStatus = status;
     if (s.txDepth > 0) s.txPoisoned = true;
+    for (FailureWatch* w = s.watch; w; w = w->m_outer)
+        if (w->m_first.isEmpty()) w->m_first = status;
+}
+
+FailureWatch::FailureWatch() : m_outer(state().watch)
+{
+    state().watch = this;
+}
+
+FailureWatch::~FailureWatch()
+{
+    state().watch = m_outer;
 }
 
 Transaction::Transaction()

@@ -74,6 +74,22 @@ QString lastFailureStatus();  // "查詢錯誤" + description
 void noteSuccess();
 void noteFailure(const QString& status);
 
+// Keeps the status of the first failure noted while it lives (a window's opening reads).
+class FailureWatch {
+public:
+    FailureWatch();
+    ~FailureWatch();
+    FailureWatch(const FailureWatch&) = delete;
+    FailureWatch& operator=(const FailureWatch&) = delete;
+
+    QString firstFailure() const { return m_first; }
+
+private:
+    friend void noteFailure(const QString& status);
+    FailureWatch* m_outer;
+    QString m_first;
+};
+
 // One unit of work: every write made while it is open commits or rolls back together.
 // Nested units join the outermost one; a failure in any of them rolls all back.
 class Transaction {

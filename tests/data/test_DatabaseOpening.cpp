@@ -1,6 +1,8 @@
 #include "DataFixture.h"
 #include "support/DbFiles.h"
 
+#include "app/OnDemandCombo.h"
+
 #include <thread>
 
 using namespace db;
@@ -113,4 +115,24 @@ TEST_F(DatabaseOpeningTest, OneListOfIndexesAndAShippedFileIsNotWrittenByAStart)
         ASSERT_EQ(openDatabase(), OpenFailure::None);
         EXPECT_EQ(indexes(), c.after);
     }
+}
+
+// The file damaged while the program runs: each window whose opening reads fail says so once.
+TEST_F(DatabaseOpeningTest, AWindowWhoseOpeningReadsFailSaysSo)
+{
+    ASSERT_TRUE(login());
+    QFile file(dbPath);
+    ASSERT_TRUE(file.open(QFile::WriteOnly | QFile::Truncate));
+    file.write(QByteArray(8192, 'X'));
+    file.close();
+    for (const char* name : {"frmPeopleBase", "frmxenpay", "frmPayIn", "frmPayDel", "frmpayprint", "frmYgallthing", "frmxensat",
+                             "frmYgaddorout", "frmYgLeave", "frmJobmove", "frmaddwork", "frmPart", "frmUnit", "frmGandF",
+                             "frmFactory", "frmuseredit"}) {
+        app::ChildWindow* w = nullptr;
+        EXPECT_EQ(told([&] { w = openAs<app::ChildWindow>(name); }), QStringList{"查詢錯誤資料庫檔案已損壞"}) << name;
+        if (w) w->closeWindow();
+    }
+    // a list read when first needed says so too
+    auto* list = openAs<app::ChildWindow>("frmxensat")->findChild<app::OnDemandCombo*>("DataCombo1");
+    EXPECT_EQ(told([list] { list->showPopup(); list->hidePopup(); }), QStringList{"查詢錯誤資料庫檔案已損壞"});
 }
