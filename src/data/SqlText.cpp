@@ -30,6 +30,18 @@ bool IsNumeric(const QString& text)
     return Money::parse(text).has_value();
 }
 
+bool IsDigitCode(const QString& text, int maxLength)
+{
+    const QString code = text.trimmed();
+    if (code.isEmpty() || code.size() > maxLength) return false;
+    for (qsizetype i = 0; i < code.size(); ++i) {
+        const QChar c = code.at(i);
+        const bool checkCharacter = i == maxLength - 1 && (c == QLatin1Char('X') || c == QLatin1Char('x'));
+        if ((c < QLatin1Char('0') || c > QLatin1Char('9')) && !checkCharacter) return false;
+    }
+    return true;
+}
+
 QString numberText(double value)
 {
     if (std::isnan(value) || std::isinf(value)) return QString::number(value);
