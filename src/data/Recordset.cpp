@@ -235,6 +235,30 @@ void Recordset::move(int row)
     m_pos = qBound(0, row, m_rowCount);
 }
 
+qint64 Recordset::rowId(int row) const
+{
+    return row >= 0 && row < m_rowids.size() ? m_rowids[row] : -1;
+}
+
+QString andRowId(qint64 rowid)
+{
+    return rowid < 0 ? QString() : QStringLiteral(" and _rowid_ = ") + QString::number(rowid);
+}
+
+PickedRow PickedRow::of(const RecordsetPtr& rs, const QStringList& key)
+{
+    if (!rs || rs->eof()) return {};
+    return {rs->rowId(rs->position()), key};
+}
+
+QString PickedRow::narrow(const QStringList& lookupKey) const
+{
+    if (rowid < 0 || lookupKey.size() != key.size()) return QString();
+    for (qsizetype i = 0; i < key.size(); ++i)
+        if (lookupKey[i].compare(key[i], Qt::CaseInsensitive) != 0) return QString();
+    return andRowId(rowid);
+}
+
 QStringList Recordset::columnNames() const
 {
     QStringList names;

@@ -36,6 +36,8 @@ public:
     void moveNext();
     void move(int row);  // absolute position, as a bound grid sets it
     int position() const { return m_pos; }
+    // The rowid of a row (-1 when the recordset cannot write back or has no such row).
+    qint64 rowId(int row) const;
 
     // Columns and values
     int columnCount() const { return static_cast<int>(m_columns.size()); }
@@ -114,6 +116,22 @@ using RecordsetPtr = std::shared_ptr<Recordset>;
 
 // What a write by row reports when its row was deleted, or its key changed, since it was read.
 inline QString staleRecordText() { return QStringLiteral("記錄已被其他使用者修改或刪除,請重新查詢!"); }
+
+// " and _rowid_ = <rowid>": narrows a lookup in a recordset's table to one row ("" for -1).
+QString andRowId(qint64 rowid);
+
+// The row a window picked from a list or grid: its rowid and the key values it was found by.
+// A later lookup by the same key (letter case aside, as the columns compare) is narrowed to that
+// row, so of two rows sharing a key the one picked is the one reached.
+struct PickedRow {
+    qint64 rowid = -1;
+    QStringList key;
+
+    // The current row of rs under the given key values (nothing picked when rs has no row).
+    static PickedRow of(const RecordsetPtr& rs, const QStringList& key);
+    // andRowId(rowid) when lookupKey is the picked key, "" otherwise.
+    QString narrow(const QStringList& lookupKey) const;
+};
 
 // Null-safe helpers for window code.
 inline int countOf(const RecordsetPtr& rs) { return rs ? rs->recordCount() : 0; }
