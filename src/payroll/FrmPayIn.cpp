@@ -299,6 +299,7 @@ void FrmPayIn::cmdp_Click()
     Combo2->setEditText(QString());
     for (int n = 3; n <= 21; ++n) text(n)->clear();
     m_held.clear();
+    m_loaded = {};
     cmdEdit->setEnabled(false);
     cmdDelete->setEnabled(false);
 }
@@ -342,6 +343,7 @@ void FrmPayIn::loadStoredRow(const db::RecordsetPtr& row)
     row->moveFirst();
     setNumberQuietly(row->field(QStringLiteral("YgId")));
     m_held = row->field(QStringLiteral("YgId"));
+    m_loaded = db::PickedRow::of(row, {m_held, row->field(QStringLiteral("Ygyear")), row->field(QStringLiteral("Ygmonth"))});
     for (const WageColumn& c : kWageColumns) {
         const QString value = row->field(QString::fromLatin1(c.column));
         QWidget* w = control(QString::fromLatin1(c.control));
@@ -368,7 +370,7 @@ void FrmPayIn::DataGrid1_Click(const QModelIndex& index)
     const QString name = app::cellByCaption(DataGrid1, QStringLiteral("姓名")).trimmed();
     loadEmployeeMonth(QStringLiteral("select * from LYYgPay where YgId ='") + q(cell) + QStringLiteral("'and Ygyear ='") + q(year())
                       + QStringLiteral("' and Ygmonth ='") + q(month()) + QStringLiteral("'and Ygname ='") + q(name)
-                      + QStringLiteral("'"));
+                      + QStringLiteral("'") + db::andRowId(app::currentRowId(DataGrid1)));
 }
 
 // An employee node loads the stored row; a unit node shows the unit's counts.

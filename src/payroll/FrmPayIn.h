@@ -110,6 +110,7 @@ private:
     QLabel* m_panel1 = nullptr;
     QString m_lastPicked;  // trimmed number of the last pick (or load)
     QString m_held;        // number of the employee whose month the boxes hold ("" for none)
+    db::PickedRow m_loaded;  // the stored row the boxes were loaded from: change and delete reach it
 };
 
 }  // namespace payroll
