@@ -1,6 +1,7 @@
 #include "support/AppFixture.h"
 
 #include <QPlainTextEdit>
+#include <QTreeWidget>
 
 class RowPicksTest : public testing_support::AppFixture {};
 
@@ -12,7 +13,7 @@ TEST_F(RowPicksTest, TheSecondOfTwoRowsUnderOneKeyIsTheOneReached)
     const struct {
         const char* window;
         const char* seed;    // the two rows, the one clicked last
-        const char* view;    // the list or grid clicked ...
+        const char* view;    // the list, grid or tree ("tree:node text") clicked ...
         int row, column;     // ... at this cell (a list: its own column)
         const char *box, *shown;  // a box showing the clicked row's own value
         QStringList change;  // "box=text" typed before 修改 (none: the window changes no picked row)
@@ -24,6 +25,13 @@ TEST_F(RowPicksTest, TheSecondOfTwoRowsUnderOneKeyIsTheOneReached)
          "('A1', '李四', '一廠', 30, 70, '2025', '10', 'T'), ('A1', '李四', '一廠', 30, 80, '2025', '10', 'T')",
          "DataGrid1", 1, 0, "Text5", "80", {"Text5=90"}, "cmdEdit", "cmdDelete",
          "select group_concat(Ygaddpay) from LYYgPay", "70.0,90.0", "70.0"},
+        {"frmPayIn",
+         "insert into LYUnit values ('二廠', 'B');"
+         "insert into LYYgBase (YgId, Ygname, Ygsex, Ygunit, YgYesOrNo, Ygdaypay, Ygalldaypay) values ('B1', '陳五', '男', '二廠', 'T', 40, 1200);"
+         "insert into LYYgPay (YgId, Ygname, Ygunit, Ygworkday, Ygaddpay, Ygyear, Ygmonth, YgYesOrNo) values "
+         "('B1', '陳五', '二廠', 30, 70, '2025', '10', 'T'), ('B1', '陳五', '二廠', 30, 80, '2025', '10', 'T')",
+         "tvTreeView:B1", 1, 0, "Text5", "80", {"Text5=90"}, "cmdEdit", "cmdDelete",
+         "select group_concat(Ygaddpay) from LYYgPay where YgId = 'B1'", "70.0,90.0", "70.0"},
         {"frmJobmove", "insert into LYYgJobMove (YgId, Ygname, YgIdS) values ('A1', '甲', 'B1'), ('A2', '乙', 'B1')",
          "DataList1", 1, -1, "Text2", "乙", {}, nullptr, "cmdDelete", "select group_concat(YgId) from LYYgJobMove", "A1,A2", "A1"},
         {"frmYgLeave",
@@ -37,8 +45,8 @@ TEST_F(RowPicksTest, TheSecondOfTwoRowsUnderOneKeyIsTheOneReached)
          "061y064y6Dy069y6EyG,p1,078yG", "061y064y6Dy069y6EyG,p1"},
         {"frmPart", "insert into LYPart values ('abc'), ('abc')", "DataList1", 1, -1, "Text1", "abc", {"Text1=ABC"}, "cmdedit",
          "cmddelete", "select group_concat(YgPart) from LYPart", "abc,ABC", "abc"},
-        {"frmUnit", "insert into LYUnit values ('一廠', 'A'), ('一廠', 'B')", "DataList1", 1, -1, "Text2", "B", {"Text2=C"},
-         "cmdedit", "cmddelete", "select group_concat(YgunitE) from LYUnit", "A,C", "A"},
+        {"frmUnit", "insert into LYUnit values ('一廠', 'A'), ('一廠', 'B')", "DataList1", 2, -1, "Text2", "B", {"Text2=C"},
+         "cmdedit", "cmddelete", "select group_concat(YgunitE) from LYUnit where Ygunit = '一廠'", "A,C", "A"},
         {"frmGandF", "insert into LYGandF values ('遲到', -50), ('遲到', -80)", "DataList1", 1, 0, "Text2", "-80", {"Text2=-90"},
          "cmdedit", "cmddelete", "select group_concat(YgF) from LYGandF", "-50.0,-90.0", "-50.0"},
     };
@@ -48,6 +56,13 @@ TEST_F(RowPicksTest, TheSecondOfTwoRowsUnderOneKeyIsTheOneReached)
         for (const QString& sql : QString(c.seed).split(';')) exec(sql);
         app::ChildWindow* w = openAs<app::ChildWindow>(c.window);
         const auto click = [&] {
+            // a tree: the row-th node reading the text after the colon
+            if (auto* tree = w->findChild<QTreeWidget*>(QString(c.view).section(':', 0, 0))) {
+                const auto nodes = tree->findItems(QString(c.view).section(':', 1), Qt::MatchExactly | Qt::MatchRecursive);
+                ASSERT_GT(nodes.size(), c.row);
+                emit tree->itemClicked(nodes[c.row], 0);
+                return;
+            }
             auto* view = child<QAbstractItemView>(w, c.view);
             const auto* list = qobject_cast<QListView*>(view);
             view->setCurrentIndex(view->model()->index(c.row, list ? list->modelColumn() : c.column));
