@@ -12,7 +12,7 @@ TEST_F(RowPicksTest, TheSecondOfTwoRowsUnderOneKeyIsTheOneReached)
 {
     const struct {
         const char* window;
-        const char* seed;    // the two rows, the one clicked last
+        const char* seed;    // the two rows, the one clicked last (seeds add up, case after case)
         const char* view;    // the list, grid or tree ("tree:node text") clicked ...
         int row, column;     // ... at this cell (a list: its own column)
         const char *box, *shown;  // a box showing the clicked row's own value
@@ -32,6 +32,11 @@ TEST_F(RowPicksTest, TheSecondOfTwoRowsUnderOneKeyIsTheOneReached)
          "('B1', '陳五', '二廠', 30, 70, '2025', '10', 'T'), ('B1', '陳五', '二廠', 30, 80, '2025', '10', 'T')",
          "tvTreeView:B1", 1, 0, "Text5", "80", {"Text5=90"}, "cmdEdit", "cmdDelete",
          "select group_concat(Ygaddpay) from LYYgPay where YgId = 'B1'", "70.0,90.0", "70.0"},
+        {"frmxensat",  // two leaves starting on one day, ending on different days
+         "insert into LYXensat (YgId, Ygstartday, Ygendday, Ygnumday, Ygsatwhat, Ygsatwhy, Ygyear, Ygmonth) values "
+         "('A1', '2025-10-03', '2025-10-03', 7, '病假', 'x', '2025', '10'), ('A1', '2025-10-03', '2025-10-05', 8, '病假', 'x', '2025', '10')",
+         "DataGrid1", 1, 0, "Text3", "8", {"Text3=2"}, "cmdEdit", "cmdDelete", "select group_concat(Ygnumday) from LYXensat",
+         "7.0,2.0", "7.0"},
         {"frmJobmove", "insert into LYYgJobMove (YgId, Ygname, YgIdS) values ('A1', '甲', 'B1'), ('A2', '乙', 'B1')",
          "DataList1", 1, -1, "Text2", "乙", {}, nullptr, "cmdDelete", "select group_concat(YgId) from LYYgJobMove", "A1,A2", "A1"},
         {"frmYgLeave",

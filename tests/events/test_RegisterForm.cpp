@@ -320,30 +320,6 @@ TEST_P(RegisterFormTest, EditReachesThePickedRecordAndNumbersMustBeEmployees)
     EXPECT_EQ(scalar("select group_concat(YgId) from " + kind.table), "A25100001,Q'01");
 }
 
-// Two records of one number and date (leaves ending on different days): a click on the second
-// shows it, and the edit and the delete reach it, not the first.
-TEST_P(RegisterFormTest, TheRecordClickedIsTheOneEditedAndDeleted)
-{
-    insertRecord("A25100001", "2025-10-03");
-    insertRecord("A25100001", "2025-10-03");
-    exec("update " + kind.table + " set " + kind.amountColumn + " = 8"
-         + (kind.shape == RegisterShape::Leave ? ", Ygendday = '2025-10-05'" : "") + " where rowid = last_insert_rowid()");
-    const auto amounts = [this] { return scalar("select group_concat(" + kind.amountColumn + ") from " + kind.table); };
-    openWindow();
-    QString caption;
-    for (const auto& [field, text] : kind.captions)
-        if (field == kind.amountColumn) caption = text;
-    w->DataGrid1->setCurrentIndex(w->DataGrid1->model()->index(gridColumn(w->DataGrid1, caption).indexOf("8"), 0));
-    w->DataGrid1_Click();
-    EXPECT_EQ(w->Text3->text() + "|" + (w->DTPicker3 ? db::shortDate(w->DTPicker3->date()) : ""),
-              kind.shape == RegisterShape::Leave ? "8|2025-10-05" : "8|");
-    setAmount("遲到", editAmount());
-    EXPECT_EQ(edit(), (QStringList{"真的要修改記錄嗎?", "記錄已成功修改!"}));
-    EXPECT_EQ(amounts(), "7.0," + storedEditAmount());
-    EXPECT_EQ(told([this] { w->cmdDelete_Click(); }), (QStringList{"真的要刪除記錄嗎?", "記錄已成功刪除!"}));
-    EXPECT_EQ(amounts(), "7.0");
-}
-
 // Another clerk writes while the question is open: the checks made before it are made again with
 // the write, and an edit or delete reaches only the row it read while it still holds its keys.
 TEST_P(RegisterFormTest, AnotherClerksWriteWhileTheQuestionIsOpenIsNeverOverwritten)
