@@ -11,7 +11,7 @@
 namespace app {
 namespace {
 
-db::RecordsetModel* modelOf(QAbstractItemView* view)
+db::RecordsetModel* modelOf(const QAbstractItemView* view)
 {
     return qobject_cast<db::RecordsetModel*>(view->model());
 }
@@ -69,6 +69,20 @@ QString cellByField(QTableView* grid, int row, const QString& field)
     if (!model) return QString();
     const int c = model->fieldColumn(field);
     return c < 0 ? QString() : model->index(row, c).data().toString();
+}
+
+qint64 currentRowId(const QAbstractItemView* view)
+{
+    auto* model = modelOf(view);
+    const db::RecordsetPtr rs = model ? model->recordset() : nullptr;
+    return rs && view->currentIndex().isValid() ? rs->rowId(view->currentIndex().row()) : -1;
+}
+
+QString currentField(const QAbstractItemView* view, const QString& field)
+{
+    auto* model = modelOf(view);
+    const int c = model ? model->fieldColumn(field) : -1;
+    return c < 0 || !view->currentIndex().isValid() ? QString() : model->index(view->currentIndex().row(), c).data().toString();
 }
 
 void bindCombo(QComboBox* combo, const db::RecordsetPtr& rs, const QString& listField)

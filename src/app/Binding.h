@@ -6,6 +6,7 @@
 #include <QPair>
 #include <QString>
 
+class QAbstractItemView;
 class QComboBox;
 class QListView;
 class QTableView;
@@ -26,6 +27,10 @@ void GridC(QTableView* grid, const CaptionList& captions, bool hideUnlisted = tr
 QString cellByCaption(QTableView* grid, const QString& caption);
 // The text of a cell of the given row, found by field name.
 QString cellByField(QTableView* grid, int row, const QString& field);
+
+// The rowid of the current row of a bound grid or list (-1 when none), and a field's text in it.
+qint64 currentRowId(const QAbstractItemView* view);
+QString currentField(const QAbstractItemView* view, const QString& field);
 
 // Lists one field of rs in the combo without changing its text or firing its change signals.
 void bindCombo(QComboBox* combo, const db::RecordsetPtr& rs, const QString& listField);

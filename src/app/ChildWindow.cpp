@@ -87,6 +87,17 @@ void ChildWindow::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+void ChildWindow::openingLoad()
+{
+    QString failure;
+    {
+        const db::FailureWatch watch;
+        load();
+        failure = watch.firstFailure();
+    }
+    if (!failure.isEmpty()) queryErrorNotice(failure);
+}
+
 db::RecordsetPtr ChildWindow::runSql(const QString& text)
 {
     sql = text;

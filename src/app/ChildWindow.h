@@ -30,6 +30,9 @@ public:
 
     // Runs once after construction, before the window is first shown.
     virtual void load() {}
+    // load() as the window opens: a read in it that failed is told (the first one's status), so
+    // a window never opens empty without a word.
+    void openingLoad();
     // Runs each time the window becomes the active one; TitleShow unless a window says otherwise.
     virtual void activated() { TitleShow(); }
 

@@ -293,7 +293,7 @@ ChildWindow* FrmMain::showChild(const QString& name)
     ChildWindow* w = createWindow(name);
     if (!w) return nullptr;
     for (QPushButton* b : w->findChildren<QPushButton*>()) b->setAutoDefault(true);
-    w->load();
+    w->openingLoad();
     QWidget* firstFocus = w->focusWidget();  // the frame taking the window in forgets it
     auto* sub = new QMdiSubWindow(m_mdi->viewport());
     sub->setAttribute(Qt::WA_DeleteOnClose);

@@ -111,6 +111,7 @@ QString FrmUserEdit::listItem() const
 db::RecordsetPtr FrmUserEdit::findUser(const QString& name)
 {
     sql = QStringLiteral("select * from users where username = '") + db::sqlQuote(name) + QStringLiteral("'");
+    if (name.compare(listItem(), Qt::CaseInsensitive) == 0) sql += db::andRowId(currentRowId(DataList1));
     return db::ExecuteSQL(sql, msg);
 }
 

@@ -46,6 +46,7 @@ private:
     // Fills the list from users; the item named `keep` stays the current one.
     void requery(const QString& keep);
     QString listItem() const;  // the list's current item, trimmed
+    // The account of a name; one named as the list's current item is that item's row.
     db::RecordsetPtr findUser(const QString& name);
     // The checks a write makes before its question and again inside its transaction.
     Refusal nameTaken(const QString& name, const QString& item);

@@ -1,6 +1,7 @@
 #include "OnDemandCombo.h"
 
 #include "Binding.h"
+#include "Platform.h"
 #include "data/ExecuteSQL.h"
 
 #include <QKeyEvent>
@@ -21,7 +22,10 @@ bool OnDemandCombo::fetchList()
     if (!m_pending) return true;
     QString status;
     const db::RecordsetPtr rs = db::ExecuteSQL(m_query, status);
-    if (!rs) return false;
+    if (!rs) {
+        queryErrorNotice(status);  // an empty list is never taken for no rows
+        return false;
+    }
     bindCombo(this, rs, m_listField);
     m_pending = false;
     return true;

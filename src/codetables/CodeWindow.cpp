@@ -59,6 +59,7 @@ void CodeWindow::addList(QAbstractItemView* view)
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setMinimumHeight(200);
+    m_view = view;
     m_layout->insertWidget(m_layout->indexOf(m_frame), view, 1);
     connect(view, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
         if (index.isValid()) listClicked(index);
@@ -94,7 +95,8 @@ QString CodeWindow::selectBy(const QString& table, const QString& column, const 
 CodeWindow::Lookup CodeWindow::lookupBy(const QString& table, const QString& column, const QString& value,
                                         db::RecordsetPtr& row, bool report)
 {
-    return lookup(selectBy(table, column, value), row, report);
+    const bool chosen = m_view && app::currentField(m_view, column).trimmed().compare(value, Qt::CaseInsensitive) == 0;
+    return lookup(selectBy(table, column, value) + (chosen ? db::andRowId(app::currentRowId(m_view)) : QString()), row, report);
 }
 
 bool CodeWindow::writeFound(Lookup found, bool chosen, const std::function<bool()>& write)

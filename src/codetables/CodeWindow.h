@@ -48,6 +48,8 @@ protected:
     Lookup lookup(const QString& text, db::RecordsetPtr& row, bool report = true);
     // "select * from " + table + " where " + column + " ='" + value + "'", the value quoted.
     static QString selectBy(const QString& table, const QString& column, const QString& value);
+    // As selectBy, kept to the list's chosen row when that row's column holds value: of two rows
+    // of one name, the one chosen is the one reached.
     Lookup lookupBy(const QString& table, const QString& column, const QString& value, db::RecordsetPtr& row,
                     bool report = true);
 
@@ -85,6 +87,7 @@ private:
     void listChosen(const QItemSelection& selected);
 
     bool m_placing = false;  // the window itself is choosing a list item
+    QAbstractItemView* m_view = nullptr;
     QVBoxLayout* m_layout;
     QGridLayout* m_fields;
     int m_fieldRows = 0;

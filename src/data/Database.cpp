@@ -24,6 +24,7 @@ struct State {
     bool txPoisoned = false;
     bool lastFailed = false;
     QString lastStatus;
+    FailureWatch* watch = nullptr;  // the innermost one
 };
 
 State& state()
@@ -198,6 +199,8 @@ void setBusyTimeout(int milliseconds)
 
 QString describeEngineError(int code, const QString& engineText)
 {
+    // the file was deleted, renamed or replaced since it was opened: this connection cannot write to it
+    if (code == SQLITE_READONLY_DBMOVED) return QStringLiteral("資料庫檔案已被移動、刪除或替換,無法寫入,請重新啟動程式");
     switch (code & 0xff) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED: return QStringLiteral("資料庫正被其他使用者鎖定,請稍後再試");
@@ -302,6 +305,18 @@ void noteFailure(const QString& status)
     s.lastFailed = true;
     s.lastStatus = status;
     if (s.txDepth > 0) s.txPoisoned = true;
+    for (FailureWatch* w = s.watch; w; w = w->m_outer)
+        if (w->m_first.isEmpty()) w->m_first = status;
+}
+
+FailureWatch::FailureWatch() : m_outer(state().watch)
+{
+    state().watch = this;
+}
+
+FailureWatch::~FailureWatch()
+{
+    state().watch = m_outer;
 }
 
 Transaction::Transaction()

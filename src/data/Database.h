@@ -43,7 +43,8 @@ constexpr int kDefaultBusyTimeoutMs = 5000;
 void setBusyTimeout(int milliseconds);
 
 // The description of the connection's last error: a Chinese text for the causes an operator
-// can act on (lock, full disk, read-only file or folder, damaged file), else the engine's text.
+// can act on (lock, full disk, read-only file or folder, file moved or replaced, damaged file),
+// else the engine's text.
 QString engineError(sqlite3* conn);
 QString describeEngineError(int code, const QString& engineText);
 
@@ -72,6 +73,22 @@ bool lastCallFailed();
 QString lastFailureStatus();  // "查詢錯誤" + description
 void noteSuccess();
 void noteFailure(const QString& status);
+
+// Keeps the status of the first failure noted while it lives (a window's opening reads).
+class FailureWatch {
+public:
+    FailureWatch();
+    ~FailureWatch();
+    FailureWatch(const FailureWatch&) = delete;
+    FailureWatch& operator=(const FailureWatch&) = delete;
+
+    QString firstFailure() const { return m_first; }
+
+private:
+    friend void noteFailure(const QString& status);
+    FailureWatch* m_outer;
+    QString m_first;
+};
 
 // One unit of work: every write made while it is open commits or rolls back together.
 // Nested units join the outermost one; a failure in any of them rolls all back.

@@ -56,9 +56,12 @@ RecordsetPtr ExecuteSQL(const QString& sql, QString& status)
         noteFailure(status);
         return nullptr;
     }
-    const QString firstWord = sql.section(QLatin1Char(' '), 0, 0);
+    // the whole first word, blanks before it skipped
+    static const QRegularExpression firstWordRe(QStringLiteral("^\\s*(\\S*)"));
+    static const QStringList writes = {QStringLiteral("insert"), QStringLiteral("delete"), QStringLiteral("update")};
+    const QString firstWord = firstWordRe.match(sql).captured(1);
     QString error;
-    if (QStringLiteral("insert,delete,update").contains(firstWord, Qt::CaseInsensitive)) {
+    if (writes.contains(firstWord, Qt::CaseInsensitive)) {
         if (!runAction(carryOverDelete(sql), &error)) {
             status = kErrorPrefix + error;
             noteFailure(status);

@@ -7,8 +7,8 @@
 namespace db {
 
 // The one database routine. A query gives a recordset ("查找到" + count + "條記錄");
-// a statement whose first word lies within "insert,delete,update" is executed
-// (first word + "query successful") and gives none. Any error gives
+// a statement whose first word (blanks before it skipped) is insert, delete or update is
+// executed (first word + "query successful") and gives none. Any error gives
 // "查詢錯誤" + description and none; nothing is raised. lastCallFailed() tells the outcome.
 RecordsetPtr ExecuteSQL(const QString& sql, QString& status);
 

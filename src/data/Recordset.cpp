@@ -69,6 +69,15 @@ QString LoadedRow::field(const QString& column) const
     return Recordset::valueText(m_values.value(column.toLower()));
 }
 
+QString LoadedRow::narrow(const QStringList& lookupKey) const
+{
+    const QStringList& key = recordKey(m_table);
+    if (isEmpty() || lookupKey.size() != key.size()) return QString();
+    for (qsizetype i = 0; i < key.size(); ++i)
+        if (lookupKey[i].compare(field(key[i]), Qt::CaseInsensitive) != 0) return QString();
+    return andRowId(m_rowid);
+}
+
 std::shared_ptr<Recordset> Recordset::open(const QString& sql, QString* error)
 {
     // Updatable form first: the same query with the rowid in front, when every column comes
@@ -238,6 +247,16 @@ void Recordset::move(int row)
     if (!m_dirtyCols.isEmpty() || m_adding) update();
     m_afterDelete = false;
     m_pos = qBound(0, row, m_rowCount);
+}
+
+qint64 Recordset::rowId(int row) const
+{
+    return row >= 0 && row < m_rowids.size() ? m_rowids[row] : -1;
+}
+
+QString andRowId(qint64 rowid)
+{
+    return rowid < 0 ? QString() : QStringLiteral(" and _rowid_ = ") + QString::number(rowid);
 }
 
 QStringList Recordset::columnNames() const

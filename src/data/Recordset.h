@@ -22,6 +22,10 @@ public:
     bool isEmpty() const { return m_table.isEmpty(); }
     // A column's value as Recordset::field reads it ("" when the row does not hold the column).
     QString field(const QString& column) const;
+    // andRowId(rowid) when lookupKey holds this row's values of its table's record key, in order
+    // (letter case aside, as the columns compare); "" otherwise. Of two rows sharing a lookup key,
+    // the one loaded is the one a narrowed lookup reaches.
+    QString narrow(const QStringList& lookupKey) const;
 
 private:
     friend class Recordset;
@@ -53,6 +57,8 @@ public:
     void moveNext();
     void move(int row);  // absolute position, as a bound grid sets it
     int position() const { return m_pos; }
+    // The rowid of a row (-1 when the recordset cannot write back or has no such row).
+    qint64 rowId(int row) const;
 
     // Columns and values
     int columnCount() const { return static_cast<int>(m_columns.size()); }
@@ -143,6 +149,9 @@ using RecordsetPtr = std::shared_ptr<Recordset>;
 // What a write by row reports when its row was deleted, or its key or a column it writes
 // changed, since it was read.
 inline QString staleRecordText() { return QStringLiteral("記錄已被其他使用者修改或刪除,請重新查詢!"); }
+
+// " and _rowid_ = <rowid>": narrows a lookup in a recordset's table to one row ("" for -1).
+QString andRowId(qint64 rowid);
 
 // Null-safe helpers for window code.
 inline int countOf(const RecordsetPtr& rs) { return rs ? rs->recordCount() : 0; }

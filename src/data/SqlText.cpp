@@ -10,6 +10,8 @@ QString sqlQuote(const QString& value)
 {
     QString out = value;
     out.replace(QLatin1Char('\''), QStringLiteral("''"));
+    // the engine reads an SQL text only up to a NUL: one in a value is joined in as char(0)
+    out.replace(QChar(0), QStringLiteral("'||char(0)||'"));
     return out;
 }
 
@@ -26,6 +28,18 @@ double Val(const QString& text)
 bool IsNumeric(const QString& text)
 {
     return Money::parse(text).has_value();
+}
+
+bool IsDigitCode(const QString& text, int maxLength)
+{
+    const QString code = text.trimmed();
+    if (code.isEmpty() || code.size() > maxLength) return false;
+    for (qsizetype i = 0; i < code.size(); ++i) {
+        const QChar c = code.at(i);
+        const bool checkCharacter = i == maxLength - 1 && (c == QLatin1Char('X') || c == QLatin1Char('x'));
+        if ((c < QLatin1Char('0') || c > QLatin1Char('9')) && !checkCharacter) return false;
+    }
+    return true;
 }
 
 QString numberText(double value)

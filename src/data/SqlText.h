@@ -5,7 +5,8 @@
 
 namespace db {
 
-// Doubles every single quote so that a value can stand between single quotes in SQL text.
+// Doubles every single quote so that a value can stand between single quotes in SQL text (a NUL
+// in it becomes '||char(0)||', so the text between the quotes is still that value).
 // Every value that a window places into an SQL text goes through here.
 QString sqlQuote(const QString& value);
 // The value quoted and between single quotes: a text in SQL.
@@ -21,6 +22,11 @@ double Val(const QString& text);
 // True when the whole text (blanks around it allowed) is one decimal number that is kept exactly:
 // at most 15 significant digits and below 1e15 in size (see Money::parse).
 bool IsNumeric(const QString& text);
+
+// True when the whole text (blanks around it allowed) is a code of digits rather than an amount:
+// 1 to maxLength of the digits 0-9, kept as typed, with no sign, point or exponent. A code of
+// exactly maxLength characters may end in the check character X or x (an ID card number's).
+bool IsDigitCode(const QString& text, int maxLength);
 
 // A number as plain decimal text: whole values without ".0", at most 15 significant digits.
 QString numberText(double value);

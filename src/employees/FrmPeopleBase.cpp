@@ -33,7 +33,6 @@ const QString kActiveList = QStringLiteral("select * from LYYgBase where YgYesOr
 constexpr int kKeyRole = Qt::UserRole;
 constexpr int kPendingRole = Qt::UserRole + 1;  // numbers of a department's employees not yet shown
 constexpr int kIdLimit = 20;
-constexpr int kUidLimit = 18;
 
 const app::CaptionList& gridCaptions()
 {

@@ -84,6 +84,8 @@ public:
     QStatusBar* StatusBar1 = nullptr;
 
 private:
+    static constexpr int kUidLimit = 18;  // the ID card number box (Text3)
+
     void buildLayout();
     void connectHandlers();
     // Shows the first row of a query in the fifteen record boxes.

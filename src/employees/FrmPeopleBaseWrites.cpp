@@ -20,11 +20,13 @@ namespace employees {
 
 bool FrmPeopleBase::checkRecord(bool withPosition)
 {
-    if (!Text3->text().isEmpty() && !db::IsNumeric(Text3->text().trimmed())) {
+    // the ID card number is a code: kept as typed, its check character written as X
+    if (!Text3->text().isEmpty() && !db::IsDigitCode(Text3->text(), kUidLimit)) {
         app::notice(QStringLiteral("只能輸入數字!"));
         SelectAllText(Text3);
         return false;
     }
+    if (Text3->text().contains(QLatin1Char('x'))) Text3->setText(Text3->text().toUpper());
     const struct {
         QComboBox* box;
         const char* message;

@@ -331,7 +331,8 @@ void FrmJobmove::DataList1_Click()
     if (!index.isValid()) return;
     const QString number = index.data().toString().trimmed();
     clearBoxes(true);
-    runSql(QStringLiteral("select * from LYYgJobMove where YgIdS=") + db::sqlText(number));
+    // the row clicked: another transfer may have been given the same new number
+    runSql(QStringLiteral("select * from LYYgJobMove where YgIdS=") + db::sqlText(number) + db::andRowId(app::currentRowId(DataList1)));
     fillFromTransfer();
 }
 

@@ -103,9 +103,9 @@ QString FrmYgLeave::number() const
     return trimmedText(Text1);
 }
 
-db::RecordsetPtr FrmYgLeave::leavingRecord()
+db::RecordsetPtr FrmYgLeave::leavingRecord(const QString& narrowing)
 {
-    return db::ExecuteSQL(QStringLiteral("select * from LYYgOutTable where YgId = ") + db::sqlText(number()), msg);
+    return db::ExecuteSQL(QStringLiteral("select * from LYYgOutTable where YgId = ") + db::sqlText(number()) + narrowing, msg);
 }
 
 app::Refusal FrmYgLeave::leavingRecordIs(bool wanted, const QString& text, bool select)
@@ -165,7 +165,7 @@ void FrmYgLeave::DataList1_Click()
     const QModelIndex index = DataList1->currentIndex();
     if (!index.isValid()) return;
     runSql(QStringLiteral("select * from LYYgOutTable where YgId = '") + db::sqlQuote(index.data().toString().trimmed())
-           + QStringLiteral("'"));
+           + QStringLiteral("'") + db::andRowId(app::currentRowId(DataList1)));
     if (db::hasRows(rs)) {
         rs->moveFirst();
         Text1->setText(rs->field(QStringLiteral("YgId")));
@@ -244,7 +244,7 @@ void FrmYgLeave::cmdEdit_Click()
     showTypedEmployee();
     if (const app::Refusal unknown = app::requireEmployee(number(), Text1)) return unknown();
     const QString name = Text2->text();
-    const db::RecordsetPtr found = leavingRecord();
+    const db::RecordsetPtr found = leavingRecord(m_loaded.narrow({number()}));
     if (!found) {
         app::queryErrorNotice(msg);
         return;

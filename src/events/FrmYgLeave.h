@@ -47,8 +47,9 @@ public:
 private:
     void buildLayout();
     QString number() const;
-    // The typed number's leaving record, in a recordset of its own (null when the read failed).
-    db::RecordsetPtr leavingRecord();
+    // The typed number's leaving record, in a recordset of its own (null when the read failed);
+    // narrowing (db::andRowId) keeps to one row.
+    db::RecordsetPtr leavingRecord(const QString& narrowing = QString());
     // Refuses with text (focus on the number box) unless the typed number has a leaving record
     // (wanted true) or has none (false); a failed read refuses with its own status.
     app::Refusal leavingRecordIs(bool wanted, const QString& text, bool select);
@@ -60,7 +61,7 @@ private:
     void listLeavers();
 
     QString m_shown;  // the number whose employee the name and unit boxes show
-    db::LoadedRow m_loaded;  // the leaving record the boxes were filled from
+    db::LoadedRow m_loaded;  // the leaving record the boxes were filled from: the edit reaches it
 };
 
 }  // namespace events

@@ -174,24 +174,26 @@ void RegisterForm::requery(const QString& ending)
     app::bindGrid(DataGrid1, rs);
 }
 
-db::RecordsetPtr RegisterForm::recordQuery(const QString& id, const QString& date, const QString& endDate)
+db::RecordsetPtr RegisterForm::recordQuery(const QString& id, const QString& date, const QString& endDate,
+                                           const QString& narrowing)
 {
     QString text = QStringLiteral("select * from ") + m_kind.table + QStringLiteral(" where YgId = '") + db::sqlQuote(id)
                    + QStringLiteral("' and ") + m_kind.dateColumn + QStringLiteral(" = '") + db::sqlQuote(date)
                    + QStringLiteral("'");
     if (!endDate.isNull()) text += QStringLiteral("and Ygendday = '") + db::sqlQuote(endDate) + QStringLiteral("'");
-    return runSql(text);
+    return runSql(text + narrowing);
 }
 
+// The row clicked, read again: of two records of one number and date, the one clicked.
 void RegisterForm::DataGrid1_Click()
 {
     const QString id = app::cellByCaption(DataGrid1, QStringLiteral("工號")).trimmed();
     const QString date = app::cellByCaption(DataGrid1, m_kind.dateCaption).trimmed();
-    const db::RecordsetPtr row = recordQuery(id, date);
+    const db::RecordsetPtr row = recordQuery(id, date, QString(), db::andRowId(app::currentRowId(DataGrid1)));
     if (db::hasRows(row)) {
         fillFrom(row);
         row->moveFirst();
-        m_picked = Picked{row->field(QStringLiteral("YgId")), row->field(m_kind.dateColumn)};
+        m_picked = Picked{row->field(QStringLiteral("YgId")), row->field(m_kind.dateColumn), row->rowId(0)};
     }
     cmdEdit->setEnabled(true);
     cmdDelete->setEnabled(true);
@@ -380,7 +382,7 @@ void RegisterForm::cmdEdit_Click()
         if (const app::Refusal unknown = app::requireEmployee(employeeNumber(), DataCombo1)) return unknown();
     const QString keyId = m_picked ? m_picked->id : employeeNumber();
     const QString keyDate = m_picked ? m_picked->date : Text6->text().trimmed();
-    const db::RecordsetPtr found = recordQuery(keyId, keyDate);
+    const db::RecordsetPtr found = recordQuery(keyId, keyDate, QString(), m_picked ? db::andRowId(m_picked->rowid) : QString());
     if (!found) {
         app::queryErrorNotice(msg);
         return;
@@ -411,7 +413,7 @@ void RegisterForm::cmdEdit_Click()
     requery(m_kind.editMonthEnd);
     if (ok) {
         Text6->setText(dateText());
-        m_picked = Picked{newId, dateText()};
+        m_picked = Picked{newId, dateText(), found->rowId(0)};
         app::notice(QStringLiteral("記錄已成功修改!"));
     }
     GridC();
@@ -419,7 +421,10 @@ void RegisterForm::cmdEdit_Click()
 
 void RegisterForm::cmdDelete_Click()
 {
-    const db::RecordsetPtr found = recordQuery(employeeNumber(), dateText());
+    const bool showsPicked = m_picked && m_picked->id.compare(employeeNumber(), Qt::CaseInsensitive) == 0
+                             && m_picked->date == dateText();
+    const db::RecordsetPtr found =
+        recordQuery(employeeNumber(), dateText(), QString(), showsPicked ? db::andRowId(m_picked->rowid) : QString());
     if (!found) {
         app::queryErrorNotice(msg);
         return;

@@ -140,8 +140,10 @@ private:
 
     // "select * from <table> where Ygyear = '<y>' and Ygmonth = '<m>" + ending, into the grid.
     void requery(const QString& ending);
-    // The record of an employee and date (leave: and end date when given), into rs.
-    db::RecordsetPtr recordQuery(const QString& id, const QString& date, const QString& endDate = QString());
+    // The record of an employee and date (leave: and end date when given), into rs; narrowing
+    // (db::andRowId) keeps to one row of that key.
+    db::RecordsetPtr recordQuery(const QString& id, const QString& date, const QString& endDate = QString(),
+                                 const QString& narrowing = QString());
     // False after showing the first failing check's notice and moving the focus.
     bool passes(const QList<CheckRule>& rules);
     // The columns an add writes (an edit writes the same, less the employee when it keeps it).
@@ -152,10 +154,12 @@ private:
     app::Refusal duplicateOf(const QString& id, const QString& date, const QString& endDate);
 
     RegisterKind m_kind;
-    // The record a grid pick showed (none after Clear): an edit changes that record only.
+    // The record a grid pick showed (none after Clear): an edit changes that record only, and so
+    // does a delete while the boxes show its number and date (another record may share them).
     struct Picked {
         QString id;
         QString date;
+        qint64 rowid = -1;
     };
     std::optional<Picked> m_picked;
     db::LoadedRow m_loaded;  // the record the boxes were filled from

@@ -28,10 +28,11 @@ QString q(const QString& value)
 }
 
 // An employee node of the tree: its number, the employee picture, and the tree's own colour.
-// Thousands of them are made at each refresh, so they keep only the number.
+// Thousands of them are made at each refresh, so they keep only the number and the row's rowid.
 class EmployeeNode : public QTreeWidgetItem {
 public:
-    explicit EmployeeNode(const QString& id) : m_id(id) {}
+    EmployeeNode(const QString& id, qint64 rowid) : m_id(id), m_rowid(rowid) {}
+    qint64 rowId() const { return m_rowid; }
     QVariant data(int column, int role) const override
     {
         if (column == 0 && (role == Qt::DisplayRole || role == Qt::EditRole)) return m_id;
@@ -44,6 +45,7 @@ public:
 
 private:
     QString m_id;
+    qint64 m_rowid;
 };
 
 // The first column of the first row of a count query (0 when it fails).
@@ -318,7 +320,7 @@ void FrmPayIn::showTree(db::RecordsetPtr monthRows)
     for (int r = 0; r < db::countOf(monthRows); ++r) {
         const auto unit = employees.find(nocaseKey(monthRows->text(r, unitColumn)));
         if (unit == employees.end()) continue;  // a unit no longer in the code table gets no node
-        unit->append(new EmployeeNode(monthRows->text(r, idColumn)));
+        unit->append(new EmployeeNode(monthRows->text(r, idColumn), monthRows->rowId(r)));
     }
     const QIcon unitIcon = app::treeNodeIcon(1);
     for (int u = 0; u < db::countOf(rs); ++u) {
@@ -428,7 +430,7 @@ void FrmPayIn::DataGrid1_Click(const QModelIndex& index)
     const QString name = app::cellByCaption(DataGrid1, QStringLiteral("姓名")).trimmed();
     loadEmployeeMonth(QStringLiteral("select * from LYYgPay where YgId ='") + q(cell) + QStringLiteral("'and Ygyear ='") + q(year())
                       + QStringLiteral("' and Ygmonth ='") + q(month()) + QStringLiteral("'and Ygname ='") + q(name)
-                      + QStringLiteral("'"));
+                      + QStringLiteral("'") + db::andRowId(app::currentRowId(DataGrid1)));
 }
 
 // An employee node loads the stored row; a unit node shows the unit's counts.
@@ -437,8 +439,10 @@ void FrmPayIn::tvTreeView_NodeClick(QTreeWidgetItem* node)
     if (!node) return;
     const QString nodeText = node->text(0);
     const QString key = q(nodeText.trimmed());
+    const auto* employee = dynamic_cast<const EmployeeNode*>(node);  // its own row, of two of one month
     loadEmployeeMonth(QStringLiteral("select * from LYYgPay where YgId ='") + key + QStringLiteral("'and Ygyear ='") + q(year())
-                      + QStringLiteral("' and Ygmonth ='") + q(month()) + QStringLiteral("'"));
+                      + QStringLiteral("' and Ygmonth ='") + q(month()) + QStringLiteral("'")
+                      + db::andRowId(employee ? employee->rowId() : -1));
     const QString f = flag();
     const qint64 entered = countBy(QStringLiteral("select count(*) from LYYgPay where Ygunit = '") + key
                                    + QStringLiteral("'and Ygyear ='") + q(year()) + QStringLiteral("' and Ygmonth ='") + q(month())

@@ -142,7 +142,7 @@ void FrmPayIn::cmdEdit_Click()
     const db::RecordsetPtr employee = checkAndCalculate(false);
     if (!employee) return;
     const QString number = DataCombo1->currentText().trimmed();
-    const db::RecordsetPtr found = runSql(wageRowQuery(number, year(), month()));
+    const db::RecordsetPtr found = runSql(wageRowQuery(number, year(), month()) + m_loaded.narrow({number, year(), month()}));
     if (app::ask(QStringLiteral("真的要修改員工") + text(2)->text() + QStringLiteral("在") + year() + QStringLiteral("年") + month()
                  + QStringLiteral("月的記錄嗎?"))) {
         if (!found) {
@@ -162,9 +162,10 @@ void FrmPayIn::cmdEdit_Click()
 
 void FrmPayIn::cmdDelete_Click()
 {
+    const QString number = DataCombo1->currentText().trimmed();
     const db::RecordsetPtr found =
         runSql(QStringLiteral("select * from LYYgPay where Ygyear ='") + q(year()) + QStringLiteral("' and Ygmonth ='") + q(month())
-               + QStringLiteral("'and YgId ='") + q(DataCombo1->currentText().trimmed()) + QStringLiteral("'"));
+               + QStringLiteral("'and YgId ='") + q(number) + QStringLiteral("'") + m_loaded.narrow({number, year(), month()}));
     if (!found) {
         reportWrite(false, msg);
     } else if (found->recordCount() > 0) {

@@ -1,6 +1,7 @@
 #include "CodeTablesTest.h"
 
 #include "codetables/FrmGandF.h"
+#include "data/SqlText.h"
 
 
 using namespace app;
@@ -63,4 +64,11 @@ TEST_F(FrmGandFTest, AddAndChangeCheckNameNumberAmountAndStoreANumber)
     EXPECT_EQ(act(w->cmddelete, "全勤獎", "1"), notice("資料已成功刪除"));
     EXPECT_TRUE(w->Text1->text().isEmpty() && w->Text2->text().isEmpty());
     EXPECT_EQ(rows(), "全勤獎=-30.0,曠工=-100.0,陳's 獎=30.0");
+
+    // a NUL in a name is stored and found again, as in the other windows
+    db::setWriteFailureHook(nullptr);
+    const QString nul = QString("罰") + QChar(0) + "款";
+    EXPECT_EQ(act(w->cmdadd, nul, "-5"), question("資料已成功錄入,是否繼續錄入新資料?"));
+    EXPECT_EQ(act(w->cmdadd, nul, "-6"), notice("該獎懲名稱已經存在,請輸入別的獎懲名稱"));
+    EXPECT_EQ(count("LYGandF", "YgG = " + db::sqlText(nul) + " and YgF = -5"), 1);
 }

@@ -1,6 +1,8 @@
 #include "DataFixture.h"
 #include "support/DbFiles.h"
 
+#include "app/OnDemandCombo.h"
+
 #include <thread>
 
 using namespace db;
@@ -36,7 +38,15 @@ TEST_F(DatabaseOpeningTest, CausesAnOperatorCanActOnAreDescribedInChinese)
     pragma("pragma query_only = 1");
     EXPECT_EQ(statusOf("delete from users"), "查詢錯誤資料庫檔案或其所在資料夾為唯讀,無法寫入");
     EXPECT_EQ(statusOf("select * from NoSuchTable"), "查詢錯誤no such table: NoSuchTable");
+    for (const bool replaced : {true, false}) {  // the file replaced, or deleted, while it is open
+        closeConnection();
+        ASSERT_EQ(statusOf("select * from users"), "查找到1條記錄");
+        ASSERT_TRUE(QFile::remove(dbPath) && (!replaced || QFile::copy(TOLVANE_FRESH_DB, dbPath)));
+        EXPECT_EQ(statusOf("delete from users"), "查詢錯誤資料庫檔案已被移動、刪除或替換,無法寫入,請重新啟動程式");
+    }
     closeConnection();
+    ASSERT_TRUE(QFile::copy(TOLVANE_FRESH_DB, dbPath));
+    QFile::setPermissions(dbPath, QFile::ReadOwner | QFile::WriteOwner);
     testing_support::damage(dbPath, 1024 + 100);  // the users table's page; the first page stays whole
     EXPECT_EQ(statusOf("select * from users"), "查詢錯誤資料庫檔案已損壞");
 }
@@ -105,4 +115,24 @@ TEST_F(DatabaseOpeningTest, OneListOfIndexesAndAShippedFileIsNotWrittenByAStart)
         ASSERT_EQ(openDatabase(), OpenFailure::None);
         EXPECT_EQ(indexes(), c.after);
     }
+}
+
+// The file damaged while the program runs: each window whose opening reads fail says so once.
+TEST_F(DatabaseOpeningTest, AWindowWhoseOpeningReadsFailSaysSo)
+{
+    ASSERT_TRUE(login());
+    QFile file(dbPath);
+    ASSERT_TRUE(file.open(QFile::WriteOnly | QFile::Truncate));
+    file.write(QByteArray(8192, 'X'));
+    file.close();
+    for (const char* name : {"frmPeopleBase", "frmxenpay", "frmPayIn", "frmPayDel", "frmpayprint", "frmYgallthing", "frmxensat",
+                             "frmYgaddorout", "frmYgLeave", "frmJobmove", "frmaddwork", "frmPart", "frmUnit", "frmGandF",
+                             "frmFactory", "frmuseredit"}) {
+        app::ChildWindow* w = nullptr;
+        EXPECT_EQ(told([&] { w = openAs<app::ChildWindow>(name); }), QStringList{"查詢錯誤資料庫檔案已損壞"}) << name;
+        if (w) w->closeWindow();
+    }
+    // a list read when first needed says so too
+    auto* list = openAs<app::ChildWindow>("frmxensat")->findChild<app::OnDemandCombo*>("DataCombo1");
+    EXPECT_EQ(told([list] { list->showPopup(); list->hidePopup(); }), QStringList{"查詢錯誤資料庫檔案已損壞"});
 }

@@ -18,6 +18,8 @@ TEST_F(ExecuteSqlTest, StatusTextsForQueriesActionsAndFailures)
         {"delete LYYgRenTotal", "deletequery successful", -1, 0},  // no "from": the table is emptied
         {"insert into LYYgRenTotal(YgPart) values('C')", "insertquery successful", -1, 1},
         {"delete * from LYYgRenTotal where YgPart='C'", "deletequery successful", -1, 0},
+        {" select * from users", "查找到1條記錄", 1, 0},  // blanks before the first word: still a query
+        {"\n insert\tinto LYYgRenTotal(YgPart) values('D')", "insertquery successful", -1, 1},
     };
     for (const auto& c : cases) {
         const RecordsetPtr rs = run(c.sql);

@@ -23,3 +23,16 @@ TEST(SqlTextTest, QuotesAreDoubled)
     EXPECT_EQ(sqlText("x' or 'a'='a"), "'x'' or ''a''=''a'");
 }
 
+
+// A code (an 18-character ID card number) is digits as typed; the last character may be X.
+TEST(SqlTextTest, DigitCodesAreDigitsAsTyped)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"110101199003071234", true}, {" 11010119900307123X ", true}, {"11010119900307123x", true}, {"110101900307123", true},
+        {"0", true},                  {"1101011990030712345", false}, {"12345X", false},             {"X10101199003071234", false},
+        {"1e3", false},               {"+5", false},                  {".5", false},                 {"-0", false},
+        {"5.", false},                {"12 34", false},               {"１２３", false},               {"", false},
+        {"  ", false},
+    };
+    for (const auto& [text, code] : cases) EXPECT_EQ(IsDigitCode(QString::fromUtf8(text), 18), code) << text;
+}

@@ -42,9 +42,10 @@ TEST_F(PeopleBaseWrites, AddWithGeneratedAndTypedNumbers)
     EXPECT_EQ(count("LYYgBase", "YgId = 'A25100005'"), 1);
 
     w->Option4->click();
-    type({{w->Text1, "  X-001 "}, {w->Text2, "O'Neil"}});
+    type({{w->Text1, "  X-001 "}, {w->Text2, "O'Neil"}, {w->Text3, "11010119900307123x"}});
     w->cmdadd_Click();
-    EXPECT_EQ(scalar("select Ygname from LYYgBase where YgId = 'X-001'"), "O'Neil");
+    // an ID card number is kept as typed, its check character written as X
+    EXPECT_EQ(scalar("select Ygname || Yguid || typeof(Yguid) from LYYgBase where YgId = 'X-001'"), "O'Neil11010119900307123Xtext");
 }
 
 // Each refusal shows its message (only the first failing check speaks), focuses the box to correct
@@ -65,9 +66,11 @@ TEST_F(PeopleBaseWrites, AddRefusals)
     w->DataCombo4->setEditText("生產部");
     refused("單位不能為空!", w->DataCombo5);
     fillRequired(w);
-    w->Text3->setText(" 12a");
-    refused("只能輸入數字!", w->Text3);
-    EXPECT_EQ(w->Text3->selectedText(), " 12a");
+    for (const char* uid : {" 12a", "1e3", "+5", ".5", "-0"}) {
+        w->Text3->setText(uid);
+        refused("只能輸入數字!", w->Text3);
+        EXPECT_EQ(w->Text3->selectedText(), uid);
+    }
     type({{w->Text3, "123456789012345"}, {w->DataCombo7, ""}});
     refused("職位不能為空!", w->DataCombo7);
 
@@ -150,6 +153,14 @@ TEST_F(PeopleBaseWrites, ChangeRefusalsTheActiveFlagAndDelete)
     type({{w->Text1, "A25090001"}, {w->Text5, "新地址"}});
     w->cmdEdit_Click();
     EXPECT_EQ(scalar("select Ygborn || YgYesOrNo from LYYgBase where YgId = 'A25090001'"), "新地址F");
+    // a stored 18-character ID card number does not stand in the way of a change
+    for (const char* uid : {"110101199003071234", "44030419851231002X"}) {
+        exec(QString("update LYYgBase set Yguid = '%1' where YgId = 'A25100002'").arg(uid));
+        pick(w, "A25100002");
+        type({{w->Text5, uid}});
+        EXPECT_EQ(told([&] { w->cmdEdit_Click(); }).last(), "資料修改成功");
+        EXPECT_EQ(scalar("select Yguid || Ygborn from LYYgBase where YgId = 'A25100002'"), QString(uid) + uid);
+    }
     EXPECT_EQ(w->DataGrid1->model()->rowCount(), 2);
     w->Text1->setText("NOBODY");  // a number without a row: no question, no message
     EXPECT_TRUE(told([&] { w->cmdEdit_Click(); }).isEmpty());
