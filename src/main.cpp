@@ -1,6 +1,6 @@
 #include "app/AppStyle.h"
-#include "app/FrmLogin.h"
-#include "app/WindowRegistry.h"
+#include "shell/FrmLogin.h"
+#include "shell/WindowCatalog.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -1,8 +1,7 @@
 #include "ChildWindow.h"
 
-#include "FrmLogin.h"
-#include "FrmMain.h"
 #include "Platform.h"
+#include "Shell.h"
 #include "data/Database.h"
 #include "data/SettingsStore.h"
 
@@ -31,7 +30,7 @@ QString childMainCaption(const QString& ownCaption)
 {
     QString status;
     const db::RecordsetPtr company = db::ExecuteSQL(QStringLiteral("select * from FactoryName"), status);
-    const QString op = FrmLogin::currentOperator().trimmed();
+    const QString op = currentOperator().trimmed();
     const QString rest = QStringLiteral("雲杉軟體】---【") + ownCaption.trimmed() + QStringLiteral("】---目前操作員:【") + op
                          + QStringLiteral("】<<Quelto>>系列");
     if (!db::hasRows(company)) return QStringLiteral("【") + rest;
@@ -41,11 +40,16 @@ QString childMainCaption(const QString& ownCaption)
 
 void ChildWindow::TitleShow()
 {
-    if (FrmMain* main = FrmMain::instance()) {
-        main->setWindowTitle(childMainCaption(caption()));
+    announce();
+    PosLoad();
+}
+
+void ChildWindow::announce()
+{
+    if (Shell* main = shell()) {
+        main->setMainCaption(childMainCaption(caption()));
         main->setPanelText(2, QStringLiteral("【") + caption() + QStringLiteral("】"));
     }
-    PosLoad();
 }
 
 QWidget* ChildWindow::frame() const

@@ -35,8 +35,13 @@ public:
     void openingLoad();
     // Runs each time the window becomes the active one; TitleShow unless a window says otherwise.
     virtual void activated() { TitleShow(); }
+    // Shows the current record of row, which another window found (the salary settings of an
+    // employee the register or a transfer shows); windows opened so take it.
+    virtual void showRecord(const db::RecordsetPtr& row) { Q_UNUSED(row); }
 
     void TitleShow();
+    // The main caption and status panel 2 name this window (TitleShow without the place).
+    void announce();
     void PosLoad();
     void PosSave();
 

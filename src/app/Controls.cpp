@@ -193,6 +193,14 @@ QTimeEdit* makeTime(QWidget* parent, const QString& name)
     return t;
 }
 
+QPushButton* pictureButton(const QString& name, const QString& caption, QStyle::StandardPixmap picture, QWidget* parent)
+{
+    auto* b = new QPushButton(QApplication::style()->standardIcon(picture), caption, parent);
+    b->setObjectName(name);
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+}
+
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, int minWidth)
 {
     auto* b = new QPushButton(caption, parent);

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStyle>
 #include <QStyleOptionComboBox>
 #include <functional>
 
@@ -46,6 +47,8 @@ QDateEdit* makeDate(QWidget* parent, const QString& name);
 // A time box showing "HH:mm:ss"; a time typed with its colons is the time taken.
 QTimeEdit* makeTime(QWidget* parent, const QString& name);
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, int minWidth = 86);
+// A named button with a picture and the hand pointer (the user, password and deletion windows).
+QPushButton* pictureButton(const QString& name, const QString& caption, QStyle::StandardPixmap picture, QWidget* parent);
 QRadioButton* makeOption(QWidget* parent, const QString& name, const QString& caption);
 QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& caption = QString());
 // A frame holding two options side by side, the first one chosen.

@@ -1,8 +1,8 @@
 #include "PasswordQuestion.h"
 
 #include "Controls.h"
-#include "FrmLogin.h"
-#include "MaintenanceWindows.h"
+#include "Controls.h"
+#include "Shell.h"
 #include "Platform.h"
 #include "data/EncodePassword.h"
 
@@ -51,7 +51,7 @@ void PasswordQuestion::cmdYes_Click()
 {
     Text2->clear();
     Text2->setText(db::EncodePassword(Text1->text()));
-    if (Text2->text() == FrmLogin::encodedPassword()) {
+    if (Text2->text() == operatorPassword()) {
         m_kind.onRightPassword(this);
         return;
     }

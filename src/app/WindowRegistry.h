@@ -13,7 +13,4 @@ void registerWindow(const QString& name, WindowFactory factory);
 ChildWindow* createWindow(const QString& name);  // nullptr when no such window is registered
 bool isWindowRegistered(const QString& name);
 
-// Registers every window of the program (called once at start-up and by tests).
-void registerAllWindows();
-
 }  // namespace app

@@ -4,11 +4,10 @@
 
 #include "app/Binding.h"
 #include "app/Controls.h"
-#include "app/FrmMain.h"
 #include "app/Platform.h"
+#include "app/Shell.h"
 #include "data/Database.h"
 #include "data/SqlText.h"
-#include "payroll/FrmXenpay.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -260,14 +259,13 @@ void FrmPeopleBase::cmdseek_Click()
 
 void FrmPeopleBase::cmdpay_Click()
 {
-    app::FrmMain* main = app::FrmMain::instance();
-    auto* salary = main ? main->showChildAs<payroll::FrmXenpay>(QStringLiteral("frmxenpay")) : nullptr;
+    app::ChildWindow* salary = app::showChild(QStringLiteral("frmxenpay"));
     if (!salary) return;
     const db::RecordsetPtr found =
         lookupEmployee(QStringLiteral("select * from LYYgBase where YgId =") + db::sqlText(boxText(Text1)));
     if (!db::hasRows(found)) return;
     // a null value empties its box: nothing of the previous employee stays there
-    salary->fillFrom(found);
+    salary->showRecord(found);
     closeWindow();
 }
 

@@ -2,8 +2,7 @@
 
 #include "app/Binding.h"
 #include "app/Controls.h"
-#include "app/FrmLogin.h"
-#include "app/FrmMain.h"
+#include "app/Shell.h"
 #include "data/SettingsStore.h"
 #include "data/SqlText.h"
 
@@ -75,8 +74,8 @@ FrmAddwork::FrmAddwork() : ChildWindow(QStringLiteral("frmaddwork"), QStringLite
 
 void FrmAddwork::load()
 {
-    if (app::FrmMain* main = app::FrmMain::instance()) main->setPanelText(2, caption());
-    Text7->setText(app::FrmLogin::currentOperator());
+    app::setPanelText(2, caption());
+    Text7->setText(app::currentOperator());
     DTPicker1->setDate(db::today());
     app::bindCombo(DataCombo1, runSql(QStringLiteral("select * from LYYgBase")), QStringLiteral("YgId"));
 }

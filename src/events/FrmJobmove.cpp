@@ -2,14 +2,13 @@
 
 #include "app/Binding.h"
 #include "app/Controls.h"
-#include "app/FrmMain.h"
 #include "app/Platform.h"
+#include "app/Shell.h"
 #include "data/Database.h"
 #include "data/ExecuteSQL.h"
 #include "data/SettingsStore.h"
 #include "data/SqlText.h"
 #include "employees/EmployeeNumber.h"
-#include "payroll/FrmXenpay.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -339,9 +338,7 @@ void FrmJobmove::DataList1_Click()
 void FrmJobmove::cmdPayBase_Click()
 {
     runSql(QStringLiteral("select * from LYYgBase where YgId =") + db::sqlText(trimmedText(Text8)));
-    app::FrmMain* main = app::FrmMain::instance();
-    if (auto* salary = main ? main->showChildAs<payroll::FrmXenpay>(QStringLiteral("frmxenpay")) : nullptr)
-        salary->fillFrom(rs);
+    if (app::ChildWindow* salary = app::showChild(QStringLiteral("frmxenpay"))) salary->showRecord(rs);
 }
 
 }  // namespace events

@@ -1,8 +1,8 @@
 #include "RegisterForm.h"
 
 #include "app/Controls.h"
-#include "app/FrmLogin.h"
 #include "app/Platform.h"
+#include "app/Shell.h"
 #include "app/YearMonthPickers.h"
 #include "data/SettingsStore.h"
 #include "data/SqlText.h"
@@ -10,9 +10,9 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
-#include <QRegularExpression>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QTableView>
 #include <QTimeEdit>
@@ -90,7 +90,7 @@ void RegisterForm::load()
     const QDate today = db::today();
     DTPicker1->setDate(today);
     if (DTPicker3) DTPicker3->setDate(today);
-    Text5->setText(app::FrmLogin::currentOperator());
+    Text5->setText(app::currentOperator());
     if (m_kind.loadClears) cmdp_Click();
 
     DataCombo1->bindOnDemand(QStringLiteral("select * from LYYgBase"), QStringLiteral("YgId"));
@@ -361,7 +361,7 @@ void RegisterForm::cmdadd_Click()
         return;
     }
     if (!app::ask(QStringLiteral("真的要添加員工") + Text1->text() + QStringLiteral("的記錄嗎?"))) return;
-    Text5->setText(app::FrmLogin::currentOperator());
+    Text5->setText(app::currentOperator());
     const bool ok = writeChecked(
         [&] {
             if (app::Refusal r = app::requireEmployee(id, DataCombo1)) return r;

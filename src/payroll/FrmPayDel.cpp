@@ -2,10 +2,9 @@
 
 #include "WageRecord.h"
 #include "app/Controls.h"
-#include "app/FrmMain.h"
-#include "app/MaintenanceWindows.h"
 #include "app/PasswordQuestion.h"
 #include "app/Platform.h"
+#include "app/Shell.h"
 #include "app/YearMonthPickers.h"
 #include "data/Database.h"
 #include "data/SettingsStore.h"
@@ -20,7 +19,7 @@ namespace payroll {
 app::ChildWindow* newFrmDelAsk()
 {
     return new app::PasswordQuestion({QStringLiteral("frmDelAsk"), QStringLiteral("cmdCancle"), true, [](app::PasswordQuestion* w) {
-                                          if (app::FrmMain* main = app::FrmMain::instance()) main->showChild(QStringLiteral("frmPayDel"));
+                                          app::showChild(QStringLiteral("frmPayDel"));
                                           w->closeWindow();
                                       }});
 }

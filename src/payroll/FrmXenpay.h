@@ -25,6 +25,7 @@ public:
     // Text1..Text14 from the first row of an LYYgBase query (the register and the job transfer
     // hand an employee over this way); no row leaves the boxes as they are.
     void fillFrom(const db::RecordsetPtr& row);
+    void showRecord(const db::RecordsetPtr& row) override { fillFrom(row); }
 
     // Handlers
     void DataList1_Click();

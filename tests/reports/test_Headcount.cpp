@@ -1,6 +1,6 @@
 #include "ReportsFixture.h"
 
-#include "app/Headcount.h"
+#include "reports/Headcount.h"
 
 class HeadcountTest : public ReportsFixture {
 protected:
@@ -17,11 +17,11 @@ TEST_F(HeadcountTest, RebuildsBothListsSideBySideOrLeavesTheTable)
     exec("insert into LYYgRenTotal values ('old', 1, 'old', 1)");
     // No, or a failed write, leaves the table as it was
     boxes.answer(app::MsgAnswer::No);
-    app::headcountStatistics();
+    reports::headcountStatistics();
     EXPECT_EQ(table(), QStringList{"old|1|old|1"});
     int inserts = 0;
     db::setWriteFailureHook([&](const QString& sql) { return sql.startsWith("insert") && ++inserts == 2; });
-    app::headcountStatistics();
+    reports::headcountStatistics();
     db::setWriteFailureHook(nullptr);
     EXPECT_EQ(table(), QStringList{"old|1|old|1"});
     ASSERT_EQ(boxes.boxes.size(), 3);
@@ -29,8 +29,8 @@ TEST_F(HeadcountTest, RebuildsBothListsSideBySideOrLeavesTheTable)
     EXPECT_TRUE(shown.isEmpty());
     boxes.boxes.clear();
     // run twice: each run replaces what the table held
-    app::headcountStatistics();
-    app::headcountStatistics();
+    reports::headcountStatistics();
+    reports::headcountStatistics();
     EXPECT_EQ(table(), QStringList({"O'Neil部|1|一廠|2", "品管部|1|二廠|2", "生產部|2|-|-"}));
     EXPECT_EQ(boxes.texts(), QStringList({"真的要進行職員統計明細嗎?", "成功!", "真的要進行職員統計明細嗎?", "成功!"}));
     EXPECT_EQ(boxes.last().icon, app::MsgIcon::None);

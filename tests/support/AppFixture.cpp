@@ -1,7 +1,7 @@
 #include "AppFixture.h"
 
-#include "app/FrmLogin.h"
-#include "app/WindowRegistry.h"
+#include "shell/FrmLogin.h"
+#include "shell/WindowCatalog.h"
 #include "data/ExecuteSQL.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/ChildWindow.h"
-#include "app/FrmMain.h"
+#include "shell/FrmMain.h"
 #include "app/Platform.h"
 #include "data/Database.h"
 #include "data/SettingsStore.h"

@@ -1,9 +1,9 @@
 #include "FrmLogin.h"
 
-#include "Binding.h"
+#include "app/Binding.h"
 #include "FrmMain.h"
-#include "Pictures.h"
-#include "Platform.h"
+#include "app/Pictures.h"
+#include "app/Platform.h"
 #include "data/Database.h"
 #include "data/EncodePassword.h"
 #include "data/ExecuteSQL.h"

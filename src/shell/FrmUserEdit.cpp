@@ -1,9 +1,9 @@
 #include "FrmUserEdit.h"
 
-#include "Binding.h"
-#include "Controls.h"
+#include "app/Binding.h"
+#include "app/Controls.h"
 #include "MaintenanceWindows.h"
-#include "Platform.h"
+#include "app/Platform.h"
 #include "data/EncodePassword.h"
 #include "data/SqlText.h"
 

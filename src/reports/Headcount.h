@@ -1,9 +1,9 @@
 #pragma once
 
-namespace app {
+namespace reports {
 
-// The headcount statistics of the main window: after a question, LYYgRenTotal is rebuilt with
+// The headcount statistics command: after a question, LYYgRenTotal is rebuilt with
 // the head count of every department beside that of every unit, and shown as a report.
 void headcountStatistics();
 
-}  // namespace app
+}  // namespace reports

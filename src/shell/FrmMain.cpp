@@ -1,13 +1,13 @@
 #include "FrmMain.h"
 
 #include "AccessKeys.h"
-#include "ChildWindow.h"
 #include "FrmLogin.h"
-#include "Headcount.h"
-#include "Pictures.h"
-#include "Platform.h"
-#include "WindowRegistry.h"
+#include "app/ChildWindow.h"
+#include "app/Pictures.h"
+#include "app/Platform.h"
+#include "app/WindowRegistry.h"
 #include "data/ExecuteSQL.h"
+#include "reports/Headcount.h"
 
 #include <QAction>
 #include <QApplication>
@@ -144,8 +144,24 @@ void FrmMain::showMain()
     g_main->activateWindow();
 }
 
+FrmMain::~FrmMain()
+{
+    if (shell() == this) setShell(nullptr);
+}
+
+QString FrmMain::currentOperator() const
+{
+    return FrmLogin::currentOperator();
+}
+
+QString FrmMain::operatorPassword() const
+{
+    return FrmLogin::encodedPassword();
+}
+
 FrmMain::FrmMain()
 {
+    setShell(this);
     setObjectName(QStringLiteral("frmmain"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(programIcon());
@@ -210,7 +226,7 @@ void FrmMain::buildMenus()
             &FrmMain::mnusystemcheckRestart_Click);
     connect(menuItem(QStringLiteral("mnusystemcheckCount")), &QAction::triggered, this,
             &FrmMain::mnusystemcheckCount_Click);
-    connect(menuItem(QStringLiteral("mnuTotalAllYg")), &QAction::triggered, this, &headcountStatistics);
+    connect(menuItem(QStringLiteral("mnuTotalAllYg")), &QAction::triggered, this, &reports::headcountStatistics);
     QAction* quit = menuBar()->addAction(QStringLiteral("【退出系統(&E)】"));
     quit->setObjectName(QStringLiteral("mnusystemquit"));
     connect(quit, &QAction::triggered, this, &FrmMain::mnusystemquit_Click);

@@ -1,12 +1,12 @@
 #include "Headcount.h"
 
-#include "Platform.h"
+#include "ReportView.h"
+#include "app/Platform.h"
 #include "data/Database.h"
 #include "data/ExecuteSQL.h"
 #include "data/SqlText.h"
-#include "reports/ReportView.h"
 
-namespace app {
+namespace reports {
 namespace {
 
 // A value of the i-th entry of a list, quoted; NULL past the list's end.
@@ -45,20 +45,20 @@ bool rebuild(QString* status)
 
 void headcountStatistics()
 {
-    if (!ask(QStringLiteral("真的要進行職員統計明細嗎?"))) return;
+    if (!app::ask(QStringLiteral("真的要進行職員統計明細嗎?"))) return;
     QString status;
     if (!db::runInTransaction([&] { return rebuild(&status); }, &status)) {
-        queryErrorNotice(status);
+        app::queryErrorNotice(status);
         return;
     }
-    msgBox(MsgIcon::None, QString(), QStringLiteral("成功!"));
+    app::msgBox(app::MsgIcon::None, QString(), QStringLiteral("成功!"));
     QString msg;
     const db::RecordsetPtr rs = db::ExecuteSQL(QStringLiteral("select * from LYYgRenTotal"), msg);
     if (!rs) {
-        queryErrorNotice(msg);
+        app::queryErrorNotice(msg);
         return;
     }
-    reports::showReport({QStringLiteral("rptTotalPeople"), rs, {}});
+    showReport({QStringLiteral("rptTotalPeople"), rs, {}});
 }
 
-}  // namespace app
+}  // namespace reports

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ChildWindow.h"
+#include "app/ChildWindow.h"
 
 class QGroupBox;
 class QLabel;

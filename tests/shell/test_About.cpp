@@ -1,6 +1,6 @@
 #include "support/AppFixture.h"
 
-#include "app/FrmAbout.h"
+#include "shell/FrmAbout.h"
 
 #include <QFile>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "WindowRegistry.h"
+#include "WindowCatalog.h"
 
 #include "MaintenanceWindows.h"
 #include "codetables/CodeTables.h"
@@ -9,7 +9,6 @@
 
 namespace app {
 
-// Each subsystem adds its windows here as they are built.
 void registerAllWindows()
 {
     registerMaintenanceWindows();

@@ -1,9 +1,8 @@
 #include "FrmAbout.h"
 
-#include "Controls.h"
-#include "FrmMain.h"
+#include "app/Controls.h"
 #include "MaintenanceWindows.h"
-#include "Platform.h"
+#include "app/Platform.h"
 #include "data/SettingsStore.h"
 
 #include <QFrame>
@@ -105,10 +104,7 @@ QString FrmAbout::versionText(int major, int minor, int patch)
 
 void FrmAbout::load()
 {
-    if (FrmMain* main = FrmMain::instance()) {
-        main->setWindowTitle(childMainCaption(caption()));
-        main->setPanelText(2, QStringLiteral("【") + caption() + QStringLiteral("】"));
-    }
+    announce();
     lblVersion->setText(versionText(TOLVANE_VERSION_MAJOR, TOLVANE_VERSION_MINOR, TOLVANE_VERSION_PATCH));
     cmdOK->setFocus(Qt::OtherFocusReason);
 }

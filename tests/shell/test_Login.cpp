@@ -1,7 +1,7 @@
 #include "support/AppFixture.h"
 #include "support/DbFiles.h"
 
-#include "app/FrmLogin.h"
+#include "shell/FrmLogin.h"
 
 #include <QDir>
 #include <QFileInfo>

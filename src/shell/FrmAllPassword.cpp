@@ -1,7 +1,7 @@
 #include "FrmAllPassword.h"
 
-#include "PasswordQuestion.h"
-#include "Platform.h"
+#include "app/PasswordQuestion.h"
+#include "app/Platform.h"
 #include "data/Database.h"
 
 #include <QApplication>

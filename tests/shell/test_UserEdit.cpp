@@ -1,6 +1,6 @@
 #include "support/AppFixture.h"
 
-#include "app/FrmUserEdit.h"
+#include "shell/FrmUserEdit.h"
 
 using namespace app;
 using testing_support::AppFixture;

@@ -1,6 +1,6 @@
 #include "AccessKeys.h"
 
-#include "ChildWindow.h"
+#include "app/ChildWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>

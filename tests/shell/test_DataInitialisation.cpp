@@ -1,6 +1,6 @@
 #include "support/AppFixture.h"
 
-#include "app/FrmAllPassword.h"
+#include "shell/FrmAllPassword.h"
 #include "app/PasswordQuestion.h"
 
 #include <QCursor>

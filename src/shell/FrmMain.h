@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Shell.h"
 #include "data/Recordset.h"
 
 #include <QHash>
@@ -17,19 +18,24 @@ namespace app {
 
 class ChildWindow;
 
-// The main window: menus, toolbar, banner and status bar around the working windows.
-class FrmMain : public QMainWindow {
+// The main window: menus, toolbar, banner and status bar around the working windows; the
+// working windows' shell while it stands.
+class FrmMain : public QMainWindow, public Shell {
     Q_OBJECT
 public:
     static FrmMain* instance();
     // Shows the main window, creating and loading it when it does not exist.
     static void showMain();
+    ~FrmMain() override;
 
     QString panelText(int panel) const;
-    void setPanelText(int panel, const QString& text);
+    void setPanelText(int panel, const QString& text) override;
+    void setMainCaption(const QString& caption) override { setWindowTitle(caption); }
+    QString currentOperator() const override;
+    QString operatorPassword() const override;
 
     // Shows the window's single instance (creating and loading it when needed) and activates it.
-    ChildWindow* showChild(const QString& name);
+    ChildWindow* showChild(const QString& name) override;
     ChildWindow* child(const QString& name) const;
     template <class T> T* showChildAs(const QString& name) { return qobject_cast<T*>(showChild(name)); }
 

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace app {
+
+// Registers every window of the program (called once at start-up and by tests).
+void registerAllWindows();
+
+}  // namespace app
