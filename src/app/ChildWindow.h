@@ -74,7 +74,7 @@ protected:
     // shown after the transaction. True when the write was committed.
     bool writeChecked(const std::function<Refusal()>& checks, const std::function<bool()>& write);
 
-    // Places a control at a position given in twips (as the window's designer laid it out).
+    // Places a control at a position given in twips (1/1440 inch, the unit of the window layouts).
     static void place(QWidget* w, int left, int top, int width = -1, int height = -1);
     void setClientSize(int widthTwips, int heightTwips);
 

@@ -260,10 +260,10 @@ QTreeWidget* makeTree(QWidget* parent)
     return tree;
 }
 
-QHBoxLayout* makeButtonRow(QWidget* parent, const QList<ButtonSpec>& buttons, int minWidth)
+QHBoxLayout* makeButtonRow(QWidget* parent, const QList<RowButton>& buttons, int minWidth)
 {
     auto* row = new QHBoxLayout;
-    for (const ButtonSpec& b : buttons) {
+    for (const RowButton& b : buttons) {
         *b.button = makeButton(parent, b.name, b.caption, minWidth);
         row->addWidget(*b.button);
     }

@@ -98,12 +98,12 @@ Combo* makeCombo(QWidget* parent, const QString& name, const QStringList& items 
 void makeEditable(QComboBox* combo, bool completes = true);
 
 // A row of buttons made in the order given; each lands in its member.
-struct ButtonSpec {
+struct RowButton {
     QPushButton** button;
     QString name;
     QString caption;
 };
-QHBoxLayout* makeButtonRow(QWidget* parent, const QList<ButtonSpec>& buttons, int minWidth = 86);
+QHBoxLayout* makeButtonRow(QWidget* parent, const QList<RowButton>& buttons, int minWidth = 86);
 
 // One pair of a labelled grid: a label and its box, or a layout of boxes in the box's place.
 // A pair of span 2 or more takes that many pairs' places, its box stretching over them.

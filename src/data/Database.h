@@ -58,7 +58,7 @@ void setWriteFailureHook(WriteFailureHook hook);
 bool writeShouldFail(const QString& sql);
 
 // Prepares exactly one statement on the shared connection: a second statement behind it
-// (a non-blank tail) is refused, as the old engine refused trailing characters.
+// (a non-blank tail) is refused, so a value pasted into a text can never add a statement.
 sqlite3_stmt* prepareOne(const QString& sql, QString* error);
 
 // Runs one statement with bound text/number parameters on the shared connection.

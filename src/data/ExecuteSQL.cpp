@@ -11,8 +11,9 @@ namespace {
 
 const QString kErrorPrefix = QStringLiteral("查詢錯誤");
 
-// The old dialect allowed "delete TABLE" and "delete * from TABLE".
-QString carryOverDelete(const QString& sql)
+// The windows' deletes may read "delete TABLE" or "delete * from TABLE"; both become
+// "delete from TABLE", which the engine takes.
+QString standardDelete(const QString& sql)
 {
     static const QRegularExpression star(QStringLiteral("^(\\s*delete)\\s+\\*\\s+(from\\b)"),
                                          QRegularExpression::CaseInsensitiveOption);
@@ -62,7 +63,7 @@ RecordsetPtr ExecuteSQL(const QString& sql, QString& status)
     const QString firstWord = firstWordRe.match(sql).captured(1);
     QString error;
     if (writes.contains(firstWord, Qt::CaseInsensitive)) {
-        if (!runAction(carryOverDelete(sql), &error)) {
+        if (!runAction(standardDelete(sql), &error)) {
             status = kErrorPrefix + error;
             noteFailure(status);
             return nullptr;

@@ -142,7 +142,7 @@ std::shared_ptr<Recordset> Recordset::open(const QString& sql, QString* error)
 }
 
 // Columns first.. of the statement's current row into out. A reloaded row appends its long
-// texts again; the old bytes stay unused until the recordset goes.
+// texts again; the replaced bytes stay unused until the recordset goes.
 void Recordset::readRow(sqlite3_stmt* st, int first, Cell* out)
 {
     // Each value fetched once: on a connection without a mutex (NOMUTEX) the value is as safe

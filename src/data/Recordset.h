@@ -35,7 +35,7 @@ private:
 };
 
 // A query result fetched whole, with a current row, that can write back to its table.
-// Reads mirror the old client-side cursor: NULL reads as "", whole numbers without ".0".
+// Values read as the windows show them: NULL as "", whole numbers without ".0".
 // A recordset over one table is updatable; its writes go back by rowid with bound parameters.
 class Recordset {
 public:

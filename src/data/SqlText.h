@@ -15,7 +15,7 @@ QString sqlText(const QString& value);
 // Every reading of a number from a box goes through Money::parse (whole text) or Money::leading
 // (the number a text begins with), so that a text the check accepts is read alike everywhere.
 
-// The leading number of a text, as the old Val(): "12abc" -> 12, "" or "abc" -> 0; blanks before
+// The leading number of a text: "12abc" -> 12, "" or "abc" -> 0; blanks before
 // it, full-width and no-break spaces included, are skipped.
 double Val(const QString& text);
 
