@@ -4,6 +4,7 @@
 #include "FrmMain.h"
 #include "Pictures.h"
 #include "Platform.h"
+#include "app/Controls.h"
 #include "data/Database.h"
 #include "data/EncodePassword.h"
 #include "data/ExecuteSQL.h"
@@ -90,6 +91,7 @@ FrmLogin::FrmLogin() : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool)
     cmdCancle = new QPushButton(QStringLiteral("取消(&C)"), this);
     cmdCancle->setObjectName(QStringLiteral("cmdCancle"));
     cmdCancle->setGeometry(px(3720), px(2760), px(1215), px(495));
+    setTabChain({DataCombo1, Text1, cmdYes, cmdCancle});
 
     connect(cmdYes, &QPushButton::clicked, this, &FrmLogin::cmdYes_Click);
     connect(cmdCancle, &QPushButton::clicked, this, &FrmLogin::cmdCancle_Click);
