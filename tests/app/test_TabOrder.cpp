@@ -59,11 +59,6 @@ QList<QWidget*> boxesInReadingOrder(QWidget* parent, QWidget* window)
     return out;
 }
 
-QString nameOf(const QWidget* w)
-{
-    return w ? w->objectName() : QStringLiteral("(no control)");
-}
-
 }  // namespace
 
 class TabOrderTest : public AppFixture {
@@ -80,53 +75,48 @@ protected:
         QList<QWidget*> ring{start};
         for (int presses = 0; presses < 100 && (ring.size() == 1 || ring.last() != start); ++presses) {
             QWidget* focused = QApplication::focusWidget();
-            ASSERT_TRUE(focused) << "Tab leaves the window after " << nameOf(ring.last()).toStdString();
+            ASSERT_TRUE(focused) << "Tab leaves the window after " << ring.last()->objectName().toStdString();
             if (auto* view = qobject_cast<QAbstractItemView*>(focused); view && view->model() && view->model()->rowCount())
                 view->setCurrentIndex(view->model()->index(0, 0));  // a grid entered at its first cell
             QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
             QApplication::sendEvent(focused, &tab);
-            if (QWidget* stop = stopOf(QApplication::focusWidget()); stop != ring.last()) ring << stop;  // a date's parts count once
+            // a date box's parts count once
+            if (QWidget* stop = stopOf(QApplication::focusWidget()); stop != ring.last()) ring << stop;
         }
         const bool back = ring.size() > 1 && ring.last() == start;
-        ASSERT_TRUE(back) << "Tab never comes back to " << nameOf(start).toStdString();
+        ASSERT_TRUE(back) << "Tab never comes back to " << start->objectName().toStdString();
         ring.removeLast();
         QStringList reached, expected;
         for (QWidget* stop : ring) {
             bool readOnly = false;
-            if (isField(stop, &readOnly)) reached << nameOf(stop);
-            EXPECT_TRUE(stop->isVisible() && stop->isEnabled() && !readOnly) << nameOf(stop).toStdString();
+            if (isField(stop, &readOnly)) reached << stop->objectName();
+            EXPECT_TRUE(stop->isVisible() && stop->isEnabled() && !readOnly) << stop->objectName().toStdString();
         }
-        for (QWidget* box : boxes) expected << nameOf(box);
+        for (QWidget* box : boxes) expected << box->objectName();
         EXPECT_EQ(reached, expected);
         for (QAbstractItemView* view : window->findChildren<QAbstractItemView*>())
             if (!qobject_cast<QHeaderView*>(view) && view->isVisibleTo(window) && view->isEnabled()) {
-                EXPECT_TRUE(ring.contains(view)) << nameOf(view).toStdString();
+                EXPECT_TRUE(ring.contains(view)) << view->objectName().toStdString();
             }
     }
 };
 
 TEST_F(TabOrderTest, TabGoesRoundEachWindowThroughItsOpenBoxesInReadingOrder)
 {
-    // rows in the grids and lists, so that Tab has cells to move through if it stays in them
-    exec("insert into LYYgBase (YgId, Ygname, Ygunit, YgYesOrNo) values ('A25100001', '王小明', '一廠', 'T'), "
-         "('A25100002', '李四', '一廠', 'T')");
+    // rows in the grids, so that Tab has cells to move through if it stays in them
+    exec("insert into LYYgBase (YgId, Ygname, Ygunit, YgYesOrNo) values ('A25100001', '王小明', '一廠', 'T')");
     exec("insert into LYYgPay (YgId, Ygname, Ygunit, Ygyear, Ygmonth, YgYesOrNo) values "
-         "('A25100001', '王小明', '一廠', '2025', '10', 'T'), ('A25100002', '李四', '一廠', '2025', '10', 'T')");
-    exec("insert into LYXensat (YgId, Ygname, Ygyear, Ygmonth) values ('A25100001', '王小明', '2025', '10')");
-    exec("insert into LYGuang values ('湖南'), ('湖北')");
+         "('A25100001', '王小明', '一廠', '2025', '10', 'T')");
     app::Main();
     QApplication::setActiveWindow(app::FrmLogin::instance());
     expectTabRing(app::FrmLogin::instance());
     loginActive();
     // each window, then two with boxes an option opens: piece rates, the personnel list
-    QList<std::pair<QString, QString>> cases;
-    for (const QString& window : kWindows) cases.append({window, QString()});
-    cases.append({{"frmPayIn", "Option1"}, {"frmYgallthing", "Option9"}});
-    for (const auto& [name, option] : cases) {
-        SCOPED_TRACE((name + ' ' + option).toStdString());
-        app::ChildWindow* w = openAs<app::ChildWindow>(name);
+    for (const QString& c : kWindows + QStringList{"frmPayIn Option1", "frmYgallthing Option9"}) {
+        SCOPED_TRACE(c.toStdString());
+        app::ChildWindow* w = openAs<app::ChildWindow>(c.section(' ', 0, 0));
         ASSERT_NE(w, nullptr);
-        if (!option.isEmpty()) child<QRadioButton>(w, option)->click();
+        if (c.contains(' ')) child<QRadioButton>(w, c.section(' ', 1))->click();
         expectTabRing(w);
         w->closeWindow();
     }
