@@ -1,6 +1,5 @@
 #include "support/AppFixture.h"
 
-#include <QAbstractItemView>
 #include <vector>
 
 using testing_support::takeRowid;
@@ -137,18 +136,7 @@ TEST_P(WritesWhileAsked, AnotherClerksWriteIsNeverOverwritten)
     if (!c.setup.isEmpty()) exec(c.setup);
     app::ChildWindow* w = open(c.window);
     ASSERT_TRUE(w);
-    if (*c.pick) {
-        auto* view = w->findChild<QAbstractItemView*>("DataList1");
-        if (!view) view = child<QAbstractItemView>(w, "DataGrid1");
-        const QAbstractItemModel* m = view->model();
-        QModelIndex cell;
-        for (int r = 0; r < m->rowCount() && !cell.isValid(); ++r)
-            for (int col = 0; col < m->columnCount() && !cell.isValid(); ++col)
-                if (m->index(r, col).data().toString() == c.pick) cell = m->index(r, col);
-        ASSERT_TRUE(cell.isValid()) << c.pick;
-        view->setCurrentIndex(cell);
-        emit view->clicked(cell);
-    }
+    if (*c.pick) pickCell(w, c.pick);
     for (const auto& [name, text] : c.typed)
         if (auto* combo = w->findChild<QComboBox*>(name)) combo->setEditText(text);
         else child<QLineEdit>(w, name)->setText(text);
