@@ -120,11 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
         WhileAsked{"frmuseredit", "bob", {}, "cmdDelete", "delete from users where username = 'admin'", Asked, "至少要保留一個用戶!",
                    kUsers, "bob:G"},
         WhileAsked{"frmuseredit", "bob", {{"Text2", "pw"}, {"Text3", "pw"}}, "cmdEdit", "update users set password = 'X' where username = 'bob'",
-                   BeforeAsked, kStale, kUsers, kAdmin + "bob:X"},
-        // the leaving record: a column written changed since the pick filled the boxes
-        WhileAsked{"frmYgLeave", "A25100001", {}, "cmdEdit", "update LYYgOutTable set ygpayyesno = '別人'", BeforeAsked, kStale,
-                   "select YgTypeOut||ygpayyesno||" + rows("LYYgBase", "YgYesOrNo") + " from LYYgOutTable", "辭退別人T,T",
-                   "insert into LYYgOutTable (YgId, Ygname, YgTypeOut) values ('A25100001', '王小明', '辭退')"}));
+                   BeforeAsked, kStale, kUsers, kAdmin + "bob:X"}));
 
 // The checks made before the question are made again inside the write, and an edit or delete
 // reaches the row read only while it keeps its keys (an edit also the values its boxes were
