@@ -35,6 +35,7 @@ PasswordQuestion::PasswordQuestion(Kind kind)
     Text2 = makeText(this, QStringLiteral("Text2"));
     Text2->hide();
     setClientSize(4800, 2100);
+    setTabChain({Text1, cmdYes, cmdCancel});
 
     if (m_kind.enterConfirms) enterPress(Text1, cmdYes);
     connect(cmdYes, &QPushButton::clicked, this, &PasswordQuestion::cmdYes_Click);

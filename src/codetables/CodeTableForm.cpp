@@ -1,6 +1,7 @@
 #include "CodeTableForm.h"
 
 #include "app/Binding.h"
+#include "app/Controls.h"
 #include "app/Platform.h"
 
 #include <QLabel>
@@ -54,6 +55,7 @@ CodeTableForm::CodeTableForm(const CodeTableKind& kind)
     cmdcancle = addButton(QStringLiteral("cmdcancle"), QStringLiteral("返回(&C)"), &CodeTableForm::closeWindow);
     cmdedit->setEnabled(false);
     cmddelete->setEnabled(false);
+    app::setTabChain({Text1, DataList1, cmdadd, cmdedit, cmddelete, cmdp, cmdcancle});
 }
 
 void CodeTableForm::load()

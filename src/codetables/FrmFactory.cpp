@@ -1,5 +1,6 @@
 #include "FrmFactory.h"
 
+#include "app/Controls.h"
 #include "app/Platform.h"
 
 #include <QLabel>
@@ -32,6 +33,7 @@ FrmFactory::FrmFactory()
     cmdClose = addButton(QStringLiteral("cmdClose"), QStringLiteral("返回(&C)"), &FrmFactory::closeWindow);
     enterNext(Text1, Text2);
     enterPress(Text2, cmdAddNew);
+    app::setTabChain({Text1, Text2, DataList1, cmdAddNew, cmdEdit, cmdDelete, cmdClose});
 }
 
 void FrmFactory::load()

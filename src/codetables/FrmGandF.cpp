@@ -1,6 +1,7 @@
 #include "FrmGandF.h"
 
 #include "app/Binding.h"
+#include "app/Controls.h"
 #include "app/Platform.h"
 #include "data/SqlText.h"
 
@@ -39,6 +40,7 @@ FrmGandF::FrmGandF() : CodeWindow(QStringLiteral("frmGandF"), QStringLiteral("�
     cmdcancle = addButton(QStringLiteral("cmdcancle"), QStringLiteral("返回(&C)"), &FrmGandF::closeWindow);
     cmdedit->setEnabled(false);
     cmddelete->setEnabled(false);
+    app::setTabChain({Text1, Text2, DataList1, cmdadd, cmdedit, cmddelete, cmdp, cmdcancle});
 }
 
 void FrmGandF::load()

@@ -1,5 +1,6 @@
 #include "FrmUnit.h"
 
+#include "app/Controls.h"
 #include "app/Platform.h"
 
 #include <QLabel>
@@ -32,6 +33,7 @@ FrmUnit::FrmUnit() : CodeWindow(QStringLiteral("frmUnit"), QStringLiteral("å–®ä½
     cmdedit->setEnabled(false);
     cmddelete->setEnabled(false);
     enterChain({Text1, Text2, cmdadd});
+    app::setTabChain({Text1, Text2, DataList1, cmdadd, cmdedit, cmddelete, cmdp, cmdcancle});
 }
 
 void FrmUnit::load()

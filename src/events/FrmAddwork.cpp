@@ -65,6 +65,8 @@ FrmAddwork::FrmAddwork() : ChildWindow(QStringLiteral("frmaddwork"), QStringLite
     root->addLayout(buttons);
     root->addWidget(DataGrid1, 1);
     resize(640, 460);
+    setTabChain({DataCombo1, Text1, Text2, Text3, Text4, DTPicker1, Text5, Text6, Text7, cmdadd, cmdEdit, cmdDelete, cmdp, cmdcancle,
+                 DataGrid1});
 
     connect(cmdcancle, &QPushButton::clicked, this, [this] { closeWindow(); });
     connect(DataCombo1, &QComboBox::activated, this, [this] { DataCombo1_Click(); });

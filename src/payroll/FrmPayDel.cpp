@@ -45,6 +45,7 @@ FrmPayDel::FrmPayDel() : ChildWindow(QStringLiteral("frmPayDel"), QStringLiteral
     cmdCancle = app::pictureButton(QStringLiteral("cmdCancle"), QStringLiteral("取消(&C)"), QStyle::SP_DialogCancelButton, this);
     place(cmdCancle, 2640, 2100, 1320, 495);
     setClientSize(4800, 2880);
+    app::setTabChain({DataCombo1, DataCombo2, cmdYes, cmdCancle});
 
     connect(cmdYes, &QPushButton::clicked, this, &FrmPayDel::cmdYes_Click);
     connect(cmdCancle, &QPushButton::clicked, this, &FrmPayDel::cmdCancle_Click);

@@ -135,6 +135,8 @@ void FrmPayprint::buildLayout()
     outer->addWidget(Label1);
     outer->addLayout(top);
     outer->addWidget(DataGrid1, 1);
+    setTabChain({DataCombo1, DataCombo2, DataCombo3, DataCombo4, Text1, Text2, options[0], options[1], options[3], options[4],
+                 options[2], cmdYes, cmdPrint, cmdp, cmdcancle, DataGrid1});
 }
 
 void FrmPayprint::load()

@@ -139,6 +139,8 @@ void FrmYgallthing::buildLayout()
     outer->addWidget(Frame1);
     outer->addWidget(Frame3);
     outer->addWidget(Frame4);
+    setTabChain(QList<QWidget*>(options.begin(), options.end())
+                + QList<QWidget*>{DataCombo1, DataCombo2, DataCombo3, Text1, Text2, Text3, cmdPrint, cmdp, cmdcancel});
 }
 
 void FrmYgallthing::load()

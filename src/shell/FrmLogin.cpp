@@ -1,7 +1,8 @@
 #include "FrmLogin.h"
 
-#include "app/Binding.h"
 #include "FrmMain.h"
+#include "app/Binding.h"
+#include "app/Controls.h"
 #include "app/Pictures.h"
 #include "app/Platform.h"
 #include "data/Database.h"
@@ -90,6 +91,7 @@ FrmLogin::FrmLogin() : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool)
     cmdCancle = new QPushButton(QStringLiteral("取消(&C)"), this);
     cmdCancle->setObjectName(QStringLiteral("cmdCancle"));
     cmdCancle->setGeometry(px(3720), px(2760), px(1215), px(495));
+    setTabChain({DataCombo1, Text1, cmdYes, cmdCancle});
 
     connect(cmdYes, &QPushButton::clicked, this, &FrmLogin::cmdYes_Click);
     connect(cmdCancle, &QPushButton::clicked, this, &FrmLogin::cmdCancle_Click);

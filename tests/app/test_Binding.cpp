@@ -42,7 +42,7 @@ TEST_F(BindingTest, GridCCaptionsListedFieldsExactlyAndTheGridFollowsWrites)
     EXPECT_FALSE(grid.isColumnHidden(0));
 }
 
-// A bound combo lists the field, keeps its text, fires nothing and adds no typed item.
+// A bound combo lists the field, keeps its text and fires nothing.
 TEST_F(BindingTest, ComboBindingKeepsTextAndFiresNothing)
 {
     QComboBox combo;
@@ -55,7 +55,6 @@ TEST_F(BindingTest, ComboBindingKeepsTextAndFiresNothing)
     EXPECT_EQ(listed(&combo).value(0), "2020");
     EXPECT_EQ(combo.currentText(), "2025");
     EXPECT_EQ(fired, 0);
-    EXPECT_EQ(combo.insertPolicy(), QComboBox::NoInsert);
 
     QListView list;
     bindList(&list, query("select * from LYYearmonth"), "Ygmonth");

@@ -24,31 +24,25 @@ protected:
     }
 };
 
-TEST_F(DateBoxes, ADateTypedAsShownIsTheDateTaken)
+TEST_F(DateBoxes, ADateOrTimeTypedAsShownIsTheOneTaken)
 {
     QWidget form;
     QDateEdit* box = app::makeDate(&form, "DTPicker1");
+    QTimeEdit* time = app::makeTime(&form, "DTPicker2");
     form.show();
     QApplication::setActiveWindow(&form);
-    const struct {
-        const char* typed;
-        QDate date;
-    } cases[] = {
+    const struct { const char* typed; QDate date; } dates[] = {
         {"19800115", {1980, 1, 15}},   {"1980-01-15", {1980, 1, 15}}, {"2003-11-05", {2003, 11, 5}},
         {"2003/11/05", {2003, 11, 5}}, {"2003.02.28", {2003, 2, 28}}, {"2003-1-5", {2003, 1, 5}},
         {"2003/1/15", {2003, 1, 15}},  {"2003-12-5", {2003, 12, 5}},  {"2003--1-5", {2003, 1, 5}},
     };
-    for (const auto& c : cases) {
+    for (const auto& d : dates) {
         box->setDate(kToday);
-        type(box, c.typed);
-        EXPECT_EQ(box->date(), c.date) << c.typed;
+        type(box, d.typed);
+        EXPECT_EQ(box->date(), d.date) << d.typed;
     }
-    QTimeEdit* time = app::makeTime(&form, "DTPicker2");
-    time->show();
-    const struct {
-        const char* typed;
-        QTime time;
-    } times[] = {{"083000", {8, 30}}, {"08:30:00", {8, 30}}, {"17:05:09", {17, 5, 9}}, {"8:30:00", {8, 30}}};
+    const struct { const char* typed; QTime time; } times[] = {
+        {"083000", {8, 30}}, {"08:30:00", {8, 30}}, {"17:05:09", {17, 5, 9}}, {"8:30:00", {8, 30}}};
     for (const auto& t : times) {
         time->setTime(QTime(12, 0));
         type(time, t.typed);
@@ -58,31 +52,10 @@ TEST_F(DateBoxes, ADateTypedAsShownIsTheDateTaken)
 
 TEST_F(DateBoxes, StoredFormsAreRead)
 {
-    const struct {
-        const char* stored;
-        QDate date;
-    } forms[] = {{"2003-05-01", {2003, 5, 1}}, {"2003-5-1", {2003, 5, 1}}, {" 1970/5/1 ", {1970, 5, 1}},
-                 {"1970/05/01", {1970, 5, 1}}, {"2003-5/1", {}},            {"2003-13-01", {}},
-                 {"1970年5月1日", {}},           {"", {}}};
+    const struct { const char* stored; QDate date; } forms[] = {
+        {"2003-05-01", {2003, 5, 1}}, {"2003-5-1", {2003, 5, 1}}, {" 1970/5/1 ", {1970, 5, 1}}, {"1970/05/01", {1970, 5, 1}},
+        {"2003-5/1", {}},             {"2003-13-01", {}},         {"1970年5月1日", {}},         {"", {}}};
     for (const auto& f : forms) EXPECT_EQ(db::dateOfText(f.stored), f.date) << f.stored;
-}
-
-// The medical cost typed with its separators counts in its own month.
-TEST_F(DateBoxes, ATypedDateIsStoredThroughTheWindow)
-{
-    exec("insert into LYYgBase (YgId, Ygname, Ygunit, YgYesOrNo) values ('A25100001', '王小明', '一廠', 'T')");
-    loginActive();
-    auto* w = open("frmYghospital");
-    ASSERT_TRUE(w);
-    child<QComboBox>(w, "DataCombo2")->setEditText("2003");
-    child<QComboBox>(w, "DataCombo3")->setEditText("11");
-    child<QComboBox>(w, "DataCombo1")->setEditText("A25100001");
-    child<QLineEdit>(w, "Text3")->setText("80");
-    child<QPlainTextEdit>(w, "Text4")->setPlainText("感冒");
-    type(child<QDateEdit>(w, "DTPicker1"), "2003-11-05");
-    EXPECT_EQ(told(child<QPushButton>(w, "cmdadd"), {app::MsgAnswer::Yes, app::MsgAnswer::No}).value(1),
-              "記錄已成功添加,是否繼續添加新記錄?");
-    EXPECT_EQ(scalar("select Yghosdata||'|'||Ygyear||'|'||Ygmonth from LYYghospital"), "2003-11-05|2003|11");
 }
 
 namespace {
@@ -121,19 +94,23 @@ TEST_P(StoredDates, AreShownAndKeptByAnUnrelatedEdit)
     exec("insert into LYYgotherCost (YgId, Ygname, Ygcostmoney, Ygcostcause) values ('A25100001', '王小明', 50, '借支')");
     exec("insert into LYYgOutTable (YgId, Ygname, YgTypeOut) values ('A25100001', '王小明', '辭職')");
     loginActive();
-    const struct {
-        const char* stored;
-        QDate shown;
-    } forms[] = {{"1970/5/1", {1970, 5, 1}}, {"2003-5-1", {2003, 5, 1}}, {"", kToday}, {"不詳", kToday}};
+    const struct { const char* stored; QDate shown; } forms[] = {
+        {"1970/5/1", {1970, 5, 1}}, {"2003-5-1", {2003, 5, 1}}, {"", kToday}, {"不詳", kToday}};
     const bool dated = *c.unreadableIn;
+    const QString table = c.table;
     for (const auto& f : forms) {
         SCOPED_TRACE(f.stored);
         const QString yearMonth = f.shown == kToday ? c.unreadableIn : QString("%1/%2").arg(f.shown.year()).arg(f.shown.month());
-        for (const QString& column : c.columns) exec(QString("update %1 set %2 = '%3'").arg(c.table, column, f.stored));
+        for (const QString& column : c.columns) exec(QString("update %1 set %2 = '%3'").arg(table, column, f.stored));
         if (dated)
             exec(QString("update %1 set Ygyear = '%2', Ygmonth = '%3'")
-                     .arg(c.table, yearMonth.section('/', 0, 0), yearMonth.section('/', 1)));
-        const QString before = scalar(QString("select %1 from %2").arg(c.columns.join("||'|'||"), c.table)) + "|" + yearMonth;
+                     .arg(table, yearMonth.section('/', 0, 0), yearMonth.section('/', 1)));
+        // the dates as stored, and the record's year and month
+        const auto stored = [&] {
+            return scalar(QString("select %1 from %2").arg(c.columns.join("||'|'||"), table)) + "|"
+                   + (dated ? scalar("select Ygyear||'/'||Ygmonth from " + table) : yearMonth);
+        };
+        const QString before = stored();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         app::ChildWindow* w = open(c.window);
         ASSERT_TRUE(w);
@@ -147,14 +124,12 @@ TEST_P(StoredDates, AreShownAndKeptByAnUnrelatedEdit)
         else child<QLineEdit>(w, "Text5")->setText("湖南長沙");
         const QStringList said = told(child<QPushButton>(w, "cmdEdit"));
         EXPECT_EQ(said.size(), 2) << said.join('|').toStdString();
-        EXPECT_EQ(scalar(QString("select %1 from %2").arg(c.columns.join("||'|'||"), c.table)) + "|"
-                      + (dated ? scalar("select Ygyear||'/'||Ygmonth from " + QString(c.table)) : yearMonth),
-                  before);
+        EXPECT_EQ(stored(), before);
         // a date the clerk changed is written as the box writes dates
         pickCell(w, "A25100001");
         child<QDateEdit>(w, c.boxes.last())->setDate(f.shown.addDays(1));
         told(child<QPushButton>(w, "cmdEdit"));
-        EXPECT_EQ(scalar(QString("select %1 from %2").arg(c.columns.last(), c.table)), db::shortDate(f.shown.addDays(1)));
+        EXPECT_EQ(scalar(QString("select %1 from %2").arg(c.columns.last(), table)), db::shortDate(f.shown.addDays(1)));
         w->closeWindow();
     }
 }

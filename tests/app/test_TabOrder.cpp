@@ -1,103 +1,123 @@
 #include "support/AppFixture.h"
 
+#include "shell/FrmLogin.h"
+
 #include <QAbstractSpinBox>
+#include <QHeaderView>
+#include <QPlainTextEdit>
 #include <QRadioButton>
+#include <algorithm>
 
 using testing_support::AppFixture;
 
 namespace {
 
-struct Ring {
-    const char* window;
-    QStringList controls;  // from the one focused on opening; read-only boxes and disabled buttons are passed by
-    const char* clicked = "";  // an option clicked first, the first control then focused
-};
+// Where the focus stands for Tab: a combo or a date box rather than its edit field.
+QWidget* stopOf(QWidget* w)
+{
+    QWidget* parent = w ? w->parentWidget() : nullptr;
+    return qobject_cast<QComboBox*>(parent) || qobject_cast<QAbstractSpinBox*>(parent) ? parent : w;
+}
 
-const Ring kRings[] = {
-    {"frmGuang", {"Text1", "DataList1", "cmdadd", "cmdp", "cmdcancle"}},
-    {"frmGandF", {"Text1", "Text2", "DataList1", "cmdadd", "cmdp", "cmdcancle"}},
-    {"frmFactory", {"Text1", "Text2", "DataList1", "cmdAddNew", "cmdEdit", "cmdDelete", "cmdClose"}},
-    {"frmPeopleBase", {"Option3", "tvTreeView", "Text2", "DataCombo1", "DataCombo2", "Combo1", "Combo2", "DTPicker1",
-                       "DataCombo3", "DataCombo4", "DataCombo5", "DataCombo6", "DataCombo7", "Text3", "DTPicker2", "Text5",
-                       "cmdadd", "cmdp", "cmdcancle", "cmdpay", "Option1", "Text6", "cmdseek", "DataGrid1"}},
-    {"frmuseredit", {"Text1", "Text2", "Text3", "DataList1", "cmdp", "cmdcancle"}},
-    {"frmDelAsk", {"Text1", "cmdYes", "cmdCancle"}},
-    {"frmxenpay", {"DataList1", "Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9", "Text10",
-                   "Text11", "Text12", "Text13", "Text14", "cmdsave", "cmdEdit", "cmdp", "cmdcancle", "Option1", "Text15",
-                   "cmdfind", "Option4", "DataGrid1"}},
-    {"frmPayIn", {"Combo3", "Combo4", "tvTreeView", "Option6", "Option2", "DataCombo1", "DataCombo5", "Text3", "Text5",
-                  "Text7", "Text10", "Text11", "Text17", "cmdadd", "cmdp", "cmdcancle", "Option3", "Text22", "DataGrid1"}},
-    // the boxes locked and unlocked for piece rates leave and join the Tab path
-    {"frmPayIn", {"Combo3", "Combo4", "tvTreeView", "Option6", "Option2", "DataCombo1", "DataCombo5", "Text3", "Text4",
-                  "Text5", "Text10", "Text11", "Text17", "Text19", "cmdadd", "cmdp", "cmdcancle", "Option3", "Text22",
-                  "DataGrid1"}, "Option1"},
-    {"frmPayDel", {"DataCombo1", "DataCombo2", "cmdYes", "cmdCancle"}},
-    {"frmJobmove", {"Text1", "DataCombo1", "DataCombo3", "DataCombo2", "DataCombo4", "DataCombo5", "cmdp", "cmdcancle",
-                    "cmdPayBase", "Text7", "Command1", "DataList1", "DTPicker1"}},
-    {"frmYgLeave", {"Text1", "DataCombo1", "DTPicker1", "Text4", "cmdp", "cmdexit", "DataList1"}},
-    {"frmaddwork", {"DataCombo1", "Text1", "Text2", "Text3", "Text4", "DTPicker1", "Text5", "Text6", "cmdadd", "cmdEdit",
-                    "cmdDelete", "cmdp", "cmdcancle", "DataGrid1"}},
-    {"frmxensat", {"DataCombo1", "Text1", "Text2", "DTPicker1", "DTPicker2", "DTPicker3", "DTPicker4", "Text3", "Combo1",
-                   "Text4", "DataCombo2", "DataCombo3", "cmdadd", "cmdp", "cmdcancle", "DataGrid1"}},
-    {"frmYgaddorout", {"DataCombo1", "Text1", "Text2", "DTPicker1", "DataCombo4", "Text4", "DataCombo2", "DataCombo3",
-                       "cmdadd", "cmdp", "cmdcancle", "DataGrid1"}},
-    {"frmYghospital", {"DataCombo1", "DTPicker1", "Text3", "Text4", "DataCombo2", "DataCombo3", "cmdadd", "cmdp",
-                       "cmdcancle", "DataGrid1"}},
-    {"frmpayprint", {"DataCombo1", "DataCombo2", "DataCombo3", "DataCombo4", "Text1", "Text2", "Option1", "cmdYes",
-                     "cmdPrint", "cmdp", "cmdcancle", "DataGrid1"}},
-    {"frmYgallthing", {"Option1", "DataCombo1", "DataCombo2", "DataCombo3", "Text1", "cmdPrint", "cmdp", "cmdcancel"}},
-};
+// A control the clerk types or chooses a value in; read-only tells whether it is locked.
+bool isField(QWidget* w, bool* readOnly)
+{
+    if (auto* combo = qobject_cast<QComboBox*>(w)) *readOnly = combo->lineEdit() && combo->lineEdit()->isReadOnly();
+    else if (auto* spin = qobject_cast<QAbstractSpinBox*>(w)) *readOnly = spin->isReadOnly();
+    else if (auto* text = qobject_cast<QPlainTextEdit*>(w)) *readOnly = text->isReadOnly();
+    else if (auto* line = qobject_cast<QLineEdit*>(w); line && stopOf(line) == line) *readOnly = line->isReadOnly();
+    else return false;
+    return true;
+}
+
+bool isOpenBox(QWidget* w)
+{
+    bool readOnly = false;
+    return isField(w, &readOnly) && !readOnly && w->isVisible() && w->isEnabled();
+}
+
+// The open boxes inside parent as the window reads them: its children holding boxes (a box, a
+// frame) in rows from the top, a child joining the row of the one above it while their heights
+// overlap, each row from left to right; a frame's boxes are read through before the next child.
+QList<QWidget*> boxesInReadingOrder(QWidget* parent, QWidget* window)
+{
+    QList<std::pair<QRect, QList<QWidget*>>> parts;
+    for (QWidget* c : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QList<QWidget*> boxes = isOpenBox(c) ? QList<QWidget*>{c} : boxesInReadingOrder(c, window);
+        if (!boxes.isEmpty()) parts.append({QRect(c->mapTo(window, QPoint()), c->size()), boxes});
+    }
+    const auto above = [](const auto& a, const auto& b) { return a.first.top() < b.first.top(); };
+    const auto leftOf = [](const auto& a, const auto& b) { return a.first.left() < b.first.left(); };
+    std::stable_sort(parts.begin(), parts.end(), above);
+    for (auto row = parts.begin(); row != parts.end();) {
+        const auto end = std::find_if(row, parts.end(), [&](const auto& p) { return p.first.top() > row->first.bottom(); });
+        std::stable_sort(row, end, leftOf);
+        row = end;
+    }
+    QList<QWidget*> out;
+    for (const auto& p : parts) out += p.second;
+    return out;
+}
 
 }  // namespace
 
 class TabOrderTest : public AppFixture {
 protected:
-    void SetUp() override
+    // Tab from the window's first box (or the control focused on opening) goes round the window
+    // and comes back: through every open box in reading order, into each grid, list and tree and
+    // out again, never onto a hidden, disabled or read-only control.
+    static void expectTabRing(QWidget* window)
     {
-        AppFixture::SetUp();
-        // rows in the month's grids, so that Tab has cells to move through if it stays in them
-        exec("insert into LYYgBase (YgId, Ygname, Ygunit, YgYesOrNo) values ('A25100001', '王小明', '一廠', 'T'), "
-             "('A25100002', '李四', '一廠', 'T')");
-        exec("insert into LYYgPay (YgId, Ygname, Ygunit, Ygyear, Ygmonth, YgYesOrNo) values "
-             "('A25100001', '王小明', '一廠', '2025', '10', 'T'), ('A25100002', '李四', '一廠', '2025', '10', 'T')");
-        exec("insert into LYXensat (YgId, Ygname, Ygyear, Ygmonth) values ('A25100001', '王小明', '2025', '10'), "
-             "('A25100002', '李四', '2025', '10')");
-        loginActive();
-    }
-
-    // The controls Tab visits from the one focused on opening until it comes back to it (a date
-    // picker's fields count once). A grid or list holding rows is entered at its first cell.
-    static QStringList tabRing()
-    {
-        QStringList ring;
-        QWidget* start = QApplication::focusWidget();
-        for (int presses = 0; presses < 80; ++presses) {
-            QWidget* f = QApplication::focusWidget();
-            if (!f || (presses > 0 && f == start)) break;
-            const QString name = focusName();
-            if (!(ring.size() && ring.last() == name && qobject_cast<QAbstractSpinBox*>(f))) ring << name;
-            if (auto* view = qobject_cast<QAbstractItemView*>(f); view && view->model() && view->model()->rowCount() > 0)
-                view->setCurrentIndex(view->model()->index(0, 0));
+        const QList<QWidget*> boxes = boxesInReadingOrder(window, window);
+        QWidget* start = boxes.isEmpty() ? stopOf(QApplication::focusWidget()) : boxes.first();
+        ASSERT_TRUE(start);
+        start->setFocus(Qt::TabFocusReason);
+        QList<QWidget*> ring{start};
+        for (int presses = 0; presses < 100 && (ring.size() == 1 || ring.last() != start); ++presses) {
+            QWidget* focused = QApplication::focusWidget();
+            ASSERT_TRUE(focused) << "Tab leaves the window after " << ring.last()->objectName().toStdString();
+            if (auto* view = qobject_cast<QAbstractItemView*>(focused); view && view->model() && view->model()->rowCount())
+                view->setCurrentIndex(view->model()->index(0, 0));  // a grid entered at its first cell
             QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-            QApplication::sendEvent(f, &tab);
+            QApplication::sendEvent(focused, &tab);
+            // a date box's parts count once
+            if (QWidget* stop = stopOf(QApplication::focusWidget()); stop != ring.last()) ring << stop;
         }
-        if (QApplication::focusWidget() != start) ring << "(never back)";
-        return ring;
+        const bool back = ring.size() > 1 && ring.last() == start;
+        ASSERT_TRUE(back) << "Tab never comes back to " << start->objectName().toStdString();
+        ring.removeLast();
+        QStringList reached, expected;
+        for (QWidget* stop : ring) {
+            bool readOnly = false;
+            if (isField(stop, &readOnly)) reached << stop->objectName();
+            EXPECT_TRUE(stop->isVisible() && stop->isEnabled() && !readOnly) << stop->objectName().toStdString();
+        }
+        for (QWidget* box : boxes) expected << box->objectName();
+        EXPECT_EQ(reached, expected);
+        for (QAbstractItemView* view : window->findChildren<QAbstractItemView*>())
+            if (!qobject_cast<QHeaderView*>(view) && view->isVisibleTo(window) && view->isEnabled()) {
+                EXPECT_TRUE(ring.contains(view)) << view->objectName().toStdString();
+            }
     }
 };
 
-// Tab goes through every box the clerk types in as the window reads, then the buttons and the
-// grid, and out of the grid back to the start.
-TEST_F(TabOrderTest, TabVisitsTheBoxesInReadingOrderThenTheButtonsAndLeavesTheGrid)
+TEST_F(TabOrderTest, TabGoesRoundEachWindowThroughItsOpenBoxesInReadingOrder)
 {
-    for (const Ring& r : kRings) {
-        app::ChildWindow* w = openAs<app::ChildWindow>(r.window);
-        ASSERT_NE(w, nullptr) << r.window;
-        if (*r.clicked) {
-            child<QRadioButton>(w, r.clicked)->click();
-            w->findChild<QWidget*>(r.controls.first())->setFocus();
-        }
-        EXPECT_EQ(tabRing(), r.controls) << r.window;
+    // rows in the grids, so that Tab has cells to move through if it stays in them
+    exec("insert into LYYgBase (YgId, Ygname, Ygunit, YgYesOrNo) values ('A25100001', '王小明', '一廠', 'T')");
+    exec("insert into LYYgPay (YgId, Ygname, Ygunit, Ygyear, Ygmonth, YgYesOrNo) values "
+         "('A25100001', '王小明', '一廠', '2025', '10', 'T')");
+    app::Main();
+    QApplication::setActiveWindow(app::FrmLogin::instance());
+    expectTabRing(app::FrmLogin::instance());
+    loginActive();
+    // each window, then two with boxes an option opens: piece rates, the personnel list
+    for (const QString& c : kWindows + QStringList{"frmPayIn Option1", "frmYgallthing Option9"}) {
+        SCOPED_TRACE(c.toStdString());
+        app::ChildWindow* w = openAs<app::ChildWindow>(c.section(' ', 0, 0));
+        ASSERT_NE(w, nullptr);
+        if (c.contains(' ')) child<QRadioButton>(w, c.section(' ', 1))->click();
+        expectTabRing(w);
         w->closeWindow();
     }
 }

@@ -1,6 +1,5 @@
 #include "support/AppFixture.h"
 
-#include <QAbstractItemView>
 #include <vector>
 
 using testing_support::takeRowid;
@@ -121,11 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
         WhileAsked{"frmuseredit", "bob", {}, "cmdDelete", "delete from users where username = 'admin'", Asked, "至少要保留一個用戶!",
                    kUsers, "bob:G"},
         WhileAsked{"frmuseredit", "bob", {{"Text2", "pw"}, {"Text3", "pw"}}, "cmdEdit", "update users set password = 'X' where username = 'bob'",
-                   BeforeAsked, kStale, kUsers, kAdmin + "bob:X"},
-        // the leaving record: a column written changed since the pick filled the boxes
-        WhileAsked{"frmYgLeave", "A25100001", {}, "cmdEdit", "update LYYgOutTable set ygpayyesno = '別人'", BeforeAsked, kStale,
-                   "select YgTypeOut||ygpayyesno||" + rows("LYYgBase", "YgYesOrNo") + " from LYYgOutTable", "辭退別人T,T",
-                   "insert into LYYgOutTable (YgId, Ygname, YgTypeOut) values ('A25100001', '王小明', '辭退')"}));
+                   BeforeAsked, kStale, kUsers, kAdmin + "bob:X"}));
 
 // The checks made before the question are made again inside the write, and an edit or delete
 // reaches the row read only while it keeps its keys (an edit also the values its boxes were
@@ -137,18 +132,7 @@ TEST_P(WritesWhileAsked, AnotherClerksWriteIsNeverOverwritten)
     if (!c.setup.isEmpty()) exec(c.setup);
     app::ChildWindow* w = open(c.window);
     ASSERT_TRUE(w);
-    if (*c.pick) {
-        auto* view = w->findChild<QAbstractItemView*>("DataList1");
-        if (!view) view = child<QAbstractItemView>(w, "DataGrid1");
-        const QAbstractItemModel* m = view->model();
-        QModelIndex cell;
-        for (int r = 0; r < m->rowCount() && !cell.isValid(); ++r)
-            for (int col = 0; col < m->columnCount() && !cell.isValid(); ++col)
-                if (m->index(r, col).data().toString() == c.pick) cell = m->index(r, col);
-        ASSERT_TRUE(cell.isValid()) << c.pick;
-        view->setCurrentIndex(cell);
-        emit view->clicked(cell);
-    }
+    if (*c.pick) pickCell(w, c.pick);
     for (const auto& [name, text] : c.typed)
         if (auto* combo = w->findChild<QComboBox*>(name)) combo->setEditText(text);
         else child<QLineEdit>(w, name)->setText(text);

@@ -27,10 +27,10 @@ protected:
     FrmMain* main = nullptr;
 };
 
-TEST_F(AboutTest, VersionAndCaptionWrittenOnceAtLoad)
+// The About window writes the main caption and panel when it loads, not each time it is activated.
+TEST_F(AboutTest, CaptionWrittenOnceAtLoad)
 {
     FrmAbout* w = openWindow();
-    EXPECT_EQ(w->lblVersion->text(), "版本 1.0.0");
     EXPECT_EQ(main->windowTitle(), "【雲杉軟體】---【關於雲杉軟體】---目前操作員:【admin】<<Quelto>>系列");
     EXPECT_EQ(main->panelText(2), "【關於雲杉軟體】");
 

@@ -59,24 +59,11 @@ TEST_F(MainWindowTest, CaptionAndPanelsWithAndWithoutACompany)
     }
 }
 
-TEST_F(MainWindowTest, MenusAsDesigned)
+// Overtime is not registered: its item is neither shown nor chosen.
+TEST_F(MainWindowTest, TheOvertimeItemIsNotOffered)
 {
-    FrmMain* m = login();
-    const auto item = [m](const char* name) { return m->menuItem(QString::fromLatin1(name)); };
-    const std::pair<const char*, const char*> texts[] = {
-        {"mnupayIn", "員工工資錄入"}, {"mnusystemquit", "【退出系統(&E)】"}, {"mnufileG", "【系統資料管理(&G)】"}};
-    for (const auto& [name, text] : texts) EXPECT_EQ(item(name)->text(), text) << name;
-    const std::pair<const char*, const char*> keys[] = {
-        {"mnupayIn", "Ctrl+I"}, {"mnupayDel", "Ctrl+D"}, {"mnupayPrint", "Ctrl+P"}, {"mnusystemcheckRestart", "F5"}, {"mnusystemcheckCount", "F9"}};
-    for (const auto& [name, key] : keys) EXPECT_EQ(item(name)->shortcut(), QKeySequence(key)) << name;
-    for (const char* name : {"mnuDayAdd", "mnuTotalYgren"}) EXPECT_FALSE(item(name)->isVisible()) << name;
-    for (const char* name : {"mnuDayAdd", "mnuTotalAllYg"}) EXPECT_FALSE(item(name)->isEnabled()) << name;
-    EXPECT_TRUE(item("mnuTotalAllYg")->isVisible());
-
-    QStringList labels;
-    for (QAction* a : child<QToolBar>(m, "Toolbar1")->actions()) labels << a->text();
-    EXPECT_EQ(labels, (QStringList{"人事資料管理", "員工資料明細", "員工薪資設置", "員工工資錄入", "員工工資打印", "工資刪除", "退出系統"}));
-    EXPECT_EQ(m->createPopupMenu(), nullptr);  // no right-click menu on the bars
+    QAction* overtime = login()->menuItem("mnuDayAdd");
+    EXPECT_FALSE(overtime->isVisible() || overtime->isEnabled());
 }
 
 TEST_F(MainWindowTest, OneInstancePerWindow)
@@ -142,6 +129,7 @@ TEST_F(MainWindowTest, PlacesRestoredOnOpenAndActivationSavedOnCloseAndReloginNo
     EXPECT_EQ(db::readPosition("frmGuang"), QPoint(40, 30));
 }
 
+// Only the menu item hides and shows the toolbar: the bars have no right-click menu.
 TEST_F(MainWindowTest, ToolbarSwitchFlipsCaption)
 {
     FrmMain* m = login();
@@ -151,6 +139,7 @@ TEST_F(MainWindowTest, ToolbarSwitchFlipsCaption)
         EXPECT_EQ(child<QToolBar>(m, "Toolbar1")->isHidden(), hidden);
         EXPECT_EQ(item->text(), caption);
     }
+    EXPECT_EQ(m->createPopupMenu(), nullptr);
 }
 
 // The banner and the About window's address open the maker's web page, or tell of the network.

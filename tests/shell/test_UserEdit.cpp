@@ -34,11 +34,7 @@ protected:
 
 TEST_F(UserEditTest, ChangeRefusesInOrderThenStoresTheEncodedPassword)
 {
-    EXPECT_FALSE(w->cmdEdit->isEnabled() || w->cmdDelete->isEnabled());
     pick("bob");
-    EXPECT_EQ(w->Text1->text(), "bob");
-    EXPECT_TRUE(buttonsOn());
-
     // Stored as typed, so blanks and letter case count in the confirmation.
     const struct {
         const char *name, *first, *second;

@@ -96,6 +96,12 @@ protected:
     static inline const QStringList kEmployeeTables = {"LYYgBase",     "LYYgPay",     "LYXensat",      "LYYgAddOrOut",
                                                        "LYYghospital", "LYYgJobMove", "LYYgotherCost", "LYYgOutTable"};
     static QString snapshot() { return tablesSnapshot(kEmployeeTables); }
+    // Every working window, by the name it opens by.
+    static inline const QStringList kWindows = {
+        "frmGuang", "frmPart", "frmMing", "frmClass", "frmZu", "frmLeave", "frmstudy", "frmUnit", "frmGandF", "frmFactory",
+        "frmPeopleBase", "frmxenpay", "frmPayIn", "frmDelAsk", "frmPayDel", "frmJobmove", "frmYgLeave", "frmaddwork",
+        "frmxensat", "frmYgaddorout", "frmYghospital", "frmYgothercost", "frmpayprint", "frmYgallthing", "frmuseredit",
+        "frmAllPassword", "frmAbout"};
 
     // Runs an SQL text that must work (setting up rows for a test).
     void exec(const QString& sql);
