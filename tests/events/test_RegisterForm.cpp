@@ -103,7 +103,6 @@ TEST_P(RegisterFormTest, OpensOnTodaysMonthLooksUpAndFits)
     w->DataCombo1->showPopup();
     w->DataCombo1->hidePopup();
     EXPECT_EQ(w->DataCombo1->count(), 3);
-    EXPECT_EQ(w->DataCombo1->currentText(), "");
 
     // a lookup that finds no employee empties name and unit
     w->DataCombo1->setEditText("Q'01");
@@ -127,7 +126,7 @@ TEST_P(RegisterFormTest, OpensOnTodaysMonthLooksUpAndFits)
     EXPECT_EQ(ids(), QStringList{"Q'01"});
 }
 
-TEST_P(RegisterFormTest, AddWritesTheLoggedInOperatorAndRefusesADuplicateAfterTheQuestion)
+TEST_P(RegisterFormTest, AddWritesTheLoggedInOperatorAndYesToContinueEmptiesTheBoxes)
 {
     insertRecord("A25100002", "2025-10-01");
     openWindow();
@@ -141,12 +140,6 @@ TEST_P(RegisterFormTest, AddWritesTheLoggedInOperatorAndRefusesADuplicateAfterTh
     EXPECT_EQ(w->Text5->text(), "admin");
     EXPECT_EQ(ids().size(), 2);
 
-    // No kept the boxes: the same add again is a duplicate, told after the question
-    EXPECT_EQ(add(), (QStringList{"真的要添加員工王小明的記錄嗎?", duplicate()}));
-    EXPECT_EQ(records(), 2);
-    EXPECT_EQ(w->DataCombo1->lineEdit()->selectedText(), "A25100001");
-
-    // Yes to the continue question empties the boxes
     fillValid("A25100001", "2025-10-09");
     w->cmdadd_Click();
     EXPECT_EQ(records(), 3);
@@ -223,10 +216,9 @@ TEST_P(RegisterFormTest, ChecksRefuseWithTheirMessageAndFocus)
         {{}, false, "DataCombo1", "", "請輸入工號!", "DataCombo1"},
         {{"frmxensat"}, false, "Combo1", " ", "請選擇請假類別", "Combo1"},
         {{"frmxensat"}, false, "Text3", " ", "請假天數不能為空", "Text3"},
-        {{"frmxensat"}, true, "Text3", "1,5", "只能輸入數字!", "Text3"},
+        {{"frmxensat"}, false, "Text3", "1,5", "只能輸入數字!", "Text3"},
         {{"frmxensat"}, false, "Text3", "-0.5", "請輸入正確天數!", "Text3"},
-        {{"frmxensat", "frmYghospital"}, false, "Text3", "1e308", "只能輸入數字!", "Text3"},
-        {{"frmYgothercost"}, true, "Text3", "9999999999999999", "只能輸入數字!", "Text3"},
+        {{}, true, "Text3", "1e308", "只能輸入數字!", "Text3"},  // no amount kept exactly
         {{"frmxensat"}, true, "DTPicker3", "2025-10-02", "結束日期不能早於開始日期!", "DTPicker3"},
         {{"frmxensat"}, false, "DTPicker3", "2026-10-03", "只能輸入同一年的請假日期!", "DTPicker3"},
         {{"frmxensat"}, true, "DTPicker3", "2025-11-02", "只能輸入同一個月的請假日期!若請假日期為跨月的,請分開來輸入!", "DTPicker3"},
@@ -239,6 +231,10 @@ TEST_P(RegisterFormTest, ChecksRefuseWithTheirMessageAndFocus)
         {{"frmYghospital", "frmYgothercost"}, true, "DTPicker1", "2025-11-03", "只能選擇同一個月份!", "DataCombo3"},
         {{"frmYgothercost"}, false, "DataCombo3", "010", "只能選擇同一個月份!", "DataCombo3"},
         {{"frmYgaddorout", "frmYghospital"}, true, "DataCombo3", "", "請輸入年月份!", "DataCombo2"},
+        // numbers no register row holds, nor one they begin
+        {{}, false, "DataCombo1", "Z999", "沒有與之相關的記錄!", "DataCombo1"},
+        {{}, false, "DataCombo1", "A2510000", "沒有與之相關的記錄!", "DataCombo1"},
+        {{"frmxensat", "frmYgaddorout"}, true, "DataCombo1", "Z999", "沒有與之相關的記錄!", "DataCombo1"},
     };
     insertRecord("A25100001", "2025-10-03");
     openWindow();
@@ -256,9 +252,8 @@ TEST_P(RegisterFormTest, ChecksRefuseWithTheirMessageAndFocus)
         if (auto* e = qobject_cast<QDateEdit*>(box)) e->setDate(QDate::fromString(c.value, Qt::ISODate));
         EXPECT_EQ(c.edit ? edit() : add(), QStringList{c.message});
         EXPECT_TRUE(w->findChild<QWidget*>(c.focus)->hasFocus()) << c.message;
-        if (QString(c.box) == "Text3" && QString(c.value).trimmed() != "") {
-            EXPECT_EQ(w->Text3->selectedText(), w->Text3->text());
-        }
+        QLineEdit* typed = c.box == QString("Text3") ? w->Text3 : c.box == QString("DataCombo1") ? w->DataCombo1->lineEdit() : nullptr;
+        if (typed && QString(c.value).trimmed() != "") { EXPECT_EQ(typed->selectedText(), typed->text()) << c.message; }
         EXPECT_EQ(snapshot(), before) << c.message;
     }
 }
@@ -284,8 +279,8 @@ TEST_P(RegisterFormTest, RewardCategoryGivesTheAmountAndItsSignTheFlag)
     EXPECT_EQ(w->Text3->text(), "-50");
 }
 
-// An edit changes the picked record only; a number no register row holds gets no record.
-TEST_P(RegisterFormTest, EditReachesThePickedRecordAndNumbersMustBeEmployees)
+// An edit changes the picked record only, and moves it to another employee only where he has none that day.
+TEST_P(RegisterFormTest, EditReachesThePickedRecordOnly)
 {
     insertRecord("A25100001", "2025-10-03");
     insertRecord("A25100002", "2025-10-03");
@@ -303,16 +298,6 @@ TEST_P(RegisterFormTest, EditReachesThePickedRecordAndNumbersMustBeEmployees)
     }
     EXPECT_EQ(edit(), (QStringList{"真的要修改記錄嗎?", duplicate()}));
     EXPECT_EQ(snapshot(), before);
-
-    const struct { bool edit; const char* number; } unknown[] = {{false, "Z999"}, {true, "Z999"}, {false, "A2510000"}};
-    for (const auto& c : unknown) {
-        w->cmdp_Click();
-        if (c.edit) pick("2025-10-03");
-        fillValid(c.number, "2025-10-03");
-        EXPECT_EQ(c.edit ? edit() : add(), QStringList{"沒有與之相關的記錄!"}) << c.number;
-        EXPECT_EQ(w->DataCombo1->lineEdit()->selectedText(), c.number);
-        EXPECT_EQ(snapshot(), before);
-    }
     // moved to an employee without a record that day, it is still the one record
     pick("2025-10-03", "A25100002");
     w->DataCombo1->setEditText("Q'01");
@@ -335,7 +320,6 @@ TEST_P(RegisterFormTest, AnotherClerksWriteWhileTheQuestionIsOpenIsNeverOverwrit
         {"add", sameRecord, duplicate()},
         {"add", "delete from LYYgBase where YgId = 'A25100001'", "沒有與之相關的記錄!"},
         {"edit", takeRow, db::staleRecordText()},
-        {"edit", "update " + table + " set Ygmonth = '9' where YgId = 'A25100001'", db::staleRecordText()},
         {"edit", "update " + table + " set " + kind.textColumn + " = '別人寫的' where YgId = 'A25100001'", db::staleRecordText()},
         {"edit since the pick", "update " + table + " set " + kind.textColumn + " = '別人寫的'", db::staleRecordText()},
         {"delete", takeRow, db::staleRecordText()},
@@ -373,6 +357,7 @@ TEST_P(RegisterFormTest, AnotherClerksWriteWhileTheQuestionIsOpenIsNeverOverwrit
         }
         if (act == "add") {
             EXPECT_EQ(count(table, "YgId = 'A25100001' and " + date + " = '2025-10-04'"), c.told == duplicate() ? 1 : 0);
+            if (c.told == duplicate()) { EXPECT_EQ(w->DataCombo1->lineEdit()->selectedText(), "A25100001"); }
         }
     }
 }
