@@ -146,32 +146,6 @@ TEST_P(RegisterFormTest, AddWritesTheLoggedInOperatorAndYesToContinueEmptiesTheB
     EXPECT_EQ(shown({w->DataCombo1, w->Text1, w->Text4}), "||");
 }
 
-// An edit keeps the record's name and operator; its stored year and month follow the date, so the
-// wage of that month counts the record.
-TEST_P(RegisterFormTest, PickShowsTheRecordsOwnValuesAndEditRefusesAnotherRecordsKey)
-{
-    insertRecord("A25100001", "2025-10-03");
-    insertRecord("A25100001", "2025-10-05");
-    openWindow();
-    pick("2025-10-03");
-    EXPECT_EQ(shown({w->DataCombo1, w->Text1, w->Text2, w->Text3, w->Text4, w->Text5, w->Text6}),
-              "A25100001|舊名|舊單位|7|舊原因|張三|2025-10-03");
-    EXPECT_TRUE(w->cmdEdit->isEnabled() && w->cmdDelete->isEnabled());
-
-    setDates("2025-10-05");
-    EXPECT_EQ(edit(), (QStringList{"真的要修改記錄嗎?", duplicate()}));
-    EXPECT_EQ(stored("count(*)", "2025-10-03"), "1");
-
-    setDates("2025-11-04");
-    if (kind.shape == RegisterShape::Amount) w->DataCombo3->setEditText("11");  // these keep to the month shown
-    setAmount("遲到", editAmount());
-    EXPECT_EQ(edit(), (QStringList{"真的要修改記錄嗎?", "記錄已成功修改!"}));
-    EXPECT_EQ(stored(kind.amountColumn + "||Ygname||Yguser||Ygyear||'/'||Ygmonth", "2025-11-04"),
-              storedEditAmount() + "舊名張三2025/11");
-    EXPECT_EQ(records(), 2);
-    EXPECT_EQ(w->Text6->text(), "2025-11-04");
-}
-
 // Failed writes are never reported as success and change nothing. Delete finds the record by the
 // date shown, not the picked one, and then clears the entry boxes.
 TEST_P(RegisterFormTest, FailedWritesThenDeleteOfTheShownDate)
@@ -279,30 +253,47 @@ TEST_P(RegisterFormTest, RewardCategoryGivesTheAmountAndItsSignTheFlag)
     EXPECT_EQ(w->Text3->text(), "-50");
 }
 
-// An edit changes the picked record only, and moves it to another employee only where he has none that day.
-TEST_P(RegisterFormTest, EditReachesThePickedRecordOnly)
+// An edit changes the picked record only: to another employee or date only where he has none that day;
+// its name and operator stay, and its stored year and month follow the date (the wage of that month counts it).
+TEST_P(RegisterFormTest, PickShowsTheRecordsOwnValuesAndEditReachesItOnly)
 {
     insertRecord("A25100001", "2025-10-03");
+    insertRecord("A25100001", "2025-10-05");
     insertRecord("A25100002", "2025-10-03");
     openWindow();
     const QString before = snapshot();
     pick("2025-10-03");
-    w->DataCombo1->setEditText("A25100002");
-    setAmount("遲到", editAmount());
-    if (kind.editKeepsEmployee) {
-        // the edit leaves the employee as stored: the picked record gets the amount
-        EXPECT_EQ(edit(), (QStringList{"真的要修改記錄嗎?", "記錄已成功修改!"}));
-        EXPECT_EQ(scalar("select group_concat(YgId||':'||" + kind.amountColumn + ") from " + kind.table),
-                  "A25100001:" + storedEditAmount() + ",A25100002:7.0");
-        return;
-    }
+    EXPECT_EQ(shown({w->DataCombo1, w->Text1, w->Text2, w->Text3, w->Text4, w->Text5, w->Text6}),
+              "A25100001|舊名|舊單位|7|舊原因|張三|2025-10-03");
+    EXPECT_TRUE(w->cmdEdit->isEnabled() && w->cmdDelete->isEnabled());
+    setDates("2025-10-05");
     EXPECT_EQ(edit(), (QStringList{"真的要修改記錄嗎?", duplicate()}));
     EXPECT_EQ(snapshot(), before);
-    // moved to an employee without a record that day, it is still the one record
-    pick("2025-10-03", "A25100002");
-    w->DataCombo1->setEditText("Q'01");
+
+    setDates("2025-10-03");
+    w->DataCombo1->setEditText("A25100002");
+    setAmount("遲到", editAmount());
+    const QString amount = storedEditAmount();
+    if (kind.editKeepsEmployee) {  // the employee stays as stored: the picked record gets the amount
+        EXPECT_EQ(edit(), (QStringList{"真的要修改記錄嗎?", "記錄已成功修改!"}));
+        EXPECT_EQ(stored("group_concat(YgId||':'||" + kind.amountColumn + ")", "2025-10-03"), "A25100001:" + amount + ",A25100002:7.0");
+    } else {
+        EXPECT_EQ(edit(), (QStringList{"真的要修改記錄嗎?", duplicate()}));
+        EXPECT_EQ(snapshot(), before);
+        pick("2025-10-03", "A25100002");
+        w->DataCombo1->setEditText("Q'01");
+        EXPECT_EQ(edit(), (QStringList{"真的要修改記錄嗎?", "記錄已成功修改!"}));
+        EXPECT_EQ(stored("group_concat(YgId)", "2025-10-03"), "A25100001,Q'01");
+    }
+
+    pick("2025-10-03");
+    setDates("2025-11-04");
+    if (kind.shape == RegisterShape::Amount) w->DataCombo3->setEditText("11");  // these keep to the month shown
+    setAmount("遲到", editAmount());
     EXPECT_EQ(edit(), (QStringList{"真的要修改記錄嗎?", "記錄已成功修改!"}));
-    EXPECT_EQ(scalar("select group_concat(YgId) from " + kind.table), "A25100001,Q'01");
+    EXPECT_EQ(stored(kind.amountColumn + "||Ygname||Yguser||Ygyear||'/'||Ygmonth", "2025-11-04"), amount + "舊名張三2025/11");
+    EXPECT_EQ(records(), 3);
+    EXPECT_EQ(w->Text6->text(), "2025-11-04");
 }
 
 // Another clerk writes while the question is open: the checks made before it are made again with
