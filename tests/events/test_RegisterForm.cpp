@@ -302,19 +302,21 @@ TEST_P(RegisterFormTest, PickShowsTheRecordsOwnValuesAndEditReachesItOnly)
 TEST_P(RegisterFormTest, AnotherClerksWriteWhileTheQuestionIsOpenIsNeverOverwritten)
 {
     const QString table = kind.table, date = kind.dateColumn;
-    const QString takeRow = "delete from " + table + " where YgId = 'A25100001'; insert into " + table + " (rowid, YgId, "
-                            + date + ", Ygyear, Ygmonth, " + kind.amountColumn + ") values (1, 'A25100002', '2025-10-09', '2025', '10', 3)";
+    const QString takeRow = testing_support::takeRowid(table, "YgId = 'A25100001'", "YgId, " + date + ", " + kind.amountColumn,
+                                                       "'A25100002', '2025-10-09', 3");
     const bool leave = kind.shape == RegisterShape::Leave;
     const QString sameRecord = "insert into " + table + " (YgId, " + date + ", Ygyear, Ygmonth" + (leave ? ", Ygendday" : "")
                                + ") values ('A25100001', '2025-10-04', '2025', '10'" + (leave ? ", '2025-10-04'" : "") + ")";
-    const struct { const char* act; QString other; QString told; } cases[] = {
-        {"add", sameRecord, duplicate()},
-        {"add", "delete from LYYgBase where YgId = 'A25100001'", "沒有與之相關的記錄!"},
-        {"edit", takeRow, db::staleRecordText()},
-        {"edit", "update " + table + " set " + kind.textColumn + " = '別人寫的' where YgId = 'A25100001'", db::staleRecordText()},
-        {"edit since the pick", "update " + table + " set " + kind.textColumn + " = '別人寫的'", db::staleRecordText()},
-        {"delete", takeRow, db::staleRecordText()},
-        {"delete", "BEGIN EXCLUSIVE", "查詢錯誤資料庫正被其他使用者鎖定,請稍後再試"},
+    // stored: number@date=amount of every record; none of this clerk's amounts is written over the other's
+    const QString kept = "A25100001@2025-10-03=7.0", taken = "A25100002@2025-10-09=3.0";
+    const struct { const char* act; QString other; QString told, stored; } cases[] = {
+        {"add", sameRecord, duplicate(), kept + ",A25100001@2025-10-04="},
+        {"add", "delete from LYYgBase where YgId = 'A25100001'", "沒有與之相關的記錄!", kept},
+        {"edit", takeRow, db::staleRecordText(), taken},
+        {"edit", "update " + table + " set " + kind.textColumn + " = '別人寫的' where YgId = 'A25100001'", db::staleRecordText(), kept},
+        {"edit since the pick", "update " + table + " set " + kind.textColumn + " = '別人寫的'", db::staleRecordText(), kept},
+        {"delete", takeRow, db::staleRecordText(), taken},
+        {"delete", "BEGIN EXCLUSIVE", "查詢錯誤資料庫正被其他使用者鎖定,請稍後再試", kept},
     };
     db::setBusyTimeout(100);
     for (const auto& c : cases) {
@@ -336,20 +338,10 @@ TEST_P(RegisterFormTest, AnotherClerksWriteWhileTheQuestionIsOpenIsNeverOverwrit
         const QStringList shown = act == "add" ? add() : editing ? edit() : told([this] { w->cmdDelete_Click(); });
         ASSERT_EQ(shown.size(), 2);
         EXPECT_EQ(shown[1], c.told);
-        if (c.other == "BEGIN EXCLUSIVE") {
-            otherClerk()->exec("ROLLBACK");
-            EXPECT_EQ(records(), 1);
-            continue;
-        }
-        // nothing of this clerk's was written over the other's
-        EXPECT_EQ(count(table, "YgId = 'A25100001' and " + kind.amountColumn + " = " + editAmount()), 0);
-        if (c.other.startsWith("delete from " + table)) {
-            EXPECT_EQ(scalar("select YgId||" + date + "||" + kind.amountColumn + " from " + table), "A251000022025-10-093.0");
-        }
-        if (act == "add") {
-            EXPECT_EQ(count(table, "YgId = 'A25100001' and " + date + " = '2025-10-04'"), c.told == duplicate() ? 1 : 0);
-            if (c.told == duplicate()) { EXPECT_EQ(w->DataCombo1->lineEdit()->selectedText(), "A25100001"); }
-        }
+        if (c.other == "BEGIN EXCLUSIVE") otherClerk()->exec("ROLLBACK");
+        EXPECT_EQ(scalar("select group_concat(YgId||'@'||" + date + "||'='||ifnull(" + kind.amountColumn + ", '')) from " + table),
+                  c.stored);
+        if (c.told == duplicate()) { EXPECT_EQ(w->DataCombo1->lineEdit()->selectedText(), "A25100001"); }
     }
 }
 
