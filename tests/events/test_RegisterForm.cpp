@@ -81,7 +81,6 @@ protected:
 
     // An amount an edit may give: leave days are never negative.
     QString editAmount() const { return kind.shape == RegisterShape::Leave ? "2" : "-50"; }
-    QString storedEditAmount() const { return editAmount() + ".0"; }
 
     RegisterKind kind;
     RegisterForm* w = nullptr;
@@ -226,7 +225,7 @@ TEST_P(RegisterFormTest, ChecksRefuseWithTheirMessageAndFocus)
         if (auto* e = qobject_cast<QDateEdit*>(box)) e->setDate(QDate::fromString(c.value, Qt::ISODate));
         EXPECT_EQ(c.edit ? edit() : add(), QStringList{c.message});
         EXPECT_TRUE(w->findChild<QWidget*>(c.focus)->hasFocus()) << c.message;
-        QLineEdit* typed = c.box == QString("Text3") ? w->Text3 : c.box == QString("DataCombo1") ? w->DataCombo1->lineEdit() : nullptr;
+        auto* typed = QString(c.box) == "Text3" ? w->Text3 : QString(c.box) == "DataCombo1" ? w->DataCombo1->lineEdit() : nullptr;
         if (typed && QString(c.value).trimmed() != "") { EXPECT_EQ(typed->selectedText(), typed->text()) << c.message; }
         EXPECT_EQ(snapshot(), before) << c.message;
     }
@@ -273,7 +272,7 @@ TEST_P(RegisterFormTest, PickShowsTheRecordsOwnValuesAndEditReachesItOnly)
     setDates("2025-10-03");
     w->DataCombo1->setEditText("A25100002");
     setAmount("遲到", editAmount());
-    const QString amount = storedEditAmount();
+    const QString amount = editAmount() + ".0";
     if (kind.editKeepsEmployee) {  // the employee stays as stored: the picked record gets the amount
         EXPECT_EQ(edit(), (QStringList{"真的要修改記錄嗎?", "記錄已成功修改!"}));
         EXPECT_EQ(stored("group_concat(YgId||':'||" + kind.amountColumn + ")", "2025-10-03"), "A25100001:" + amount + ",A25100002:7.0");
@@ -309,12 +308,13 @@ TEST_P(RegisterFormTest, AnotherClerksWriteWhileTheQuestionIsOpenIsNeverOverwrit
                                + ") values ('A25100001', '2025-10-04', '2025', '10'" + (leave ? ", '2025-10-04'" : "") + ")";
     // stored: number@date=amount of every record; none of this clerk's amounts is written over the other's
     const QString kept = "A25100001@2025-10-03=7.0", taken = "A25100002@2025-10-09=3.0";
+    const QString otherText = "update " + table + " set " + kind.textColumn + " = '別人寫的'";
     const struct { const char* act; QString other; QString told, stored; } cases[] = {
         {"add", sameRecord, duplicate(), kept + ",A25100001@2025-10-04="},
         {"add", "delete from LYYgBase where YgId = 'A25100001'", "沒有與之相關的記錄!", kept},
         {"edit", takeRow, db::staleRecordText(), taken},
-        {"edit", "update " + table + " set " + kind.textColumn + " = '別人寫的' where YgId = 'A25100001'", db::staleRecordText(), kept},
-        {"edit since the pick", "update " + table + " set " + kind.textColumn + " = '別人寫的'", db::staleRecordText(), kept},
+        {"edit", otherText + " where YgId = 'A25100001'", db::staleRecordText(), kept},
+        {"edit since the pick", otherText, db::staleRecordText(), kept},
         {"delete", takeRow, db::staleRecordText(), taken},
         {"delete", "BEGIN EXCLUSIVE", "查詢錯誤資料庫正被其他使用者鎖定,請稍後再試", kept},
     };
