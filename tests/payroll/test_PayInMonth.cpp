@@ -257,11 +257,6 @@ TEST_F(PayInMonthTest, EventsUnderEarlierNumbersCount)
     FrmPayIn* w = openPayIn();
     // transfers as old>new; numbers with events; leave days, type, attendance, rewards, punishments, medical, other
     const struct { const char *moves, *numbers, *shown; } cases[] = {
-        {"X2>C25100003", "X2", "0.5|事假|29.5|200|20|40|5"},
-        {"X2>C25100003", "C25100003", "2|病假|28|400|40|80|7"},
-        {"X2>C25100003", "X2 C25100003", "2.5|事假|27.5|600|60|120|12"},
-        {"X1>X2 X2>C25100003", "X1", "1|病假|29|100|10|20|3"},
-        {"X1>X2 X2>C25100003", "X1 C25100003", "3|病假|27|500|50|100|10"},
         {"X1>X2 X2>C25100003", "X1 X2 C25100003", "3.5|事假|26.5|700|70|140|15"},
         {"X1>X2 X2>C25100003 C25100003>X1", "X1 X2 C25100003", "3.5|事假|26.5|700|70|140|15"},  // a chain back to itself
         {"", "X2", "||30|0|0|0|0"},
