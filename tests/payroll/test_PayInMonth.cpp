@@ -67,85 +67,74 @@ protected:
     static QString figureBoxes(FrmPayIn* w) { return texts(w, {4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 18, 20, 21}).join(""); }
 };
 
-// Whatever way one employee's figures came into the boxes, the next employee picked
-// (or a number of no one) starts from empty figure boxes, and his row holds only his own.
-TEST_F(PayInMonthTest, AnotherEmployeePickedStartsFromEmptyFigures)
-{
-    storeA();
-    punishA();
-    FrmPayIn* w = openPayIn();
-    const auto added = [&] {  // another employee's month added, "continue" answered No
-        w->DataCombo1->setEditText("A25100001");
-        typeFigures(w);
-        told(w->cmdadd, {MsgAnswer::Yes, MsgAnswer::No});
-    };
-    const std::function<void()> grid = [&] { clickGrid(w->DataGrid1, kA); }, tree = [&] { w->tvTreeView_NodeClick(node(w, kA)); },
-                                searched = [&] { search(w, kA); };
-    const std::function<void()> typedB = [&] { w->DataCombo1->setEditText(kB); }, listedB = [&] { listPick(w, kB); };
-    // B's own month: pay 1200 and allowance 300 by time, or nothing typed by output; full attendance 60
-    const char* byTime = "1200.0/-/300.0/-/-/-/0.0/1560.0/170.0/1390.0";
-    const struct { const char* path; bool byOutput; std::function<void()> bring, reach; const char* stored; } cases[] = {
-        {"grid load, B from the list", false, grid, listedB, byTime},
-        {"tree load, B typed", false, tree, typedB, byTime},
-        {"search, B from the list", false, searched, listedB, byTime},
-        {"added and not continued, B typed", false, added, typedB, byTime},
-        {"by output: grid load, B typed", true, grid, typedB, "-/-/-/-/-/-/0.0/60.0/170.0/-110.0"},
-        {"grid load, a number of no one", false, grid, [&] { w->DataCombo1->setEditText("ZZZ"); }, ""},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.path);
-        if (c.byOutput) w->Option1->click();
-        c.bring();
-        ASSERT_FALSE(w->text(4)->text().isEmpty());
-        c.reach();
-        EXPECT_EQ(figureBoxes(w), "");
-        told(w->cmdadd, {MsgAnswer::Yes, MsgAnswer::No});
-        EXPECT_EQ(amounts(kB), c.stored);
-        exec("delete from LYYgPay where YgId <> 'A24010001'");
-        w->Option2->click();
-        w->Combo4_Change();
-    }
-    EXPECT_EQ(amounts(kA), "1200.0/50.0/300.0/2.0/10.0/5.0/0.0/1650.0/170.0/1480.0");
-}
-
-// A's month reached by any path; the bonus typed again where the boxes were emptied.
-// The 30 of punishments come off the bonus once: 80 - 30 = 50 stored, whether changed or added.
-TEST_F(PayInMonthTest, PunishmentsComeOffTheBonusOnceWhateverThePath)
+// Whatever way the boxes came to show an employee's month (a load, a search, an add not continued, the
+// number typed again), the next save stores his own figures: the 30 of punishments come off A's bonus
+// once (80 - 30 = 50, changed or added), and another employee picked, or a number of no one, starts
+// from empty figure boxes.
+TEST_F(PayInMonthTest, TheNextSaveStoresThePickedEmployeesOwnMonthWhateverThePath)
 {
     punishA();
     FrmPayIn* w = openPayIn();
-    const auto load = [&] { clickGrid(w->DataGrid1, kA); };
-    const auto calculated = [&] {  // typed, calculated by an add answered No
-        w->DataCombo1->setEditText(kA);
+    const auto type = [&](const char* number) { w->DataCombo1->setEditText(number); };
+    const std::function<void()> none = [] {}, load = [&] { clickGrid(w->DataGrid1, kA); },
+                                tree = [&] { w->tvTreeView_NodeClick(node(w, kA)); }, searched = [&] { search(w, kA); };
+    const std::function<void()> typedB = [&] { type(kB); }, listedB = [&] { listPick(w, kB); };
+    const std::function<void()> calculated = [&] {  // A typed, calculated by an add answered No
+        type(kA);
         typeFigures(w);
         told(w->cmdadd, {MsgAnswer::No});
         ASSERT_EQ(texts(w, {5, 16}), QStringList({"50", "0"}));
     };
-    const struct { const char* path; bool stored; std::function<void()> reach; } cases[] = {
-        {"grid load", true, load},
-        {"tree load", true, [&] { w->tvTreeView_NodeClick(node(w, kA)); }},
-        {"search", true, [&] { search(w, kA); }},
-        {"number typed", false, [&] { w->DataCombo1->setEditText(kA); }},
-        {"grid load, Backspace and the digit again", true, [&] { load(); backspaceAndRetype(w); }},
-        {"grid load, another number from the list and back", true, [&] { load(); listPick(w, kB); listPick(w, kA); }},
-        {"grid load, the same number from the list", true, [&] { load(); listPick(w, kA); }},
-        {"grid load, the number in small letters", true, [&] { load(); w->DataCombo1->setEditText("a24010001"); }},
-        {"grid load, number emptied and typed again", true, [&] { load(); w->DataCombo1->setEditText(""); w->DataCombo1->setEditText(kA); }},
-        {"calculated, Backspace and the digit again", false, [&] { calculated(); backspaceAndRetype(w); }},
-        {"calculated, another number and back", false, [&] { calculated(); w->DataCombo1->setEditText(kB); w->DataCombo1->setEditText(kA); }},
-        {"calculated, the number in small letters", false, [&] { calculated(); w->DataCombo1->setEditText("a24010001"); }},
+    const std::function<void()> added = [&] {  // another employee's month added, "continue" answered No
+        type("A25100001");
+        typeFigures(w);
+        told(w->cmdadd, {MsgAnswer::Yes, MsgAnswer::No});
+    };
+    // B's own month: pay 1200 and allowance 300 by time, or nothing typed by output; full attendance 60
+    const char* byTime = "1200.0/-/300.0/-/-/-/0.0/1560.0/170.0/1390.0";
+    // stored: A's row stored before; b: B's row after the save (nullptr: A's row was saved)
+    const struct { const char* path; bool stored; std::function<void()> bring, reach; const char* b; } cases[] = {
+        {"grid load", true, load, none, nullptr},
+        {"tree load", true, tree, none, nullptr},
+        {"search", true, searched, none, nullptr},
+        {"number typed", false, none, [&] { type(kA); }, nullptr},
+        {"grid load, Backspace and the digit again", true, load, [&] { backspaceAndRetype(w); }, nullptr},
+        {"grid load, another number from the list and back", true, load, [&] { listPick(w, kB); listPick(w, kA); }, nullptr},
+        {"grid load, the same number from the list", true, load, [&] { listPick(w, kA); }, nullptr},
+        {"grid load, the number in small letters", true, load, [&] { type("a24010001"); }, nullptr},
+        {"grid load, number emptied and typed again", true, load, [&] { type(""); type(kA); }, nullptr},
+        {"calculated, Backspace and the digit again", false, calculated, [&] { backspaceAndRetype(w); }, nullptr},
+        {"calculated, another number and back", false, calculated, [&] { type(kB); type(kA); }, nullptr},
+        {"calculated, the number in small letters", false, calculated, [&] { type("a24010001"); }, nullptr},
+        {"grid load, B from the list", true, load, listedB, byTime},
+        {"tree load, B typed", true, tree, typedB, byTime},
+        {"search, B from the list", true, searched, listedB, byTime},
+        {"added and not continued, B typed", true, added, typedB, byTime},
+        {"by output: grid load, B typed", true, [&] { w->Option1->click(); load(); }, typedB, "-/-/-/-/-/-/0.0/60.0/170.0/-110.0"},
+        {"grid load, a number of no one", true, load, [&] { type("ZZZ"); }, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
         exec("delete from LYYgPay");
         if (c.stored) storeA();
+        w->Option2->click();
         w->Combo4_Change();
+        c.bring();
+        ASSERT_TRUE(!c.b || !w->text(4)->text().isEmpty());  // the figures another employee picked replaces
         c.reach();
-        if (w->text(5)->text().isEmpty()) typeFigures(w);
-        const QStringList said = w->cmdEdit->isEnabled() ? told(w->cmdEdit, {MsgAnswer::Yes})
-                                                         : told(w->cmdadd, {MsgAnswer::Yes, MsgAnswer::No});
-        EXPECT_TRUE(said.value(1).startsWith(c.stored ? "資料已成功修改" : "資料已成功保存")) << said.join('|').toStdString();
+        if (c.b) {
+            EXPECT_EQ(figureBoxes(w), "");
+        } else if (w->text(5)->text().isEmpty()) {
+            typeFigures(w);
+        }
+        const QStringList said = !c.b && w->cmdEdit->isEnabled() ? told(w->cmdEdit, {MsgAnswer::Yes})
+                                                                 : told(w->cmdadd, {MsgAnswer::Yes, MsgAnswer::No});
         EXPECT_EQ(amounts(kA), "1200.0/50.0/300.0/2.0/10.0/5.0/0.0/1650.0/170.0/1480.0");
+        if (c.b) {
+            EXPECT_EQ(amounts(kB), c.b);
+            continue;
+        }
+        EXPECT_TRUE(said.value(1).startsWith(c.stored ? "資料已成功修改" : "資料已成功保存")) << said.join('|').toStdString();
         EXPECT_EQ(count("LYYgPay"), 1);
     }
 }
