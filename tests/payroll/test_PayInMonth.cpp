@@ -230,42 +230,37 @@ TEST_F(PayInMonthTest, EventsUnderEarlierNumbersCount)
     // leave days and type, reward, punishment, medical costs, other deduction under each number
     const struct { const char *id, *leave, *kind; int reward, punishment, medical, other; } bundles[] = {
         {"X1", "1", "病假", 100, -10, 20, 3}, {"X2", "0.5", "事假", 200, -20, 40, 5}, {"C25100003", "2", "病假", 400, -40, 80, 7},
-        {"Z9", "5", "事假", 1000, -100, 200, 30}};  // someone else
-    const auto registerEvents = [&](const QString& id, const char* month) {
-        for (const auto& b : bundles) {
-            if (id != b.id) continue;
-            const QString values = QString(" values ('%1', '2025', '%2', ").arg(id, month);
+        {"Z9", "5", "事假", 1000, -100, 200, 30}};  // someone else: no transfer leads to Z9
+    for (const auto& b : bundles)
+        for (const char* month : {"10", "9"}) {  // another month's events never count
+            const QString values = QString(" values ('%1', '2025', '%2', ").arg(b.id, month);
             exec("insert into LYXensat (YgId, Ygyear, Ygmonth, Ygnumday, Ygsatwhat)" + values + b.leave + ", '" + b.kind + "')");
             exec("insert into LYYgAddOrOut (YgId, Ygyear, Ygmonth, Ygmoney, YgAddorout)" + values + QString::number(b.reward) + ", 'T')");
             exec("insert into LYYgAddOrOut (YgId, Ygyear, Ygmonth, Ygmoney, YgAddorout)" + values + QString::number(b.punishment) + ", 'F')");
             exec("insert into LYYghospital (YgId, Ygyear, Ygmonth, Ygmoney)" + values + QString::number(b.medical) + ")");
             exec("insert into LYYgotherCost (YgId, Ygyear, Ygmonth, Ygcostmoney)" + values + QString::number(b.other) + ")");
         }
-    };
-    const QStringList eventTables = {"LYXensat", "LYYgAddOrOut", "LYYghospital", "LYYgotherCost", "LYYgJobMove", "LYYgPay"};
+    const QStringList eventTables = {"LYXensat", "LYYgAddOrOut", "LYYghospital", "LYYgotherCost", "LYYgJobMove"};
     FrmPayIn* w = openPayIn();
-    // transfers as old>new; numbers with events; leave days, type, attendance, rewards, punishments, medical, other
-    const struct { const char *moves, *numbers, *shown; } cases[] = {
-        {"X1>X2 X2>C25100003", "X1 X2 C25100003", "3.5|事假|26.5|700|70|140|15"},
-        {"X1>X2 X2>C25100003 C25100003>X1", "X1 X2 C25100003", "3.5|事假|26.5|700|70|140|15"},  // a chain back to itself
-        {"", "X2", "||30|0|0|0|0"},
+    // transfers as old>new; leave days, type, attendance, rewards, punishments, medical, other
+    const struct { const char *moves, *shown; } cases[] = {
+        {"", "2|病假|28|400|40|80|7"},
+        {"X2>C25100003", "2.5|事假|27.5|600|60|120|12"},
+        {"X1>X2 X2>C25100003", "3.5|事假|26.5|700|70|140|15"},
+        {"X1>X2 X2>C25100003 C25100003>X1", "3.5|事假|26.5|700|70|140|15"},  // a chain back to itself
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.moves) + " / " + c.numbers);
-        for (const QString& t : eventTables) exec("delete from " + t);
+        SCOPED_TRACE(c.moves);
+        exec("delete from LYYgJobMove");
+        exec("delete from LYYgPay");
         for (const QString& move : QString(c.moves).split(' ', Qt::SkipEmptyParts))
             exec(QString("insert into LYYgJobMove (YgId, YgIdS) values ('%1', '%2')").arg(move.section('>', 0, 0), move.section('>', 1)));
-        for (const QString& id : QString(c.numbers).split(' ')) {
-            registerEvents(id, "10");
-            registerEvents(id, "9");  // another month's events never count
-        }
-        registerEvents("Z9", "10");  // no transfer leads to Z9
         w->cmdp->click();
         w->DataCombo1->setEditText("C25100003");
         EXPECT_EQ((texts(w, {1}) << w->Combo1->currentText() << texts(w, {3, 9, 16, 17, 19})).join('|'), c.shown);
-        const QString before = tablesSnapshot(eventTables.mid(0, 5));
+        const QString before = tablesSnapshot(eventTables);
         told(w->cmdadd, {MsgAnswer::Yes, MsgAnswer::No});
-        EXPECT_EQ(tablesSnapshot(eventTables.mid(0, 5)), before);
+        EXPECT_EQ(tablesSnapshot(eventTables), before);
         EXPECT_EQ(count("LYYgPay", "YgId = 'C25100003'"), 1);
     }
 }
