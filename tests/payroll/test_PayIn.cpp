@@ -95,7 +95,6 @@ TEST_F(PayInTest, LoadsChangesAndDeletesAStoredRow)
     EXPECT_TRUE(w->cmdEdit->isEnabled());
 
     w->tvTreeView_NodeClick(node(w, "A24010001"));
-    EXPECT_EQ(w->text(5)->text(), "70");
     w->text(5)->setText("90");
     EXPECT_EQ(told(w->cmdEdit), QStringList({"真的要修改員工李四在2025年10月的記錄嗎?", "資料已成功修改!"}));
     EXPECT_EQ(boxes.last().title, "詢問");

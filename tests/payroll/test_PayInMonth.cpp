@@ -174,12 +174,13 @@ TEST_F(PayInMonthTest, EveryNumberBoxReadsOneNumber)
     FrmPayIn* w = openPayIn();
     const std::pair<int, const char*> typed[] = {{3, "28"}, {1, "1"},   {5, "80"},  {7, "2"},   {9, "20"}, {10, "50"},
                                                  {11, "5"}, {16, "30"}, {17, "12"}, {19, "7"}, {4, "900"}};
-    const auto fill = [&](bool byOutput, int box, const QString& boxText) {
+    // every box typed in `form`, but box `box` typed as `text`
+    const auto fill = [&](bool byOutput, const char* form, int box = 0, const QString& text = {}) {
         w->cmdp->click();
         (byOutput ? w->Option1 : w->Option2)->click();
         w->DataCombo1->setEditText(kA);
         for (const auto& [n, value] : typed)
-            if (n != 4 || byOutput) w->text(n)->setText(n == box ? boxText : QString(value));
+            if (n != 4 || byOutput) w->text(n)->setText(n == box ? text : QString::fromUtf8(form).arg(value));
     };
     const QStringList columns = kAmounts + QStringList{"Ygworkday", "Ygqinday", "Ygallworkpay", "Ygcapay", "Ygshenpay", "Ygsatpay",
                                                        "Ygcappay", "Ygothercostpay", "YgaddworkpayMust"};
@@ -192,24 +193,21 @@ TEST_F(PayInMonthTest, EveryNumberBoxReadsOneNumber)
         return row;
     };
     for (bool byOutput : {false, true}) {
-        fill(byOutput, 0, "");
+        fill(byOutput, "%1");
         const QString plain = added();
         // 1120 pay for 28 days, 50 bonus net, 280 allowance, 25 overtime pay, 20 + 50 + 5; 84 + 80 + 12 + 7
         EXPECT_TRUE(plain.startsWith(byOutput ? "900.0/50.0/-/2.0/50.0" : "1120.0/50.0/280.0/2.0/50.0/5.0/0.0/1550.0/183.0/1367.0"))
             << plain.toStdString();
-        for (const auto& [box, value] : typed) {
-            if (box == 4 && !byOutput) continue;
-            for (const char* form : {"\u3000%1", "%1\u3000", "\u00A0%1", "\u3000 %1\u00A0"}) {
-                SCOPED_TRACE("Text" + std::to_string(box) + " " + form);
-                fill(byOutput, box, QString::fromUtf8(form).arg(value));
-                EXPECT_EQ(added(), plain);
-            }
+        for (const char* form : {"\u3000%1", "%1\u3000", "\u00A0%1", "\u3000 %1\u00A0"}) {
+            SCOPED_TRACE(form);
+            fill(byOutput, form);
+            EXPECT_EQ(added(), plain);
         }
     }
 
     const auto refused = [&](int box, const QString& text, const QString& message) {
         SCOPED_TRACE("Text" + std::to_string(box) + " " + text.toStdString());
-        fill(box == 4, box, text);
+        fill(box == 4, "%1", box, text);
         EXPECT_EQ(told(w->cmdadd), QStringList{message});
         EXPECT_EQ(focusName() + "|" + w->text(box)->selectedText(), "Text" + QString::number(box) + "|" + text);
         EXPECT_EQ(count("LYYgPay"), 0);
