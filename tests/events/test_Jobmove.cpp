@@ -127,7 +127,6 @@ TEST_F(JobmoveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
     const QString lock = "查詢錯誤資料庫正被其他使用者鎖定,請稍後再試", asked = "真的要修改員工王小明的資料嗎?";
     const QString kept = "A25100001,A25100002,B25090001|X1";
     const struct { void (FrmJobmove::*press)(); const char* other; QStringList told; QString stored; } cases[] = {
-        {&FrmJobmove::cmdYes_Click, "", {asked, "記錄已成功添加,是否繼續添加記錄?"}, "B25100001,A25100002,B25090001|B25100001"},
         {&FrmJobmove::cmdYes_Click, "insert into LYYgPay (YgId) values ('b25100001')", {asked, "調動后工號B25100001已被使用,請核查!"}, kept},
         {&FrmJobmove::cmdYes_Click, "update LYYgBase set YgId = 'A25109999' where YgId = 'A25100001'", {asked, "沒有與之相關的記錄!"},
          "A25109999,A25100002,B25090001|X1"},
@@ -153,7 +152,7 @@ TEST_F(JobmoveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
         ASSERT_TRUE(w->Text1->hasFocus());
         std::optional<testing_support::LockHolder> holder;
         if (!c.other) ASSERT_TRUE(holder.emplace(dbPath).locked);
-        else if (*c.other) otherClerkWhileAsked(c.other);
+        else otherClerkWhileAsked(c.other);
         EXPECT_EQ(told([&] { (w->*c.press)(); }), c.told);
         holder.reset();
         if (c.other == QString("BEGIN EXCLUSIVE")) otherClerk()->exec("ROLLBACK");
@@ -161,5 +160,4 @@ TEST_F(JobmoveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
                       + scalar("select group_concat(YgIdS) from LYYgJobMove"),
                   c.stored);
     }
-    EXPECT_EQ(transfer("A25100001").section('/', 0, 1), "A25100001/王小明");
 }

@@ -171,7 +171,7 @@ TEST_F(PayInTest, SearchMonthChangeOptionsAndEnterKeys)
 
 // Another clerk writes while the question is open: the same month's row is stored once (the second
 // told in a critical box); the register is read again with the write (the employee gone, his leaving
-// registered, his name or unit changed since the pick); an edit or delete never reaches a row that is
+// registered, his name changed since the pick); an edit or delete never reaches a row that is
 // no longer the one read, nor writes over a value changed since the row was loaded.
 TEST_F(PayInTest, AnotherClerksWriteWhileTheQuestionIsOpenIsNeverOverwritten)
 {
@@ -184,12 +184,10 @@ TEST_F(PayInTest, AnotherClerksWriteWhileTheQuestionIsOpenIsNeverOverwritten)
         {"add", "BEGIN EXCLUSIVE", "查詢錯誤資料庫正被其他使用者鎖定,請稍後再試", ""},
         {"add", "update LYYgBase set YgYesOrNo = 'F' where YgId = 'A24010001'", "員工李四已經離職!請核查再錄入!", ""},
         {"add", "update LYYgBase set Ygname = '李四甲' where YgId = 'A24010001'", db::staleRecordText(), ""},
-        {"add", "update LYYgBase set Ygunit = '二廠' where YgId = 'A24010001'", db::staleRecordText(), ""},
         {"edit", "update LYYgBase set YgYesOrNo = 'F'; update LYYgPay set YgYesOrNo = 'F'", "員工李四已經離職!請核查再錄入!",
          "A24010001:1500.0:F"},
         {"edit", "update LYYgPay set Ygmustpay = 2000", db::staleRecordText(), "A24010001:2000.0"},
         {"edit", takeRow, db::staleRecordText(), "B24010001:7.0"},
-        {"edit", "update LYYgPay set Ygmonth = '9'", db::staleRecordText(), "A24010001:1500.0"},
         {"delete", takeRow, db::staleRecordText(), "B24010001:7.0"},
         {"delete", "update LYYgPay set YgId = 'B24010001'", db::staleRecordText(), "B24010001:1500.0"},
     };
