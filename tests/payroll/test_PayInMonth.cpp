@@ -28,10 +28,6 @@ protected:
              "Ygallothercostpay, Ygmustpay, Ygyear, Ygmonth, YgYesOrNo) values ('A24010001', '李四', '一廠', '男', 30, 1200, 50, 300, "
              "2, 60, 0, 10, 5, 1650, 90, 80, 0, 0, 0, 0, 0, 170, 1480, '2025', '10', 'T')");
     }
-    void punishA()
-    {
-        exec("insert into LYYgAddOrOut (YgId, Ygmoney, YgAddorout, Ygyear, Ygmonth) values ('A24010001', -30, 'F', '2025', '10')");
-    }
 
     QString amounts(const QString& id, const QString& year = "2025", const QString& month = "10")
     {
@@ -41,29 +37,6 @@ protected:
                       + "' and Ygmonth = '" + month + "'");
     }
 
-    // Backspace and the last digit typed again in the number box.
-    static void backspaceAndRetype(FrmPayIn* w)
-    {
-        for (const auto& [key, text] : {std::pair{Qt::Key_Backspace, ""}, {Qt::Key_1, "1"}}) {
-            QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
-            QApplication::sendEvent(w->DataCombo1->lineEdit(), &event);
-        }
-    }
-    static void listPick(FrmPayIn* w, const QString& id)
-    {
-        w->DataCombo1->setEditText(id);
-        emit w->DataCombo1->activated(w->DataCombo1->findText(id));
-    }
-    static void search(FrmPayIn* w, const QString& id)
-    {
-        w->text(22)->setText(id);
-        w->cmdseek->click();
-    }
-    // The figures a clerk types for A's month: bonus before punishments, overtime, subsidy, seniority.
-    static void typeFigures(FrmPayIn* w)
-    {
-        for (const auto& [n, value] : {std::pair{5, "80"}, {7, "2"}, {10, "10"}, {11, "5"}}) w->text(n)->setText(value);
-    }
     static QString figureBoxes(FrmPayIn* w) { return texts(w, {4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 18, 20, 21}).join(""); }
 };
 
@@ -73,21 +46,33 @@ protected:
 // from empty figure boxes.
 TEST_F(PayInMonthTest, TheNextSaveStoresThePickedEmployeesOwnMonthWhateverThePath)
 {
-    punishA();
+    exec("insert into LYYgAddOrOut (YgId, Ygmoney, YgAddorout, Ygyear, Ygmonth) values ('A24010001', -30, 'F', '2025', '10')");
     FrmPayIn* w = openPayIn();
     const auto type = [&](const char* number) { w->DataCombo1->setEditText(number); };
+    const auto listPick = [&](const char* number) { type(number); emit w->DataCombo1->activated(w->DataCombo1->findText(number)); };
+    const auto backspaceAndRetype = [&] {  // Backspace and the last digit typed again
+        for (const auto& [key, text] : {std::pair{Qt::Key_Backspace, ""}, {Qt::Key_1, "1"}}) {
+            QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
+            QApplication::sendEvent(w->DataCombo1->lineEdit(), &event);
+        }
+    };
+    // A's figures as a clerk types them: bonus before punishments, overtime, subsidy, seniority
+    const auto typeFigures = [&] {
+        for (const auto& [n, value] : {std::pair{5, "80"}, {7, "2"}, {10, "10"}, {11, "5"}}) w->text(n)->setText(value);
+    };
     const std::function<void()> none = [] {}, load = [&] { clickGrid(w->DataGrid1, kA); },
-                                tree = [&] { w->tvTreeView_NodeClick(node(w, kA)); }, searched = [&] { search(w, kA); };
-    const std::function<void()> typedB = [&] { type(kB); }, listedB = [&] { listPick(w, kB); };
+                                tree = [&] { w->tvTreeView_NodeClick(node(w, kA)); };
+    const std::function<void()> searched = [&] { w->text(22)->setText(kA); w->cmdseek->click(); };
+    const std::function<void()> typedB = [&] { type(kB); }, listedB = [&] { listPick(kB); };
     const std::function<void()> calculated = [&] {  // A typed, calculated by an add answered No
         type(kA);
-        typeFigures(w);
+        typeFigures();
         told(w->cmdadd, {MsgAnswer::No});
         ASSERT_EQ(texts(w, {5, 16}), QStringList({"50", "0"}));
     };
     const std::function<void()> added = [&] {  // another employee's month added, "continue" answered No
         type("A25100001");
-        typeFigures(w);
+        typeFigures();
         told(w->cmdadd, {MsgAnswer::Yes, MsgAnswer::No});
     };
     // B's own month: pay 1200 and allowance 300 by time, or nothing typed by output; full attendance 60
@@ -98,12 +83,12 @@ TEST_F(PayInMonthTest, TheNextSaveStoresThePickedEmployeesOwnMonthWhateverThePat
         {"tree load", true, tree, none, nullptr},
         {"search", true, searched, none, nullptr},
         {"number typed", false, none, [&] { type(kA); }, nullptr},
-        {"grid load, Backspace and the digit again", true, load, [&] { backspaceAndRetype(w); }, nullptr},
-        {"grid load, another number from the list and back", true, load, [&] { listPick(w, kB); listPick(w, kA); }, nullptr},
-        {"grid load, the same number from the list", true, load, [&] { listPick(w, kA); }, nullptr},
+        {"grid load, Backspace and the digit again", true, load, backspaceAndRetype, nullptr},
+        {"grid load, another number from the list and back", true, load, [&] { listPick(kB); listPick(kA); }, nullptr},
+        {"grid load, the same number from the list", true, load, [&] { listPick(kA); }, nullptr},
         {"grid load, the number in small letters", true, load, [&] { type("a24010001"); }, nullptr},
         {"grid load, number emptied and typed again", true, load, [&] { type(""); type(kA); }, nullptr},
-        {"calculated, Backspace and the digit again", false, calculated, [&] { backspaceAndRetype(w); }, nullptr},
+        {"calculated, Backspace and the digit again", false, calculated, backspaceAndRetype, nullptr},
         {"calculated, another number and back", false, calculated, [&] { type(kB); type(kA); }, nullptr},
         {"calculated, the number in small letters", false, calculated, [&] { type("a24010001"); }, nullptr},
         {"grid load, B from the list", true, load, listedB, byTime},
@@ -125,7 +110,7 @@ TEST_F(PayInMonthTest, TheNextSaveStoresThePickedEmployeesOwnMonthWhateverThePat
         if (c.b) {
             EXPECT_EQ(figureBoxes(w), "");
         } else if (w->text(5)->text().isEmpty()) {
-            typeFigures(w);
+            typeFigures();
         }
         const QStringList said = !c.b && w->cmdEdit->isEnabled() ? told(w->cmdEdit, {MsgAnswer::Yes})
                                                                  : told(w->cmdadd, {MsgAnswer::Yes, MsgAnswer::No});
