@@ -275,7 +275,8 @@ TEST_P(RegisterFormTest, PickShowsTheRecordsOwnValuesAndEditReachesItOnly)
     const QString amount = editAmount() + ".0";
     if (kind.editKeepsEmployee) {  // the employee stays as stored: the picked record gets the amount
         EXPECT_EQ(edit(), (QStringList{"真的要修改記錄嗎?", "記錄已成功修改!"}));
-        EXPECT_EQ(stored("group_concat(YgId||':'||" + kind.amountColumn + ")", "2025-10-03"), "A25100001:" + amount + ",A25100002:7.0");
+        EXPECT_EQ(stored("group_concat(YgId||':'||" + kind.amountColumn + ")", "2025-10-03"),
+                  "A25100001:" + amount + ",A25100002:7.0");
     } else {
         EXPECT_EQ(edit(), (QStringList{"真的要修改記錄嗎?", duplicate()}));
         EXPECT_EQ(snapshot(), before);
