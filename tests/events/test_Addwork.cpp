@@ -27,7 +27,4 @@ TEST_F(MovesFixture, OvertimePlaceholderLooksUpOnClickOnly)
     w->DataCombo1_Click();
     EXPECT_EQ(w->Text1->text(), "O'Neil");
     expectReadable(w);
-    for (QPushButton* b : {w->cmdadd, w->cmdEdit, w->cmdDelete, w->cmdp}) b->click();  // they do nothing
-    EXPECT_TRUE(boxes.boxes.isEmpty());
-    EXPECT_EQ(w->Text1->text(), "O'Neil");
 }

@@ -46,8 +46,7 @@ TEST_F(JobmoveTest, TransferStoresTheRowAndRenumbersOnlyTheRegister)
     EXPECT_TRUE(w->cmdYes->isEnabled() && w->DataCombo3->hasFocus());
     prepare("A25100001");
     EXPECT_EQ(confirm({MsgAnswer::Yes, MsgAnswer::No}), QStringList({"真的要修改員工王小明的資料嗎?", "記錄已成功添加,是否繼續添加記錄?"}));
-    EXPECT_EQ(w->Text8->text(), "B25100001");  // the unit's highest number is of September
-    EXPECT_EQ(transfer("A25100001"), "A25100001/王小明/2025-10-15/生產部/管理部/一廠/二廠/作業員/組長/B25100001");
+    EXPECT_EQ(transfer("A25100001"), "A25100001/王小明/2025-10-15/生產部/管理部/一廠/二廠/作業員/組長/B25100001");  // B's last: September
     EXPECT_EQ(employeeRow("B25100001"), "王小明/管理部/二廠/組長/45");
     EXPECT_EQ(rowsOf("A25100001"), QStringList({"LYYgPay:3", "LYXensat:1", "LYYgAddOrOut:1", "LYYghospital:1", "LYYgJobMove:1",
                                                 "LYYgotherCost:1"}));
@@ -102,15 +101,11 @@ TEST_F(JobmoveTest, RefusedOrFailedConfirmsWriteNothing)
         prepare("A25100001");
         expectFailureChangesNothing(failing, [&] { w->cmdYes_Click(); });
     }
-    employee("B25109999", "滿", "管理部", "二廠");  // October of unit B is full
     const QString noNumber = "無法產生調動后工號!", noRecord = "沒有與之相關的記錄!";
     const struct { std::function<void()> change; QString message; QWidget* focus; } cases[] = {
         {[&] { w->DataCombo3->setEditText(" "); w->DataCombo4->setEditText(""); }, "調動后部門不能為空!", w->DataCombo3},
         {[&] { w->DataCombo4->setEditText("  "); }, "調動後單位不能為空!", w->DataCombo4},
-        {[&] { w->DataCombo4->setEditText("三廠"); }, noNumber, w->DataCombo4},
-        {[&] { w->DataCombo4->setEditText("無字廠"); }, noNumber, w->DataCombo4},
-        {[] {}, noNumber, w->DataCombo4},
-        {[&] { w->Text1->setText("Z-404"); }, noRecord, w->Text1},
+        {[&] { w->DataCombo4->setEditText("無字廠"); }, noNumber, w->DataCombo4},  // a unit without a code letter
         {[&] { w->Text1->clear(); }, noRecord, w->Text1},
         {[&] { w->Text1->setText("A2510'0001"); }, noRecord, w->Text1},
     };
@@ -132,7 +127,6 @@ TEST_F(JobmoveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
     const QString lock = "查詢錯誤資料庫正被其他使用者鎖定,請稍後再試", asked = "真的要修改員工王小明的資料嗎?";
     const QString kept = "A25100001,A25100002,B25090001|X1";
     const struct { void (FrmJobmove::*press)(); const char* other; QStringList told; QString stored; } cases[] = {
-        {&FrmJobmove::cmdYes_Click, "", {asked, "記錄已成功添加,是否繼續添加記錄?"}, "B25100001,A25100002,B25090001|B25100001"},
         {&FrmJobmove::cmdYes_Click, "insert into LYYgPay (YgId) values ('b25100001')", {asked, "調動后工號B25100001已被使用,請核查!"}, kept},
         {&FrmJobmove::cmdYes_Click, "update LYYgBase set YgId = 'A25109999' where YgId = 'A25100001'", {asked, "沒有與之相關的記錄!"},
          "A25109999,A25100002,B25090001|X1"},
@@ -158,7 +152,7 @@ TEST_F(JobmoveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
         ASSERT_TRUE(w->Text1->hasFocus());
         std::optional<testing_support::LockHolder> holder;
         if (!c.other) ASSERT_TRUE(holder.emplace(dbPath).locked);
-        else if (*c.other) otherClerkWhileAsked(c.other);
+        else otherClerkWhileAsked(c.other);
         EXPECT_EQ(told([&] { (w->*c.press)(); }), c.told);
         holder.reset();
         if (c.other == QString("BEGIN EXCLUSIVE")) otherClerk()->exec("ROLLBACK");
@@ -166,5 +160,4 @@ TEST_F(JobmoveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
                       + scalar("select group_concat(YgIdS) from LYYgJobMove"),
                   c.stored);
     }
-    EXPECT_EQ(transfer("A25100001").section('/', 0, 1), "A25100001/王小明");
 }

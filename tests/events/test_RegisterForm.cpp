@@ -81,7 +81,6 @@ protected:
 
     // An amount an edit may give: leave days are never negative.
     QString editAmount() const { return kind.shape == RegisterShape::Leave ? "2" : "-50"; }
-    QString storedEditAmount() const { return editAmount() + ".0"; }
 
     RegisterKind kind;
     RegisterForm* w = nullptr;
@@ -103,7 +102,6 @@ TEST_P(RegisterFormTest, OpensOnTodaysMonthLooksUpAndFits)
     w->DataCombo1->showPopup();
     w->DataCombo1->hidePopup();
     EXPECT_EQ(w->DataCombo1->count(), 3);
-    EXPECT_EQ(w->DataCombo1->currentText(), "");
 
     // a lookup that finds no employee empties name and unit
     w->DataCombo1->setEditText("Q'01");
@@ -127,7 +125,7 @@ TEST_P(RegisterFormTest, OpensOnTodaysMonthLooksUpAndFits)
     EXPECT_EQ(ids(), QStringList{"Q'01"});
 }
 
-TEST_P(RegisterFormTest, AddWritesTheLoggedInOperatorAndRefusesADuplicateAfterTheQuestion)
+TEST_P(RegisterFormTest, AddWritesTheLoggedInOperatorAndYesToContinueEmptiesTheBoxes)
 {
     insertRecord("A25100002", "2025-10-01");
     openWindow();
@@ -141,42 +139,10 @@ TEST_P(RegisterFormTest, AddWritesTheLoggedInOperatorAndRefusesADuplicateAfterTh
     EXPECT_EQ(w->Text5->text(), "admin");
     EXPECT_EQ(ids().size(), 2);
 
-    // No kept the boxes: the same add again is a duplicate, told after the question
-    EXPECT_EQ(add(), (QStringList{"真的要添加員工王小明的記錄嗎?", duplicate()}));
-    EXPECT_EQ(records(), 2);
-    EXPECT_EQ(w->DataCombo1->lineEdit()->selectedText(), "A25100001");
-
-    // Yes to the continue question empties the boxes
     fillValid("A25100001", "2025-10-09");
     w->cmdadd_Click();
     EXPECT_EQ(records(), 3);
     EXPECT_EQ(shown({w->DataCombo1, w->Text1, w->Text4}), "||");
-}
-
-// An edit keeps the record's name and operator; its stored year and month follow the date, so the
-// wage of that month counts the record.
-TEST_P(RegisterFormTest, PickShowsTheRecordsOwnValuesAndEditRefusesAnotherRecordsKey)
-{
-    insertRecord("A25100001", "2025-10-03");
-    insertRecord("A25100001", "2025-10-05");
-    openWindow();
-    pick("2025-10-03");
-    EXPECT_EQ(shown({w->DataCombo1, w->Text1, w->Text2, w->Text3, w->Text4, w->Text5, w->Text6}),
-              "A25100001|舊名|舊單位|7|舊原因|張三|2025-10-03");
-    EXPECT_TRUE(w->cmdEdit->isEnabled() && w->cmdDelete->isEnabled());
-
-    setDates("2025-10-05");
-    EXPECT_EQ(edit(), (QStringList{"真的要修改記錄嗎?", duplicate()}));
-    EXPECT_EQ(stored("count(*)", "2025-10-03"), "1");
-
-    setDates("2025-11-04");
-    if (kind.shape == RegisterShape::Amount) w->DataCombo3->setEditText("11");  // these keep to the month shown
-    setAmount("遲到", editAmount());
-    EXPECT_EQ(edit(), (QStringList{"真的要修改記錄嗎?", "記錄已成功修改!"}));
-    EXPECT_EQ(stored(kind.amountColumn + "||Ygname||Yguser||Ygyear||'/'||Ygmonth", "2025-11-04"),
-              storedEditAmount() + "舊名張三2025/11");
-    EXPECT_EQ(records(), 2);
-    EXPECT_EQ(w->Text6->text(), "2025-11-04");
 }
 
 // Failed writes are never reported as success and change nothing. Delete finds the record by the
@@ -223,10 +189,9 @@ TEST_P(RegisterFormTest, ChecksRefuseWithTheirMessageAndFocus)
         {{}, false, "DataCombo1", "", "請輸入工號!", "DataCombo1"},
         {{"frmxensat"}, false, "Combo1", " ", "請選擇請假類別", "Combo1"},
         {{"frmxensat"}, false, "Text3", " ", "請假天數不能為空", "Text3"},
-        {{"frmxensat"}, true, "Text3", "1,5", "只能輸入數字!", "Text3"},
+        {{"frmxensat"}, false, "Text3", "1,5", "只能輸入數字!", "Text3"},
         {{"frmxensat"}, false, "Text3", "-0.5", "請輸入正確天數!", "Text3"},
-        {{"frmxensat", "frmYghospital"}, false, "Text3", "1e308", "只能輸入數字!", "Text3"},
-        {{"frmYgothercost"}, true, "Text3", "9999999999999999", "只能輸入數字!", "Text3"},
+        {{}, true, "Text3", "1e308", "只能輸入數字!", "Text3"},  // no amount kept exactly
         {{"frmxensat"}, true, "DTPicker3", "2025-10-02", "結束日期不能早於開始日期!", "DTPicker3"},
         {{"frmxensat"}, false, "DTPicker3", "2026-10-03", "只能輸入同一年的請假日期!", "DTPicker3"},
         {{"frmxensat"}, true, "DTPicker3", "2025-11-02", "只能輸入同一個月的請假日期!若請假日期為跨月的,請分開來輸入!", "DTPicker3"},
@@ -239,6 +204,10 @@ TEST_P(RegisterFormTest, ChecksRefuseWithTheirMessageAndFocus)
         {{"frmYghospital", "frmYgothercost"}, true, "DTPicker1", "2025-11-03", "只能選擇同一個月份!", "DataCombo3"},
         {{"frmYgothercost"}, false, "DataCombo3", "010", "只能選擇同一個月份!", "DataCombo3"},
         {{"frmYgaddorout", "frmYghospital"}, true, "DataCombo3", "", "請輸入年月份!", "DataCombo2"},
+        // numbers no register row holds, nor one they begin
+        {{}, false, "DataCombo1", "Z999", "沒有與之相關的記錄!", "DataCombo1"},
+        {{}, false, "DataCombo1", "A2510000", "沒有與之相關的記錄!", "DataCombo1"},
+        {{"frmxensat", "frmYgaddorout"}, true, "DataCombo1", "Z999", "沒有與之相關的記錄!", "DataCombo1"},
     };
     insertRecord("A25100001", "2025-10-03");
     openWindow();
@@ -256,9 +225,8 @@ TEST_P(RegisterFormTest, ChecksRefuseWithTheirMessageAndFocus)
         if (auto* e = qobject_cast<QDateEdit*>(box)) e->setDate(QDate::fromString(c.value, Qt::ISODate));
         EXPECT_EQ(c.edit ? edit() : add(), QStringList{c.message});
         EXPECT_TRUE(w->findChild<QWidget*>(c.focus)->hasFocus()) << c.message;
-        if (QString(c.box) == "Text3" && QString(c.value).trimmed() != "") {
-            EXPECT_EQ(w->Text3->selectedText(), w->Text3->text());
-        }
+        auto* typed = QString(c.box) == "Text3" ? w->Text3 : QString(c.box) == "DataCombo1" ? w->DataCombo1->lineEdit() : nullptr;
+        if (typed && QString(c.value).trimmed() != "") { EXPECT_EQ(typed->selectedText(), typed->text()) << c.message; }
         EXPECT_EQ(snapshot(), before) << c.message;
     }
 }
@@ -284,40 +252,48 @@ TEST_P(RegisterFormTest, RewardCategoryGivesTheAmountAndItsSignTheFlag)
     EXPECT_EQ(w->Text3->text(), "-50");
 }
 
-// An edit changes the picked record only; a number no register row holds gets no record.
-TEST_P(RegisterFormTest, EditReachesThePickedRecordAndNumbersMustBeEmployees)
+// An edit changes the picked record only: to another employee or date only where he has none that day;
+// its name and operator stay, and its stored year and month follow the date (the wage of that month counts it).
+TEST_P(RegisterFormTest, PickShowsTheRecordsOwnValuesAndEditReachesItOnly)
 {
     insertRecord("A25100001", "2025-10-03");
+    insertRecord("A25100001", "2025-10-05");
     insertRecord("A25100002", "2025-10-03");
     openWindow();
     const QString before = snapshot();
     pick("2025-10-03");
-    w->DataCombo1->setEditText("A25100002");
-    setAmount("遲到", editAmount());
-    if (kind.editKeepsEmployee) {
-        // the edit leaves the employee as stored: the picked record gets the amount
-        EXPECT_EQ(edit(), (QStringList{"真的要修改記錄嗎?", "記錄已成功修改!"}));
-        EXPECT_EQ(scalar("select group_concat(YgId||':'||" + kind.amountColumn + ") from " + kind.table),
-                  "A25100001:" + storedEditAmount() + ",A25100002:7.0");
-        return;
-    }
+    EXPECT_EQ(shown({w->DataCombo1, w->Text1, w->Text2, w->Text3, w->Text4, w->Text5, w->Text6}),
+              "A25100001|舊名|舊單位|7|舊原因|張三|2025-10-03");
+    EXPECT_TRUE(w->cmdEdit->isEnabled() && w->cmdDelete->isEnabled());
+    setDates("2025-10-05");
     EXPECT_EQ(edit(), (QStringList{"真的要修改記錄嗎?", duplicate()}));
     EXPECT_EQ(snapshot(), before);
 
-    const struct { bool edit; const char* number; } unknown[] = {{false, "Z999"}, {true, "Z999"}, {false, "A2510000"}};
-    for (const auto& c : unknown) {
-        w->cmdp_Click();
-        if (c.edit) pick("2025-10-03");
-        fillValid(c.number, "2025-10-03");
-        EXPECT_EQ(c.edit ? edit() : add(), QStringList{"沒有與之相關的記錄!"}) << c.number;
-        EXPECT_EQ(w->DataCombo1->lineEdit()->selectedText(), c.number);
+    setDates("2025-10-03");
+    w->DataCombo1->setEditText("A25100002");
+    setAmount("遲到", editAmount());
+    const QString amount = editAmount() + ".0";
+    if (kind.editKeepsEmployee) {  // the employee stays as stored: the picked record gets the amount
+        EXPECT_EQ(edit(), (QStringList{"真的要修改記錄嗎?", "記錄已成功修改!"}));
+        EXPECT_EQ(stored("group_concat(YgId||':'||" + kind.amountColumn + ")", "2025-10-03"),
+                  "A25100001:" + amount + ",A25100002:7.0");
+    } else {
+        EXPECT_EQ(edit(), (QStringList{"真的要修改記錄嗎?", duplicate()}));
         EXPECT_EQ(snapshot(), before);
+        pick("2025-10-03", "A25100002");
+        w->DataCombo1->setEditText("Q'01");
+        EXPECT_EQ(edit(), (QStringList{"真的要修改記錄嗎?", "記錄已成功修改!"}));
+        EXPECT_EQ(stored("group_concat(YgId)", "2025-10-03"), "A25100001,Q'01");
     }
-    // moved to an employee without a record that day, it is still the one record
-    pick("2025-10-03", "A25100002");
-    w->DataCombo1->setEditText("Q'01");
+
+    pick("2025-10-03");
+    setDates("2025-11-04");
+    if (kind.shape == RegisterShape::Amount) w->DataCombo3->setEditText("11");  // these keep to the month shown
+    setAmount("遲到", editAmount());
     EXPECT_EQ(edit(), (QStringList{"真的要修改記錄嗎?", "記錄已成功修改!"}));
-    EXPECT_EQ(scalar("select group_concat(YgId) from " + kind.table), "A25100001,Q'01");
+    EXPECT_EQ(stored(kind.amountColumn + "||Ygname||Yguser||Ygyear||'/'||Ygmonth", "2025-11-04"), amount + "舊名張三2025/11");
+    EXPECT_EQ(records(), 3);
+    EXPECT_EQ(w->Text6->text(), "2025-11-04");
 }
 
 // Another clerk writes while the question is open: the checks made before it are made again with
@@ -326,20 +302,22 @@ TEST_P(RegisterFormTest, EditReachesThePickedRecordAndNumbersMustBeEmployees)
 TEST_P(RegisterFormTest, AnotherClerksWriteWhileTheQuestionIsOpenIsNeverOverwritten)
 {
     const QString table = kind.table, date = kind.dateColumn;
-    const QString takeRow = "delete from " + table + " where YgId = 'A25100001'; insert into " + table + " (rowid, YgId, "
-                            + date + ", Ygyear, Ygmonth, " + kind.amountColumn + ") values (1, 'A25100002', '2025-10-09', '2025', '10', 3)";
+    const QString takeRow = testing_support::takeRowid(table, "YgId = 'A25100001'", "YgId, " + date + ", " + kind.amountColumn,
+                                                       "'A25100002', '2025-10-09', 3");
     const bool leave = kind.shape == RegisterShape::Leave;
     const QString sameRecord = "insert into " + table + " (YgId, " + date + ", Ygyear, Ygmonth" + (leave ? ", Ygendday" : "")
                                + ") values ('A25100001', '2025-10-04', '2025', '10'" + (leave ? ", '2025-10-04'" : "") + ")";
-    const struct { const char* act; QString other; QString told; } cases[] = {
-        {"add", sameRecord, duplicate()},
-        {"add", "delete from LYYgBase where YgId = 'A25100001'", "沒有與之相關的記錄!"},
-        {"edit", takeRow, db::staleRecordText()},
-        {"edit", "update " + table + " set Ygmonth = '9' where YgId = 'A25100001'", db::staleRecordText()},
-        {"edit", "update " + table + " set " + kind.textColumn + " = '別人寫的' where YgId = 'A25100001'", db::staleRecordText()},
-        {"edit since the pick", "update " + table + " set " + kind.textColumn + " = '別人寫的'", db::staleRecordText()},
-        {"delete", takeRow, db::staleRecordText()},
-        {"delete", "BEGIN EXCLUSIVE", "查詢錯誤資料庫正被其他使用者鎖定,請稍後再試"},
+    // stored: number@date=amount of every record; none of this clerk's amounts is written over the other's
+    const QString kept = "A25100001@2025-10-03=7.0", taken = "A25100002@2025-10-09=3.0";
+    const QString otherText = "update " + table + " set " + kind.textColumn + " = '別人寫的'";
+    const struct { const char* act; QString other; QString told, stored; } cases[] = {
+        {"add", sameRecord, duplicate(), kept + ",A25100001@2025-10-04="},
+        {"add", "delete from LYYgBase where YgId = 'A25100001'", "沒有與之相關的記錄!", kept},
+        {"edit", takeRow, db::staleRecordText(), taken},
+        {"edit", otherText + " where YgId = 'A25100001'", db::staleRecordText(), kept},
+        {"edit since the pick", otherText, db::staleRecordText(), kept},
+        {"delete", takeRow, db::staleRecordText(), taken},
+        {"delete", "BEGIN EXCLUSIVE", "查詢錯誤資料庫正被其他使用者鎖定,請稍後再試", kept},
     };
     db::setBusyTimeout(100);
     for (const auto& c : cases) {
@@ -361,19 +339,10 @@ TEST_P(RegisterFormTest, AnotherClerksWriteWhileTheQuestionIsOpenIsNeverOverwrit
         const QStringList shown = act == "add" ? add() : editing ? edit() : told([this] { w->cmdDelete_Click(); });
         ASSERT_EQ(shown.size(), 2);
         EXPECT_EQ(shown[1], c.told);
-        if (c.other == "BEGIN EXCLUSIVE") {
-            otherClerk()->exec("ROLLBACK");
-            EXPECT_EQ(records(), 1);
-            continue;
-        }
-        // nothing of this clerk's was written over the other's
-        EXPECT_EQ(count(table, "YgId = 'A25100001' and " + kind.amountColumn + " = " + editAmount()), 0);
-        if (c.other.startsWith("delete from " + table)) {
-            EXPECT_EQ(scalar("select YgId||" + date + "||" + kind.amountColumn + " from " + table), "A251000022025-10-093.0");
-        }
-        if (act == "add") {
-            EXPECT_EQ(count(table, "YgId = 'A25100001' and " + date + " = '2025-10-04'"), c.told == duplicate() ? 1 : 0);
-        }
+        if (c.other == "BEGIN EXCLUSIVE") otherClerk()->exec("ROLLBACK");
+        EXPECT_EQ(scalar("select group_concat(YgId||'@'||" + date + "||'='||ifnull(" + kind.amountColumn + ", '')) from " + table),
+                  c.stored);
+        if (c.told == duplicate()) { EXPECT_EQ(w->DataCombo1->lineEdit()->selectedText(), "A25100001"); }
     }
 }
 

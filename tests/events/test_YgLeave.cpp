@@ -83,8 +83,7 @@ TEST_F(YgLeaveTest, RefusalsAndFailedWritesChangeNothing)
         {"  ", &FrmYgLeave::cmdadd_Click, "請輸入工號!"},
         {"", &FrmYgLeave::cmdEdit_Click, "請輸入工號!"},
         {" ", &FrmYgLeave::cmdDelete_Click, "請輸入工號!"},
-        {"A25100001", &FrmYgLeave::cmdDelete_Click, "該員工沒有離職記錄,不能刪除!"},  // still employed
-        {"A2510'0001", &FrmYgLeave::cmdDelete_Click, "該員工沒有離職記錄,不能刪除!"},
+        {"A2510'0001", &FrmYgLeave::cmdDelete_Click, "該員工沒有離職記錄,不能刪除!"},  // no leaving record
         {"Z999", &FrmYgLeave::cmdadd_Click, "沒有與之相關的記錄!"},  // no register row, though a leaving one
         {"Z999", &FrmYgLeave::cmdEdit_Click, "沒有與之相關的記錄!"},
     };

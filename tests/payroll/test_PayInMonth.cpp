@@ -28,10 +28,6 @@ protected:
              "Ygallothercostpay, Ygmustpay, Ygyear, Ygmonth, YgYesOrNo) values ('A24010001', '李四', '一廠', '男', 30, 1200, 50, 300, "
              "2, 60, 0, 10, 5, 1650, 90, 80, 0, 0, 0, 0, 0, 170, 1480, '2025', '10', 'T')");
     }
-    void punishA()
-    {
-        exec("insert into LYYgAddOrOut (YgId, Ygmoney, YgAddorout, Ygyear, Ygmonth) values ('A24010001', -30, 'F', '2025', '10')");
-    }
 
     QString amounts(const QString& id, const QString& year = "2025", const QString& month = "10")
     {
@@ -41,111 +37,89 @@ protected:
                       + "' and Ygmonth = '" + month + "'");
     }
 
-    // Backspace and the last digit typed again in the number box.
-    static void backspaceAndRetype(FrmPayIn* w)
-    {
+    static QString figureBoxes(FrmPayIn* w) { return texts(w, {4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 18, 20, 21}).join(""); }
+};
+
+// Whatever way the boxes came to show an employee's month (a load, a search, an add not continued, the
+// number typed again), the next save stores his own figures: the 30 of punishments come off A's bonus
+// once (80 - 30 = 50, changed or added), and another employee picked, or a number of no one, starts
+// from empty figure boxes.
+TEST_F(PayInMonthTest, TheNextSaveStoresThePickedEmployeesOwnMonthWhateverThePath)
+{
+    exec("insert into LYYgAddOrOut (YgId, Ygmoney, YgAddorout, Ygyear, Ygmonth) values ('A24010001', -30, 'F', '2025', '10')");
+    FrmPayIn* w = openPayIn();
+    const auto type = [&](const char* number) { w->DataCombo1->setEditText(number); };
+    const auto listPick = [&](const char* number) { type(number); emit w->DataCombo1->activated(w->DataCombo1->findText(number)); };
+    const auto backspaceAndRetype = [&] {  // Backspace and the last digit typed again
         for (const auto& [key, text] : {std::pair{Qt::Key_Backspace, ""}, {Qt::Key_1, "1"}}) {
             QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
             QApplication::sendEvent(w->DataCombo1->lineEdit(), &event);
         }
-    }
-    static void listPick(FrmPayIn* w, const QString& id)
-    {
-        w->DataCombo1->setEditText(id);
-        emit w->DataCombo1->activated(w->DataCombo1->findText(id));
-    }
-    static void search(FrmPayIn* w, const QString& id)
-    {
-        w->text(22)->setText(id);
-        w->cmdseek->click();
-    }
-    // The figures a clerk types for A's month: bonus before punishments, overtime, subsidy, seniority.
-    static void typeFigures(FrmPayIn* w)
-    {
+    };
+    // A's figures as a clerk types them: bonus before punishments, overtime, subsidy, seniority
+    const auto typeFigures = [&] {
         for (const auto& [n, value] : {std::pair{5, "80"}, {7, "2"}, {10, "10"}, {11, "5"}}) w->text(n)->setText(value);
-    }
-    static QString figureBoxes(FrmPayIn* w) { return texts(w, {4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 18, 20, 21}).join(""); }
-};
-
-// Whatever way one employee's figures came into the boxes, the next employee picked
-// (or a number of no one) starts from empty figure boxes, and his row holds only his own.
-TEST_F(PayInMonthTest, AnotherEmployeePickedStartsFromEmptyFigures)
-{
-    storeA();
-    punishA();
-    FrmPayIn* w = openPayIn();
-    const auto added = [&] {  // another employee's month added, "continue" answered No
-        w->DataCombo1->setEditText("A25100001");
-        typeFigures(w);
-        told(w->cmdadd, {MsgAnswer::Yes, MsgAnswer::No});
     };
-    const std::function<void()> grid = [&] { clickGrid(w->DataGrid1, kA); }, tree = [&] { w->tvTreeView_NodeClick(node(w, kA)); },
-                                searched = [&] { search(w, kA); };
-    const std::function<void()> typedB = [&] { w->DataCombo1->setEditText(kB); }, listedB = [&] { listPick(w, kB); };
-    // B's own month: pay 1200 and allowance 300 by time, or nothing typed by output; full attendance 60
-    const char* byTime = "1200.0/-/300.0/-/-/-/0.0/1560.0/170.0/1390.0";
-    const struct { const char* path; bool byOutput; std::function<void()> bring, reach; const char* stored; } cases[] = {
-        {"grid load, B from the list", false, grid, listedB, byTime},
-        {"tree load, B typed", false, tree, typedB, byTime},
-        {"search, B from the list", false, searched, listedB, byTime},
-        {"added and not continued, B typed", false, added, typedB, byTime},
-        {"by output: grid load, B typed", true, grid, typedB, "-/-/-/-/-/-/0.0/60.0/170.0/-110.0"},
-        {"grid load, a number of no one", false, grid, [&] { w->DataCombo1->setEditText("ZZZ"); }, ""},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.path);
-        if (c.byOutput) w->Option1->click();
-        c.bring();
-        ASSERT_FALSE(w->text(4)->text().isEmpty());
-        c.reach();
-        EXPECT_EQ(figureBoxes(w), "");
-        told(w->cmdadd, {MsgAnswer::Yes, MsgAnswer::No});
-        EXPECT_EQ(amounts(kB), c.stored);
-        exec("delete from LYYgPay where YgId <> 'A24010001'");
-        w->Option2->click();
-        w->Combo4_Change();
-    }
-    EXPECT_EQ(amounts(kA), "1200.0/50.0/300.0/2.0/10.0/5.0/0.0/1650.0/170.0/1480.0");
-}
-
-// A's month reached by any path; the bonus typed again where the boxes were emptied.
-// The 30 of punishments come off the bonus once: 80 - 30 = 50 stored, whether changed or added.
-TEST_F(PayInMonthTest, PunishmentsComeOffTheBonusOnceWhateverThePath)
-{
-    punishA();
-    FrmPayIn* w = openPayIn();
-    const auto load = [&] { clickGrid(w->DataGrid1, kA); };
-    const auto calculated = [&] {  // typed, calculated by an add answered No
-        w->DataCombo1->setEditText(kA);
-        typeFigures(w);
+    const std::function<void()> none = [] {}, load = [&] { clickGrid(w->DataGrid1, kA); },
+                                tree = [&] { w->tvTreeView_NodeClick(node(w, kA)); };
+    const std::function<void()> searched = [&] { w->text(22)->setText(kA); w->cmdseek->click(); };
+    const std::function<void()> typedB = [&] { type(kB); }, listedB = [&] { listPick(kB); };
+    const std::function<void()> calculated = [&] {  // A typed, calculated by an add answered No
+        type(kA);
+        typeFigures();
         told(w->cmdadd, {MsgAnswer::No});
         ASSERT_EQ(texts(w, {5, 16}), QStringList({"50", "0"}));
     };
-    const struct { const char* path; bool stored; std::function<void()> reach; } cases[] = {
-        {"grid load", true, load},
-        {"tree load", true, [&] { w->tvTreeView_NodeClick(node(w, kA)); }},
-        {"search", true, [&] { search(w, kA); }},
-        {"number typed", false, [&] { w->DataCombo1->setEditText(kA); }},
-        {"grid load, Backspace and the digit again", true, [&] { load(); backspaceAndRetype(w); }},
-        {"grid load, another number from the list and back", true, [&] { load(); listPick(w, kB); listPick(w, kA); }},
-        {"grid load, the same number from the list", true, [&] { load(); listPick(w, kA); }},
-        {"grid load, the number in small letters", true, [&] { load(); w->DataCombo1->setEditText("a24010001"); }},
-        {"grid load, number emptied and typed again", true, [&] { load(); w->DataCombo1->setEditText(""); w->DataCombo1->setEditText(kA); }},
-        {"calculated, Backspace and the digit again", false, [&] { calculated(); backspaceAndRetype(w); }},
-        {"calculated, another number and back", false, [&] { calculated(); w->DataCombo1->setEditText(kB); w->DataCombo1->setEditText(kA); }},
-        {"calculated, the number in small letters", false, [&] { calculated(); w->DataCombo1->setEditText("a24010001"); }},
+    const std::function<void()> added = [&] {  // another employee's month added, "continue" answered No
+        type("A25100001");
+        typeFigures();
+        told(w->cmdadd, {MsgAnswer::Yes, MsgAnswer::No});
+    };
+    // B's own month: pay 1200 and allowance 300 by time, or nothing typed by output; full attendance 60
+    const char* byTime = "1200.0/-/300.0/-/-/-/0.0/1560.0/170.0/1390.0";
+    // stored: A's row stored before; b: B's row after the save (nullptr: A's row was saved)
+    const struct { const char* path; bool stored; std::function<void()> bring, reach; const char* b; } cases[] = {
+        {"grid load", true, load, none, nullptr},
+        {"tree load", true, tree, none, nullptr},
+        {"search", true, searched, none, nullptr},
+        {"number typed", false, none, [&] { type(kA); }, nullptr},
+        {"grid load, Backspace and the digit again", true, load, backspaceAndRetype, nullptr},
+        {"grid load, another number from the list and back", true, load, [&] { listPick(kB); listPick(kA); }, nullptr},
+        {"grid load, the same number from the list", true, load, [&] { listPick(kA); }, nullptr},
+        {"grid load, the number in small letters", true, load, [&] { type("a24010001"); }, nullptr},
+        {"grid load, number emptied and typed again", true, load, [&] { type(""); type(kA); }, nullptr},
+        {"calculated, Backspace and the digit again", false, calculated, backspaceAndRetype, nullptr},
+        {"calculated, another number and back", false, calculated, [&] { type(kB); type(kA); }, nullptr},
+        {"calculated, the number in small letters", false, calculated, [&] { type("a24010001"); }, nullptr},
+        {"grid load, B from the list", true, load, listedB, byTime},
+        {"tree load, B typed", true, tree, typedB, byTime},
+        {"search, B from the list", true, searched, listedB, byTime},
+        {"added and not continued, B typed", true, added, typedB, byTime},
+        {"by output: grid load, B typed", true, [&] { w->Option1->click(); load(); }, typedB, "-/-/-/-/-/-/0.0/60.0/170.0/-110.0"},
+        {"grid load, a number of no one", true, load, [&] { type("ZZZ"); }, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
         exec("delete from LYYgPay");
         if (c.stored) storeA();
+        w->Option2->click();
         w->Combo4_Change();
+        c.bring();
+        ASSERT_TRUE(!c.b || !w->text(4)->text().isEmpty());  // the figures another employee picked replaces
         c.reach();
-        if (w->text(5)->text().isEmpty()) typeFigures(w);
-        const QStringList said = w->cmdEdit->isEnabled() ? told(w->cmdEdit, {MsgAnswer::Yes})
-                                                         : told(w->cmdadd, {MsgAnswer::Yes, MsgAnswer::No});
-        EXPECT_TRUE(said.value(1).startsWith(c.stored ? "資料已成功修改" : "資料已成功保存")) << said.join('|').toStdString();
+        if (c.b) {
+            EXPECT_EQ(figureBoxes(w), "");
+        } else if (w->text(5)->text().isEmpty()) {
+            typeFigures();
+        }
+        const QStringList said = !c.b && w->cmdEdit->isEnabled() ? told(w->cmdEdit, {MsgAnswer::Yes})
+                                                                 : told(w->cmdadd, {MsgAnswer::Yes, MsgAnswer::No});
         EXPECT_EQ(amounts(kA), "1200.0/50.0/300.0/2.0/10.0/5.0/0.0/1650.0/170.0/1480.0");
+        if (c.b) {
+            EXPECT_EQ(amounts(kB), c.b);
+            continue;
+        }
+        EXPECT_TRUE(said.value(1).startsWith(c.stored ? "資料已成功修改" : "資料已成功保存")) << said.join('|').toStdString();
         EXPECT_EQ(count("LYYgPay"), 1);
     }
 }
@@ -185,12 +159,13 @@ TEST_F(PayInMonthTest, EveryNumberBoxReadsOneNumber)
     FrmPayIn* w = openPayIn();
     const std::pair<int, const char*> typed[] = {{3, "28"}, {1, "1"},   {5, "80"},  {7, "2"},   {9, "20"}, {10, "50"},
                                                  {11, "5"}, {16, "30"}, {17, "12"}, {19, "7"}, {4, "900"}};
-    const auto fill = [&](bool byOutput, int box, const QString& boxText) {
+    // every box typed in `form`, but box `box` typed as `text`
+    const auto fill = [&](bool byOutput, const char* form, int box = 0, const QString& text = {}) {
         w->cmdp->click();
         (byOutput ? w->Option1 : w->Option2)->click();
         w->DataCombo1->setEditText(kA);
         for (const auto& [n, value] : typed)
-            if (n != 4 || byOutput) w->text(n)->setText(n == box ? boxText : QString(value));
+            if (n != 4 || byOutput) w->text(n)->setText(n == box ? text : QString::fromUtf8(form).arg(value));
     };
     const QStringList columns = kAmounts + QStringList{"Ygworkday", "Ygqinday", "Ygallworkpay", "Ygcapay", "Ygshenpay", "Ygsatpay",
                                                        "Ygcappay", "Ygothercostpay", "YgaddworkpayMust"};
@@ -203,24 +178,21 @@ TEST_F(PayInMonthTest, EveryNumberBoxReadsOneNumber)
         return row;
     };
     for (bool byOutput : {false, true}) {
-        fill(byOutput, 0, "");
+        fill(byOutput, "%1");
         const QString plain = added();
         // 1120 pay for 28 days, 50 bonus net, 280 allowance, 25 overtime pay, 20 + 50 + 5; 84 + 80 + 12 + 7
         EXPECT_TRUE(plain.startsWith(byOutput ? "900.0/50.0/-/2.0/50.0" : "1120.0/50.0/280.0/2.0/50.0/5.0/0.0/1550.0/183.0/1367.0"))
             << plain.toStdString();
-        for (const auto& [box, value] : typed) {
-            if (box == 4 && !byOutput) continue;
-            for (const char* form : {"\u3000%1", "%1\u3000", "\u00A0%1", "\u3000 %1\u00A0"}) {
-                SCOPED_TRACE("Text" + std::to_string(box) + " " + form);
-                fill(byOutput, box, QString::fromUtf8(form).arg(value));
-                EXPECT_EQ(added(), plain);
-            }
+        for (const char* form : {"\u3000%1", "%1\u3000", "\u00A0%1", "\u3000 %1\u00A0"}) {
+            SCOPED_TRACE(form);
+            fill(byOutput, form);
+            EXPECT_EQ(added(), plain);
         }
     }
 
     const auto refused = [&](int box, const QString& text, const QString& message) {
         SCOPED_TRACE("Text" + std::to_string(box) + " " + text.toStdString());
-        fill(box == 4, box, text);
+        fill(box == 4, "%1", box, text);
         EXPECT_EQ(told(w->cmdadd), QStringList{message});
         EXPECT_EQ(focusName() + "|" + w->text(box)->selectedText(), "Text" + QString::number(box) + "|" + text);
         EXPECT_EQ(count("LYYgPay"), 0);
@@ -241,47 +213,37 @@ TEST_F(PayInMonthTest, EventsUnderEarlierNumbersCount)
     // leave days and type, reward, punishment, medical costs, other deduction under each number
     const struct { const char *id, *leave, *kind; int reward, punishment, medical, other; } bundles[] = {
         {"X1", "1", "病假", 100, -10, 20, 3}, {"X2", "0.5", "事假", 200, -20, 40, 5}, {"C25100003", "2", "病假", 400, -40, 80, 7},
-        {"Z9", "5", "事假", 1000, -100, 200, 30}};  // someone else
-    const auto registerEvents = [&](const QString& id, const char* month) {
-        for (const auto& b : bundles) {
-            if (id != b.id) continue;
-            const QString values = QString(" values ('%1', '2025', '%2', ").arg(id, month);
+        {"Z9", "5", "事假", 1000, -100, 200, 30}};  // someone else: no transfer leads to Z9
+    for (const auto& b : bundles)
+        for (const char* month : {"10", "9"}) {  // another month's events never count
+            const QString values = QString(" values ('%1', '2025', '%2', ").arg(b.id, month);
             exec("insert into LYXensat (YgId, Ygyear, Ygmonth, Ygnumday, Ygsatwhat)" + values + b.leave + ", '" + b.kind + "')");
             exec("insert into LYYgAddOrOut (YgId, Ygyear, Ygmonth, Ygmoney, YgAddorout)" + values + QString::number(b.reward) + ", 'T')");
             exec("insert into LYYgAddOrOut (YgId, Ygyear, Ygmonth, Ygmoney, YgAddorout)" + values + QString::number(b.punishment) + ", 'F')");
             exec("insert into LYYghospital (YgId, Ygyear, Ygmonth, Ygmoney)" + values + QString::number(b.medical) + ")");
             exec("insert into LYYgotherCost (YgId, Ygyear, Ygmonth, Ygcostmoney)" + values + QString::number(b.other) + ")");
         }
-    };
-    const QStringList eventTables = {"LYXensat", "LYYgAddOrOut", "LYYghospital", "LYYgotherCost", "LYYgJobMove", "LYYgPay"};
+    const QStringList eventTables = {"LYXensat", "LYYgAddOrOut", "LYYghospital", "LYYgotherCost", "LYYgJobMove"};
     FrmPayIn* w = openPayIn();
-    // transfers as old>new; numbers with events; leave days, type, attendance, rewards, punishments, medical, other
-    const struct { const char *moves, *numbers, *shown; } cases[] = {
-        {"X2>C25100003", "X2", "0.5|事假|29.5|200|20|40|5"},
-        {"X2>C25100003", "C25100003", "2|病假|28|400|40|80|7"},
-        {"X2>C25100003", "X2 C25100003", "2.5|事假|27.5|600|60|120|12"},
-        {"X1>X2 X2>C25100003", "X1", "1|病假|29|100|10|20|3"},
-        {"X1>X2 X2>C25100003", "X1 C25100003", "3|病假|27|500|50|100|10"},
-        {"X1>X2 X2>C25100003", "X1 X2 C25100003", "3.5|事假|26.5|700|70|140|15"},
-        {"X1>X2 X2>C25100003 C25100003>X1", "X1 X2 C25100003", "3.5|事假|26.5|700|70|140|15"},  // a chain back to itself
-        {"", "X2", "||30|0|0|0|0"},
+    // transfers as old>new; leave days, type, attendance, rewards, punishments, medical, other
+    const struct { const char *moves, *shown; } cases[] = {
+        {"", "2|病假|28|400|40|80|7"},
+        {"X2>C25100003", "2.5|事假|27.5|600|60|120|12"},
+        {"X1>X2 X2>C25100003", "3.5|事假|26.5|700|70|140|15"},
+        {"X1>X2 X2>C25100003 C25100003>X1", "3.5|事假|26.5|700|70|140|15"},  // a chain back to itself
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.moves) + " / " + c.numbers);
-        for (const QString& t : eventTables) exec("delete from " + t);
+        SCOPED_TRACE(c.moves);
+        exec("delete from LYYgJobMove");
+        exec("delete from LYYgPay");
         for (const QString& move : QString(c.moves).split(' ', Qt::SkipEmptyParts))
             exec(QString("insert into LYYgJobMove (YgId, YgIdS) values ('%1', '%2')").arg(move.section('>', 0, 0), move.section('>', 1)));
-        for (const QString& id : QString(c.numbers).split(' ')) {
-            registerEvents(id, "10");
-            registerEvents(id, "9");  // another month's events never count
-        }
-        registerEvents("Z9", "10");  // no transfer leads to Z9
         w->cmdp->click();
         w->DataCombo1->setEditText("C25100003");
         EXPECT_EQ((texts(w, {1}) << w->Combo1->currentText() << texts(w, {3, 9, 16, 17, 19})).join('|'), c.shown);
-        const QString before = tablesSnapshot(eventTables.mid(0, 5));
+        const QString before = tablesSnapshot(eventTables);
         told(w->cmdadd, {MsgAnswer::Yes, MsgAnswer::No});
-        EXPECT_EQ(tablesSnapshot(eventTables.mid(0, 5)), before);
+        EXPECT_EQ(tablesSnapshot(eventTables), before);
         EXPECT_EQ(count("LYYgPay", "YgId = 'C25100003'"), 1);
     }
 }

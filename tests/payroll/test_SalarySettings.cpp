@@ -159,7 +159,7 @@ TEST_F(SalarySettingsTest, SaveRefusesOrWritesOnlyTheTenAmountsOfTheRow)
     EXPECT_EQ(press("cmdsave").value(1), "資料已經成功添加!");
 }
 
-TEST_F(SalarySettingsTest, FillsFromOutsideAndNullAmountsEmptyTheirBoxes)
+TEST_F(SalarySettingsTest, NullAmountsEmptyTheirBoxesAndACallersQueryWithoutRowsLeavesThem)
 {
     exec("insert into LYYgBase (YgId, Ygname, YgYesOrNo, " + amounts.join(',') + ") values ('C25100001', '趙六', 'T'"
          + QString(", NULL").repeated(10) + ")");
@@ -170,12 +170,10 @@ TEST_F(SalarySettingsTest, FillsFromOutsideAndNullAmountsEmptyTheirBoxes)
     EXPECT_EQ(boxTexts(), empty);
     EXPECT_EQ(box(15)->text(), "C25100001");
 
-    // A caller handing over a row of its own query (as the job transfer does by the new number);
-    // a query without rows leaves the boxes as they are.
+    // A caller's query without rows (the job transfer's, by the new number) leaves the boxes as they are.
+    search("Option1", "A25100001");
     QString status;
-    w->fillFrom(db::ExecuteSQL("select * from LYYgBase where YgId ='A24010003'", status));
-    EXPECT_EQ(boxTexts(), QStringList({"A24010003", "陳舊", "一車間", "組長", "40"}) + sharedRates);
     w->fillFrom(db::ExecuteSQL("select * from LYYgBase where YgId ='Z99'", status));
     w->fillFrom(nullptr);
-    EXPECT_EQ(box(1)->text(), "A24010003");
+    EXPECT_EQ(box(1)->text(), "A25100001");
 }

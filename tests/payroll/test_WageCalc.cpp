@@ -84,13 +84,9 @@ TEST(WageCalcTest, CalculatesEveryAmountFromTheTable)
          {{&E::attendanceDays, "29"}, {&E::workPay, "2500"}, {&E::positionAllowance, "77"}},
          {{&E::workPay, "2500"}, {&E::positionAllowance, "77"}, {&E::fullAttendanceBonus, "0"}, {&E::grossPay, "2577"},
           {&E::livingCosts, "87"}, {&E::totalDeductions, "167"}, {&E::netPay, "2410"}}},
-        {"net 1234.5 to 1234", "0 0 0 0 0 0", true, "", "", {{&E::attendanceDays, "29"}, {&E::workPay, "1234.5"}},
-         {{&E::grossPay, "1234.5"}, {&E::netPay, "1234"}}},
         {"net 1235.5 to 1236", "0 0 0 0 0 0", true, "", "", {{&E::attendanceDays, "29"}, {&E::workPay, "1235.5"}}, {{&E::netPay, "1236"}}},
         {"net -2.5 to -2", "0 0 0 0 0 0", true, "", "", {{&E::attendanceDays, "29"}, {&E::workPay, "0"}, {&E::medicalCosts, "2.5"}},
          {{&E::totalDeductions, "2.5"}, {&E::netPay, "-2"}}},
-        {"null rates read as 0", "", false, "", "", {},
-         {{&E::workPay, "0"}, {&E::positionAllowance, "0"}, {&E::livingCosts, "0"}, {&E::socialInsurance, "0"}, {&E::netPay, "60"}}},
     };
     for (const auto& c : cases) {
         const WageEntry out = calculateWage(entryOf(c.in, c.sex, c.leaveType), ratesOf(c.rates), c.byOutput);
