@@ -147,7 +147,10 @@ void FrmPayIn::cmdEdit_Click()
                  + QStringLiteral("月的記錄嗎?"))) {
         if (!found) {
             reportWrite(false, msg);
-        } else if (found->recordCount() > 0) {
+        } else if (found->recordCount() == 0) {
+            // the row loaded was deleted since, or the number shown has no row of the month
+            app::notice(m_loaded.isEmpty() ? QStringLiteral("沒有與之相關的記錄!") : db::staleRecordText());
+        } else {
             found->moveFirst();
             if (writeChecked([&] { return registerStill(number, *employee); },
                              [&] { return writeWage(*found, rowFields(*employee), m_loaded); })) {
@@ -168,7 +171,9 @@ void FrmPayIn::cmdDelete_Click()
                + QStringLiteral("'and YgId ='") + q(number) + QStringLiteral("'") + m_loaded.narrow({number, year(), month()}));
     if (!found) {
         reportWrite(false, msg);
-    } else if (found->recordCount() > 0) {
+    } else if (found->recordCount() == 0) {
+        app::notice(m_loaded.isEmpty() ? QStringLiteral("沒有與之相關的記錄!") : db::staleRecordText());
+    } else {
         found->moveFirst();
         // The question names the stored row's own employee, whatever the name box shows.
         // The row goes only while it still is the row read before the question.

@@ -107,10 +107,20 @@ TEST_F(PayInTest, LoadsChangesAndDeletesAStoredRow)
     w->tvTreeView_NodeClick(w->tvTreeView->topLevelItem(0));
     EXPECT_TRUE(w->panelText().startsWith("一廠"));
 
-    // a typed number cannot widen the delete
+    // a typed number cannot widen the delete, and one without a row of the month is told so
     w->DataCombo1->setEditText("x' or '1'='1");
-    EXPECT_TRUE(told(w->cmdDelete).isEmpty());
+    EXPECT_EQ(told(w->cmdDelete), QStringList({"沒有與之相關的記錄!"}));
     EXPECT_EQ(count("LYYgPay"), 2);
+    clickGrid(w->DataGrid1, "A24010001");
+    w->DataCombo1->setEditText("A25100001");
+    w->text(3)->setText("30");
+    EXPECT_EQ(told(w->cmdEdit).value(1), "沒有與之相關的記錄!");
+    // a loaded row another clerk deleted is told so
+    clickGrid(w->DataGrid1, "B24010001");
+    exec("delete from LYYgPay where YgId = 'B24010001'");
+    EXPECT_EQ(told(w->cmdDelete), QStringList({db::staleRecordText()}));
+    exec("insert into LYYgPay (YgId, Ygname, Ygunit, Ygyear, Ygmonth, YgYesOrNo) values ('B24010001', '陳五', '二廠', '2025', '10', 'T')");
+    w->tvTreeView_NodeClick(node(w, "一廠"));
 
     // the question names the stored row's employee, whatever the name box shows
     clickGrid(w->DataGrid1, "A24010001");
