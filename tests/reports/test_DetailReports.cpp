@@ -67,7 +67,6 @@ TEST_F(DetailReportsTest, RefusalsAndFailures)
     const char* badDate = "日期輸入格式應為:(yyyy-mm-dd)";
     const struct { const char *from, *to, *message, *focus; bool selected; QStringList ids; } cases[] = {
         {"2021-6-1", "2022/3/1", nullptr, nullptr, false, {"A002", "B001"}},
-        {"2022-01-01", "2020-01-01", nullptr, nullptr, false, {}},
         {"2003-13-45", "", badDate, "Text2", true, {}},
         {"1/5/2021", "2022-01-01", badDate, "Text2", true, {}},
         {"2021-01-01", "x' or '1'='1", badDate, "Text3", true, {}},

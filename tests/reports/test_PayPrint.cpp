@@ -84,11 +84,11 @@ TEST_F(PayPrintTest, PrintNumbersTheWholeMonthThenShowsTheChosenReport)
         EXPECT_EQ(labels(shown[0]), QStringList{QString("2:label24=ABC2025年10月份") + c.ending});
         EXPECT_EQ(textOf("DataCombo4"), *c.from ? "" : c.team);
     }
-    // unit, class (乙 before 甲 by code point), number; "T" and "F" each from 1; September untouched
+    // unit, class (乙 before 甲 by code point), number; "T" and "F" each from 1; other months untouched
     EXPECT_EQ(numbers("T"), "A001:3 A002:2 B001:4 C001:1");
     EXPECT_EQ(numbers("F"), "B002:1");
     EXPECT_EQ(column(shown[0], "YgNumId"), QStringList({"2", "3"}));
-    EXPECT_EQ(count("LYYgPay", "Ygmonth='9' and YgNumId is not null"), 0);
+    EXPECT_EQ(count("LYYgPay", "Ygmonth<>'10' and YgNumId is not null"), 0);
 }
 
 // One line per unit of the month, typed "03" or stored either way, whatever the filters; no numbering.

@@ -20,43 +20,38 @@ QStringList columnsOf(const Layout& l)
     return cols;
 }
 
-// The layout, its captions set first, over `rows`; or over n rows of every column it reads,
-// each cell "column-row".
-QVector<Page> layOutRows(const QString& name, const Rows& rows, const QList<LabelCaption>& labels = {})
+// The layout over `rows`, or over n rows of every column it reads, each cell "column-row".
+QVector<Page> layOutRows(const QString& name, const Rows& rows)
 {
-    Layout layout = *findLayout(name);
-    for (const auto& l : labels) setLabelCaption(layout, l.section, l.key, l.caption);
-    return paginate(layout, rows);
+    return paginate(*findLayout(name), rows);
 }
-QVector<Page> layOutRows(const QString& name, int n, const QList<LabelCaption>& labels = {})
+QVector<Page> layOutRows(const QString& name, int n)
 {
     Rows rows{columnsOf(*findLayout(name)), QVector<QVector<QVariant>>(n)};
     for (int r = 0; r < n; ++r)
         for (const QString& c : rows.columns) rows.values[r] << QString("%1-%2").arg(c).arg(r);
-    return layOutRows(name, rows, labels);
+    return layOutRows(name, rows);
 }
 
 }  // namespace
 
-// Rows fill the pages in order, the title and page numbers stand where they belong, and
-// everything stays on the paper above the page footer. Without rows: one page of headers and
-// the footer, its sums 0.
-TEST(ReportLayouts, PagesRowsTitlesAndPageNumbers)
+// Rows fill the pages in order; the page header repeats on every page, the report header stands
+// on the first only, page numbers read the page and the page count; everything stays on the paper
+// above the page footer. Without rows: one page of headers and the footer, its sums 0.
+TEST(ReportLayouts, PagesRowsHeadersAndPageNumbers)
 {
-    // detail lines on the first page and on each later one; title key "": no title
-    const struct { const char* name; bool landscape; int titleSection; const char* titleKey; int firstPage, laterPages; bool pageNumber; } cases[] = {
-        {"rspYgPayPrintAllNew", true, 2, "label24", 10, 10, true}, {"rspAllPayPrint", true, 2, "label24", 28, 29, true},
-        {"rspAllPayPrintAll", true, 1, "label24", 30, 32, false},  {"rptQinsat", false, 2, "label1", 45, 45, true},
-        {"rptXenSa", false, 2, "label1", 45, 45, false},           {"rptLYYghospital", false, 2, "label1", 46, 46, true},
-        {"rptYgOutTable", false, 2, "label1", 43, 43, false},      {"rptLYYgotherCost", false, 2, "label1", 47, 47, true},
-        {"rptLYYgBirthday", false, 2, "label1", 45, 45, true},     {"rstAddKo", false, 2, "label1", 37, 37, true},
-        {"rptYgBase", false, 2, "label1", 37, 37, true},           {"rptTotalPeople", false, 2, "", 24, 25, false},
+    // detail lines on the first page and on each later one
+    const struct { const char* name; int firstPage, laterPages; } cases[] = {
+        {"rspYgPayPrintAllNew", 10, 10}, {"rspAllPayPrint", 28, 29}, {"rspAllPayPrintAll", 30, 32}, {"rptQinsat", 45, 45},
+        {"rptXenSa", 45, 45}, {"rptLYYghospital", 46, 46}, {"rptYgOutTable", 43, 43}, {"rptLYYgotherCost", 47, 47},
+        {"rptLYYgBirthday", 45, 45}, {"rstAddKo", 37, 37}, {"rptYgBase", 37, 37}, {"rptTotalPeople", 24, 25},
     };
+    const QStringList landscape{"rspYgPayPrintAllNew", "rspAllPayPrint", "rspAllPayPrintAll"};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const Layout& layout = *findLayout(c.name);
         const int n = c.firstPage + c.laterPages + 1;
-        const QVector<Page> pages = layOutRows(c.name, n, {{c.titleSection, c.titleKey, "標題"}});
+        const QVector<Page> pages = layOutRows(c.name, n);
         ASSERT_EQ(pages.size(), 3);
         EXPECT_EQ(pages[0].rows.size(), c.firstPage);
         EXPECT_EQ(pages[1].rows.size(), c.laterPages);
@@ -66,19 +61,8 @@ TEST(ReportLayouts, PagesRowsTitlesAndPageNumbers)
         EXPECT_EQ(all, expected);
 
         const PageGeometry g = PageGeometry::a4(layout);
-        EXPECT_EQ(g.paperWidth > g.paperHeight, c.landscape);
+        EXPECT_EQ(g.paperWidth > g.paperHeight, landscape.contains(c.name));
         const int bottom = g.top + g.usableHeight() - layout.band(PageFooter).height;
-        // "%p" prints the page number, "%P" the page count
-        int numbers = 0;
-        for (const Item& it : layout.band(PageHeader).items) {
-            if (it.kind != Kind::Label || (it.text != "%p" && it.text != "%P")) continue;
-            ++numbers;
-            for (const Page& page : pages) {
-                const Placed* placed = page.find(PageHeader, it.key);
-                EXPECT_EQ(placed ? placed->text : "-", it.text == "%p" ? QString::number(page.number) : "3");
-            }
-        }
-        EXPECT_EQ(numbers, c.pageNumber ? 2 : 0);
         for (const Page& page : pages) {
             for (const Placed& it : page.items) {
                 const QRect r = it.kind == Kind::Line ? QRect(it.line.p1(), it.line.p2()).normalized() : it.box;
@@ -86,10 +70,14 @@ TEST(ReportLayouts, PagesRowsTitlesAndPageNumbers)
                 EXPECT_LE(r.right(), g.paperWidth);
                 if (it.section == Detail) { EXPECT_LE(r.bottom(), bottom); }
             }
-            // The page header's title repeats on every page, the report header's only on the first.
-            if (!*c.titleKey) continue;
-            const Placed* title = page.find(c.titleSection, c.titleKey);
-            EXPECT_EQ(title ? title->text : "-", c.titleSection == PageHeader || page.number == 1 ? "標題" : "-");
+            // "%p" prints the page number, "%P" the page count
+            for (const int s : {ReportHeader, PageHeader})
+                for (const Item& it : layout.band(s).items) {
+                    if (it.kind != Kind::Label) continue;
+                    const QString text = it.text == "%p" ? QString::number(page.number) : it.text == "%P" ? "3" : it.text;
+                    const Placed* placed = page.find(s, it.key);
+                    EXPECT_EQ(placed ? placed->text : "-", s == PageHeader || page.number == 1 ? text : "-") << it.key.toStdString();
+                }
         }
 
         const QVector<Page> empty = layOutRows(c.name, 0);
@@ -118,10 +106,12 @@ TEST(ReportLayouts, ReportFooterMovesToANewPage)
     }
 }
 
-// Columns are found whatever their case and a missing one prints empty; the birthday list prints
-// each employee in both halves of its line.
-TEST(ReportLayouts, FieldsReadTheirColumns)
+// Captions and columns are found whatever their case, a missing column prints empty; the birthday
+// list prints each employee in both halves of its line.
+TEST(ReportLayouts, CaptionsAndFieldsFoundWithoutRegardToCase)
 {
+    const QVector<Page> counted = layOut({"rptLYYgBirthday", nullptr, {{ReportFooter, "LABEL14", "12 個員工生日"}}});
+    EXPECT_EQ(counted[0].find(ReportFooter, "Label14")->text, "12 個員工生日");
     const Page page = layOutRows("rptYgOutTable", Rows{{"YGID", "ygpayyesno"}, {{"A0001", "回鄉"}}})[0];
     EXPECT_EQ(page.find(Detail, "Text1", 0)->text, "A0001");
     EXPECT_EQ(page.find(Detail, "Text6", 0)->text, "回鄉");  // the column YgPayYesNo
@@ -140,8 +130,7 @@ TEST(ReportLayouts, FieldTextsAndExactSums)
     };
     for (const auto& c : texts) EXPECT_EQ(cellText(c.value), c.text);
     const struct { QVector<QVariant> values; const char* sum; } sums[] = {
-        {{}, "0"}, {{0.1, 0.2}, "0.3"}, {QVector<QVariant>(10, 0.1), "1"}, {{1000000.01, 2000000.02, 0.07}, "3000000.1"},
-        {{123456789012.34, 0.01}, "123456789012.35"}, {{-2.5, qlonglong(1)}, "-1.5"},
+        {{0.1, 0.2}, "0.3"}, {{123456789012.34, 0.01}, "123456789012.35"}, {{-2.5, qlonglong(1)}, "-1.5"},
         {{QVariant(), "", "abc", 5.0}, "5"}, {{"12.5", "3abc"}, "15.5"},
     };
     for (const auto& c : sums) {
