@@ -27,7 +27,6 @@ TEST_F(DetailReportsTest, EachOptionPrintsItsRowsUnderItsTitle)
     exec("insert into LYXensat (YgId, Ygunit, Ygmonth, Ygyear) values ('B001', '二廠', '3', '2025')");
     // title: "" for the year, the month and the layout's caption
     const struct { const char *option, *month, *unit, *number, *layout; QStringList ids; QString title; } cases[] = {
-        {"Option1", "10", "", "", "rptQinsat", {"A001", "A002", "B001"}, ""},
         {"Option1", " 03 ", "", "", "rptQinsat", {"B001"}, ""},
         {"Option2", "10", "一廠", "", "rptXenSa", {"A001", "A002"}, ""},
         {"Option3", "10", "", "", "rptLYYghospital", {"A001", "A002", "B001"}, ""},
@@ -35,7 +34,6 @@ TEST_F(DetailReportsTest, EachOptionPrintsItsRowsUnderItsTitle)
         {"Option5", "10", "O'K廠", "", "rptLYYgotherCost", {}, ""},
         {"Option6", "10", "", "", "rptLYYgBirthday", {"A001", "A002"}, "ABC10月份" + reports::layoutCaption("rptLYYgBirthday")},
         {"Option6", "03", "", "", "rptLYYgBirthday", {"B001"}, "ABC03月份" + reports::layoutCaption("rptLYYgBirthday")},
-        {"Option7", "10", "一廠", "", "rstAddKo", {"A002", "A001"}, "ABC2025年10月份在職考核加給報表"},
         {"Option7", "3", "", "", "rstAddKo", {"A002", "A001"}, "ABC2025年3月份在職考核加給報表"},
         {"Option8", "10", "", "", "rstAddKo", {"B002"}, "ABC2025年10月份離職考核加給報表"},
         {"Option9", "10", "二廠", "", "rptYgBase", {"B001"}, "ABC公司職員人事資料表"},

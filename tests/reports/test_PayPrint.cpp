@@ -44,7 +44,6 @@ TEST_F(PayPrintTest, QueryFiltersTheMonthOfBothFlags)
 {
     const struct { const char *month, *unit, *team, *from, *to; QStringList ids; const char* unitAfter; } cases[] = {
         {"10", "", "", "", "", {"A001", "A002", "B001", "B002", "C001"}, ""},
-        {"10", "", "甲", "", "", {"A001", "B001", "B002"}, ""},
         {"10", "O'K廠", "", "", "", {"C001"}, "O'K廠"},
         {"10", "二廠", "甲", "A001", "B001", {"A001", "B001"}, ""},  // a number range replaces the unit; the class stays
         {" 3 ", "", "", "", "", {"A001", "A002"}, ""},

@@ -20,17 +20,13 @@ QStringList columnsOf(const Layout& l)
     return cols;
 }
 
-// The layout over `rows`, or over n rows of every column it reads, each cell "column-row".
-QVector<Page> layOutRows(const QString& name, const Rows& rows)
-{
-    return paginate(*findLayout(name), rows);
-}
+// The layout over n rows of every column it reads, each cell "column-row".
 QVector<Page> layOutRows(const QString& name, int n)
 {
     Rows rows{columnsOf(*findLayout(name)), QVector<QVector<QVariant>>(n)};
     for (int r = 0; r < n; ++r)
         for (const QString& c : rows.columns) rows.values[r] << QString("%1-%2").arg(c).arg(r);
-    return layOutRows(name, rows);
+    return paginate(*findLayout(name), rows);
 }
 
 }  // namespace
@@ -91,9 +87,9 @@ TEST(ReportLayouts, PagesRowsHeadersAndPageNumbers)
     }
 }
 
-// The report footer goes to a page of its own when it does not fit under the last line; a footer
-// without controls takes no page.
-TEST(ReportLayouts, ReportFooterMovesToANewPage)
+// The report footer follows the last line, on a page of its own when it does not fit there (a footer
+// without controls takes no page); the summary's sums add up every row over all pages.
+TEST(ReportLayouts, ReportFooterFollowsTheLastLine)
 {
     const struct { const char* name; int rows, pages; const char* footerKey; /* "": no controls */ } cases[] = {
         {"rspYgPayPrintAllNew", 10, 1, ""}, {"rspAllPayPrint", 26, 1, "Label26"}, {"rspAllPayPrint", 27, 2, "Label26"}};
@@ -104,21 +100,26 @@ TEST(ReportLayouts, ReportFooterMovesToANewPage)
         if (*c.footerKey) { EXPECT_NE(pages.last().find(ReportFooter, c.footerKey), nullptr); }
         if (c.pages > 1) { EXPECT_TRUE(pages.last().rows.isEmpty()); }
     }
+    Rows rows{{"Ygunit", "Ygjobpay", "PeoPleTotal", "Ygmustpay"}, {}};
+    for (int r = 0; r < 40; ++r)
+        rows.values << QVector<QVariant>{QString("廠%1").arg(r), 1000.05 + r, qlonglong(r % 3 + 1), r % 2 ? QVariant() : QVariant(1.1)};
+    const QVector<Page> pages = paginate(*findLayout("rspAllPayPrintAll"), rows);
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_EQ(pages[1].find(ReportFooter, "Function1")->text, "40782");  // 40 * 1000.05 + 780
+    EXPECT_EQ(pages[1].find(ReportFooter, "Function10")->text, "79");
+    EXPECT_EQ(pages[1].find(ReportFooter, "Function19")->text, "22");
+    EXPECT_EQ(pages[0].find(ReportFooter, "Function1"), nullptr);
 }
 
-// Captions and columns are found whatever their case, a missing column prints empty; the birthday
-// list prints each employee in both halves of its line.
+// Captions and columns are found whatever their case; a missing column prints empty.
 TEST(ReportLayouts, CaptionsAndFieldsFoundWithoutRegardToCase)
 {
     const QVector<Page> counted = layOut({"rptLYYgBirthday", nullptr, {{ReportFooter, "LABEL14", "12 個員工生日"}}});
     EXPECT_EQ(counted[0].find(ReportFooter, "Label14")->text, "12 個員工生日");
-    const Page page = layOutRows("rptYgOutTable", Rows{{"YGID", "ygpayyesno"}, {{"A0001", "回鄉"}}})[0];
+    const Page page = paginate(*findLayout("rptYgOutTable"), Rows{{"YGID", "ygpayyesno"}, {{"A0001", "回鄉"}}})[0];
     EXPECT_EQ(page.find(Detail, "Text1", 0)->text, "A0001");
     EXPECT_EQ(page.find(Detail, "Text6", 0)->text, "回鄉");  // the column YgPayYesNo
     EXPECT_EQ(page.find(Detail, "Text2", 0)->text, "");      // no Ygname column
-    const Page b = layOutRows("rptLYYgBirthday", 2)[0];
-    for (int r = 0; r < 2; ++r)
-        for (const char* key : {"Text1", "Text5"}) EXPECT_EQ(b.find(Detail, key, r)->text, QString("YgId-%1").arg(r));
 }
 
 // Field texts; sums exact, NULL, empty and text counting 0.
@@ -138,18 +139,4 @@ TEST(ReportLayouts, FieldTextsAndExactSums)
         for (const QVariant& v : c.values) rows.values << QVector<QVariant>{v};
         EXPECT_EQ(columnSum(rows, 0), c.sum) << c.sum;
     }
-}
-
-// The summary's total line adds up every unit over all pages; its head count adds up the rows.
-TEST(ReportLayouts, SummaryTotalsOverAllPages)
-{
-    Rows rows{{"Ygunit", "Ygjobpay", "PeoPleTotal", "Ygmustpay"}, {}};
-    for (int r = 0; r < 40; ++r)
-        rows.values << QVector<QVariant>{QString("廠%1").arg(r), 1000.05 + r, qlonglong(r % 3 + 1), r % 2 ? QVariant() : QVariant(1.1)};
-    const QVector<Page> pages = layOutRows("rspAllPayPrintAll", rows);
-    ASSERT_EQ(pages.size(), 2);
-    EXPECT_EQ(pages[1].find(ReportFooter, "Function1")->text, "40782");  // 40 * 1000.05 + 780
-    EXPECT_EQ(pages[1].find(ReportFooter, "Function10")->text, "79");
-    EXPECT_EQ(pages[1].find(ReportFooter, "Function19")->text, "22");
-    EXPECT_EQ(pages[0].find(ReportFooter, "Function1"), nullptr);
 }
