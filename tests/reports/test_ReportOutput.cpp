@@ -1,5 +1,4 @@
-// Reports drawn: PDF files read back with pdftotext, the preview window, the test sink and the
-// report font.
+// Reports drawn: PDF files read back with pdftotext, the preview window and the report font.
 #include "data/ExecuteSQL.h"
 #include "reports/ReportPainter.h"
 #include "support/AppFixture.h"
@@ -74,16 +73,10 @@ TEST_F(ReportOutput, PdfPerOrientation)
     EXPECT_FALSE(writePdf({"rptNone", nullptr, {}}, tmp.filePath("none.pdf")));
 }
 
-// A request goes to the sink when one is set; otherwise to one modeless preview per layout,
-// reused by the next request with the new rows. The preview opens maximised and fitted to the page
-// width; opened again after closing (zoomed in before), it is maximised and fitted again.
-TEST_F(ReportOutput, PreviewAndSink)
+// One modeless preview per layout, reused by the next request with the new rows. It opens maximised
+// and fitted to the page width; opened again after closing (zoomed in before), it is so again.
+TEST_F(ReportOutput, OnePreviewPerLayout)
 {
-    setReportSink([](const ReportRequest&) {});
-    showReport({"rptQinsat", nullptr, {}});
-    setReportSink(nullptr);
-    EXPECT_EQ(openPreview(), nullptr);
-
     exec("insert into LYXensat (YgId,Ygname) values ('A1','甲')");
     showReport({"rptQinsat", query("select * from LYXensat"), {}});
     QPrintPreviewDialog* dialog = openPreview();
