@@ -58,32 +58,35 @@ TEST_F(DetailReportsTest, EachOptionPrintsItsRowsUnderItsTitle)
     expectReadable(w);
 }
 
-// Hire dates are year-month-day and compare in the stored form; the month is required except for
-// the personnel list.
+// The month is required except for the personnel list; hire dates are year-month-day, compare in the
+// stored form and are given both or neither.
 TEST_F(DetailReportsTest, RefusalsAndFailures)
 {
     const char* badDate = "日期輸入格式應為:(yyyy-mm-dd)";
-    const struct { const char *from, *to, *message, *focus; bool selected; QStringList ids; } cases[] = {
-        {"2021-6-1", "2022/3/1", nullptr, nullptr, false, {"A002", "B001"}},
-        {"2003-13-45", "", badDate, "Text2", true, {}},
-        {"1/5/2021", "2022-01-01", badDate, "Text2", true, {}},
-        {"2021-01-01", "x' or '1'='1", badDate, "Text3", true, {}},
-        {"2021-01-01", "", "請輸入完整的入廠日期段!", "Text3", false, {}},
-        {"", "2021-01-01", "請輸入完整的日期段!", "Text2", false, {}},
+    // selected: the refused box's text is selected
+    const struct { const char *option, *year, *month, *from, *to, *message, *focus; bool selected; QStringList ids; } cases[] = {
+        {"Option6", "", "10", "", "", "請選擇年份!", "DataCombo1", false, {}},
+        {"Option1", "2025", " ", "", "", "請選擇月份!", "DataCombo2", false, {}},
+        {"Option9", "", "", "", "", nullptr, nullptr, false, {"A001", "A002", "B001"}},
+        {"Option9", "", "", "2021-6-1", "2022/3/1", nullptr, nullptr, false, {"A002", "B001"}},
+        {"Option9", "", "", "2003-13-45", "", badDate, "Text2", true, {}},
+        {"Option9", "", "", "1/5/2021", "2022-01-01", badDate, "Text2", true, {}},
+        {"Option9", "", "", "2021-01-01", "x' or '1'='1", badDate, "Text3", true, {}},
+        {"Option9", "", "", "2021-01-01", "", "請輸入完整的入廠日期段!", "Text3", false, {}},
+        {"Option9", "", "", "", "2021-01-01", "請輸入完整的日期段!", "Text2", false, {}},
     };
     auto* from = child<QLineEdit>(w, "Text2");
     EXPECT_TRUE(from->isReadOnly());
-    press("Option9");
-    EXPECT_FALSE(from->isReadOnly());
     for (const auto& c : cases) {
-        SCOPED_TRACE(QString("%1 %2").arg(c.from, c.to).toStdString());
-        print("Option9", {{"Text2", c.from}, {"Text3", c.to}});
+        SCOPED_TRACE(QString("%1 %2 %3").arg(c.option, c.from, c.to).toStdString());
+        print(c.option, {{"DataCombo1", c.year}, {"DataCombo2", c.month}, {"Text2", c.from}, {"Text3", c.to}});
         EXPECT_EQ(boxes.texts(), QStringList{c.message ? c.message : QString("共有%1條記錄要打印!").arg(c.ids.size())});
         EXPECT_EQ(column(shown.value(0)), c.ids);
         if (!c.message) continue;
         EXPECT_EQ(focusName(), c.focus);
-        EXPECT_EQ(child<QLineEdit>(w, c.focus)->hasSelectedText(), c.selected);
+        if (auto* box = w->findChild<QLineEdit*>(c.focus)) { EXPECT_EQ(box->hasSelectedText(), c.selected); }
     }
+    EXPECT_FALSE(from->isReadOnly());
     // a number empties the unit and the range; another option empties and locks the range
     print("Option9", {{"Text2", "2030-01-01"}, {"Text3", "2030-12-31"}, {"DataCombo3", "一廠"}, {"Text1", "B001"}});
     EXPECT_EQ(column(shown.value(0)), QStringList{"B001"});
@@ -92,15 +95,6 @@ TEST_F(DetailReportsTest, RefusalsAndFailures)
     EXPECT_TRUE(from->isReadOnly());
     EXPECT_EQ(from->text(), "");
     EXPECT_TRUE(child<QRadioButton>(w, "Option1")->styleSheet().contains("255, 0, 0"));
-
-    print("Option6", {{"DataCombo1", ""}});
-    EXPECT_EQ(boxes.texts(), QStringList{"請選擇年份!"});
-    print("Option1", {{"DataCombo1", "2025"}, {"DataCombo2", " "}});
-    EXPECT_EQ(boxes.texts(), QStringList{"請選擇月份!"});
-    EXPECT_EQ(focusName(), "DataCombo2");
-    EXPECT_TRUE(shown.isEmpty());
-    print("Option9", {{"DataCombo1", ""}, {"Text1", ""}});  // needs no month
-    EXPECT_EQ(column(shown.value(0)), QStringList({"A001", "A002", "B001"}));
     // a failed query shows the error and opens nothing
     exec("drop table LYXensat");
     print("Option1", {{"DataCombo1", "2025"}, {"DataCombo2", "10"}});
