@@ -21,8 +21,8 @@ TEST_F(PayPrintTest, RefusalsComeInOrderAndFailuresOpenNoReport)
             run(button, {{"DataCombo1", c.year}, {"DataCombo2", c.month}, {"Text1", c.from}, {"Text2", c.to}});
             EXPECT_EQ(boxes.texts(), QStringList{c.text});
             EXPECT_EQ(focusName(), c.focus) << c.text;
+            EXPECT_TRUE(shown.isEmpty());
         }
-    EXPECT_TRUE(shown.isEmpty());
     EXPECT_EQ(numbers("T"), "A001:- A002:- B001:- C001:-");
 
     // the numbering fails part way: no row keeps a new number; a failed query opens no report

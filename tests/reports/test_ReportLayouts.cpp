@@ -10,23 +10,17 @@ using namespace reports;
 
 namespace {
 
-// The columns a layout's text boxes and sums read.
-QStringList columnsOf(const Layout& l)
-{
-    QStringList cols;
-    for (const Band& b : l.bands)
-        for (const Item& it : b.items)
-            if ((it.kind == Kind::Field || it.kind == Kind::Sum) && !cols.contains(it.field)) cols << it.field;
-    return cols;
-}
-
-// The layout over n rows of every column it reads, each cell "column-row".
+// The layout over n rows of every column its text boxes and sums read, each cell "column-row".
 QVector<Page> layOutRows(const QString& name, int n)
 {
-    Rows rows{columnsOf(*findLayout(name)), QVector<QVector<QVariant>>(n)};
+    const Layout& layout = *findLayout(name);
+    Rows rows{{}, QVector<QVector<QVariant>>(n)};
+    for (const Band& b : layout.bands)
+        for (const Item& it : b.items)
+            if (it.kind == Kind::Field || it.kind == Kind::Sum) rows.columns << it.field;
     for (int r = 0; r < n; ++r)
         for (const QString& c : rows.columns) rows.values[r] << QString("%1-%2").arg(c).arg(r);
-    return paginate(*findLayout(name), rows);
+    return paginate(layout, rows);
 }
 
 }  // namespace
