@@ -68,6 +68,11 @@ protected:
             else child<QLineEdit>(w, name)->setText(text);
         press(button);
     }
+    void print(const char* option, Texts texts = {})
+    {
+        press(option);
+        run("cmdPrint", texts);
+    }
     QString textOf(const char* name)
     {
         if (auto* c = w->findChild<QComboBox*>(name)) return c->currentText();

@@ -14,11 +14,6 @@ protected:
                 exec(QString("insert into %1 (YgId, Ygunit, Ygmonth, Ygyear) values (%2, '2025')").arg(table, row));
         openBy("mnuTotalYg", "frmYgallthing");
     }
-    void print(const char* option, Texts texts = {})
-    {
-        press(option);
-        run("cmdPrint", texts);
-    }
 };
 
 // The month typed "3", "03" or " 03 " finds the rows stored as '3' or '03'; the title shows it as typed.

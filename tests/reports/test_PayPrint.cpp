@@ -74,8 +74,7 @@ TEST_F(PayPrintTest, PrintNumbersTheWholeMonthThenShowsTheChosenReport)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.option);
-        press(c.option);
-        run("cmdPrint", {{"DataCombo3", c.unit}, {"DataCombo4", c.team}, {"Text1", c.from}, {"Text2", c.to}});
+        print(c.option, {{"DataCombo3", c.unit}, {"DataCombo4", c.team}, {"Text1", c.from}, {"Text2", c.to}});
         EXPECT_EQ(boxes.texts(), QStringList{c.message});
         ASSERT_EQ(shown.size(), 1);
         EXPECT_EQ(shown[0].layout, c.layout);
@@ -96,10 +95,9 @@ TEST_F(PayPrintTest, SummarySumsEveryUnitOfTheMonthWithoutTheFilters)
     exec("delete from FactoryName");
     const struct { const char* month; QStringList units, heads, pay; } cases[] = {
         {"10", {"O'K廠", "一廠", "二廠"}, {"1", "2", "2"}, {"500", "300", "700"}}, {"03", {"一廠"}, {"2"}, {"30"}}};
-    press("Option3");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.month);
-        run("cmdPrint", {{"DataCombo2", c.month}, {"DataCombo3", "一廠"}, {"DataCombo4", "甲"}});
+        print("Option3", {{"DataCombo2", c.month}, {"DataCombo3", "一廠"}, {"DataCombo4", "甲"}});
         EXPECT_TRUE(boxes.texts().isEmpty());
         ASSERT_EQ(shown.size(), 1);
         EXPECT_EQ(shown[0].layout, "rspAllPayPrintAll");

@@ -73,8 +73,8 @@ TEST_F(ReportOutput, PdfPerOrientation)
     EXPECT_FALSE(writePdf({"rptNone", nullptr, {}}, tmp.filePath("none.pdf")));
 }
 
-// One modeless preview per layout, reused by the next request with the new rows. It opens maximised
-// and fitted to the page width; opened again after closing (zoomed in before), it is so again.
+// One modeless preview per layout: a request while it is open shows the new rows in it. It opens
+// maximised and fitted to the page width; opened again after closing (zoomed in before), it is so again.
 TEST_F(ReportOutput, OnePreviewPerLayout)
 {
     exec("insert into LYXensat (YgId,Ygname) values ('A1','甲')");
@@ -92,17 +92,17 @@ TEST_F(ReportOutput, OnePreviewPerLayout)
         EXPECT_TRUE(dialog->findChild<QAction*>("fitWidthAction")->isChecked());
     };
     expectOpened();
-    preview->zoomIn();
-    dialog->close();
-    showReport({"rptQinsat", query("select * from LYXensat"), {}});
-    EXPECT_EQ(openPreview(), dialog);
-    expectOpened();
 
     for (int i = 0; i < 60; ++i) exec(QString("insert into LYXensat (YgId,Ygname) values ('B%1','乙')").arg(i));
     showReport({"rptQinsat", query("select * from LYXensat"), {}});
     QApplication::processEvents();
     EXPECT_EQ(openPreview(), dialog);
     EXPECT_EQ(preview->pageCount(), 2);
+    preview->zoomIn();
+    dialog->close();
+    showReport({"rptQinsat", query("select * from LYXensat"), {}});
+    EXPECT_EQ(openPreview(), dialog);
+    expectOpened();
     delete dialog;
 }
 
