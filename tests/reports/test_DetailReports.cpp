@@ -20,15 +20,14 @@ protected:
 TEST_F(DetailReportsTest, EachOptionPrintsItsRowsUnderItsTitle)
 {
     exec("insert into LYXensat (YgId, Ygunit, Ygmonth, Ygyear) values ('B001', '二廠', '3', '2025')");
-    // title: "" for the year, the month and the layout's caption
-    const struct { const char *option, *month, *unit, *number, *layout; QStringList ids; QString title; } cases[] = {
-        {"Option1", " 03 ", "", "", "rptQinsat", {"B001"}, ""},
-        {"Option2", "10", "一廠", "", "rptXenSa", {"A001", "A002"}, ""},
-        {"Option3", "10", "", "", "rptLYYghospital", {"A001", "A002", "B001"}, ""},
-        {"Option4", "10", "二廠", "A002", "rptYgOutTable", {"A002"}, ""},  // a number overrides the unit
-        {"Option5", "10", "O'K廠", "", "rptLYYgotherCost", {}, ""},
-        {"Option6", "10", "", "", "rptLYYgBirthday", {"A001", "A002"}, "ABC10月份" + reports::layoutCaption("rptLYYgBirthday")},
-        {"Option6", "03", "", "", "rptLYYgBirthday", {"B001"}, "ABC03月份" + reports::layoutCaption("rptLYYgBirthday")},
+    const struct { const char *option, *month, *unit, *number, *layout; QStringList ids; const char* title; } cases[] = {
+        {"Option1", " 03 ", "", "", "rptQinsat", {"B001"}, "ABC2025年 03 月份請假明細表"},
+        {"Option2", "10", "一廠", "", "rptXenSa", {"A001", "A002"}, "ABC2025年10月份獎懲明細表"},
+        {"Option3", "10", "", "", "rptLYYghospital", {"A001", "A002", "B001"}, "ABC2025年10月份醫療費用明細"},
+        {"Option4", "10", "二廠", "A002", "rptYgOutTable", {"A002"}, "ABC2025年10月份離職明細"},  // a number overrides the unit
+        {"Option5", "10", "O'K廠", "", "rptLYYgotherCost", {}, "ABC2025年10月份扣款明細"},
+        {"Option6", "10", "", "", "rptLYYgBirthday", {"A001", "A002"}, "ABC10月份員工生日明細表"},
+        {"Option6", "03", "", "", "rptLYYgBirthday", {"B001"}, "ABC03月份員工生日明細表"},
         {"Option7", "3", "", "", "rstAddKo", {"A002", "A001"}, "ABC2025年3月份在職考核加給報表"},
         {"Option8", "10", "", "", "rstAddKo", {"B002"}, "ABC2025年10月份離職考核加給報表"},
         {"Option9", "10", "二廠", "", "rptYgBase", {"B001"}, "ABC公司職員人事資料表"},
@@ -40,14 +39,15 @@ TEST_F(DetailReportsTest, EachOptionPrintsItsRowsUnderItsTitle)
         ASSERT_EQ(shown.size(), 1);
         EXPECT_EQ(shown[0].layout, c.layout);
         EXPECT_EQ(column(shown[0]), c.ids);
-        QStringList titles{"2:label1=" + (c.title.isEmpty() ? QString("ABC2025年%1月份").arg(c.month) + reports::layoutCaption(c.layout) : c.title)};
+        QStringList titles{QString("2:label1=") + c.title};
         if (QString(c.option) == "Option6") titles << QString("5:label14=%1 個員工生日").arg(c.ids.size());
         EXPECT_EQ(labels(shown[0]), titles);
         EXPECT_EQ(textOf("DataCombo3"), *c.number ? "" : c.unit);
     }
     // the bonus sheets renumber the whole month of their flag first, whichever form the month is stored in
     EXPECT_EQ(numbers("F"), "B002:1");
-    EXPECT_EQ(scalar("select group_concat(YgId || ':' || YgNumId, ' ') from LYYgPay where Ygmonth in ('3', '03')"), "A001:2 A002:1");
+    EXPECT_EQ(scalar("select group_concat(YgId || ':' || YgNumId, ' ') from LYYgPay where Ygmonth in ('3', '03')"),
+              "A001:2 A002:1");
     print("Option7", {{"DataCombo2", "10"}, {"Text1", "B001"}});
     EXPECT_EQ(column(shown[0], "YgNumId"), QStringList{"4"});
     expectReadable(w);

@@ -50,7 +50,8 @@ TEST_F(PayPrintTest, QueryFiltersTheMonthOfBothFlags)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(QString("%1 %2 %3 %4").arg(c.month, c.unit, c.team, c.from).toStdString());
-        run("cmdYes", {{"DataCombo2", c.month}, {"DataCombo3", c.unit}, {"DataCombo4", c.team}, {"Text1", c.from}, {"Text2", c.to}});
+        run("cmdYes",
+            {{"DataCombo2", c.month}, {"DataCombo3", c.unit}, {"DataCombo4", c.team}, {"Text1", c.from}, {"Text2", c.to}});
         EXPECT_EQ(listed(child<QTableView>(w, "DataGrid1")), c.ids);
         EXPECT_EQ(boxes.texts(), QStringList{QString("找到了%1條記錄!").arg(c.ids.size())});
         EXPECT_EQ(textOf("DataCombo3"), c.unitAfter);

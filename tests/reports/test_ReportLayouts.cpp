@@ -1,4 +1,4 @@
-// Layouts laid out into pages, without a display: every layout, its pages, rows, titles,
+// Layouts laid out into pages, without a display: every layout, its pages, rows, headers,
 // page numbers, sums and field texts.
 #include "reports/Paginate.h"
 
@@ -66,7 +66,8 @@ TEST(ReportLayouts, PagesRowsHeadersAndPageNumbers)
                     if (it.kind != Kind::Label) continue;
                     const QString text = it.text == "%p" ? QString::number(page.number) : it.text == "%P" ? "3" : it.text;
                     const Placed* placed = page.find(s, it.key);
-                    EXPECT_EQ(placed ? placed->text : "-", s == PageHeader || page.number == 1 ? text : "-") << it.key.toStdString();
+                    EXPECT_EQ(placed ? placed->text : "-", s == PageHeader || page.number == 1 ? text : "-")
+                        << it.key.toStdString();
                 }
         }
 
