@@ -7,8 +7,8 @@
 #include <QAbstractButton>
 #include <QAction>
 
-// Wage rows of October 2025 (and one of September), employees, a company row, and every
-// report request captured instead of a preview.
+// Wage rows of October 2025 (one of September, two of March stored as '3' and '03'), employees,
+// a company row, and every report request captured instead of a preview.
 class ReportsFixture : public testing_support::AppFixture {
 protected:
     void SetUp() override
@@ -18,7 +18,8 @@ protected:
         exec("insert into LYYgPay (YgId, Ygunit, Ygclass, YgYesOrNo, Ygjobpay, Ygyear, Ygmonth) values "
              "('A001', '一廠', '甲', 'T', 100, '2025', '10'), ('A002', '一廠', '乙', 'T', 200, '2025', '10'), "
              "('B001', '二廠', '甲', 'T', 300, '2025', '10'), ('B002', '二廠', '甲', 'F', 400, '2025', '10'), "
-             "('C001', 'O''K廠', '乙', 'T', 500, '2025', '10'), ('A001', '一廠', '甲', 'T', 900, '2025', '9')");
+             "('C001', 'O''K廠', '乙', 'T', 500, '2025', '10'), ('A001', '一廠', '甲', 'T', 900, '2025', '9'), "
+             "('A001', '一廠', '甲', 'T', 10, '2025', '3'), ('A002', '一廠', '乙', 'T', 20, '2025', '03')");
         exec("insert into LYYgBase (YgId, YgPart, Ygunit, Ygbirth, YgInFactory, YgYesOrNo) values "
              "('A001', '生產部', '一廠', '1990-10-03', '2020-01-05', 'T'), ('A002', '生產部', '一廠', '1985-10-20', '2021-06-01', 'T'), "
              "('B001', '品管部', '二廠', '1992-03-07', '2022-03-01', 'T'), ('B002', 'O''Neil部', '二廠', '1988-10-01', '2019-09-09', 'F')");
@@ -55,21 +56,22 @@ protected:
     }
 
     void press(const char* name) { child<QAbstractButton>(w, name)->click(); }
-    // Types each text into its box (a combo's edit text or a line edit).
+    // Forgets the boxes and reports seen so far, types each text into its box (a combo's edit
+    // text or a line edit) and presses `button`.
     using Texts = std::initializer_list<std::pair<const char*, QString>>;
-    void type(Texts texts)
-    {
-        for (const auto& [name, text] : texts)
-            if (auto* c = w->findChild<QComboBox*>(name)) c->setEditText(text);
-            else child<QLineEdit>(w, name)->setText(text);
-    }
-    // Forgets the boxes and reports seen so far, types the texts and presses `button`.
     void run(const char* button, Texts texts = {})
     {
         boxes.boxes.clear();
         shown.clear();
-        type(texts);
+        for (const auto& [name, text] : texts)
+            if (auto* c = w->findChild<QComboBox*>(name)) c->setEditText(text);
+            else child<QLineEdit>(w, name)->setText(text);
         press(button);
+    }
+    void print(const char* option, Texts texts = {})
+    {
+        press(option);
+        run("cmdPrint", texts);
     }
     QString textOf(const char* name)
     {

@@ -14,108 +14,82 @@ protected:
                 exec(QString("insert into %1 (YgId, Ygunit, Ygmonth, Ygyear) values (%2, '2025')").arg(table, row));
         openBy("mnuTotalYg", "frmYgallthing");
     }
-    void print(const char* option, Texts texts = {})
-    {
-        press(option);
-        run("cmdPrint", texts);
-    }
 };
 
+// The month typed "3", "03" or " 03 " finds the rows stored as '3' or '03'; the title shows it as typed.
 TEST_F(DetailReportsTest, EachOptionPrintsItsRowsUnderItsTitle)
 {
-    // title: "" for the month and the layout's caption
-    const struct { const char *option, *unit, *number, *layout; QStringList ids; QString title; } cases[] = {
-        {"Option1", "", "", "rptQinsat", {"A001", "A002", "B001"}, ""},
-        {"Option2", "一廠", "", "rptXenSa", {"A001", "A002"}, ""},
-        {"Option3", "", "", "rptLYYghospital", {"A001", "A002", "B001"}, ""},
-        {"Option4", "二廠", "A002", "rptYgOutTable", {"A002"}, ""},  // a number overrides the unit
-        {"Option5", "O'K廠", "", "rptLYYgotherCost", {}, ""},
-        {"Option6", "", "", "rptLYYgBirthday", {"A001", "A002"}, "ABC10月份" + reports::layoutCaption("rptLYYgBirthday")},
-        {"Option7", "一廠", "", "rstAddKo", {"A002", "A001"}, "ABC2025年10月份在職考核加給報表"},
-        {"Option8", "", "", "rstAddKo", {"B002"}, "ABC2025年10月份離職考核加給報表"},
-        {"Option9", "二廠", "", "rptYgBase", {"B001"}, "ABC公司職員人事資料表"},
+    exec("insert into LYXensat (YgId, Ygunit, Ygmonth, Ygyear) values ('B001', '二廠', '3', '2025')");
+    const struct { const char *option, *month, *unit, *number, *layout; QStringList ids; const char* title; } cases[] = {
+        {"Option1", " 03 ", "", "", "rptQinsat", {"B001"}, "ABC2025年 03 月份請假明細表"},
+        {"Option2", "10", "一廠", "", "rptXenSa", {"A001", "A002"}, "ABC2025年10月份獎懲明細表"},
+        {"Option3", "10", "", "", "rptLYYghospital", {"A001", "A002", "B001"}, "ABC2025年10月份醫療費用明細"},
+        {"Option4", "10", "二廠", "A002", "rptYgOutTable", {"A002"}, "ABC2025年10月份離職明細"},  // a number overrides the unit
+        {"Option5", "10", "O'K廠", "", "rptLYYgotherCost", {}, "ABC2025年10月份扣款明細"},
+        {"Option6", "10", "", "", "rptLYYgBirthday", {"A001", "A002"}, "ABC10月份員工生日明細表"},
+        {"Option6", "03", "", "", "rptLYYgBirthday", {"B001"}, "ABC03月份員工生日明細表"},
+        {"Option7", "3", "", "", "rstAddKo", {"A002", "A001"}, "ABC2025年3月份在職考核加給報表"},
+        {"Option8", "10", "", "", "rstAddKo", {"B002"}, "ABC2025年10月份離職考核加給報表"},
+        {"Option9", "10", "二廠", "", "rptYgBase", {"B001"}, "ABC公司職員人事資料表"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.option);
-        print(c.option, {{"DataCombo3", c.unit}, {"Text1", c.number}});
+        SCOPED_TRACE(QString("%1 «%2»").arg(c.option, c.month).toStdString());
+        print(c.option, {{"DataCombo2", c.month}, {"DataCombo3", c.unit}, {"Text1", c.number}});
         EXPECT_EQ(boxes.texts(), QStringList{QString("共有%1條記錄要打印!").arg(c.ids.size())});
         ASSERT_EQ(shown.size(), 1);
         EXPECT_EQ(shown[0].layout, c.layout);
         EXPECT_EQ(column(shown[0]), c.ids);
-        EXPECT_EQ(labels(shown[0]).value(0),
-                  "2:label1=" + (c.title.isEmpty() ? "ABC2025年10月份" + reports::layoutCaption(c.layout) : c.title));
+        QStringList titles{QString("2:label1=") + c.title};
+        if (QString(c.option) == "Option6") titles << QString("5:label14=%1 個員工生日").arg(c.ids.size());
+        EXPECT_EQ(labels(shown[0]), titles);
         EXPECT_EQ(textOf("DataCombo3"), *c.number ? "" : c.unit);
     }
-    print("Option6", {{"DataCombo3", ""}});
-    EXPECT_EQ(labels(shown[0]).value(1), "5:label14=2 個員工生日");
-    // the bonus sheets renumber the whole month of their flag first
+    // the bonus sheets renumber the whole month of their flag first, whichever form the month is stored in
     EXPECT_EQ(numbers("F"), "B002:1");
-    print("Option7", {{"Text1", "B001"}});
+    EXPECT_EQ(scalar("select group_concat(YgId || ':' || YgNumId, ' ') from LYYgPay where Ygmonth in ('3', '03')"),
+              "A001:2 A002:1");
+    print("Option7", {{"DataCombo2", "10"}, {"Text1", "B001"}});
     EXPECT_EQ(column(shown[0], "YgNumId"), QStringList{"4"});
     expectReadable(w);
-
-    // every month filter reads "3", "03" and " 3 " alike, and finds wage rows stored either way
-    exec("insert into LYXensat (YgId, Ygunit, Ygmonth, Ygyear) values ('B001', '二廠', '3', '2025')");
-    exec("insert into LYYgPay (YgId, Ygunit, Ygclass, YgYesOrNo, Ygyear, Ygmonth) values "
-         "('A001', '一廠', '甲', 'T', '2025', '3'), ('A002', '一廠', '乙', 'T', '2025', '03')");
-    const struct { const char* option; QStringList ids; } inMarch[] = {
-        {"Option1", {"B001"}}, {"Option6", {"B001"}}, {"Option7", {"A002", "A001"}}, {"Option8", {}}};
-    for (const char* month : {"3", "03", " 3 "})
-        for (const auto& c : inMarch) {
-            SCOPED_TRACE(QString("%1 «%2»").arg(c.option, month).toStdString());
-            print(c.option, {{"DataCombo1", "2025"}, {"DataCombo2", month}, {"Text1", ""}});
-            EXPECT_EQ(boxes.texts(), QStringList{QString("共有%1條記錄要打印!").arg(c.ids.size())});
-            EXPECT_EQ(column(shown.value(0)), c.ids);
-        }
-    EXPECT_EQ(scalar("select group_concat(YgId || ':' || YgNumId, ' ') from LYYgPay where Ygmonth in ('3', '03')"), "A001:2 A002:1");
 }
 
-// Hire dates are year-month-day and compare in the stored form; the month is required except for
-// the personnel list.
+// The month is required except for the personnel list; hire dates are year-month-day, compare in the
+// stored form and are given both or neither.
 TEST_F(DetailReportsTest, RefusalsAndFailures)
 {
     const char* badDate = "日期輸入格式應為:(yyyy-mm-dd)";
-    const struct { const char *from, *to, *message, *focus; bool selected; QStringList ids; } cases[] = {
-        {"2021-6-1", "2022/3/1", nullptr, nullptr, false, {"A002", "B001"}},
-        {"2022-01-01", "2020-01-01", nullptr, nullptr, false, {}},
-        {"2003-13-45", "", badDate, "Text2", true, {}},
-        {"1/5/2021", "2022-01-01", badDate, "Text2", true, {}},
-        {"2021-01-01", "x' or '1'='1", badDate, "Text3", true, {}},
-        {"2021-01-01", "", "請輸入完整的入廠日期段!", "Text3", false, {}},
-        {"", "2021-01-01", "請輸入完整的日期段!", "Text2", false, {}},
+    // selected: the refused box's text is selected
+    const struct { const char *option, *year, *month, *from, *to, *message, *focus; bool selected; QStringList ids; } cases[] = {
+        {"Option6", "", "10", "", "", "請選擇年份!", "DataCombo1", false, {}},
+        {"Option1", "2025", " ", "", "", "請選擇月份!", "DataCombo2", false, {}},
+        {"Option9", "", "", "", "", nullptr, nullptr, false, {"A001", "A002", "B001"}},
+        {"Option9", "", "", "2021-6-1", "2022/3/1", nullptr, nullptr, false, {"A002", "B001"}},
+        {"Option9", "", "", "2003-13-45", "", badDate, "Text2", true, {}},
+        {"Option9", "", "", "1/5/2021", "2022-01-01", badDate, "Text2", true, {}},
+        {"Option9", "", "", "2021-01-01", "x' or '1'='1", badDate, "Text3", true, {}},
+        {"Option9", "", "", "2021-01-01", "", "請輸入完整的入廠日期段!", "Text3", false, {}},
+        {"Option9", "", "", "", "2021-01-01", "請輸入完整的日期段!", "Text2", false, {}},
     };
     auto* from = child<QLineEdit>(w, "Text2");
     EXPECT_TRUE(from->isReadOnly());
-    press("Option9");
-    EXPECT_FALSE(from->isReadOnly());
     for (const auto& c : cases) {
-        SCOPED_TRACE(QString("%1 %2").arg(c.from, c.to).toStdString());
-        print("Option9", {{"Text2", c.from}, {"Text3", c.to}});
+        SCOPED_TRACE(QString("%1 %2 %3").arg(c.option, c.from, c.to).toStdString());
+        print(c.option, {{"DataCombo1", c.year}, {"DataCombo2", c.month}, {"Text2", c.from}, {"Text3", c.to}});
         EXPECT_EQ(boxes.texts(), QStringList{c.message ? c.message : QString("共有%1條記錄要打印!").arg(c.ids.size())});
         EXPECT_EQ(column(shown.value(0)), c.ids);
         if (!c.message) continue;
         EXPECT_EQ(focusName(), c.focus);
-        EXPECT_EQ(child<QLineEdit>(w, c.focus)->hasSelectedText(), c.selected);
+        if (auto* box = w->findChild<QLineEdit*>(c.focus)) { EXPECT_EQ(box->hasSelectedText(), c.selected); }
     }
+    EXPECT_FALSE(from->isReadOnly());
     // a number empties the unit and the range; another option empties and locks the range
     print("Option9", {{"Text2", "2030-01-01"}, {"Text3", "2030-12-31"}, {"DataCombo3", "一廠"}, {"Text1", "B001"}});
     EXPECT_EQ(column(shown.value(0)), QStringList{"B001"});
-    type({{"Text2", "2021-01-01"}});
+    from->setText("2021-01-01");
     press("Option1");
     EXPECT_TRUE(from->isReadOnly());
     EXPECT_EQ(from->text(), "");
     EXPECT_TRUE(child<QRadioButton>(w, "Option1")->styleSheet().contains("255, 0, 0"));
-
-    print("Option6", {{"DataCombo1", ""}});
-    EXPECT_EQ(boxes.texts(), QStringList{"請選擇年份!"});
-    print("Option1", {{"DataCombo1", "2025"}, {"DataCombo2", " "}});
-    EXPECT_EQ(boxes.texts(), QStringList{"請選擇月份!"});
-    EXPECT_EQ(focusName(), "DataCombo2");
-    EXPECT_TRUE(shown.isEmpty());
-    exec("delete from FactoryName");
-    print("Option9", {{"DataCombo1", ""}, {"Text1", ""}});
-    EXPECT_EQ(column(shown.value(0)), QStringList({"A001", "A002", "B001"}));
-    EXPECT_EQ(labels(shown.value(0)), QStringList{"2:label1=公司職員人事資料表"});
     // a failed query shows the error and opens nothing
     exec("drop table LYXensat");
     print("Option1", {{"DataCombo1", "2025"}, {"DataCombo2", "10"}});

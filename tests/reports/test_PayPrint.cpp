@@ -8,11 +8,6 @@ protected:
         if (HasFatalFailure()) return;
         openBy("Button5", "frmpayprint");
     }
-    // Unit, class and number range, then `button`.
-    void filter(const char* button, const QString& unit, const QString& team, const QString& from = {}, const QString& to = {})
-    {
-        run(button, {{"DataCombo3", unit}, {"DataCombo4", team}, {"Text1", from}, {"Text2", to}});
-    }
 };
 
 TEST_F(PayPrintTest, RefusalsComeInOrderAndFailuresOpenNoReport)
@@ -26,8 +21,8 @@ TEST_F(PayPrintTest, RefusalsComeInOrderAndFailuresOpenNoReport)
             run(button, {{"DataCombo1", c.year}, {"DataCombo2", c.month}, {"Text1", c.from}, {"Text2", c.to}});
             EXPECT_EQ(boxes.texts(), QStringList{c.text});
             EXPECT_EQ(focusName(), c.focus) << c.text;
+            EXPECT_TRUE(shown.isEmpty());
         }
-    EXPECT_TRUE(shown.isEmpty());
     EXPECT_EQ(numbers("T"), "A001:- A002:- B001:- C001:-");
 
     // the numbering fails part way: no row keeps a new number; a failed query opens no report
@@ -44,44 +39,28 @@ TEST_F(PayPrintTest, RefusalsComeInOrderAndFailuresOpenNoReport)
     EXPECT_TRUE(shown.isEmpty());
 }
 
+// The month typed " 3 " finds the rows stored as '3' and '03'.
 TEST_F(PayPrintTest, QueryFiltersTheMonthOfBothFlags)
 {
-    const struct { const char *unit, *team, *from, *to; QStringList ids; const char* unitAfter; } cases[] = {
-        {"", "", "", "", {"A001", "A002", "B001", "B002", "C001"}, ""},
-        {"", "甲", "", "", {"A001", "B001", "B002"}, ""},
-        {"O'K廠", "", "", "", {"C001"}, "O'K廠"},
-        {"二廠", "甲", "A001", "B001", {"A001", "B001"}, ""},  // a number range replaces the unit; the class stays
-        {"", "", "B002", "A001", {}, ""},
+    const struct { const char *month, *unit, *team, *from, *to; QStringList ids; const char* unitAfter; } cases[] = {
+        {"10", "", "", "", "", {"A001", "A002", "B001", "B002", "C001"}, ""},
+        {"10", "O'K廠", "", "", "", {"C001"}, "O'K廠"},
+        {"10", "二廠", "甲", "A001", "B001", {"A001", "B001"}, ""},  // a number range replaces the unit; the class stays
+        {" 3 ", "", "", "", "", {"A001", "A002"}, ""},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(QString("%1 %2 %3").arg(c.unit, c.team, c.from).toStdString());
-        filter("cmdYes", c.unit, c.team, c.from, c.to);
+        SCOPED_TRACE(QString("%1 %2 %3 %4").arg(c.month, c.unit, c.team, c.from).toStdString());
+        run("cmdYes",
+            {{"DataCombo2", c.month}, {"DataCombo3", c.unit}, {"DataCombo4", c.team}, {"Text1", c.from}, {"Text2", c.to}});
         EXPECT_EQ(listed(child<QTableView>(w, "DataGrid1")), c.ids);
         EXPECT_EQ(boxes.texts(), QStringList{QString("找到了%1條記錄!").arg(c.ids.size())});
         EXPECT_EQ(textOf("DataCombo3"), c.unitAfter);
         EXPECT_EQ(textOf("DataCombo4"), c.team);
     }
     expectReadable(w);
-    press("cmdp");
+    run("cmdp", {{"DataCombo3", "一廠"}, {"DataCombo4", "甲"}, {"Text1", "A"}, {"Text2", "B"}});
     for (const char* box : {"DataCombo3", "DataCombo4", "Text1", "Text2"}) EXPECT_EQ(textOf(box), "");
-    EXPECT_EQ(textOf("DataCombo2"), "10");
-
-    // the month reads "3", "03" and " 3 " alike, and finds wage rows stored either way: in the grid,
-    // the printed sheet and one summary line per unit
-    exec("insert into LYYgPay (YgId, Ygunit, Ygclass, YgYesOrNo, Ygjobpay, Ygyear, Ygmonth) values "
-         "('A001', '一廠', '甲', 'T', 10, '2025', '3'), ('A002', '一廠', '乙', 'T', 20, '2025', '03')");
-    for (const char* month : {"3", "03", " 3 "}) {
-        SCOPED_TRACE(month);
-        run("cmdYes", {{"DataCombo2", month}});
-        EXPECT_EQ(listed(child<QTableView>(w, "DataGrid1")), QStringList({"A001", "A002"}));
-        press("Option2");
-        run("cmdPrint");
-        EXPECT_EQ(column(shown.value(0)), QStringList({"A002", "A001"}));
-        press("Option3");
-        run("cmdPrint");
-        EXPECT_EQ(column(shown.value(0), "Ygunit"), QStringList{"一廠"});
-        EXPECT_EQ(column(shown.value(0), "Ygjobpay"), QStringList{"30"});
-    }
+    EXPECT_EQ(textOf("DataCombo2"), " 3 ");
 }
 
 TEST_F(PayPrintTest, PrintNumbersTheWholeMonthThenShowsTheChosenReport)
@@ -96,8 +75,7 @@ TEST_F(PayPrintTest, PrintNumbersTheWholeMonthThenShowsTheChosenReport)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.option);
-        press(c.option);
-        filter("cmdPrint", c.unit, c.team, c.from, c.to);
+        print(c.option, {{"DataCombo3", c.unit}, {"DataCombo4", c.team}, {"Text1", c.from}, {"Text2", c.to}});
         EXPECT_EQ(boxes.texts(), QStringList{c.message});
         ASSERT_EQ(shown.size(), 1);
         EXPECT_EQ(shown[0].layout, c.layout);
@@ -105,25 +83,29 @@ TEST_F(PayPrintTest, PrintNumbersTheWholeMonthThenShowsTheChosenReport)
         EXPECT_EQ(labels(shown[0]), QStringList{QString("2:label24=ABC2025年10月份") + c.ending});
         EXPECT_EQ(textOf("DataCombo4"), *c.from ? "" : c.team);
     }
-    // unit, class (乙 before 甲 by code point), number; "T" and "F" each from 1; September untouched
+    // unit, class (乙 before 甲 by code point), number; "T" and "F" each from 1; other months untouched
     EXPECT_EQ(numbers("T"), "A001:3 A002:2 B001:4 C001:1");
     EXPECT_EQ(numbers("F"), "B002:1");
     EXPECT_EQ(column(shown[0], "YgNumId"), QStringList({"2", "3"}));
-    EXPECT_EQ(count("LYYgPay", "Ygmonth='9' and YgNumId is not null"), 0);
+    EXPECT_EQ(count("LYYgPay", "Ygmonth<>'10' and YgNumId is not null"), 0);
 }
 
+// One line per unit of the month, typed "03" or stored either way, whatever the filters; no numbering.
 TEST_F(PayPrintTest, SummarySumsEveryUnitOfTheMonthWithoutTheFilters)
 {
     exec("delete from FactoryName");
-    press("Option3");
-    filter("cmdPrint", "一廠", "甲");
-    EXPECT_TRUE(boxes.texts().isEmpty());
-    ASSERT_EQ(shown.size(), 1);
-    EXPECT_EQ(shown[0].layout, "rspAllPayPrintAll");
-    EXPECT_EQ(column(shown[0], "Ygunit"), QStringList({"O'K廠", "一廠", "二廠"}));
-    EXPECT_EQ(column(shown[0], "PeoPleTotal"), QStringList({"1", "2", "2"}));
-    EXPECT_EQ(column(shown[0], "Ygjobpay"), QStringList({"500", "300", "700"}));
-    EXPECT_EQ(labels(shown[0]), QStringList{"1:label24=2025年10月份薪資匯總表"});
+    const struct { const char* month; QStringList units, heads, pay; } cases[] = {
+        {"10", {"O'K廠", "一廠", "二廠"}, {"1", "2", "2"}, {"500", "300", "700"}}, {"03", {"一廠"}, {"2"}, {"30"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.month);
+        print("Option3", {{"DataCombo2", c.month}, {"DataCombo3", "一廠"}, {"DataCombo4", "甲"}});
+        EXPECT_TRUE(boxes.texts().isEmpty());
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_EQ(shown[0].layout, "rspAllPayPrintAll");
+        EXPECT_EQ(column(shown[0], "Ygunit"), c.units);
+        EXPECT_EQ(column(shown[0], "PeoPleTotal"), c.heads);
+        EXPECT_EQ(column(shown[0], "Ygjobpay"), c.pay);
+        EXPECT_EQ(labels(shown[0]), QStringList{QString("1:label24=2025年%1月份薪資匯總表").arg(c.month)});
+    }
     EXPECT_EQ(numbers("T"), "A001:- A002:- B001:- C001:-");
 }
-

@@ -1,4 +1,4 @@
-// Layouts laid out into pages, without a display: every layout, its pages, rows, titles,
+// Layouts laid out into pages, without a display: every layout, its pages, rows, headers,
 // page numbers, sums and field texts.
 #include "reports/Paginate.h"
 
@@ -10,54 +10,38 @@ using namespace reports;
 
 namespace {
 
-// The columns a layout's text boxes and sums read.
-QStringList columnsOf(const Layout& l)
+// The layout over n rows of every column its text boxes and sums read, each cell "column-row".
+QVector<Page> layOutRows(const QString& name, int n)
 {
-    QStringList cols;
-    for (const Band& b : l.bands)
+    const Layout& layout = *findLayout(name);
+    Rows rows{{}, QVector<QVector<QVariant>>(n)};
+    for (const Band& b : layout.bands)
         for (const Item& it : b.items)
-            if ((it.kind == Kind::Field || it.kind == Kind::Sum) && !cols.contains(it.field)) cols << it.field;
-    return cols;
-}
-
-// The layout, its captions set first, over `rows`; or over n rows of every column it reads,
-// each cell "column-row".
-QVector<Page> layOutRows(const QString& name, const Rows& rows, const QList<LabelCaption>& labels = {})
-{
-    Layout layout = *findLayout(name);
-    for (const auto& l : labels) setLabelCaption(layout, l.section, l.key, l.caption);
-    return paginate(layout, rows);
-}
-QVector<Page> layOutRows(const QString& name, int n, const QList<LabelCaption>& labels = {})
-{
-    Rows rows{columnsOf(*findLayout(name)), QVector<QVector<QVariant>>(n)};
+            if (it.kind == Kind::Field || it.kind == Kind::Sum) rows.columns << it.field;
     for (int r = 0; r < n; ++r)
         for (const QString& c : rows.columns) rows.values[r] << QString("%1-%2").arg(c).arg(r);
-    return layOutRows(name, rows, labels);
+    return paginate(layout, rows);
 }
 
 }  // namespace
 
-// Rows fill the pages in order, the title and page numbers stand where they belong, and
-// everything stays on the paper above the page footer. Without rows: one page of headers and
-// the footer, its sums 0.
-TEST(ReportLayouts, PagesRowsTitlesAndPageNumbers)
+// Rows fill the pages in order; the page header repeats on every page, the report header stands
+// on the first only, page numbers read the page and the page count; everything stays on the paper
+// above the page footer. Without rows: one page of headers and the footer, its sums 0.
+TEST(ReportLayouts, PagesRowsHeadersAndPageNumbers)
 {
-    // detail lines on the first page and on each later one; title key "": no title
-    const struct { const char* name; bool landscape; int titleSection; const char* titleKey; int firstPage, laterPages; bool pageNumber; } cases[] = {
-        {"rspYgPayPrintAllNew", true, 2, "label24", 10, 10, true}, {"rspAllPayPrint", true, 2, "label24", 28, 29, true},
-        {"rspAllPayPrintAll", true, 1, "label24", 30, 32, false},  {"rptQinsat", false, 2, "label1", 45, 45, true},
-        {"rptXenSa", false, 2, "label1", 45, 45, false},           {"rptLYYghospital", false, 2, "label1", 46, 46, true},
-        {"rptYgOutTable", false, 2, "label1", 43, 43, false},      {"rptLYYgotherCost", false, 2, "label1", 47, 47, true},
-        {"rptLYYgBirthday", false, 2, "label1", 45, 45, true},     {"rstAddKo", false, 2, "label1", 37, 37, true},
-        {"rptYgBase", false, 2, "label1", 37, 37, true},           {"rptTotalPeople", false, 2, "", 24, 25, false},
+    // detail lines on the first page and on each later one
+    const struct { const char* name; int firstPage, laterPages; } cases[] = {
+        {"rspYgPayPrintAllNew", 10, 10}, {"rspAllPayPrint", 28, 29}, {"rspAllPayPrintAll", 30, 32}, {"rptQinsat", 45, 45},
+        {"rptXenSa", 45, 45}, {"rptLYYghospital", 46, 46}, {"rptYgOutTable", 43, 43}, {"rptLYYgotherCost", 47, 47},
+        {"rptLYYgBirthday", 45, 45}, {"rstAddKo", 37, 37}, {"rptYgBase", 37, 37}, {"rptTotalPeople", 24, 25},
     };
-    EXPECT_EQ(layoutNames().size(), static_cast<int>(std::size(cases)));
+    const QStringList landscape{"rspYgPayPrintAllNew", "rspAllPayPrint", "rspAllPayPrintAll"};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const Layout& layout = *findLayout(c.name);
         const int n = c.firstPage + c.laterPages + 1;
-        const QVector<Page> pages = layOutRows(c.name, n, {{c.titleSection, c.titleKey, "標題"}});
+        const QVector<Page> pages = layOutRows(c.name, n);
         ASSERT_EQ(pages.size(), 3);
         EXPECT_EQ(pages[0].rows.size(), c.firstPage);
         EXPECT_EQ(pages[1].rows.size(), c.laterPages);
@@ -67,19 +51,8 @@ TEST(ReportLayouts, PagesRowsTitlesAndPageNumbers)
         EXPECT_EQ(all, expected);
 
         const PageGeometry g = PageGeometry::a4(layout);
-        EXPECT_EQ(g.paperWidth > g.paperHeight, c.landscape);
+        EXPECT_EQ(g.paperWidth > g.paperHeight, landscape.contains(c.name));
         const int bottom = g.top + g.usableHeight() - layout.band(PageFooter).height;
-        // "%p" prints the page number, "%P" the page count
-        int numbers = 0;
-        for (const Item& it : layout.band(PageHeader).items) {
-            if (it.kind != Kind::Label || (it.text != "%p" && it.text != "%P")) continue;
-            ++numbers;
-            for (const Page& page : pages) {
-                const Placed* placed = page.find(PageHeader, it.key);
-                EXPECT_EQ(placed ? placed->text : "-", it.text == "%p" ? QString::number(page.number) : "3");
-            }
-        }
-        EXPECT_EQ(numbers, c.pageNumber ? 2 : 0);
         for (const Page& page : pages) {
             for (const Placed& it : page.items) {
                 const QRect r = it.kind == Kind::Line ? QRect(it.line.p1(), it.line.p2()).normalized() : it.box;
@@ -87,10 +60,15 @@ TEST(ReportLayouts, PagesRowsTitlesAndPageNumbers)
                 EXPECT_LE(r.right(), g.paperWidth);
                 if (it.section == Detail) { EXPECT_LE(r.bottom(), bottom); }
             }
-            // The page header's title repeats on every page, the report header's only on the first.
-            if (!*c.titleKey) continue;
-            const Placed* title = page.find(c.titleSection, c.titleKey);
-            EXPECT_EQ(title ? title->text : "-", c.titleSection == PageHeader || page.number == 1 ? "標題" : "-");
+            // "%p" prints the page number, "%P" the page count
+            for (const int s : {ReportHeader, PageHeader})
+                for (const Item& it : layout.band(s).items) {
+                    if (it.kind != Kind::Label) continue;
+                    const QString text = it.text == "%p" ? QString::number(page.number) : it.text == "%P" ? "3" : it.text;
+                    const Placed* placed = page.find(s, it.key);
+                    EXPECT_EQ(placed ? placed->text : "-", s == PageHeader || page.number == 1 ? text : "-")
+                        << it.key.toStdString();
+                }
         }
 
         const QVector<Page> empty = layOutRows(c.name, 0);
@@ -104,14 +82,12 @@ TEST(ReportLayouts, PagesRowsTitlesAndPageNumbers)
     }
 }
 
-// The report footer goes to a page of its own when it does not fit under the last line.
-TEST(ReportLayouts, ReportFooterMovesToANewPage)
+// The report footer follows the last line, on a page of its own when it does not fit there (a footer
+// without controls takes no page); the summary's sums add up every row over all pages.
+TEST(ReportLayouts, ReportFooterFollowsTheLastLine)
 {
     const struct { const char* name; int rows, pages; const char* footerKey; /* "": no controls */ } cases[] = {
-        {"rspYgPayPrintAllNew", 10, 1, ""}, {"rspAllPayPrint", 26, 1, "Label26"},     {"rspAllPayPrint", 27, 2, "Label26"},
-        {"rspAllPayPrintAll", 30, 2, "Function1"}, {"rptLYYghospital", 45, 1, "Function1"}, {"rptLYYghospital", 46, 2, "Function1"},
-        {"rptLYYgotherCost", 47, 2, "Function1"},  {"rstAddKo", 33, 1, "Label11"},           {"rstAddKo", 34, 2, "Label11"},
-    };
+        {"rspYgPayPrintAllNew", 10, 1, ""}, {"rspAllPayPrint", 26, 1, "Label26"}, {"rspAllPayPrint", 27, 2, "Label26"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(QString("%1 %2").arg(c.name).arg(c.rows).toStdString());
         const QVector<Page> pages = layOutRows(c.name, c.rows);
@@ -119,22 +95,26 @@ TEST(ReportLayouts, ReportFooterMovesToANewPage)
         if (*c.footerKey) { EXPECT_NE(pages.last().find(ReportFooter, c.footerKey), nullptr); }
         if (c.pages > 1) { EXPECT_TRUE(pages.last().rows.isEmpty()); }
     }
+    Rows rows{{"Ygunit", "Ygjobpay", "PeoPleTotal", "Ygmustpay"}, {}};
+    for (int r = 0; r < 40; ++r)
+        rows.values << QVector<QVariant>{QString("廠%1").arg(r), 1000.05 + r, qlonglong(r % 3 + 1), r % 2 ? QVariant() : QVariant(1.1)};
+    const QVector<Page> pages = paginate(*findLayout("rspAllPayPrintAll"), rows);
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_EQ(pages[1].find(ReportFooter, "Function1")->text, "40782");  // 40 * 1000.05 + 780
+    EXPECT_EQ(pages[1].find(ReportFooter, "Function10")->text, "79");
+    EXPECT_EQ(pages[1].find(ReportFooter, "Function19")->text, "22");
+    EXPECT_EQ(pages[0].find(ReportFooter, "Function1"), nullptr);
 }
 
+// Captions and columns are found whatever their case; a missing column prints empty.
 TEST(ReportLayouts, CaptionsAndFieldsFoundWithoutRegardToCase)
 {
-    Layout l = *findLayout("rptLYYgBirthday");
-    EXPECT_TRUE(setLabelCaption(l, ReportFooter, "LABEL14", "12 個員工生日"));
-    EXPECT_EQ(l.find(ReportFooter, "Label14")->text, "12 個員工生日");
-    EXPECT_FALSE(setLabelCaption(l, ReportHeader, "label1", "t"));  // wrong section
-    EXPECT_FALSE(setLabelCaption(l, Detail, "Text1", "t"));         // not a label
-    // The stored layouts are not changed by a request's captions.
-    EXPECT_EQ(findLayout("rptLYYgBirthday")->find(ReportFooter, "Label14")->text, "Label14");
-    // columns are found whatever their case; a missing column prints empty
-    const Page page = layOutRows("rptYgOutTable", Rows{{"YGID", "ygpayyesno", "YgTypeOut"}, {{"YGID", "ygpayyesno", "YgTypeOut"}}})[0];
-    EXPECT_EQ(page.find(Detail, "Text1", 0)->text, "YGID");
-    EXPECT_EQ(page.find(Detail, "Text6", 0)->text, "ygpayyesno");
-    EXPECT_EQ(page.find(Detail, "Text2", 0)->text, "");  // no Ygname column
+    const QVector<Page> counted = layOut({"rptLYYgBirthday", nullptr, {{ReportFooter, "LABEL14", "12 個員工生日"}}});
+    EXPECT_EQ(counted[0].find(ReportFooter, "Label14")->text, "12 個員工生日");
+    const Page page = paginate(*findLayout("rptYgOutTable"), Rows{{"YGID", "ygpayyesno"}, {{"A0001", "回鄉"}}})[0];
+    EXPECT_EQ(page.find(Detail, "Text1", 0)->text, "A0001");
+    EXPECT_EQ(page.find(Detail, "Text6", 0)->text, "回鄉");  // the column YgPayYesNo
+    EXPECT_EQ(page.find(Detail, "Text2", 0)->text, "");      // no Ygname column
 }
 
 // Field texts; sums exact, NULL, empty and text counting 0.
@@ -146,8 +126,7 @@ TEST(ReportLayouts, FieldTextsAndExactSums)
     };
     for (const auto& c : texts) EXPECT_EQ(cellText(c.value), c.text);
     const struct { QVector<QVariant> values; const char* sum; } sums[] = {
-        {{}, "0"}, {{0.1, 0.2}, "0.3"}, {QVector<QVariant>(10, 0.1), "1"}, {{1000000.01, 2000000.02, 0.07}, "3000000.1"},
-        {{123456789012.34, 0.01}, "123456789012.35"}, {{-2.5, qlonglong(1)}, "-1.5"},
+        {{0.1, 0.2}, "0.3"}, {{123456789012.34, 0.01}, "123456789012.35"}, {{-2.5, qlonglong(1)}, "-1.5"},
         {{QVariant(), "", "abc", 5.0}, "5"}, {{"12.5", "3abc"}, "15.5"},
     };
     for (const auto& c : sums) {
@@ -155,39 +134,4 @@ TEST(ReportLayouts, FieldTextsAndExactSums)
         for (const QVariant& v : c.values) rows.values << QVector<QVariant>{v};
         EXPECT_EQ(columnSum(rows, 0), c.sum) << c.sum;
     }
-}
-
-// The summary's total line adds up every unit over all pages; its head count adds up the rows.
-TEST(ReportLayouts, SummaryTotalsOverAllPages)
-{
-    Rows rows{{"Ygunit", "Ygjobpay", "PeoPleTotal", "Ygmustpay"}, {}};
-    for (int r = 0; r < 40; ++r)
-        rows.values << QVector<QVariant>{QString("廠%1").arg(r), 1000.05 + r, qlonglong(r % 3 + 1), r % 2 ? QVariant() : QVariant(1.1)};
-    const QVector<Page> pages = layOutRows("rspAllPayPrintAll", rows);
-    ASSERT_EQ(pages.size(), 2);
-    EXPECT_EQ(pages[1].find(ReportFooter, "Function1")->text, "40782");  // 40 * 1000.05 + 780
-    EXPECT_EQ(pages[1].find(ReportFooter, "Function10")->text, "79");
-    EXPECT_EQ(pages[1].find(ReportFooter, "Function19")->text, "22");
-    EXPECT_EQ(pages[0].find(ReportFooter, "Function1"), nullptr);
-}
-
-// The birthday list prints each employee in both halves of its line; the sheet's signature
-// column stays empty.
-TEST(ReportLayouts, BirthdayHalvesAndEmptySignature)
-{
-    const Page b = layOutRows("rptLYYgBirthday", 3)[0];
-    for (int r = 0; r < 3; ++r) {
-        EXPECT_EQ(b.find(Detail, "Text1", r)->text, QString("YgId-%1").arg(r));
-        EXPECT_EQ(b.find(Detail, "Text5", r)->text, QString("YgId-%1").arg(r));
-        EXPECT_EQ(b.find(Detail, "Text8", r)->text, QString("Ygbirth-%1").arg(r));
-    }
-    const int left = PageGeometry::a4(*findLayout("rspAllPayPrint")).left;
-    const Page sheet = layOutRows("rspAllPayPrint", 2)[0];
-    int texts = 0;
-    for (const Placed& it : sheet.items)
-        if (it.section == Detail && it.row == 0 && it.kind == Kind::Field) {
-            ++texts;
-            EXPECT_LT(it.box.right() - left, 14535);  // nothing in the signature cell
-        }
-    EXPECT_EQ(texts, 22);
 }

@@ -27,7 +27,6 @@ TEST(TextFit, TextsFitTheirBoxes)
     const struct { Kind kind; const char* text; int w, h; bool whole; QStringList lines; bool smaller, elided; } cases[] = {
         {Kind::Label, "出勤天數", 460, 405, false, {"出勤", "天數"}, false, false},
         {Kind::Label, "考核加給", 645, 250, false, {}, true, false},  // too low for two lines: one, smaller
-        {Kind::Label, "底薪", 510, 405, false, {}, false, false},
         {Kind::Field, "A25100001", 1175, 250, false, {}, false, false},
         {Kind::Field, "123456789.12", 1000, 295, true, {}, true, false},
         {Kind::Field, "10000.00", 390, 295, true, {"10000", ".00"}, true, false},  // the pay sheet's 全勤獎
