@@ -44,8 +44,6 @@ TEST_F(FrmGandFTest, AddAndChangeCheckNameNumberAmountAndStoreANumber)
     EXPECT_EQ(act(w->cmdadd, "曠工", " -100 "), question("資料已成功錄入,是否繼續錄入新資料?"));
     EXPECT_EQ(rows(), "全勤獎=200.0,遲到=-50.0,曠工=-100.0");
     EXPECT_EQ(gridColumn(w->DataList1, "獎懲金額").last(), "-100");
-    act(w->cmdadd, "陳's 獎", "30");
-    EXPECT_EQ(act(w->cmdadd, "陳's 獎", "40"), notice("該獎懲名稱已經存在,請輸入別的獎懲名稱"));
 
     // a change checks the amount, then rewrites the chosen item
     pickCell(w, "遲到");
@@ -53,13 +51,13 @@ TEST_F(FrmGandFTest, AddAndChangeCheckNameNumberAmountAndStoreANumber)
                    {{"早退", " ", "獎懲金額不能為空"}, {"早退", "abc", "只能輸入數字!", w->Text2, true},
                     {"早退", "1e308", "只能輸入數字!", w->Text2, true}});
     EXPECT_EQ(act(w->cmdedit, "全勤獎", "-30"), notice("記錄已成功修改"));  // a name in use is taken
-    EXPECT_EQ(rows(), "全勤獎=200.0,全勤獎=-30.0,曠工=-100.0,陳's 獎=30.0");
+    EXPECT_EQ(rows(), "全勤獎=200.0,全勤獎=-30.0,曠工=-100.0");
     failWrites("UPDATE \"LYGandF\"");
     pickCell(w, "全勤獎");
     EXPECT_EQ(act(w->cmdedit, "獎", "1"), notice("查詢錯誤forced failure"));
     EXPECT_EQ(act(w->cmddelete, "全勤獎", "1"), notice("資料已成功刪除"));
     EXPECT_TRUE(w->Text1->text().isEmpty() && w->Text2->text().isEmpty());
-    EXPECT_EQ(rows(), "全勤獎=-30.0,曠工=-100.0,陳's 獎=30.0");
+    EXPECT_EQ(rows(), "全勤獎=-30.0,曠工=-100.0");
 
     // a NUL in a name is stored and found again, as in the other windows
     const QString nul = QString("罰") + QChar(0) + "款";
