@@ -2,11 +2,9 @@
 
 #include "support/AppFixture.h"
 
-#include "data/ExecuteSQL.h"
-
 namespace codetables_test {
 
-// Logged in, with helpers to fill boxes, press buttons, click list cells and read the boxes shown.
+// Logged in, with helpers to fill boxes, press buttons and read the boxes shown.
 class CodeTablesTest : public testing_support::AppFixture {
 protected:
     void SetUp() override
@@ -34,34 +32,24 @@ protected:
     // Input a button refuses with a notice; the box to correct, if any, focused (its text selected).
     struct Refusal { const char *text1, *text2, *message; QLineEdit* focus = nullptr; bool selected = false; };
     // Each refusal in turn shows its message alone and leaves `table` as it was.
-    void expectRefusals(QPushButton* button, QLineEdit* box1, QLineEdit* box2, const QString& table, std::initializer_list<Refusal> refusals)
+    void expectRefusals(QPushButton* button, QLineEdit* box1, QLineEdit* box2, const QString& table,
+                        std::initializer_list<Refusal> refusals)
     {
-        const QString rows = tableText(table);
+        const QString rows = rowsOf(table);
         for (const Refusal& r : refusals) {
             boxes.boxes.clear();
             EXPECT_EQ(press(button, box1, r.text1, box2, r.text2), notice(r.message));
             EXPECT_EQ(boxes.boxes.size(), 1) << r.message;
             EXPECT_TRUE(!r.focus || (r.selected ? wholeTextSelected(r.focus) : r.focus->hasFocus())) << r.message;
         }
-        EXPECT_EQ(tableText(table), rows);
+        EXPECT_EQ(rowsOf(table), rows);
     }
-    // Every cell of a table, row by row.
-    static QString tableText(const QString& table)
-    {
-        QString status, out;
-        const db::RecordsetPtr rs = db::ExecuteSQL("select * from " + table, status);
-        for (int r = 0; r < db::countOf(rs); ++r)
-            for (int c = 0; c < rs->columnCount(); ++c) out += rs->text(r, c) + (c + 1 < rs->columnCount() ? '|' : ',');
-        return out;
-    }
-    // A click on a cell: it becomes current, then the view reports the click.
-    static void clickCell(QAbstractItemView* view, int row, int column)
-    {
-        view->setCurrentIndex(view->model()->index(row, column));
-        emit view->clicked(view->currentIndex());
-    }
+    static QString rowsOf(const QString& table) { return testing_support::tablesSnapshot({table}); }
     static bool wholeTextSelected(QLineEdit* box) { return box->hasFocus() && box->selectedText() == box->text(); }
-    static void failWrites(const QString& prefix) { db::setWriteFailureHook([prefix](const QString& sql) { return sql.startsWith(prefix); }); }
+    static void failWrites(const QString& prefix)
+    {
+        db::setWriteFailureHook([prefix](const QString& sql) { return sql.startsWith(prefix); });
+    }
 
     app::FrmMain* main = nullptr;
 };

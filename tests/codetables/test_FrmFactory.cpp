@@ -2,16 +2,12 @@
 
 #include "codetables/FrmFactory.h"
 
-
 using namespace app;
 using codetables::FrmFactory;
 
 class FrmFactoryTest : public codetables_test::CodeTablesTest {
 protected:
-    static QString captionOf(const QString& company, const QString& window)
-    {
-        return QString("【%1雲杉軟體】---【%2】---目前操作員:【admin】<<Quelto>>系列").arg(company, window);
-    }
+    QString company() { return main->windowTitle().section("---", 0, 0); }  // as the main caption shows it
 };
 
 TEST_F(FrmFactoryTest, AddChecksAsksKeepsOneCompanyAndTheCaptionShowsIt)
@@ -27,20 +23,20 @@ TEST_F(FrmFactoryTest, AddChecksAsksKeepsOneCompanyAndTheCaptionShowsIt)
     EXPECT_EQ(count("FactoryName"), 0);
     pressEnter(w->Text2);
     EXPECT_EQ(boxes.last(), notice("資料已成功保存!"));
-    EXPECT_EQ(tableText("FactoryName"), "雲杉科技|雲杉,");
+    EXPECT_EQ(rowsOf("FactoryName"), "雲杉科技/雲杉/");
     EXPECT_TRUE(w->Text1->text().isEmpty() && w->Text2->text().isEmpty());
     EXPECT_EQ(listed(w->DataList1), QStringList{"雲杉"});
     // the company reaches the main caption at the next activation
-    EXPECT_EQ(main->windowTitle(), captionOf("", "註冊公司名稱"));
+    EXPECT_EQ(company(), "【雲杉軟體】");
     EXPECT_EQ(press(w->cmdAddNew, w->Text1, "別家公司", w->Text2, "別家"), (Box{MsgIcon::Critical, "錯誤", "公司名稱已經存在!"}));
     EXPECT_TRUE(wholeTextSelected(w->Text1));
     EXPECT_EQ(count("FactoryName"), 1);
     expectReadable(w);
     open("frmUnit");
-    EXPECT_EQ(main->windowTitle(), captionOf("雲杉", "單位設定"));
+    EXPECT_EQ(company(), "【雲杉雲杉軟體】");
     w->cmdDelete->click();  // and leaves after a delete
     open("frmGuang");
-    EXPECT_EQ(main->windowTitle(), captionOf("", "籍貫設置"));
+    EXPECT_EQ(company(), "【雲杉軟體】");
 }
 
 TEST_F(FrmFactoryTest, ChangeDeleteAndClickActOnTheFirstRow)
@@ -54,11 +50,10 @@ TEST_F(FrmFactoryTest, ChangeDeleteAndClickActOnTheFirstRow)
     EXPECT_EQ(press(w->cmdEdit), notice("資料已成功修改!"));
     EXPECT_EQ(w->Text1->text(), "甲");  // the boxes keep their text
     w->Text1->clear();
-    clickCell(w->DataList1, 1, w->DataList1->modelColumn());  // any item: the first row fills the boxes
+    pickCell(w, "two");  // any item: the first row fills the boxes
     EXPECT_EQ(w->Text1->text() + w->Text2->text(), "甲乙");
+    EXPECT_EQ(press(w->cmdDelete), notice("資料已成功刪除!"));
     failWrites("DELETE FROM \"FactoryName\"");
     EXPECT_EQ(press(w->cmdDelete), notice("查詢錯誤forced failure"));
-    db::setWriteFailureHook(nullptr);
-    EXPECT_EQ(press(w->cmdDelete), notice("資料已成功刪除!"));
-    EXPECT_EQ(tableText("FactoryName"), "second|two,");
+    EXPECT_EQ(rowsOf("FactoryName"), "second/two/");
 }

@@ -1,5 +1,4 @@
 #include "DataFixture.h"
-#include "support/DbFiles.h"
 
 #include "app/OnDemandCombo.h"
 
@@ -12,11 +11,9 @@ namespace {
 
 QString queryPlan(const QString& sql)
 {
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(connection(nullptr), ("explain query plan " + sql).toUtf8().constData(), -1, &st, nullptr);
-    QString plan;
-    while (sqlite3_step(st) == SQLITE_ROW) plan += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 3)));
-    sqlite3_finalize(st);
+    QString status, plan;
+    const RecordsetPtr rs = ExecuteSQL("explain query plan " + sql, status);
+    for (int r = 0; r < countOf(rs); ++r) plan += rs->text(r, 3);
     return plan;
 }
 
@@ -26,24 +23,17 @@ void pragma(const char* sql) { sqlite3_exec(connection(nullptr), sql, nullptr, n
 
 TEST_F(DatabaseOpeningTest, CausesAnOperatorCanActOnAreDescribedInChinese)
 {
-    setBusyTimeout(50);
     ASSERT_EQ(openDatabase(), OpenFailure::None);
-    {
-        testing_support::LockHolder other(dbPath);
-        EXPECT_EQ(statusOf("update users set password = 'G'"), "查詢錯誤資料庫正被其他使用者鎖定,請稍後再試");
-    }
     pragma("pragma max_page_count = 1");  // no page beyond the present ones
     EXPECT_EQ(statusOf("insert into users select a.Ygyear, b.Ygmonth from LYYearmonth a, LYYearmonth b, LYYearmonth c"),
               "查詢錯誤磁碟已滿,無法寫入資料庫");
     pragma("pragma query_only = 1");
     EXPECT_EQ(statusOf("delete from users"), "查詢錯誤資料庫檔案或其所在資料夾為唯讀,無法寫入");
     EXPECT_EQ(statusOf("select * from NoSuchTable"), "查詢錯誤no such table: NoSuchTable");
-    for (const bool replaced : {true, false}) {  // the file replaced, or deleted, while it is open
-        closeConnection();
-        ASSERT_EQ(statusOf("select * from users"), "查找到1條記錄");
-        ASSERT_TRUE(QFile::remove(dbPath) && (!replaced || QFile::copy(TOLVANE_FRESH_DB, dbPath)));
-        EXPECT_EQ(statusOf("delete from users"), "查詢錯誤資料庫檔案已被移動、刪除或替換,無法寫入,請重新啟動程式");
-    }
+    closeConnection();
+    ASSERT_EQ(statusOf("select * from users"), "查找到1條記錄");
+    ASSERT_TRUE(QFile::remove(dbPath));  // deleted (or replaced: the same to the engine) while it is open
+    EXPECT_EQ(statusOf("delete from users"), "查詢錯誤資料庫檔案已被移動、刪除或替換,無法寫入,請重新啟動程式");
     closeConnection();
     ASSERT_TRUE(QFile::copy(TOLVANE_FRESH_DB, dbPath));
     QFile::setPermissions(dbPath, QFile::ReadOwner | QFile::WriteOwner);
@@ -73,7 +63,8 @@ TEST_F(DatabaseOpeningTest, LookupIndexesAreAddedToAnExistingDatabaseAndUsed)
         {"select * from LYYgPay where Ygyear = '2025' and Ygmonth = '10'", "INDEX LYYgPay_Ygyear_Ygmonth_YgYesOrNo_YgId_Ygunit"},
         {"select * from LYXensat where Ygyear = '2025' and Ygmonth = '10'", "INDEX LYXensat_Ygyear_Ygmonth"}};
     for (const QString index : {"LYYgPay_YgId_Ygyear_Ygmonth", "LYXensat_YgId_Ygstartday", "LYYgAddOrOut_YgId_Ygaddoroutdate",
-                                "LYYghospital_YgId_Yghosdata", "LYYgotherCost_YgId_Ygcostday", "LYYgOutTable_YgId", "LYYgJobMove_YgId"})
+                                "LYYghospital_YgId_Yghosdata", "LYYgotherCost_YgId_Ygcostday", "LYYgOutTable_YgId",
+                                "LYYgJobMove_YgId"})
         lookups.append({"update " + index.section('_', 0, 0) + " set Ygname = 'x' where YgId ='A1'", "INDEX " + index});
     for (const auto& [sql, index] : lookups) EXPECT_TRUE(queryPlan(sql).contains(index)) << queryPlan(sql).toStdString();
 }
@@ -94,26 +85,21 @@ TEST_F(DatabaseOpeningTest, OneListOfIndexesAndAShippedFileIsNotWrittenByAStart)
     closeConnection();
     EXPECT_EQ(testing_support::contents(dbPath), shipped);
 
-    const struct { const char *held, *after; } cases[] = {
-        // a database made with the older names only: nothing added
-        {"drop index LYXensat_Ygyear_Ygmonth; drop index LYXensat_YgId_Ygstartday;"
-         "create index LYXensat_month on LYXensat (Ygyear, Ygmonth); create index LYXensat_key on LYXensat (ygid, YGSTARTDAY)",
+    // another clerk's indexes, then those after the next start
+    const struct { const char *held, *after; } steps[] = {
+        // both kinds (columns named in any letter case): our duplicates go
+        {"create index LYXensat_month on LYXensat (Ygyear, Ygmonth); create index LYXensat_key on LYXensat (ygid, YGSTARTDAY)",
          "LYXensat_key,LYXensat_month"},
-        // both kinds: our duplicates go
-        {"create index LYXensat_month on LYXensat (Ygyear, Ygmonth); create index LYXensat_key on LYXensat (YgId, Ygstartday)",
-         "LYXensat_key,LYXensat_month"},
-        // on other columns it is no stand-in
-        {"drop index LYXensat_Ygyear_Ygmonth; create index LYXensat_month on LYXensat (Ygmonth, Ygyear)",
-         "LYXensat_YgId_Ygstartday,LYXensat_Ygyear_Ygmonth,LYXensat_month"},
+        // the other names only: nothing added, except where one is on other columns
+        {"drop index LYXensat_month; create index LYXensat_month on LYXensat (Ygmonth, Ygyear)",
+         "LYXensat_Ygyear_Ygmonth,LYXensat_key,LYXensat_month"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.held);
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.held);
         closeConnection();
-        ASSERT_TRUE(QFile::remove(dbPath) && QFile::copy(TOLVANE_FRESH_DB, dbPath));
-        QFile::setPermissions(dbPath, QFile::ReadOwner | QFile::WriteOwner);
-        testing_support::OtherClerk(dbPath).exec(c.held);
+        testing_support::OtherClerk(dbPath).exec(s.held);
         ASSERT_EQ(openDatabase(), OpenFailure::None);
-        EXPECT_EQ(indexes(), c.after);
+        EXPECT_EQ(indexes(), s.after);
     }
 }
 

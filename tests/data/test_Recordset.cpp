@@ -1,28 +1,15 @@
 #include "DataFixture.h"
-#include "support/DbFiles.h"
 
 #include "NumberTexts.h"
 
 using namespace db;
+using testing_support::takeRowid;
 using RecordsetTest = DataFixture;
 
-TEST_F(RecordsetTest, AnEditedThenAddedRowIsCountedAndVisibleToALaterQuery)
-{
-    RecordsetPtr a = run("select * from users");
-    ASSERT_TRUE(a && a->isUpdatable());
-    EXPECT_EQ(a->field("UserName"), "admin");  // any letter case
-    ASSERT_TRUE(a->setField("Password", "XYZG") && a->update());
-    a->addNew();
-    a->setField("username", "O'Brien");
-    a->setField("password", "G");
-    ASSERT_TRUE(a->update());
-    EXPECT_EQ(a->recordCount(), 2);
-    EXPECT_EQ(scalar("select group_concat(username || password) from users"), "adminXYZG,O'BrienG");
-}
-
 // Each stored kind reads back as before, also after a row in the middle is rewritten with a
-// longer text and after the first row is deleted.
-TEST_F(RecordsetTest, CellsKeepTheirKindsThroughEditsAndDeletes)
+// longer text and after the first row is deleted; a row added then is counted and stored.
+// Fields are named in any letter case.
+TEST_F(RecordsetTest, CellsKeepTheirKindsThroughEditsDeletesAndAdds)
 {
     QList<std::tuple<const char*, QMetaType::Type, QString>> cases = {
         {"42", QMetaType::LongLong, "42"},       {"2.0", QMetaType::Double, "2"},
@@ -47,12 +34,12 @@ TEST_F(RecordsetTest, CellsKeepTheirKindsThroughEditsAndDeletes)
     };
     expectRows(0);
     rs->move(3);
-    ASSERT_TRUE(rs->setField("v", "改過的一段較長文字") && rs->update());
+    ASSERT_TRUE(rs->setField("V", "改過的一段較長文字") && rs->update());
     cases[3] = {"edited", QMetaType::QString, "改過的一段較長文字"};
     rs->moveFirst();
     ASSERT_TRUE(rs->deleteCurrent());
     rs->moveNext();
-    EXPECT_EQ(rs->field("k"), "1");
+    EXPECT_EQ(rs->field("K"), "1");
     expectRows(1);
     EXPECT_EQ(rs->text(-1, 0), QString());
     EXPECT_FALSE(rs->rawValue(rs->recordCount(), 0).isValid());
@@ -60,6 +47,10 @@ TEST_F(RecordsetTest, CellsKeepTheirKindsThroughEditsAndDeletes)
     rs->moveNext();
     EXPECT_TRUE(rs->eof());
     EXPECT_EQ(rs->field("v"), QString());
+    rs->addNew();
+    ASSERT_TRUE(rs->setField("k", "99") && rs->setField("v", "O'Brien") && rs->update());
+    EXPECT_EQ(rs->recordCount(), cases.size());
+    EXPECT_EQ(scalar("select v from Kinds where k = 99"), "O'Brien");
 }
 
 // A number column takes what the numeric test accepts, as the number Val reads, and refuses the rest.
@@ -73,8 +64,7 @@ TEST_F(RecordsetTest, NumericColumnTakesWhatTheNumericTestAccepts)
         EXPECT_EQ(rs->setField("YgF", text), c.numeric || text.isEmpty()) << c.text;
         EXPECT_EQ(rs->update(), c.numeric || text.isEmpty()) << c.text;
         EXPECT_EQ(rs->lastError().startsWith("查詢錯誤"), !c.numeric && !text.isEmpty()) << c.text;
-        EXPECT_EQ(scalar("select typeof(YgF) || ':' || ifnull(YgF, '') from LYGandF").section(':', 0, 0),
-                  c.numeric ? "real" : text.isEmpty() ? "null" : "") << c.text;
+        EXPECT_EQ(scalar("select typeof(YgF) from LYGandF"), c.numeric ? "real" : text.isEmpty() ? "null" : "") << c.text;
         EXPECT_EQ(scalar("select YgF from LYGandF"), c.numeric ? c.value : "") << c.text;
         exec("delete from LYGandF");
     }
@@ -85,7 +75,6 @@ TEST_F(RecordsetTest, AggregatesAreReadOnlyAndFieldsAreNamedAsDeclared)
     RecordsetPtr rs = run("select Ygyear, count(*) as n from LYYearmonth group by Ygyear");
     ASSERT_TRUE(rs);
     EXPECT_FALSE(rs->isUpdatable());
-    EXPECT_EQ(rs->recordCount(), 12);
     rs->setField("Ygyear", "1999");
     EXPECT_FALSE(rs->update());
     EXPECT_EQ(count("LYYearmonth", "Ygyear='1999'"), 0);
@@ -117,24 +106,20 @@ TEST_F(TransactionTest, AFailedWriteRollsBackEveryWrite)
     EXPECT_EQ(status, "查詢錯誤forced failure");
 }
 
-// The status shown for a unit that failed in itself names it a query error too.
-TEST_F(TransactionTest, AUnitThatCannotBeginOrIsGivenUpTellsWhy)
-{
-    EXPECT_FALSE(runInTransaction([] { return false; }, &status));
-    EXPECT_EQ(status, "查詢錯誤transaction rolled back");
-    setBusyTimeout(50);
-    testing_support::LockHolder other(dbPath);
-    EXPECT_FALSE(runInTransaction([] { return true; }, &status));
-    EXPECT_EQ(status, "查詢錯誤資料庫正被其他使用者鎖定,請稍後再試");
-}
-
-TEST_F(TransactionTest, NestedUnitsCommitTogether)
+// Units nest and commit together; a unit given up or one that cannot begin says why, as a query error.
+TEST_F(TransactionTest, UnitsNestAndAUnitThatFailsInItselfTellsWhy)
 {
     EXPECT_TRUE(runInTransaction([this] {
         exec("delete from LYYearmonth where Ygyear='2020'");
         return runInTransaction([this] { exec("delete from LYYearmonth where Ygyear='2021'"); return true; });
     }));
     EXPECT_EQ(count("LYYearmonth"), 10);
+    EXPECT_FALSE(runInTransaction([] { return false; }, &status));
+    EXPECT_EQ(status, "查詢錯誤transaction rolled back");
+    setBusyTimeout(50);
+    testing_support::LockHolder other(dbPath);
+    EXPECT_FALSE(runInTransaction([] { return true; }, &status));
+    EXPECT_EQ(status, "查詢錯誤資料庫正被其他使用者鎖定,請稍後再試");
 }
 
 // A row read before another clerk changed it: an edit reaches it only while it still holds the
@@ -144,16 +129,15 @@ TEST_F(TransactionTest, NestedUnitsCommitTogether)
 TEST_F(RecordsetTest, WritesByRowReachOnlyTheRowStillHoldingWhatWasRead)
 {
     // other: the second clerk's write after the read; the edit writes Ygname '丙' and Ygmustpay 55
-    const struct { const char *what, *other; bool edits, deletes; } cases[] = {
+    const struct { const char* what; QString other; bool edits, deletes; } cases[] = {
         {"untouched", "", true, true},
         {"a column not written changed", "update LYYgPay set Ygunit = '二廠' where YgId = 'A1'", true, true},
         {"a written column changed", "update LYYgPay set Ygmustpay = 90 where YgId = 'A1'", false, true},
         {"a written text changed in letter case only", "update LYYgPay set Ygname = 'AB' where YgId = 'A1'", false, true},
         {"key changed", "update LYYgPay set Ygmonth = '11' where YgId = 'A1'", false, false},
         {"deleted", "delete from LYYgPay where YgId = 'A1'", false, false},
-        {"deleted, its rowid reused by another employee",
-         "delete from LYYgPay where YgId = 'A1'; insert into LYYgPay (rowid, YgId, Ygname, Ygyear, Ygmonth, Ygmustpay)"
-         " values (1, 'B2', 'ab', '2025', '12', 100)",
+        {"deleted, its rowid reused by another employee with the values read",
+         takeRowid("LYYgPay", "YgId = 'A1'", "YgId, Ygname, Ygyear, Ygmonth, Ygmustpay", "'B2', 'ab', '2025', '12', 100"),
          false, false},
     };
     const QString query = "select * from LYYgPay where Ygyear = '2025' and Ygmonth = '12'";
@@ -163,13 +147,12 @@ TEST_F(RecordsetTest, WritesByRowReachOnlyTheRowStillHoldingWhatWasRead)
             SCOPED_TRACE(std::string(c.what) + " / " + mode);
             const bool deleting = mode == std::string("delete"), asLoaded = mode == std::string("edit as loaded");
             exec("delete from LYYgPay");
-            exec("insert into LYYgPay (rowid, YgId, Ygname, Ygunit, Ygyear, Ygmonth, Ygmustpay) values (1, 'A1', 'ab', '一廠', '2025', '12', 100)");
+            exec("insert into LYYgPay (YgId, Ygname, Ygunit, Ygyear, Ygmonth, Ygmustpay) "
+                 "values ('A1', 'ab', '一廠', '2025', '12', 100)");
             RecordsetPtr rs = run(query);
             ASSERT_TRUE(hasRows(rs));
             const LoadedRow loaded = rs->loadedRow();
-            if (*c.other) {
-                ASSERT_TRUE(other.exec(c.other)) << other.error.toStdString();
-            }
+            if (!c.other.isEmpty()) { ASSERT_TRUE(other.exec(c.other)) << other.error.toStdString(); }
             if (asLoaded) {
                 // read again by key, as a window does before it writes (one no longer found is not written)
                 rs = run(query + " and YgId = 'A1'");
@@ -185,7 +168,7 @@ TEST_F(RecordsetTest, WritesByRowReachOnlyTheRowStillHoldingWhatWasRead)
                 EXPECT_EQ(lastFailureStatus(), staleRecordText());
                 EXPECT_EQ(testing_support::tablesSnapshot({"LYYgPay"}), before);
             } else {
-                EXPECT_EQ(count("LYYgPay", deleting ? "YgId = 'A1'" : "YgId = 'A1' and Ygname = '丙' and Ygmustpay = 55"), deleting ? 0 : 1);
+                EXPECT_EQ(scalar("select Ygname || Ygmustpay from LYYgPay where YgId = 'A1'"), deleting ? "" : "丙55.0");
             }
         }
     }

@@ -56,13 +56,4 @@ protected:
         part->setExpanded(true);
         return part;
     }
-
-    // Picks an employee the way the operator does: a click on the number cell of the grid.
-    static void pick(employees::FrmPeopleBase* w, const QString& id)
-    {
-        const auto* m = w->DataGrid1->model();
-        const QModelIndexList hit = m->match(m->index(0, 0), Qt::DisplayRole, id, 1, Qt::MatchFixedString | Qt::MatchCaseSensitive);
-        ASSERT_FALSE(hit.isEmpty()) << "not in the grid: " << id.toStdString();
-        w->DataGrid1_Click(hit.first());
-    }
 };

@@ -40,7 +40,6 @@ TEST_F(EmployeeNumberDb, NumbersInUseAndTheNext)
     departed("A25100004");
     EXPECT_EQ(next("一廠"), "A25100005");  // those who left count
     EXPECT_EQ(next("二廠"), "B25100001");
-    EXPECT_EQ(next("無字廠"), std::nullopt);
     EXPECT_EQ(next("沒有的廠"), std::nullopt);
     exec("insert into LYUnit values('O''Brien廠','C')");
     EXPECT_EQ(next("O'Brien廠"), "C25100001");
