@@ -14,7 +14,7 @@ int main(int argc, char* argv[])
     // Re-login closes the main window while the login window is hidden.
     QApplication::setQuitOnLastWindowClosed(false);
     app::installAppStyle();
-    app::registerAllWindows();
-    QTimer::singleShot(0, [] { app::Start(); });
+    shell::registerAllWindows();
+    QTimer::singleShot(0, [] { shell::Start(); });
     return QApplication::exec();
 }

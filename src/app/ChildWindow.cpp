@@ -46,7 +46,7 @@ void ChildWindow::TitleShow()
 
 void ChildWindow::announce()
 {
-    if (Shell* main = shell()) {
+    if (Shell* main = currentShell()) {
         main->setMainCaption(childMainCaption(caption()));
         main->setPanelText(2, QStringLiteral("【") + caption() + QStringLiteral("】"));
     }

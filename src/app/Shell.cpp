@@ -7,7 +7,7 @@ Shell* s_shell = nullptr;
 
 }  // namespace
 
-Shell* shell()
+Shell* currentShell()
 {
     return s_shell;
 }

@@ -24,7 +24,7 @@ protected:
 };
 
 // The shell standing now: nullptr before the main window stands and after it closed.
-Shell* shell();
+Shell* currentShell();
 void setShell(Shell* current);
 
 // Null-safe forms for window code.

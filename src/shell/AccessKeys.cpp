@@ -10,7 +10,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-namespace app {
+namespace shell {
+
+using namespace app;
 namespace {
 
 class AccessKeys : public QObject {
@@ -62,4 +64,4 @@ void installAccessKeys(QMainWindow* main, QMdiArea* area)
     qApp->installEventFilter(new AccessKeys(main, area));
 }
 
-}  // namespace app
+}  // namespace shell

@@ -3,7 +3,7 @@
 class QMainWindow;
 class QMdiArea;
 
-namespace app {
+namespace shell {
 
 // While a working window is active in the main window, Alt with a letter of one of its shown
 // buttons' access keys presses that button, ahead of the menu bar's titles; the letter of a
@@ -11,4 +11,4 @@ namespace app {
 // active, stays the menu bar's. Installed once, for the life of the main window.
 void installAccessKeys(QMainWindow* main, QMdiArea* area);
 
-}  // namespace app
+}  // namespace shell

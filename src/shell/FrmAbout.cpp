@@ -13,7 +13,9 @@
 #include <QPushButton>
 #include <QStandardPaths>
 
-namespace app {
+namespace shell {
+
+using namespace app;
 namespace {
 
 // A small spruce on a round blue ground.
@@ -183,4 +185,4 @@ bool FrmAbout::eventFilter(QObject* watched, QEvent* event)
     return ChildWindow::eventFilter(watched, event);
 }
 
-}  // namespace app
+}  // namespace shell

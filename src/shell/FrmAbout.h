@@ -6,10 +6,10 @@ class QFrame;
 class QLabel;
 class QPushButton;
 
-namespace app {
+namespace shell {
 
 // The About box: name and version, the system information tool and the maker's web page.
-class FrmAbout : public ChildWindow {
+class FrmAbout : public app::ChildWindow {
     Q_OBJECT
 public:
     FrmAbout();
@@ -44,4 +44,4 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
-}  // namespace app
+}  // namespace shell

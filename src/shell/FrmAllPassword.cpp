@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QTimer>
 
-namespace app {
+namespace shell {
+
+using namespace app;
 
 PasswordQuestion* newFrmAllPassword()
 {
@@ -64,4 +66,4 @@ void runDataInitialisation()
     else queryErrorNotice(status);
 }
 
-}  // namespace app
+}  // namespace shell

@@ -3,12 +3,15 @@
 #include <QStringList>
 
 namespace app {
-
 class PasswordQuestion;
+}
+
+namespace shell {
+
 
 // The password question in front of data initialisation (window "frmAllPassword"): a right
 // password closes it and hands over to runDataInitialisation.
-PasswordQuestion* newFrmAllPassword();
+app::PasswordQuestion* newFrmAllPassword();
 
 // The queries through which the tables are emptied, in order. users and LYYearmonth stay.
 const QStringList& initialisationQueries();
@@ -21,4 +24,4 @@ bool emptyAllTables(QString* status);
 // password window has closed.
 void runDataInitialisation();
 
-}  // namespace app
+}  // namespace shell

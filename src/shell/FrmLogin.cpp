@@ -22,7 +22,9 @@
 #include <QPushButton>
 #include <QScreen>
 
-namespace app {
+namespace shell {
+
+using namespace app;
 namespace {
 
 QPointer<FrmLogin> g_login;
@@ -207,4 +209,4 @@ void Start()
     Main();
 }
 
-}  // namespace app
+}  // namespace shell

@@ -9,7 +9,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace app {
+namespace shell {
 
 // The login window. It stays loaded, hidden, for the whole run: its user box is the
 // current operator and its hidden Text2 the operator's encoded password.
@@ -57,4 +57,4 @@ void Main();
 // the file and the cause, and the program ends.
 void Start();
 
-}  // namespace app
+}  // namespace shell

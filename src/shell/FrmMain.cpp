@@ -26,7 +26,9 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-namespace app {
+namespace shell {
+
+using namespace app;
 namespace {
 
 QPointer<FrmMain> g_main;
@@ -146,7 +148,7 @@ void FrmMain::showMain()
 
 FrmMain::~FrmMain()
 {
-    if (shell() == this) setShell(nullptr);
+    if (currentShell() == this) setShell(nullptr);
 }
 
 QString FrmMain::currentOperator() const
@@ -412,4 +414,4 @@ void FrmMain::closeEvent(QCloseEvent* event)
     if (!m_closingForRelogin) endNow(EndReason::Quit);
 }
 
-}  // namespace app
+}  // namespace shell

@@ -15,12 +15,15 @@ class QMenu;
 class QToolBar;
 
 namespace app {
-
 class ChildWindow;
+}
+
+namespace shell {
+
 
 // The main window: menus, toolbar, banner and status bar around the working windows; the
 // working windows' shell while it stands.
-class FrmMain : public QMainWindow, public Shell {
+class FrmMain : public QMainWindow, public app::Shell {
     Q_OBJECT
 public:
     static FrmMain* instance();
@@ -35,8 +38,8 @@ public:
     QString operatorPassword() const override;
 
     // Shows the window's single instance (creating and loading it when needed) and activates it.
-    ChildWindow* showChild(const QString& name) override;
-    ChildWindow* child(const QString& name) const;
+    app::ChildWindow* showChild(const QString& name) override;
+    app::ChildWindow* child(const QString& name) const;
     template <class T> T* showChildAs(const QString& name) { return qobject_cast<T*>(showChild(name)); }
 
     QMdiArea* mdiArea() const { return m_mdi; }
@@ -76,4 +79,4 @@ private:
     QString msg;
 };
 
-}  // namespace app
+}  // namespace shell

@@ -16,7 +16,9 @@
 #include <QListView>
 #include <QPushButton>
 
-namespace app {
+namespace shell {
+
+using namespace app;
 FrmUserEdit::FrmUserEdit()
     : ChildWindow(QStringLiteral("frmuseredit"), QStringLiteral("修改用戶信息"), QStringLiteral("frmuseredit"))
 {
@@ -235,4 +237,4 @@ bool FrmUserEdit::eventFilter(QObject* watched, QEvent* event)
     return ChildWindow::eventFilter(watched, event);
 }
 
-}  // namespace app
+}  // namespace shell

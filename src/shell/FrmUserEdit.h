@@ -8,10 +8,10 @@ class QLineEdit;
 class QListView;
 class QPushButton;
 
-namespace app {
+namespace shell {
 
 // The operator accounts: rename, new password and delete. No account is ever added here.
-class FrmUserEdit : public ChildWindow {
+class FrmUserEdit : public app::ChildWindow {
     Q_OBJECT
 public:
     FrmUserEdit();
@@ -49,11 +49,11 @@ private:
     // The account of a name; one named as the list's current item is that item's row.
     db::RecordsetPtr findUser(const QString& name);
     // The checks a write makes before its question and again inside its transaction.
-    Refusal nameTaken(const QString& name, const QString& item);
-    Refusal lastAccount();
+    app::Refusal nameTaken(const QString& name, const QString& item);
+    app::Refusal lastAccount();
 
     bool m_requerying = false;
     db::LoadedRow m_loaded;  // the account the list pick read
 };
 
-}  // namespace app
+}  // namespace shell

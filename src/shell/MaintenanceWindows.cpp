@@ -6,7 +6,9 @@
 #include "app/PasswordQuestion.h"
 #include "app/WindowRegistry.h"
 
-namespace app {
+namespace shell {
+
+using namespace app;
 
 void registerMaintenanceWindows()
 {
@@ -15,4 +17,4 @@ void registerMaintenanceWindows()
     registerWindow(QStringLiteral("frmAbout"), [] { return new FrmAbout; });
 }
 
-}  // namespace app
+}  // namespace shell

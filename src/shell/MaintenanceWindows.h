@@ -1,8 +1,8 @@
 #pragma once
 
-namespace app {
+namespace shell {
 
 // Registers the user, data initialisation and About windows.
 void registerMaintenanceWindows();
 
-}  // namespace app
+}  // namespace shell

@@ -7,7 +7,7 @@
 #include "payroll/PayrollWindows.h"
 #include "reports/ReportWindows.h"
 
-namespace app {
+namespace shell {
 
 void registerAllWindows()
 {
@@ -19,4 +19,4 @@ void registerAllWindows()
     reports::registerReportWindows();
 }
 
-}  // namespace app
+}  // namespace shell

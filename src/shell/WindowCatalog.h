@@ -1,8 +1,8 @@
 #pragma once
 
-namespace app {
+namespace shell {
 
 // Registers every window of the program (called once at start-up and by tests).
 void registerAllWindows();
 
-}  // namespace app
+}  // namespace shell

@@ -107,9 +107,9 @@ TEST_F(TabOrderTest, TabGoesRoundEachWindowThroughItsOpenBoxesInReadingOrder)
     exec("insert into LYYgBase (YgId, Ygname, Ygunit, YgYesOrNo) values ('A25100001', '王小明', '一廠', 'T')");
     exec("insert into LYYgPay (YgId, Ygname, Ygunit, Ygyear, Ygmonth, YgYesOrNo) values "
          "('A25100001', '王小明', '一廠', '2025', '10', 'T')");
-    app::Main();
-    QApplication::setActiveWindow(app::FrmLogin::instance());
-    expectTabRing(app::FrmLogin::instance());
+    shell::Main();
+    QApplication::setActiveWindow(shell::FrmLogin::instance());
+    expectTabRing(shell::FrmLogin::instance());
     loginActive();
     // each window, then two with boxes an option opens: piece rates, the personnel list
     for (const QString& c : kWindows + QStringList{"frmPayIn Option1", "frmYgallthing Option9"}) {

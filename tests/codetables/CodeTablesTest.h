@@ -51,7 +51,7 @@ protected:
         db::setWriteFailureHook([prefix](const QString& sql) { return sql.startsWith(prefix); });
     }
 
-    app::FrmMain* main = nullptr;
+    shell::FrmMain* main = nullptr;
 };
 
 }  // namespace codetables_test

@@ -32,7 +32,7 @@ protected:
 
     employees::FrmPeopleBase* openRegister()
     {
-        if (!app::FrmMain::instance()) login();
+        if (!shell::FrmMain::instance()) login();
         return qobject_cast<employees::FrmPeopleBase*>(open("frmPeopleBase"));
     }
 

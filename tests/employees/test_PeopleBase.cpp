@@ -120,7 +120,7 @@ TEST_F(PeopleBaseWindow, SalaryButtonHandsTheEmployeeOver)
     exec("update LYYgBase set Ygdaypay = 350, Ygalldaypay = 8000.5, Ygaddpay = null, Ygzu = null where YgId = 'A25100002'");
     FrmPeopleBase* w = openRegister();
     w->cmdpay_Click();  // no number: the salary window opens, the register stays
-    app::FrmMain* m = app::FrmMain::instance();
+    shell::FrmMain* m = shell::FrmMain::instance();
     QWidget* salary = m->child("frmxenpay");
     ASSERT_TRUE(salary);
     EXPECT_EQ(m->child("frmPeopleBase"), w);

@@ -6,7 +6,7 @@
 
 TEST_F(MovesFixture, OvertimePlaceholderLooksUpOnClickOnly)
 {
-    app::FrmMain* m = app::FrmMain::instance();
+    shell::FrmMain* m = shell::FrmMain::instance();
     open("frmJobmove");
     const QString caption = m->windowTitle();
     db::writePosition("frmaddwork", QPoint(200, 80));

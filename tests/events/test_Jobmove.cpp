@@ -82,7 +82,7 @@ TEST_F(JobmoveTest, SearchListPickDeleteAndSalaryWindow)
     EXPECT_EQ(boxTexts() + shown({w->DTPicker1}), "A25100001|王小明|生產部|一廠|作業員|B25110001|管理部|二廠|組長|2025-11-03");
     expectReadable(w);
     w->cmdPayBase_Click();
-    app::ChildWindow* salary = app::FrmMain::instance()->child("frmxenpay");
+    app::ChildWindow* salary = shell::FrmMain::instance()->child("frmxenpay");
     ASSERT_TRUE(salary);
     EXPECT_EQ(shown({child<QLineEdit>(salary, "Text1"), child<QLineEdit>(salary, "Text5")}), "B25110001|45");
 

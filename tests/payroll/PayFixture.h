@@ -17,8 +17,8 @@ protected:
     static app::ChildWindow* byAction(const char* action, const char* name)
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        app::FrmMain::instance()->findChild<QAction*>(action)->trigger();
-        return app::FrmMain::instance()->child(name);
+        shell::FrmMain::instance()->findChild<QAction*>(action)->trigger();
+        return shell::FrmMain::instance()->child(name);
     }
     // A click on the cell under `caption` in the grid row of `id`.
     static void clickGrid(QTableView* grid, const QString& id, const QString& caption = "工號")

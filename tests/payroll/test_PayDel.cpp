@@ -13,7 +13,7 @@ protected:
         app::PasswordQuestion* ask = openQuestion();
         ask->Text1->setText("admin");
         pressEnter(ask->Text1);
-        return qobject_cast<payroll::FrmPayDel*>(app::FrmMain::instance()->child("frmPayDel"));
+        return qobject_cast<payroll::FrmPayDel*>(shell::FrmMain::instance()->child("frmPayDel"));
     }
 };
 
@@ -31,7 +31,7 @@ TEST_F(PayDelTest, TheRightPasswordOpensTheDeletionOfTheWholeMonth)
     ask->Text1->setText("Admin");
     pressEnter(ask->Text1);
     EXPECT_EQ(boxes.texts(), QStringList{"密碼錯誤!"});
-    EXPECT_EQ(app::FrmMain::instance()->child("frmPayDel"), nullptr);
+    EXPECT_EQ(shell::FrmMain::instance()->child("frmPayDel"), nullptr);
     payroll::FrmPayDel* w = openDeletion();
     ASSERT_TRUE(w);
     EXPECT_FALSE(frame && frame->isVisible());

@@ -30,8 +30,8 @@ protected:
     // Opens a window as the operator does, by its menu item or toolbar button.
     void openBy(const char* action, const char* window)
     {
-        app::FrmMain::instance()->findChild<QAction*>(action)->trigger();
-        ASSERT_TRUE(w = app::FrmMain::instance()->child(window));
+        shell::FrmMain::instance()->findChild<QAction*>(action)->trigger();
+        ASSERT_TRUE(w = shell::FrmMain::instance()->child(window));
     }
 
     // One column of every row a report was given.

@@ -13,7 +13,7 @@ protected:
 
 TEST_F(HeadcountTest, RebuildsBothListsSideBySideOrLeavesTheTable)
 {
-    EXPECT_FALSE(app::FrmMain::instance()->menuItem("mnuTotalAllYg")->isEnabled());
+    EXPECT_FALSE(shell::FrmMain::instance()->menuItem("mnuTotalAllYg")->isEnabled());
     exec("insert into LYYgRenTotal values ('old', 1, 'old', 1)");
     // No, or a failed write, leaves the table as it was
     boxes.answer(app::MsgAnswer::No);

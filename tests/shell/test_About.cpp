@@ -7,6 +7,7 @@
 #include <QPointer>
 
 using namespace app;
+using namespace shell;
 using testing_support::AppFixture;
 
 class AboutTest : public AppFixture {

@@ -36,7 +36,7 @@ protected:
         if (popup) popup->close();
         return name;
     }
-    app::FrmMain* main = nullptr;
+    shell::FrmMain* main = nullptr;
 };
 
 // In each working window, Alt with the access key of one of its buttons presses that button and

@@ -9,6 +9,7 @@
 #include <memory>
 
 using namespace app;
+using namespace shell;
 using testing_support::AppFixture;
 
 class LoginTest : public AppFixture {

@@ -8,6 +8,7 @@
 #include <QToolBar>
 
 using namespace app;
+using namespace shell;
 using testing_support::AppFixture;
 
 namespace {

@@ -3,6 +3,7 @@
 #include "shell/FrmUserEdit.h"
 
 using namespace app;
+using namespace shell;
 using testing_support::AppFixture;
 
 class UserEditTest : public AppFixture {

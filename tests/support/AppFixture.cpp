@@ -48,15 +48,15 @@ void AppFixture::SetUp()
     app::setLauncher(&launched);
     app::resetEnding();
     app::setEndHandler([this](app::EndReason r) { ended << r; });
-    app::registerAllWindows();
+    shell::registerAllWindows();
 }
 
 void AppFixture::TearDown()
 {
     boxes.whileOpen = nullptr;
     m_otherClerk.reset();
-    delete app::FrmMain::instance();
-    delete app::FrmLogin::instance();
+    delete shell::FrmMain::instance();
+    delete shell::FrmLogin::instance();
     app::setEndHandler(nullptr);
     app::resetEnding();
     app::setMessageSink(nullptr);
@@ -114,21 +114,21 @@ int AppFixture::count(const QString& table, const QString& where)
     return scalar("select count(*) from " + table + (where.isEmpty() ? QString() : " where " + where)).toInt();
 }
 
-app::FrmMain* AppFixture::login(const QString& user, const QString& password)
+shell::FrmMain* AppFixture::login(const QString& user, const QString& password)
 {
-    app::Main();
-    app::FrmLogin* form = app::FrmLogin::instance();
+    shell::Main();
+    shell::FrmLogin* form = shell::FrmLogin::instance();
     EXPECT_NE(form, nullptr);
     if (!form) return nullptr;
     form->DataCombo1->setEditText(user);
     form->Text1->setText(password);
     form->cmdYes_Click();
-    return app::FrmMain::instance();
+    return shell::FrmMain::instance();
 }
 
-app::FrmMain* AppFixture::loginActive()
+shell::FrmMain* AppFixture::loginActive()
 {
-    app::FrmMain* main = login();
+    shell::FrmMain* main = login();
     EXPECT_NE(main, nullptr);
     QApplication::setActiveWindow(main);
     return main;
@@ -136,7 +136,7 @@ app::FrmMain* AppFixture::loginActive()
 
 app::ChildWindow* AppFixture::open(const QString& name)
 {
-    app::FrmMain* main = app::FrmMain::instance();
+    shell::FrmMain* main = shell::FrmMain::instance();
     EXPECT_NE(main, nullptr);
     return main ? main->showChild(name) : nullptr;
 }

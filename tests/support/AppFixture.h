@@ -110,9 +110,9 @@ protected:
     int count(const QString& table, const QString& where = QString());
 
     // Logs in through the login window; returns the main window (null when refused).
-    app::FrmMain* login(const QString& user = QStringLiteral("admin"), const QString& password = QStringLiteral("admin"));
+    shell::FrmMain* login(const QString& user = QStringLiteral("admin"), const QString& password = QStringLiteral("admin"));
     // Logs in as admin and makes the main window the active one: focus moves only inside it.
-    app::FrmMain* loginActive();
+    shell::FrmMain* loginActive();
     // Opens a window from the main window by name.
     app::ChildWindow* open(const QString& name);
     // The same as the window's own class, once a closed instance of it is gone.
