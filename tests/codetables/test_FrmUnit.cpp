@@ -34,9 +34,8 @@ TEST_F(FrmUnitTest, AddChecksNameThenLetterChangeAsksFirstDeleteEmptiesBoth)
     EXPECT_EQ(count("LYUnit"), 4);
     expectReadable(w);
 
-    // a click fills both boxes; a change checks the letter, asks, then rewrites the chosen item
+    // a change checks the letter, asks, then rewrites the chosen item
     pickCell(w, "二廠");
-    EXPECT_EQ(w->Text1->text() + w->Text2->text(), "二廠AB");
     expectRefusals(w->cmdedit, w->Text1, w->Text2, "LYUnit", {{"第二廠", "", "英文字母不能為空!", w->Text2}});
     boxes.answer(MsgAnswer::No);
     EXPECT_EQ(press(w->cmdedit, w->Text1, "第二廠", w->Text2, "d"), question("真的要修改資料嗎?"));

@@ -1,8 +1,6 @@
 #include "data/Money.h"
 #include "data/SqlText.h"
 
-#include "NumberTexts.h"
-
 #include <gtest/gtest.h>
 
 using db::Money;
@@ -17,18 +15,6 @@ void expectTexts(std::initializer_list<std::pair<Money, const char*>> cases)
 }
 
 }  // namespace
-
-// The numeric test takes the whole text as one number or refuses it; the reader of the
-// calculation takes the number a text begins with, the same one where the test takes it.
-TEST(MoneyTest, ReadsTextsAsTheNumericTestAndValDo)
-{
-    for (const auto& c : kNumberTexts) {
-        const QString text = QString::fromUtf8(c.text);
-        EXPECT_EQ(db::IsNumeric(text), c.numeric) << c.text;
-        EXPECT_EQ(m(c.text).text(), QString::fromUtf8(c.value)) << c.text;
-        if (c.numeric) { EXPECT_EQ(Money::parse(text), m(c.text)) << c.text; }
-    }
-}
 
 TEST(MoneyTest, ArithmeticIsExact)
 {

@@ -1,6 +1,8 @@
 #include "DataFixture.h"
 
 #include "NumberTexts.h"
+#include "data/Money.h"
+#include "data/SqlText.h"
 
 using namespace db;
 using testing_support::takeRowid;
@@ -12,11 +14,10 @@ using RecordsetTest = DataFixture;
 TEST_F(RecordsetTest, CellsKeepTheirKindsThroughEditsDeletesAndAdds)
 {
     QList<std::tuple<const char*, QMetaType::Type, QString>> cases = {
-        {"42", QMetaType::LongLong, "42"},       {"2.0", QMetaType::Double, "2"},
-        {"12.5", QMetaType::Double, "12.5"},     {"'員工甲'", QMetaType::QString, "員工甲"},
-        {"''", QMetaType::QString, ""},          {"NULL", QMetaType::UnknownType, ""},
-        {"x'414243'", QMetaType::QByteArray, "ABC"},             {"-50.0", QMetaType::Double, "-50"},
-        {"'14 bytes here.'", QMetaType::QString, "14 bytes here."},  // longest kept in the cell
+        {"42", QMetaType::LongLong, "42"}, {"2.0", QMetaType::Double, "2"}, {"12.5", QMetaType::Double, "12.5"},
+        {"'員工甲'", QMetaType::QString, "員工甲"}, {"''", QMetaType::QString, ""}, {"NULL", QMetaType::UnknownType, ""},
+        {"x'414243'", QMetaType::QByteArray, "ABC"}, {"-50.0", QMetaType::Double, "-50"},
+        {"'14 bytes here.'", QMetaType::QString, "14 bytes here."},  // the longest text kept in the cell itself
         {"'and 15 bytes ok'", QMetaType::QString, "and 15 bytes ok"},
     };
     exec("create table Kinds (k integer, v)");
@@ -53,11 +54,16 @@ TEST_F(RecordsetTest, CellsKeepTheirKindsThroughEditsDeletesAndAdds)
     EXPECT_EQ(scalar("select v from Kinds where k = 99"), "O'Brien");
 }
 
-// A number column takes what the numeric test accepts, as the number Val reads, and refuses the rest.
-TEST_F(RecordsetTest, NumericColumnTakesWhatTheNumericTestAccepts)
+// The numeric test takes the whole text as one number or refuses it; the reader of the calculation
+// takes the number a text begins with, the same one where the test takes it. A number column takes
+// what the numeric test accepts, as that number, and refuses the rest.
+TEST_F(RecordsetTest, NumberTextsReadAsTheNumericTestValAndANumberColumnDo)
 {
     for (const auto& c : kNumberTexts) {
         const QString text = QString::fromUtf8(c.text);
+        EXPECT_EQ(IsNumeric(text), c.numeric) << c.text;
+        EXPECT_EQ(Money::leading(text).text(), QString::fromUtf8(c.value)) << c.text;
+        if (c.numeric) { EXPECT_EQ(Money::parse(text), Money::leading(text)) << c.text; }
         RecordsetPtr rs = run("select * from LYGandF");
         rs->addNew();
         rs->setField("YgG", "曠工");
@@ -73,8 +79,7 @@ TEST_F(RecordsetTest, NumericColumnTakesWhatTheNumericTestAccepts)
 TEST_F(RecordsetTest, AggregatesAreReadOnlyAndFieldsAreNamedAsDeclared)
 {
     RecordsetPtr rs = run("select Ygyear, count(*) as n from LYYearmonth group by Ygyear");
-    ASSERT_TRUE(rs);
-    EXPECT_FALSE(rs->isUpdatable());
+    ASSERT_TRUE(rs && !rs->isUpdatable());
     rs->setField("Ygyear", "1999");
     EXPECT_FALSE(rs->update());
     EXPECT_EQ(count("LYYearmonth", "Ygyear='1999'"), 0);

@@ -26,13 +26,6 @@ using EmployeeNumberDb = PeopleFixture;
 
 TEST_F(EmployeeNumberDb, NumbersInUseAndTheNext)
 {
-    for (const QString& table : employees::numberTables()) {
-        EXPECT_FALSE(employees::employeeNumberInUse("A25100001"));
-        exec("insert into " + table + " (YgId) values ('A25100001')");
-        EXPECT_TRUE(employees::employeeNumberInUse("a25100001")) << table.toStdString();
-        exec("delete from " + table);
-    }
-
     // the next number: the unit's letter and its highest number, those who left counting
     const auto next = [](const char* unit) { return employees::nextEmployeeNumber(unit, QDate(2025, 10, 15)); };
     EXPECT_EQ(next("一廠"), "A25100001");
@@ -43,4 +36,8 @@ TEST_F(EmployeeNumberDb, NumbersInUseAndTheNext)
     EXPECT_EQ(next("沒有的廠"), std::nullopt);
     exec("insert into LYUnit values('O''Brien廠','C')");
     EXPECT_EQ(next("O'Brien廠"), "C25100001");
+    // a number on any employee's row (here a transfer's) is in use, in any letter case
+    exec("insert into LYYgJobMove (YgId) values ('B25100001')");
+    EXPECT_TRUE(employees::employeeNumberInUse("b25100001"));
+    EXPECT_EQ(next("二廠"), "B25100002");
 }

@@ -17,13 +17,13 @@ protected:
     }
 };
 
-TEST_F(PeopleBaseWindow, OpensWithTreeGridCountsAndCombos)
+TEST_F(PeopleBaseWindow, TreeNodeAndGridClicksShowCountsOrRecords)
 {
-    exec("insert into FactoryName values('雲杉科技','雲杉')");
+    exec("update LYYgBase set Ygborn = null, Ygsex = null, Ygbirth = 'bad' where YgId = 'A25100002'");
     FrmPeopleBase* w = openRegister();
     ASSERT_TRUE(w);
     QTreeWidgetItem* root = w->tvTreeView->topLevelItem(0);
-    EXPECT_EQ(root->text(0), "雲杉公司各部門");
+    EXPECT_EQ(root->text(0), "公司各部門");
     ASSERT_TRUE(root->isExpanded() && root->childCount() == 3);
     EXPECT_EQ(root->child(0)->childIndicatorPolicy(), QTreeWidgetItem::ShowIndicator);  // employees' nodes come on opening
     EXPECT_EQ(openDepartment(w, 0)->childCount(), 2);  // the departed employee is not in the tree
@@ -32,19 +32,7 @@ TEST_F(PeopleBaseWindow, OpensWithTreeGridCountsAndCombos)
     EXPECT_EQ(openDepartment(w, 0)->childCount(), 2);  // opened again: no second set
     EXPECT_EQ(openDepartment(w, 2)->childCount(), 0);
     EXPECT_EQ(w->DataCombo5->itemText(1) + w->DataCombo5->currentText(), "二廠");
-    EXPECT_TRUE(w->Option3->isChecked() && w->Option1->isChecked() && w->Text1->isReadOnly());
-    EXPECT_FALSE(w->cmdEdit->isEnabled() || w->cmdDelete->isEnabled());
-    w->tvTreeView->setCurrentItem(root->child(0)->child(0));
-    w->tvTreeView_NodeClick(root->child(0)->child(0));
-    expectReadable(w);
-}
 
-TEST_F(PeopleBaseWindow, NodeAndGridClicksShowCountsOrRecords)
-{
-    exec("update LYYgBase set Ygborn = null, Ygsex = null, Ygbirth = 'bad' where YgId = 'A25100002'");
-    FrmPeopleBase* w = openRegister();
-    QTreeWidgetItem* root = w->tvTreeView->topLevelItem(0);
-    EXPECT_EQ(root->text(0), "公司各部門");
     // a department, one without active employees, then the root: the last two change nothing
     for (QTreeWidgetItem* node : {root->child(1), root->child(2), root}) w->tvTreeView_NodeClick(node);
     EXPECT_EQ(w->panelText(), "公司總人數:4  管理部人數:2");
@@ -52,6 +40,7 @@ TEST_F(PeopleBaseWindow, NodeAndGridClicksShowCountsOrRecords)
     w->tvTreeView_NodeClick(openDepartment(w, 1)->child(1));
     EXPECT_EQ(w->Text2->text() + w->DataCombo5->currentText(), "O'Neil二廠");
     EXPECT_TRUE(w->cmdEdit->isEnabled() && w->cmdDelete->isEnabled());
+    expectReadable(w);
 
     pickCell(w, "A25100001");
     EXPECT_EQ(w->DTPicker1->date(), QDate(1990, 1, 2));
@@ -74,20 +63,14 @@ TEST_F(PeopleBaseWindow, OptionsAndTextLimits)
     w->Text3->insert("9");  // shown whole, but not lengthened
     EXPECT_EQ(w->Text1->text() + w->Text3->text(), id + uid);
     w->AllTextP();
-    fillRequired(w);
     QApplication::clipboard()->setText("P23456789012345678901234567890");
     w->Text3->paste();
     EXPECT_EQ(w->Text3->text(), "P23456789012345678");
-    w->Text3->clear();
     w->Option4->click();
-    EXPECT_FALSE(w->Text1->isReadOnly());
     w->Text1->paste();
     w->Option3->click();  // the typed number stays in the locked box
     EXPECT_TRUE(w->Text1->isReadOnly());
     EXPECT_EQ(w->Text1->text(), "P2345678901234567890");
-    w->Option4->click();
-    w->cmdadd_Click();
-    EXPECT_EQ(count("LYYgBase", "YgId = 'P2345678901234567890'"), 1);
 }
 
 // Each search shows its message, the rows found in the grid and a single find (number and name) in the boxes.

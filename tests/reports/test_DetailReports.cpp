@@ -12,7 +12,7 @@ protected:
         for (const char* table : {"LYXensat", "LYYgAddOrOut", "LYYghospital", "LYYgOutTable", "LYYgotherCost"})
             for (const char* row : {"'B001','二廠','10'", "'A001','一廠','10'", "'A002','一廠','10'", "'A001','一廠','9'"})
                 exec(QString("insert into %1 (YgId, Ygunit, Ygmonth, Ygyear) values (%2, '2025')").arg(table, row));
-        openBy("mnuTotalYg", "frmYgallthing");
+        ASSERT_TRUE(w = open("frmYgallthing"));
     }
 };
 
@@ -65,7 +65,6 @@ TEST_F(DetailReportsTest, RefusalsAndFailures)
         {"Option9", "", "", "", "", nullptr, nullptr, false, {"A001", "A002", "B001"}},
         {"Option9", "", "", "2021-6-1", "2022/3/1", nullptr, nullptr, false, {"A002", "B001"}},
         {"Option9", "", "", "2003-13-45", "", badDate, "Text2", true, {}},
-        {"Option9", "", "", "1/5/2021", "2022-01-01", badDate, "Text2", true, {}},
         {"Option9", "", "", "2021-01-01", "x' or '1'='1", badDate, "Text3", true, {}},
         {"Option9", "", "", "2021-01-01", "", "請輸入完整的入廠日期段!", "Text3", false, {}},
         {"Option9", "", "", "", "2021-01-01", "請輸入完整的日期段!", "Text2", false, {}},

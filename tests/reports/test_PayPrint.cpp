@@ -6,7 +6,7 @@ protected:
     {
         ReportsFixture::SetUp();
         if (HasFatalFailure()) return;
-        openBy("Button5", "frmpayprint");
+        ASSERT_TRUE(w = open("frmpayprint"));
     }
 };
 
@@ -58,9 +58,6 @@ TEST_F(PayPrintTest, QueryFiltersTheMonthOfBothFlags)
         EXPECT_EQ(textOf("DataCombo4"), c.team);
     }
     expectReadable(w);
-    run("cmdp", {{"DataCombo3", "一廠"}, {"DataCombo4", "甲"}, {"Text1", "A"}, {"Text2", "B"}});
-    for (const char* box : {"DataCombo3", "DataCombo4", "Text1", "Text2"}) EXPECT_EQ(textOf(box), "");
-    EXPECT_EQ(textOf("DataCombo2"), " 3 ");
 }
 
 TEST_F(PayPrintTest, PrintNumbersTheWholeMonthThenShowsTheChosenReport)

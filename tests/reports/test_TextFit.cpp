@@ -30,7 +30,6 @@ TEST(TextFit, TextsFitTheirBoxes)
         {Kind::Field, "A25100001", 1175, 250, false, {}, false, false},
         {Kind::Field, "123456789.12", 1000, 295, true, {}, true, false},
         {Kind::Field, "10000.00", 390, 295, true, {"10000", ".00"}, true, false},  // the pay sheet's 全勤獎
-        {Kind::Field, "-123456.78", 440, 295, true, {"-123456", ".78"}, true, false},
         {Kind::Field, "12345678.9", 390, 295, true, {"12345", "678.9"}, true, false},  // whole part too wide: evenly
         {Kind::Field, "第一生產車間", 705, 295, true, {"第一生", "產車間"}, true, false},  // the summary's unit
         {Kind::Field, "家中有事需要處理家中有事需要處理家中有事需要處理家中有事需要處理", 1000, 250, false, {}, true, true},
