@@ -91,10 +91,7 @@ TEST_F(DatabaseOpeningTest, OneListOfIndexesUsedAndAShippedFileIsNotWrittenByASt
 TEST_F(DatabaseOpeningTest, AWindowWhoseOpeningReadsFailSaysSo)
 {
     ASSERT_TRUE(login());
-    QFile file(dbPath);
-    ASSERT_TRUE(file.open(QFile::WriteOnly | QFile::Truncate));
-    file.write(QByteArray(8192, 'X'));
-    file.close();
+    for (qint64 at = 0; at < 8192; at += 32) testing_support::damage(dbPath, at);
     for (const char* name : {"frmPeopleBase", "frmxenpay", "frmPayIn", "frmPayDel", "frmpayprint", "frmYgallthing", "frmxensat",
                              "frmYgaddorout", "frmYgLeave", "frmJobmove", "frmaddwork", "frmPart", "frmUnit", "frmGandF",
                              "frmFactory", "frmuseredit"}) {

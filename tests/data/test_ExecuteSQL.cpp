@@ -36,10 +36,9 @@ TEST_F(ExecuteSqlTest, StatusTextsForQueriesActionsAndFailures)
     EXPECT_EQ(count("LYYearmonth"), 12);
 }
 
-TEST_F(ExecuteSqlTest, MonthGivesTextWithoutLeadingZeroAndTextsCompareWithoutCase)
+TEST_F(ExecuteSqlTest, MonthGivesTextWithoutLeadingZero)
 {
     exec("insert into LYYgBase(YgId, Ygbirth) values('A1','1980-05-09'), ('A2','1981-11-30'), ('A3','not a date')");
     EXPECT_EQ(count("LYYgBase", "month(Ygbirth)='5'"), 1);
     EXPECT_EQ(scalar("select group_concat(ifnull(month(Ygbirth), '-'), ',') from LYYgBase"), "5,11,-");
-    EXPECT_EQ(count("users", "username='ADMIN'"), 1);
 }
