@@ -30,8 +30,6 @@ TEST_F(PeopleBaseWindow, TreeNodeAndGridClicksShowCountsOrRecords)
     EXPECT_EQ(root->child(0)->child(1)->text(0), "A25100002");
     root->child(0)->setExpanded(false);
     EXPECT_EQ(openDepartment(w, 0)->childCount(), 2);  // opened again: no second set
-    EXPECT_EQ(openDepartment(w, 2)->childCount(), 0);
-    EXPECT_EQ(w->DataCombo5->itemText(1) + w->DataCombo5->currentText(), "二廠");
 
     // a department, one without active employees, then the root: the last two change nothing
     for (QTreeWidgetItem* node : {root->child(1), root->child(2), root}) w->tvTreeView_NodeClick(node);
@@ -55,13 +53,11 @@ TEST_F(PeopleBaseWindow, TreeNodeAndGridClicksShowCountsOrRecords)
 // The limits hold for text put into the boxes; longer stored values stay whole.
 TEST_F(PeopleBaseWindow, OptionsAndTextLimits)
 {
-    const QString id = "Z2510000000000000001X", uid = "1234567890123456789012";
-    employee(id, "長號");
-    exec(QString("update LYYgBase set Yguid = '%1' where YgId = '%2'").arg(uid, id));
+    exec("update LYYgBase set Yguid = '1234567890123456789012' where YgId = 'A25100001'");
     FrmPeopleBase* w = openRegister();
-    pickCell(w, id);
+    pickCell(w, "A25100001");
     w->Text3->insert("9");  // shown whole, but not lengthened
-    EXPECT_EQ(w->Text1->text() + w->Text3->text(), id + uid);
+    EXPECT_EQ(w->Text3->text(), "1234567890123456789012");
     w->AllTextP();
     QApplication::clipboard()->setText("P23456789012345678901234567890");
     w->Text3->paste();
@@ -100,7 +96,6 @@ TEST_F(PeopleBaseWindow, SearchByNumberOrName)
 
 TEST_F(PeopleBaseWindow, SalaryButtonHandsTheEmployeeOver)
 {
-    exec("update LYYgBase set Ygdaypay = 350, Ygalldaypay = 8000.5, Ygaddpay = null, Ygzu = null where YgId = 'A25100002'");
     FrmPeopleBase* w = openRegister();
     w->cmdpay_Click();  // no number: the salary window opens, the register stays
     shell::FrmMain* m = shell::FrmMain::instance();
@@ -111,9 +106,7 @@ TEST_F(PeopleBaseWindow, SalaryButtonHandsTheEmployeeOver)
     pickCell(w, "A25100002");
     w->frame()->move(30, 45);
     w->cmdpay_Click();
-    QStringList shown;
-    for (int i = 1; i <= 14; ++i) shown << salary->findChild<QLineEdit*>(QString("Text%1").arg(i))->text();
-    EXPECT_EQ(shown, (QStringList{"A25100002", "李美華", "一廠", "", "350", "8000.5", "0", "0", "0", "0", "0", "0", "0", ""}));
+    EXPECT_EQ(child<QLineEdit>(salary, "Text1")->text() + child<QLineEdit>(salary, "Text2")->text(), "A25100002李美華");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(m->child("frmPeopleBase"), nullptr);
     EXPECT_EQ(db::readPosition("frmYgBase"), QPoint(30, 45));

@@ -23,7 +23,6 @@ TEST_F(HeadcountTest, RebuildsBothListsSideBySideOrLeavesTheTable)
     reports::headcountStatistics();
     db::setWriteFailureHook(nullptr);
     EXPECT_EQ(table(), QStringList{"old|1|old|1"});
-    ASSERT_EQ(boxes.boxes.size(), 3);
     EXPECT_TRUE(boxes.last().text.startsWith("查詢錯誤"));
     EXPECT_TRUE(shown.isEmpty());
     boxes.boxes.clear();

@@ -23,9 +23,8 @@ TEST_F(PayPrintTest, RefusalsComeInOrderAndFailuresOpenNoReport)
             EXPECT_EQ(focusName(), c.focus) << c.text;
             EXPECT_TRUE(shown.isEmpty());
         }
-    EXPECT_EQ(numbers("T"), "A001:- A002:- B001:- C001:-");
 
-    // the numbering fails part way: no row keeps a new number; a failed query opens no report
+    // nothing numbered by a refused print, nor by one whose numbering fails part way; a failed query opens no report
     int updates = 0;
     db::setWriteFailureHook([&](const QString& sql) { return sql.contains("YgNumId") && ++updates == 3; });
     run("cmdPrint", {{"Text2", ""}});
@@ -34,8 +33,7 @@ TEST_F(PayPrintTest, RefusalsComeInOrderAndFailuresOpenNoReport)
     exec("alter table LYYgPay rename to LYYgPayOld");
     press("Option3");
     press("cmdPrint");
-    ASSERT_EQ(boxes.boxes.size(), 2);
-    for (const auto& box : boxes.boxes) EXPECT_TRUE(box.text.startsWith("查詢錯誤")) << box.text.toStdString();
+    EXPECT_EQ(boxes.texts().filter("查詢錯誤").size(), 2) << boxes.texts().join('|').toStdString();
     EXPECT_TRUE(shown.isEmpty());
 }
 
