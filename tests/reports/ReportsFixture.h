@@ -4,8 +4,6 @@
 
 #include "reports/ReportView.h"
 
-#include <QAbstractButton>
-
 // Wage rows of October 2025 (one of September, two of March stored as '3' and '03'), employees,
 // a company row, and every report request captured instead of a preview.
 class ReportsFixture : public testing_support::AppFixture {

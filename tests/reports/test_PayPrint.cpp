@@ -89,17 +89,16 @@ TEST_F(PayPrintTest, PrintNumbersTheWholeMonthThenShowsTheChosenReport)
 TEST_F(PayPrintTest, SummarySumsEveryUnitOfTheMonthWithoutTheFilters)
 {
     exec("delete from FactoryName");
-    const struct { const char* month; QStringList units, heads, pay; } cases[] = {
-        {"10", {"O'K廠", "一廠", "二廠"}, {"1", "2", "2"}, {"500", "300", "700"}}, {"03", {"一廠"}, {"2"}, {"30"}}};
+    // lines: the units, then their head counts, then their pay
+    const struct { const char* month; QStringList lines; } cases[] = {
+        {"10", {"O'K廠", "一廠", "二廠", "1", "2", "2", "500", "300", "700"}}, {"03", {"一廠", "2", "30"}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.month);
         print("Option3", {{"DataCombo2", c.month}, {"DataCombo3", "一廠"}, {"DataCombo4", "甲"}});
         EXPECT_TRUE(boxes.texts().isEmpty());
         ASSERT_EQ(shown.size(), 1);
         EXPECT_EQ(shown[0].layout, "rspAllPayPrintAll");
-        EXPECT_EQ(column(shown[0], "Ygunit"), c.units);
-        EXPECT_EQ(column(shown[0], "PeoPleTotal"), c.heads);
-        EXPECT_EQ(column(shown[0], "Ygjobpay"), c.pay);
+        EXPECT_EQ(column(shown[0], "Ygunit") + column(shown[0], "PeoPleTotal") + column(shown[0], "Ygjobpay"), c.lines);
         EXPECT_EQ(labels(shown[0]), QStringList{QString("1:label24=2025年%1月份薪資匯總表").arg(c.month)});
     }
     EXPECT_EQ(numbers("T"), "A001:- A002:- B001:- C001:-");

@@ -104,8 +104,9 @@ TEST(ReportLayouts, ReportFooterFollowsTheLastLine)
     EXPECT_EQ(pages[0].find(ReportFooter, "Function1"), nullptr);
 }
 
-// Captions and columns are found whatever their case; a missing column prints empty.
-TEST(ReportLayouts, CaptionsAndFieldsFoundWithoutRegardToCase)
+// Captions and columns are found whatever their case, a missing column printing empty; field texts
+// stand on one line; sums are exact, NULL, empty and text counting 0.
+TEST(ReportLayouts, FieldsFoundWithoutRegardToCaseTextsOnOneLineSumsExact)
 {
     const QVector<Page> counted = layOut({"rptLYYgBirthday", nullptr, {{ReportFooter, "LABEL14", "12 個員工生日"}}});
     EXPECT_EQ(counted[0].find(ReportFooter, "Label14")->text, "12 個員工生日");
@@ -113,13 +114,8 @@ TEST(ReportLayouts, CaptionsAndFieldsFoundWithoutRegardToCase)
     EXPECT_EQ(page.find(Detail, "Text1", 0)->text, "A0001");
     EXPECT_EQ(page.find(Detail, "Text6", 0)->text, "回鄉");  // the column YgPayYesNo
     EXPECT_EQ(page.find(Detail, "Text2", 0)->text, "");      // no Ygname column
-}
-
-// Field texts on one line; sums exact, NULL, empty and text counting 0.
-TEST(ReportLayouts, FieldTextsAndExactSums)
-{
-    const struct { QVariant value; const char* text; } texts[] = {{0.1 + 0.2, "0.3"}, {"家中有事\r\n需要處理\n兩天", "家中有事 需要處理 兩天"}};
-    for (const auto& c : texts) EXPECT_EQ(cellText(c.value), c.text);
+    EXPECT_EQ(cellText(0.1 + 0.2), "0.3");
+    EXPECT_EQ(cellText("家中有事\r\n需要處理\n兩天"), "家中有事 需要處理 兩天");
     const struct { QVector<QVariant> values; const char* sum; } sums[] = {
         {{0.1, 0.2}, "0.3"}, {{-2.5, qlonglong(1)}, "-1.5"}, {{QVariant(), "", "abc", 5.0}, "5"}, {{"12.5", "3abc"}, "15.5"}};
     for (const auto& c : sums) {

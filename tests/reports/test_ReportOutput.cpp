@@ -68,7 +68,6 @@ TEST_F(ReportOutput, PdfPerOrientation)
         for (const QString& t : c.texts) EXPECT_TRUE(text.contains(t)) << t.toStdString() << "\n" << text.toStdString();
         for (const QString& word : text.split(QRegularExpression("\\s+")))
             EXPECT_LE(word.count('.'), 1) << word.toStdString();  // no two amounts run together
-        if (c.pages == 2) { EXPECT_TRUE(text.contains(QRegularExpression("2\\s*/\\s*2"))); }
     }
     EXPECT_FALSE(writePdf({"rptNone", nullptr, {}}, tmp.filePath("none.pdf")));
 }

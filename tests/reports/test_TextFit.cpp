@@ -45,12 +45,8 @@ TEST(TextFit, TextsFitTheirBoxes)
         const TextFit f = painter.fit(p);
         EXPECT_EQ(f.pt < 9, c.smaller);
         EXPECT_GE(f.pt, 6);
-        if (c.elided) {
-            ASSERT_EQ(f.lines.size(), 1);
-            EXPECT_TRUE(f.lines[0].endsWith(QChar(0x2026)));
-        } else {
-            EXPECT_EQ(f.lines, c.lines.isEmpty() ? QStringList{c.text} : c.lines);
-        }
+        EXPECT_EQ(f.lines.size() == 1 && f.lines[0].endsWith(QChar(0x2026)), c.elided) << f.lines.join('|').toStdString();
+        if (!c.elided) { EXPECT_EQ(f.lines, c.lines.isEmpty() ? QStringList{c.text} : c.lines); }
         expectInside(p, f);
     }
 }
