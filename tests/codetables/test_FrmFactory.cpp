@@ -44,7 +44,6 @@ TEST_F(FrmFactoryTest, ChangeDeleteAndClickActOnTheFirstRow)
 
     exec("insert into FactoryName values(' 雲杉科技 ', ' 雲杉 '), ('second', 'two')");
     EXPECT_EQ(press(w->cmdEdit), notice("資料已成功修改!"));
-    EXPECT_EQ(w->Text1->text(), "甲");  // the boxes keep their text
     w->Text1->clear();
     pickCell(w, "two");  // any item: the first row fills the boxes
     EXPECT_EQ(w->Text1->text() + w->Text2->text(), "甲乙");

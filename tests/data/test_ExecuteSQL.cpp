@@ -11,11 +11,10 @@ TEST_F(ExecuteSqlTest, StatusTextsForQueriesActionsAndFailures)
         {"select * from LYYearmonth   ", "查找到12條記錄", 12, 0},
         {"select * from users;", "查找到1條記錄", 1, 0},  // a trailing semicolon is still one statement
         {"InSeRt into LYYgRenTotal(YgPart,YgPartR) values('B','6')", "InSeRtquery successful", -1, 1},
-        {"delete LYYgRenTotal", "deletequery successful", -1, 0},  // no "from": the table is emptied
-        {"insert into LYYgRenTotal(YgPart) values('C')", "insertquery successful", -1, 1},
-        {"delete * from LYYgRenTotal where YgPart='C'", "deletequery successful", -1, 0},
+        {"delete * from LYYgRenTotal where YgPart='B'", "deletequery successful", -1, 0},
         {" select * from users", "查找到1條記錄", 1, 0},  // blanks before the first word: still a query
         {"\n insert\tinto LYYgRenTotal(YgPart) values('D')", "insertquery successful", -1, 1},
+        {"delete LYYgRenTotal", "deletequery successful", -1, 0},  // no "from": the table is emptied
     };
     for (const auto& c : cases) {
         const RecordsetPtr rs = run(c.sql);

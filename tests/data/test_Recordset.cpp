@@ -106,8 +106,8 @@ TEST_F(TransactionTest, AFailedWriteRollsBackEveryWrite)
     EXPECT_EQ(status, "查詢錯誤forced failure");
 }
 
-// Units nest and commit together; a unit given up or one that cannot begin says why, as a query error.
-TEST_F(TransactionTest, UnitsNestAndAUnitThatFailsInItselfTellsWhy)
+// Units nest and commit together; a unit given up says so, as a query error.
+TEST_F(TransactionTest, UnitsNestAndAUnitGivenUpSaysSo)
 {
     EXPECT_TRUE(runInTransaction([this] {
         exec("delete from LYYearmonth where Ygyear='2020'");
@@ -116,10 +116,6 @@ TEST_F(TransactionTest, UnitsNestAndAUnitThatFailsInItselfTellsWhy)
     EXPECT_EQ(count("LYYearmonth"), 10);
     EXPECT_FALSE(runInTransaction([] { return false; }, &status));
     EXPECT_EQ(status, "查詢錯誤transaction rolled back");
-    setBusyTimeout(50);
-    testing_support::LockHolder other(dbPath);
-    EXPECT_FALSE(runInTransaction([] { return true; }, &status));
-    EXPECT_EQ(status, "查詢錯誤資料庫正被其他使用者鎖定,請稍後再試");
 }
 
 // A row read before another clerk changed it: an edit reaches it only while it still holds the

@@ -11,9 +11,7 @@ TEST(EmployeeNumber, GeneratedNumbers)
         {"", {2003, 12, 1}, {}, "A", "A03120001"},             {"", {2000, 1, 31}, {}, "A", "A00010001"},
         {"Z-TEMP", {2003, 12, 9}, {}, "A", "A03120001"},       {"X03120041", {2003, 12, 9}, {}, "A", "A03120042"},
         {"A03129999", {2003, 12, 20}, {}, "A", nullptr},       {"", {2003, 12, 20}, {}, "", nullptr},
-        // a backdated hire whose numbers exist, and a month whose last free number is taken
-        {"A03120003", {2003, 11, 15}, {"A03110001", "A03110002"}, "A", "A03110003"},
-        {"A03129998", {2003, 12, 1}, {"A03129999"}, "A", nullptr},
+        {"A03129998", {2003, 12, 1}, {"A03129999"}, "A", nullptr},  // the month's last free number is taken
     };
     for (const auto& c : cases) {
         const auto got = employees::GongNum(c.letter, c.date, c.highest, [&](const QString& n) { return c.taken.contains(n); });

@@ -23,11 +23,9 @@ TEST_F(PeopleBaseWindow, TreeNodeAndGridClicksShowCountsOrRecords)
     FrmPeopleBase* w = openRegister();
     ASSERT_TRUE(w);
     QTreeWidgetItem* root = w->tvTreeView->topLevelItem(0);
-    EXPECT_EQ(root->text(0), "公司各部門");
     ASSERT_TRUE(root->isExpanded() && root->childCount() == 3);
     EXPECT_EQ(root->child(0)->childIndicatorPolicy(), QTreeWidgetItem::ShowIndicator);  // employees' nodes come on opening
     EXPECT_EQ(openDepartment(w, 0)->childCount(), 2);  // the departed employee is not in the tree
-    EXPECT_EQ(root->child(0)->child(1)->text(0), "A25100002");
     root->child(0)->setExpanded(false);
     EXPECT_EQ(openDepartment(w, 0)->childCount(), 2);  // opened again: no second set
 

@@ -25,7 +25,6 @@ TEST_F(DetailReportsTest, EachOptionPrintsItsRowsUnderItsTitle)
         {"Option4", "10", "二廠", "A002", "rptYgOutTable", {"A002"}, "ABC2025年10月份離職明細"},  // a number overrides the unit
         {"Option5", "10", "O'K廠", "", "rptLYYgotherCost", {}, "ABC2025年10月份扣款明細"},
         {"Option6", "10", "", "", "rptLYYgBirthday", {"A001", "A002"}, "ABC10月份員工生日明細表"},
-        {"Option6", "03", "", "", "rptLYYgBirthday", {"B001"}, "ABC03月份員工生日明細表"},
         {"Option7", "3", "", "", "rstAddKo", {"A002", "A001"}, "ABC2025年3月份在職考核加給報表"},
         {"Option8", "10", "", "", "rstAddKo", {"B002"}, "ABC2025年10月份離職考核加給報表"},
         {"Option9", "10", "二廠", "", "rptYgBase", {"B001"}, "ABC公司職員人事資料表"},

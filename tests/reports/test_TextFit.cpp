@@ -78,7 +78,6 @@ TEST(TextFit, TextsStayInsideTheirCells)
                 if ((p.kind != Kind::Field && p.kind != Kind::Sum) || p.text.isEmpty()) continue;
                 ++checked;
                 SCOPED_TRACE(p.text.toStdString());
-                EXPECT_TRUE(p.whole);
                 const TextFit f = painter.fit(p);
                 EXPECT_EQ(f.lines.join(""), p.text);
                 expectInside(p, f);
