@@ -10,14 +10,10 @@ protected:
     void SetUp() override
     {
         AppFixture::SetUp();
-        ASSERT_TRUE(main = login());
-        QApplication::processEvents();  // the main window becomes active, so focus moves are seen
+        ASSERT_TRUE(main = loginActive());  // focus moves are seen
     }
     static Box notice(const QString& text) { return {app::MsgIcon::Information, "提示", text}; }
-    static Box question(const QString& text, const QString& title = "詢問")
-    {
-        return {app::MsgIcon::Question, title, text, app::MsgButtons::YesNo};
-    }
+    static Box question(const QString& text) { return {app::MsgIcon::Question, "詢問", text, app::MsgButtons::YesNo}; }
 
     // Types the texts into the boxes and presses the button; the last box this shows ({} if none).
     Box press(QPushButton* button, QLineEdit* box1 = nullptr, const QString& text1 = {}, QLineEdit* box2 = nullptr,
@@ -46,10 +42,6 @@ protected:
     }
     static QString rowsOf(const QString& table) { return testing_support::tablesSnapshot({table}); }
     static bool wholeTextSelected(QLineEdit* box) { return box->hasFocus() && box->selectedText() == box->text(); }
-    static void failWrites(const QString& prefix)
-    {
-        db::setWriteFailureHook([prefix](const QString& sql) { return sql.startsWith(prefix); });
-    }
 
     shell::FrmMain* main = nullptr;
 };

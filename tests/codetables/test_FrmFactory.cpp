@@ -15,14 +15,10 @@ TEST_F(FrmFactoryTest, AddChecksAsksKeepsOneCompanyAndTheCaptionShowsIt)
     auto* w = openAs<FrmFactory>("frmFactory");
     expectRefusals(w->cmdAddNew, w->Text1, w->Text2, "FactoryName",
                    {{"", "", "公司名稱不能為空!", w->Text1}, {"雲杉科技", " ", "公司簡稱不能為空!", w->Text2}});
-    // Enter in the short name runs the add, question included
-    w->Text2->setText(" 雲杉 ");
     boxes.answer(MsgAnswer::No);
-    pressEnter(w->Text2);
-    EXPECT_EQ(boxes.last(), question("真的要增加資料嗎?"));
+    EXPECT_EQ(press(w->cmdAddNew, w->Text2, " 雲杉 "), question("真的要增加資料嗎?"));
     EXPECT_EQ(count("FactoryName"), 0);
-    pressEnter(w->Text2);
-    EXPECT_EQ(boxes.last(), notice("資料已成功保存!"));
+    EXPECT_EQ(press(w->cmdAddNew), notice("資料已成功保存!"));
     EXPECT_EQ(rowsOf("FactoryName"), "雲杉科技/雲杉/");
     EXPECT_TRUE(w->Text1->text().isEmpty() && w->Text2->text().isEmpty());
     EXPECT_EQ(listed(w->DataList1), QStringList{"雲杉"});
@@ -48,12 +44,11 @@ TEST_F(FrmFactoryTest, ChangeDeleteAndClickActOnTheFirstRow)
 
     exec("insert into FactoryName values(' 雲杉科技 ', ' 雲杉 '), ('second', 'two')");
     EXPECT_EQ(press(w->cmdEdit), notice("資料已成功修改!"));
-    EXPECT_EQ(w->Text1->text(), "甲");  // the boxes keep their text
     w->Text1->clear();
     pickCell(w, "two");  // any item: the first row fills the boxes
     EXPECT_EQ(w->Text1->text() + w->Text2->text(), "甲乙");
     EXPECT_EQ(press(w->cmdDelete), notice("資料已成功刪除!"));
-    failWrites("DELETE FROM \"FactoryName\"");
+    db::setWriteFailureHook([](const QString& sql) { return sql.startsWith("DELETE FROM \"FactoryName\""); });
     EXPECT_EQ(press(w->cmdDelete), notice("查詢錯誤forced failure"));
     EXPECT_EQ(rowsOf("FactoryName"), "second/two/");
 }

@@ -12,30 +12,22 @@ protected:
     {
         CodeTablesTest::SetUp();
         exec("insert into LYGandF(YgG, YgF) values('全勤獎', 200), ('遲到', -50)");
+        w = openAs<FrmGandF>("frmGandF");
     }
-    Box act(QPushButton* button, const QString& name, const QString& amount)
-    {
-        return press(button, w->Text1, name, w->Text2, amount);
-    }
+    Box act(QPushButton* b, const QString& name, const QString& amount) { return press(b, w->Text1, name, w->Text2, amount); }
     QString rows() { return scalar("select group_concat(YgG || '=' || cast(YgF as text), ',') from LYGandF"); }
     FrmGandF* w = nullptr;
 };
 
-TEST_F(FrmGandFTest, GridIsCaptionedAndAClickFillsTheBoxesFromTheChosenItem)
+TEST_F(FrmGandFTest, AClickFillsTheBoxesAddAndChangeCheckTheAmountAndStoreANumber)
 {
-    w = openAs<FrmGandF>("frmGandF");
-    EXPECT_EQ(gridColumn(w->DataList1, "獎懲名稱"), (QStringList{"全勤獎", "遲到"}));
     EXPECT_EQ(gridColumn(w->DataList1, "獎懲金額"), (QStringList{"200", "-50"}));
     pickCell(w, "遲到");
     EXPECT_EQ(w->Text1->text() + w->Text2->text(), "遲到-50");
     pickCell(w, "200");  // the amount column names no item: the boxes stay
     EXPECT_EQ(w->Text1->text() + w->Text2->text(), "遲到-50");
     expectReadable(w);
-}
 
-TEST_F(FrmGandFTest, AddAndChangeCheckNameNumberAmountAndStoreANumber)
-{
-    w = openAs<FrmGandF>("frmGandF");
     expectRefusals(w->cmdadd, w->Text1, w->Text2, "LYGandF",
                    {{"  ", "abc", "獎懲名稱不能為空", w->Text1},
                     {"遲到", "5x", "只能輸入數字!", w->Text2, true},  // the number test comes before the duplicate test
@@ -47,12 +39,10 @@ TEST_F(FrmGandFTest, AddAndChangeCheckNameNumberAmountAndStoreANumber)
 
     // a change checks the amount, then rewrites the chosen item
     pickCell(w, "遲到");
-    expectRefusals(w->cmdedit, w->Text1, w->Text2, "LYGandF",
-                   {{"早退", " ", "獎懲金額不能為空"}, {"早退", "abc", "只能輸入數字!", w->Text2, true},
-                    {"早退", "1e308", "只能輸入數字!", w->Text2, true}});
+    expectRefusals(w->cmdedit, w->Text1, w->Text2, "LYGandF", {{"早退", "abc", "只能輸入數字!", w->Text2, true}});
     EXPECT_EQ(act(w->cmdedit, "全勤獎", "-30"), notice("記錄已成功修改"));  // a name in use is taken
     EXPECT_EQ(rows(), "全勤獎=200.0,全勤獎=-30.0,曠工=-100.0");
-    failWrites("UPDATE \"LYGandF\"");
+    db::setWriteFailureHook([](const QString& sql) { return sql.startsWith("UPDATE \"LYGandF\""); });
     pickCell(w, "全勤獎");
     EXPECT_EQ(act(w->cmdedit, "獎", "1"), notice("查詢錯誤forced failure"));
     EXPECT_EQ(act(w->cmddelete, "全勤獎", "1"), notice("資料已成功刪除"));

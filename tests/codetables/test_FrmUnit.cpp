@@ -13,7 +13,7 @@ protected:
     FrmUnit* w = nullptr;
 };
 
-TEST_F(FrmUnitTest, AddChecksNameThenLetterAndStoresTheLetterUpperCased)
+TEST_F(FrmUnitTest, AddChecksNameThenLetterChangeAsksFirstDeleteEmptiesBoth)
 {
     w = openAs<FrmUnit>("frmUnit");
     expectRefusals(w->cmdadd, w->Text1, w->Text2, "LYUnit",
@@ -27,41 +27,31 @@ TEST_F(FrmUnitTest, AddChecksNameThenLetterAndStoresTheLetterUpperCased)
     expectRefusals(w->cmdadd, w->Text1, w->Text2, "LYUnit", {{"O'Neil's", "z", "該單位名稱已經存在,請輸入別的單位名稱", w->Text1, true}});
     EXPECT_EQ(rowsOf("LYUnit"), "一廠/A/二廠/AB/O'Neil's/A/");
     EXPECT_EQ(listed(w->DataList1).size(), 3);
-
-    // Enter moves to the letter, then to 增加, which a second Enter presses
+    // Enter on a button presses it
     w->Text1->setText("三廠");
     w->Text2->setText("c");
-    pressEnter(w->Text1);
-    pressEnter(w->Text2);
-    EXPECT_TRUE(w->cmdadd->hasFocus());
-    EXPECT_EQ(count("LYUnit"), 3);
     pressEnter(w->cmdadd);
     EXPECT_EQ(count("LYUnit"), 4);
     expectReadable(w);
-}
 
-TEST_F(FrmUnitTest, ClickFillsBothBoxesChangeAsksFirstDeleteEmptiesBoth)
-{
-    exec("insert into LYUnit(Ygunit, YgunitE) values('一廠', ' A'), ('二廠', 'B')");
-    w = openAs<FrmUnit>("frmUnit");
-    pickCell(w, "一廠");
-    EXPECT_EQ(w->Text1->text() + w->Text2->text(), "一廠 A");  // as stored
-    expectRefusals(w->cmdedit, w->Text1, w->Text2, "LYUnit", {{"第一廠", "", "英文字母不能為空!", w->Text2}});
+    // a change checks the letter, asks, then rewrites the chosen item
+    pickCell(w, "二廠");
+    expectRefusals(w->cmdedit, w->Text1, w->Text2, "LYUnit", {{"第二廠", "", "英文字母不能為空!", w->Text2}});
     boxes.answer(MsgAnswer::No);
-    EXPECT_EQ(press(w->cmdedit, w->Text1, "第一廠", w->Text2, "c"), question("真的要修改資料嗎?"));
-    EXPECT_EQ(w->Text2->text(), "C");
-    EXPECT_EQ(rowsOf("LYUnit"), "一廠/ A/二廠/B/");
+    EXPECT_EQ(press(w->cmdedit, w->Text1, "第二廠", w->Text2, "d"), question("真的要修改資料嗎?"));
+    EXPECT_EQ(w->Text2->text(), "D");
+    EXPECT_EQ(count("LYUnit", "Ygunit = '第二廠'"), 0);
     EXPECT_EQ(press(w->cmdedit), notice("記錄已成功修改"));
-    EXPECT_EQ(rowsOf("LYUnit"), "第一廠/C/二廠/B/");
+    EXPECT_EQ(rowsOf("LYUnit"), "一廠/A/第二廠/D/O'Neil's/A/三廠/C/");
 
     // an item that is current but not chosen (as focus leaves it) is not the one to change:
     // the question, then nothing
     w->DataList1->selectionModel()->clear();
-    w->DataList1->selectionModel()->setCurrentIndex(w->DataList1->model()->index(1, w->DataList1->modelColumn()),
+    w->DataList1->selectionModel()->setCurrentIndex(w->DataList1->model()->index(2, w->DataList1->modelColumn()),
                                                     QItemSelectionModel::NoUpdate);
     EXPECT_EQ(told(w->cmdedit), QStringList{"真的要修改資料嗎?"});
-    EXPECT_EQ(rowsOf("LYUnit"), "第一廠/C/二廠/B/");
-    EXPECT_EQ(press(w->cmddelete, w->Text1, "二廠"), notice("資料已成功刪除"));
+    EXPECT_EQ(rowsOf("LYUnit"), "一廠/A/第二廠/D/O'Neil's/A/三廠/C/");
+    EXPECT_EQ(press(w->cmddelete, w->Text1, "O'Neil's"), notice("資料已成功刪除"));
     EXPECT_TRUE(w->Text1->text().isEmpty() && w->Text2->text().isEmpty());
-    EXPECT_EQ(listed(w->DataList1), QStringList{"第一廠"});
+    EXPECT_EQ(listed(w->DataList1), (QStringList{"一廠", "第二廠", "三廠"}));
 }

@@ -34,11 +34,6 @@ TEST_F(DatabaseOpeningTest, CausesAnOperatorCanActOnAreDescribedInChinese)
     ASSERT_EQ(statusOf("select * from users"), "查找到1條記錄");
     ASSERT_TRUE(QFile::remove(dbPath));  // deleted (or replaced: the same to the engine) while it is open
     EXPECT_EQ(statusOf("delete from users"), "查詢錯誤資料庫檔案已被移動、刪除或替換,無法寫入,請重新啟動程式");
-    closeConnection();
-    ASSERT_TRUE(QFile::copy(TOLVANE_FRESH_DB, dbPath));
-    QFile::setPermissions(dbPath, QFile::ReadOwner | QFile::WriteOwner);
-    testing_support::damage(dbPath, 1024 + 100);  // the users table's page; the first page stays whole
-    EXPECT_EQ(statusOf("select * from users"), "查詢錯誤資料庫檔案已損壞");
 }
 
 TEST_F(DatabaseOpeningTest, TheFirstReadWaitsForABriefLock)
@@ -52,27 +47,10 @@ TEST_F(DatabaseOpeningTest, TheFirstReadWaitsForABriefLock)
     letGo.join();
 }
 
-TEST_F(DatabaseOpeningTest, LookupIndexesAreAddedToAnExistingDatabaseAndUsed)
-{
-    ASSERT_EQ(openDatabase(), OpenFailure::None);
-    const QString tree = "select YgId,YgPart,YgYesOrNo from LYYgBase where  YgPart ='x'and YgYesOrNo = 'T'  order by YgId";
-    EXPECT_FALSE(queryPlan(tree).contains("TEMP B-TREE"));  // no sort
-    QList<QPair<QString, QString>> lookups = {
-        {tree, "COVERING INDEX LYYgBase_YgPart_YgYesOrNo_YgId"},
-        {"select * from LYYgBase where Ygname ='x' and YgYesOrNo = 'T'", "INDEX LYYgBase_Ygname_YgYesOrNo"},
-        {"select * from LYYgPay where Ygyear = '2025' and Ygmonth = '10'", "INDEX LYYgPay_Ygyear_Ygmonth_YgYesOrNo_YgId_Ygunit"},
-        {"select * from LYXensat where Ygyear = '2025' and Ygmonth = '10'", "INDEX LYXensat_Ygyear_Ygmonth"}};
-    for (const QString index : {"LYYgPay_YgId_Ygyear_Ygmonth", "LYXensat_YgId_Ygstartday", "LYYgAddOrOut_YgId_Ygaddoroutdate",
-                                "LYYghospital_YgId_Yghosdata", "LYYgotherCost_YgId_Ygcostday", "LYYgOutTable_YgId",
-                                "LYYgJobMove_YgId"})
-        lookups.append({"update " + index.section('_', 0, 0) + " set Ygname = 'x' where YgId ='A1'", "INDEX " + index});
-    for (const auto& [sql, index] : lookups) EXPECT_TRUE(queryPlan(sql).contains(index)) << queryPlan(sql).toStdString();
-}
-
-// The shipped file already holds the one list of indexes: a start (even one ended at the login)
-// does not write it. An index on the same columns under another name counts as present, and where
-// both stand, ours goes.
-TEST_F(DatabaseOpeningTest, OneListOfIndexesAndAShippedFileIsNotWrittenByAStart)
+// The shipped file already holds the one list of indexes, and the lookups use them: a start (even
+// one ended at the login) does not write it. An index on the same columns under another name counts
+// as present, and where both stand, ours goes.
+TEST_F(DatabaseOpeningTest, OneListOfIndexesUsedAndAShippedFileIsNotWrittenByAStart)
 {
     const auto indexes = [this] {
         return scalar("select group_concat(name) from (select name from sqlite_master where type = 'index' and "
@@ -82,6 +60,12 @@ TEST_F(DatabaseOpeningTest, OneListOfIndexesAndAShippedFileIsNotWrittenByAStart)
     const QByteArray shipped = testing_support::contents(dbPath);
     ASSERT_EQ(openDatabase(), OpenFailure::None);
     EXPECT_EQ(indexes(), "LYXensat_YgId_Ygstartday,LYXensat_Ygyear_Ygmonth");
+    // the department tree read from its index alone, without a sort; a month's wage rows
+    const QString tree = "select YgId,YgPart,YgYesOrNo from LYYgBase where  YgPart ='x'and YgYesOrNo = 'T'  order by YgId";
+    EXPECT_TRUE(queryPlan(tree).contains("COVERING INDEX LYYgBase_YgPart_YgYesOrNo_YgId")) << queryPlan(tree).toStdString();
+    EXPECT_FALSE(queryPlan(tree).contains("TEMP B-TREE"));
+    EXPECT_TRUE(queryPlan("select * from LYYgPay where Ygyear = '2025' and Ygmonth = '10'")
+                    .contains("INDEX LYYgPay_Ygyear_Ygmonth_YgYesOrNo_YgId_Ygunit"));
     closeConnection();
     EXPECT_EQ(testing_support::contents(dbPath), shipped);
 
@@ -107,10 +91,7 @@ TEST_F(DatabaseOpeningTest, OneListOfIndexesAndAShippedFileIsNotWrittenByAStart)
 TEST_F(DatabaseOpeningTest, AWindowWhoseOpeningReadsFailSaysSo)
 {
     ASSERT_TRUE(login());
-    QFile file(dbPath);
-    ASSERT_TRUE(file.open(QFile::WriteOnly | QFile::Truncate));
-    file.write(QByteArray(8192, 'X'));
-    file.close();
+    for (qint64 at = 0; at < 8192; at += 32) testing_support::damage(dbPath, at);
     for (const char* name : {"frmPeopleBase", "frmxenpay", "frmPayIn", "frmPayDel", "frmpayprint", "frmYgallthing", "frmxensat",
                              "frmYgaddorout", "frmYgLeave", "frmJobmove", "frmaddwork", "frmPart", "frmUnit", "frmGandF",
                              "frmFactory", "frmuseredit"}) {

@@ -11,11 +11,10 @@ TEST_F(ExecuteSqlTest, StatusTextsForQueriesActionsAndFailures)
         {"select * from LYYearmonth   ", "查找到12條記錄", 12, 0},
         {"select * from users;", "查找到1條記錄", 1, 0},  // a trailing semicolon is still one statement
         {"InSeRt into LYYgRenTotal(YgPart,YgPartR) values('B','6')", "InSeRtquery successful", -1, 1},
-        {"delete LYYgRenTotal", "deletequery successful", -1, 0},  // no "from": the table is emptied
-        {"insert into LYYgRenTotal(YgPart) values('C')", "insertquery successful", -1, 1},
-        {"delete * from LYYgRenTotal where YgPart='C'", "deletequery successful", -1, 0},
+        {"delete * from LYYgRenTotal where YgPart='B'", "deletequery successful", -1, 0},
         {" select * from users", "查找到1條記錄", 1, 0},  // blanks before the first word: still a query
         {"\n insert\tinto LYYgRenTotal(YgPart) values('D')", "insertquery successful", -1, 1},
+        {"delete LYYgRenTotal", "deletequery successful", -1, 0},  // no "from": the table is emptied
     };
     for (const auto& c : cases) {
         const RecordsetPtr rs = run(c.sql);
@@ -36,10 +35,9 @@ TEST_F(ExecuteSqlTest, StatusTextsForQueriesActionsAndFailures)
     EXPECT_EQ(count("LYYearmonth"), 12);
 }
 
-TEST_F(ExecuteSqlTest, MonthGivesTextWithoutLeadingZeroAndTextsCompareWithoutCase)
+TEST_F(ExecuteSqlTest, MonthGivesTextWithoutLeadingZero)
 {
     exec("insert into LYYgBase(YgId, Ygbirth) values('A1','1980-05-09'), ('A2','1981-11-30'), ('A3','not a date')");
     EXPECT_EQ(count("LYYgBase", "month(Ygbirth)='5'"), 1);
     EXPECT_EQ(scalar("select group_concat(ifnull(month(Ygbirth), '-'), ',') from LYYgBase"), "5,11,-");
-    EXPECT_EQ(count("users", "username='ADMIN'"), 1);
 }

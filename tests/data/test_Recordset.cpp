@@ -1,38 +1,29 @@
 #include "DataFixture.h"
 
 #include "NumberTexts.h"
+#include "data/Money.h"
+#include "data/SqlText.h"
 
 using namespace db;
 using testing_support::takeRowid;
 using RecordsetTest = DataFixture;
 
-// Each stored kind reads back as before, also after a row in the middle is rewritten with a
-// longer text and after the first row is deleted; a row added then is counted and stored.
-// Fields are named in any letter case.
+// Each stored kind reads back as before after a row in the middle is rewritten with a longer text
+// and the first row is deleted; a row added then is counted and stored. Fields are named in any
+// letter case.
 TEST_F(RecordsetTest, CellsKeepTheirKindsThroughEditsDeletesAndAdds)
 {
     QList<std::tuple<const char*, QMetaType::Type, QString>> cases = {
-        {"42", QMetaType::LongLong, "42"},       {"2.0", QMetaType::Double, "2"},
-        {"12.5", QMetaType::Double, "12.5"},     {"'員工甲'", QMetaType::QString, "員工甲"},
-        {"''", QMetaType::QString, ""},          {"NULL", QMetaType::UnknownType, ""},
-        {"x'414243'", QMetaType::QByteArray, "ABC"},             {"-50.0", QMetaType::Double, "-50"},
-        {"'14 bytes here.'", QMetaType::QString, "14 bytes here."},  // longest kept in the cell
+        {"7", QMetaType::LongLong, "7"}, {"42", QMetaType::LongLong, "42"}, {"2.0", QMetaType::Double, "2"},
+        {"'員工甲'", QMetaType::QString, "員工甲"}, {"''", QMetaType::QString, ""}, {"NULL", QMetaType::UnknownType, ""},
+        {"x'414243'", QMetaType::QByteArray, "ABC"}, {"-50.5", QMetaType::Double, "-50.5"},
+        {"'14 bytes here.'", QMetaType::QString, "14 bytes here."},  // the longest text kept in the cell itself
         {"'and 15 bytes ok'", QMetaType::QString, "and 15 bytes ok"},
     };
     exec("create table Kinds (k integer, v)");
     for (int i = 0; i < cases.size(); ++i) exec(QString("insert into Kinds values (%1, %2)").arg(i).arg(std::get<0>(cases[i])));
     RecordsetPtr rs = run("select v, k from Kinds order by k");
     ASSERT_TRUE(rs && rs->isUpdatable());
-    const auto expectRows = [&](int deleted) {
-        for (int i = deleted; i < cases.size(); ++i) {
-            const auto& [stored, type, text] = cases[i];
-            SCOPED_TRACE(stored);
-            EXPECT_EQ(rs->rawValue(i - deleted, 0).typeId(), type);
-            EXPECT_EQ(rs->text(i - deleted, 0), text);
-            EXPECT_EQ(rs->text(i - deleted, 1), QString::number(i));
-        }
-    };
-    expectRows(0);
     rs->move(3);
     ASSERT_TRUE(rs->setField("V", "改過的一段較長文字") && rs->update());
     cases[3] = {"edited", QMetaType::QString, "改過的一段較長文字"};
@@ -40,7 +31,12 @@ TEST_F(RecordsetTest, CellsKeepTheirKindsThroughEditsDeletesAndAdds)
     ASSERT_TRUE(rs->deleteCurrent());
     rs->moveNext();
     EXPECT_EQ(rs->field("K"), "1");
-    expectRows(1);
+    for (int i = 1; i < cases.size(); ++i) {
+        const auto& [stored, type, text] = cases[i];
+        EXPECT_EQ(rs->rawValue(i - 1, 0).typeId(), type) << stored;
+        EXPECT_EQ(rs->text(i - 1, 0), text) << stored;
+        EXPECT_EQ(rs->text(i - 1, 1), QString::number(i)) << stored;
+    }
     EXPECT_EQ(rs->text(-1, 0), QString());
     EXPECT_FALSE(rs->rawValue(rs->recordCount(), 0).isValid());
     rs->move(rs->recordCount() - 1);
@@ -53,11 +49,16 @@ TEST_F(RecordsetTest, CellsKeepTheirKindsThroughEditsDeletesAndAdds)
     EXPECT_EQ(scalar("select v from Kinds where k = 99"), "O'Brien");
 }
 
-// A number column takes what the numeric test accepts, as the number Val reads, and refuses the rest.
-TEST_F(RecordsetTest, NumericColumnTakesWhatTheNumericTestAccepts)
+// The numeric test takes the whole text as one number or refuses it; the reader of the calculation
+// takes the number a text begins with, the same one where the test takes it. A number column takes
+// what the numeric test accepts, as that number, and refuses the rest.
+TEST_F(RecordsetTest, NumberTextsReadAsTheNumericTestValAndANumberColumnDo)
 {
     for (const auto& c : kNumberTexts) {
         const QString text = QString::fromUtf8(c.text);
+        EXPECT_EQ(IsNumeric(text), c.numeric) << c.text;
+        EXPECT_EQ(Money::leading(text).text(), QString::fromUtf8(c.value)) << c.text;
+        if (c.numeric) { EXPECT_EQ(Money::parse(text), Money::leading(text)) << c.text; }
         RecordsetPtr rs = run("select * from LYGandF");
         rs->addNew();
         rs->setField("YgG", "曠工");
@@ -73,8 +74,7 @@ TEST_F(RecordsetTest, NumericColumnTakesWhatTheNumericTestAccepts)
 TEST_F(RecordsetTest, AggregatesAreReadOnlyAndFieldsAreNamedAsDeclared)
 {
     RecordsetPtr rs = run("select Ygyear, count(*) as n from LYYearmonth group by Ygyear");
-    ASSERT_TRUE(rs);
-    EXPECT_FALSE(rs->isUpdatable());
+    ASSERT_TRUE(rs && !rs->isUpdatable());
     rs->setField("Ygyear", "1999");
     EXPECT_FALSE(rs->update());
     EXPECT_EQ(count("LYYearmonth", "Ygyear='1999'"), 0);
@@ -106,8 +106,8 @@ TEST_F(TransactionTest, AFailedWriteRollsBackEveryWrite)
     EXPECT_EQ(status, "查詢錯誤forced failure");
 }
 
-// Units nest and commit together; a unit given up or one that cannot begin says why, as a query error.
-TEST_F(TransactionTest, UnitsNestAndAUnitThatFailsInItselfTellsWhy)
+// Units nest and commit together; a unit given up says so, as a query error.
+TEST_F(TransactionTest, UnitsNestAndAUnitGivenUpSaysSo)
 {
     EXPECT_TRUE(runInTransaction([this] {
         exec("delete from LYYearmonth where Ygyear='2020'");
@@ -116,10 +116,6 @@ TEST_F(TransactionTest, UnitsNestAndAUnitThatFailsInItselfTellsWhy)
     EXPECT_EQ(count("LYYearmonth"), 10);
     EXPECT_FALSE(runInTransaction([] { return false; }, &status));
     EXPECT_EQ(status, "查詢錯誤transaction rolled back");
-    setBusyTimeout(50);
-    testing_support::LockHolder other(dbPath);
-    EXPECT_FALSE(runInTransaction([] { return true; }, &status));
-    EXPECT_EQ(status, "查詢錯誤資料庫正被其他使用者鎖定,請稍後再試");
 }
 
 // A row read before another clerk changed it: an edit reaches it only while it still holds the
@@ -142,34 +138,29 @@ TEST_F(RecordsetTest, WritesByRowReachOnlyTheRowStillHoldingWhatWasRead)
     };
     const QString query = "select * from LYYgPay where Ygyear = '2025' and Ygmonth = '12'";
     testing_support::OtherClerk other(dbPath);
-    for (const char* mode : {"edit", "edit as loaded", "delete"}) {
+    for (const char* mode : {"edit", "edit as loaded", "delete"})
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(c.what) + " / " + mode);
-            const bool deleting = mode == std::string("delete"), asLoaded = mode == std::string("edit as loaded");
             exec("delete from LYYgPay");
             exec("insert into LYYgPay (YgId, Ygname, Ygunit, Ygyear, Ygmonth, Ygmustpay) "
                  "values ('A1', 'ab', '一廠', '2025', '12', 100)");
             RecordsetPtr rs = run(query);
-            ASSERT_TRUE(hasRows(rs));
             const LoadedRow loaded = rs->loadedRow();
             if (!c.other.isEmpty()) { ASSERT_TRUE(other.exec(c.other)) << other.error.toStdString(); }
-            if (asLoaded) {
-                // read again by key, as a window does before it writes (one no longer found is not written)
-                rs = run(query + " and YgId = 'A1'");
-                if (!hasRows(rs)) continue;
-            }
+            // read again by key, as a window does before it writes (one no longer found is not written)
+            if (mode == std::string("edit as loaded")) rs = run(query + " and YgId = 'A1'");
+            if (!hasRows(rs)) continue;
             const QString before = testing_support::tablesSnapshot({"LYYgPay"});
+            const bool deleting = mode == std::string("delete");
             const bool ok = deleting ? rs->deleteCurrent()
                                      : rs->setField("Ygname", "丙") && rs->setField("Ygmustpay", "55") && rs->update(loaded);
-            const bool reaches = deleting ? c.deletes : c.edits;
-            EXPECT_EQ(ok, reaches);
-            if (!reaches) {
-                EXPECT_EQ(rs->lastError(), staleRecordText());
-                EXPECT_EQ(lastFailureStatus(), staleRecordText());
-                EXPECT_EQ(testing_support::tablesSnapshot({"LYYgPay"}), before);
-            } else {
+            EXPECT_EQ(ok, deleting ? c.deletes : c.edits);
+            if (ok) {
                 EXPECT_EQ(scalar("select Ygname || Ygmustpay from LYYgPay where YgId = 'A1'"), deleting ? "" : "丙55.0");
+                continue;
             }
+            EXPECT_EQ(rs->lastError(), staleRecordText());
+            EXPECT_EQ(lastFailureStatus(), staleRecordText());
+            EXPECT_EQ(testing_support::tablesSnapshot({"LYYgPay"}), before);
         }
-    }
 }

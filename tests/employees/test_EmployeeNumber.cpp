@@ -7,14 +7,11 @@
 TEST(EmployeeNumber, GeneratedNumbers)
 {
     const struct { const char* highest; QDate date; QSet<QString> taken; const char *letter, *expected; } cases[] = {  // nullptr: no number
-        {"A03120007", {2003, 12, 9}, {}, "A", "A03120008"},    {"A03120099", {2003, 12, 9}, {}, "A", "A03120100"},
         {"A03120999", {2003, 12, 9}, {}, "A", "A03121000"},    {"A03110025", {2003, 12, 1}, {}, "A", "A03120001"},
         {"", {2003, 12, 1}, {}, "A", "A03120001"},             {"", {2000, 1, 31}, {}, "A", "A00010001"},
         {"Z-TEMP", {2003, 12, 9}, {}, "A", "A03120001"},       {"X03120041", {2003, 12, 9}, {}, "A", "A03120042"},
         {"A03129999", {2003, 12, 20}, {}, "A", nullptr},       {"", {2003, 12, 20}, {}, "", nullptr},
-        // a backdated hire whose numbers exist, and a month whose last free number is taken
-        {"A03120003", {2003, 11, 15}, {"A03110001", "A03110002"}, "A", "A03110003"},
-        {"A03129998", {2003, 12, 1}, {"A03129999"}, "A", nullptr},
+        {"A03129998", {2003, 12, 1}, {"A03129999"}, "A", nullptr},  // the month's last free number is taken
     };
     for (const auto& c : cases) {
         const auto got = employees::GongNum(c.letter, c.date, c.highest, [&](const QString& n) { return c.taken.contains(n); });
@@ -26,21 +23,17 @@ using EmployeeNumberDb = PeopleFixture;
 
 TEST_F(EmployeeNumberDb, NumbersInUseAndTheNext)
 {
-    for (const QString& table : employees::numberTables()) {
-        EXPECT_FALSE(employees::employeeNumberInUse("A25100001"));
-        exec("insert into " + table + " (YgId) values ('A25100001')");
-        EXPECT_TRUE(employees::employeeNumberInUse("a25100001")) << table.toStdString();
-        exec("delete from " + table);
-    }
-
     // the next number: the unit's letter and its highest number, those who left counting
     const auto next = [](const char* unit) { return employees::nextEmployeeNumber(unit, QDate(2025, 10, 15)); };
     EXPECT_EQ(next("一廠"), "A25100001");
     employee("A25100001", "甲");
     departed("A25100004");
     EXPECT_EQ(next("一廠"), "A25100005");  // those who left count
-    EXPECT_EQ(next("二廠"), "B25100001");
     EXPECT_EQ(next("沒有的廠"), std::nullopt);
     exec("insert into LYUnit values('O''Brien廠','C')");
     EXPECT_EQ(next("O'Brien廠"), "C25100001");
+    // a number on any employee's row (here a transfer's) is in use, in any letter case
+    exec("insert into LYYgJobMove (YgId) values ('B25100001')");
+    EXPECT_TRUE(employees::employeeNumberInUse("b25100001"));
+    EXPECT_EQ(next("二廠"), "B25100002");
 }

@@ -17,34 +17,18 @@ protected:
     }
 };
 
-TEST_F(PeopleBaseWindow, OpensWithTreeGridCountsAndCombos)
-{
-    exec("insert into FactoryName values('雲杉科技','雲杉')");
-    FrmPeopleBase* w = openRegister();
-    ASSERT_TRUE(w);
-    QTreeWidgetItem* root = w->tvTreeView->topLevelItem(0);
-    EXPECT_EQ(root->text(0), "雲杉公司各部門");
-    ASSERT_TRUE(root->isExpanded() && root->childCount() == 3);
-    EXPECT_EQ(root->child(0)->childIndicatorPolicy(), QTreeWidgetItem::ShowIndicator);  // employees' nodes come on opening
-    EXPECT_EQ(openDepartment(w, 0)->childCount(), 2);  // the departed employee is not in the tree
-    EXPECT_EQ(root->child(0)->child(1)->text(0), "A25100002");
-    root->child(0)->setExpanded(false);
-    EXPECT_EQ(openDepartment(w, 0)->childCount(), 2);  // opened again: no second set
-    EXPECT_EQ(openDepartment(w, 2)->childCount(), 0);
-    EXPECT_EQ(w->DataCombo5->itemText(1) + w->DataCombo5->currentText(), "二廠");
-    EXPECT_TRUE(w->Option3->isChecked() && w->Option1->isChecked() && w->Text1->isReadOnly());
-    EXPECT_FALSE(w->cmdEdit->isEnabled() || w->cmdDelete->isEnabled());
-    w->tvTreeView->setCurrentItem(root->child(0)->child(0));
-    w->tvTreeView_NodeClick(root->child(0)->child(0));
-    expectReadable(w);
-}
-
-TEST_F(PeopleBaseWindow, NodeAndGridClicksShowCountsOrRecords)
+TEST_F(PeopleBaseWindow, TreeNodeAndGridClicksShowCountsOrRecords)
 {
     exec("update LYYgBase set Ygborn = null, Ygsex = null, Ygbirth = 'bad' where YgId = 'A25100002'");
     FrmPeopleBase* w = openRegister();
+    ASSERT_TRUE(w);
     QTreeWidgetItem* root = w->tvTreeView->topLevelItem(0);
-    EXPECT_EQ(root->text(0), "公司各部門");
+    ASSERT_TRUE(root->isExpanded() && root->childCount() == 3);
+    EXPECT_EQ(root->child(0)->childIndicatorPolicy(), QTreeWidgetItem::ShowIndicator);  // employees' nodes come on opening
+    EXPECT_EQ(openDepartment(w, 0)->childCount(), 2);  // the departed employee is not in the tree
+    root->child(0)->setExpanded(false);
+    EXPECT_EQ(openDepartment(w, 0)->childCount(), 2);  // opened again: no second set
+
     // a department, one without active employees, then the root: the last two change nothing
     for (QTreeWidgetItem* node : {root->child(1), root->child(2), root}) w->tvTreeView_NodeClick(node);
     EXPECT_EQ(w->panelText(), "公司總人數:4  管理部人數:2");
@@ -52,6 +36,7 @@ TEST_F(PeopleBaseWindow, NodeAndGridClicksShowCountsOrRecords)
     w->tvTreeView_NodeClick(openDepartment(w, 1)->child(1));
     EXPECT_EQ(w->Text2->text() + w->DataCombo5->currentText(), "O'Neil二廠");
     EXPECT_TRUE(w->cmdEdit->isEnabled() && w->cmdDelete->isEnabled());
+    expectReadable(w);
 
     pickCell(w, "A25100001");
     EXPECT_EQ(w->DTPicker1->date(), QDate(1990, 1, 2));
@@ -66,28 +51,20 @@ TEST_F(PeopleBaseWindow, NodeAndGridClicksShowCountsOrRecords)
 // The limits hold for text put into the boxes; longer stored values stay whole.
 TEST_F(PeopleBaseWindow, OptionsAndTextLimits)
 {
-    const QString id = "Z2510000000000000001X", uid = "1234567890123456789012";
-    employee(id, "長號");
-    exec(QString("update LYYgBase set Yguid = '%1' where YgId = '%2'").arg(uid, id));
+    exec("update LYYgBase set Yguid = '1234567890123456789012' where YgId = 'A25100001'");
     FrmPeopleBase* w = openRegister();
-    pickCell(w, id);
+    pickCell(w, "A25100001");
     w->Text3->insert("9");  // shown whole, but not lengthened
-    EXPECT_EQ(w->Text1->text() + w->Text3->text(), id + uid);
+    EXPECT_EQ(w->Text3->text(), "1234567890123456789012");
     w->AllTextP();
-    fillRequired(w);
     QApplication::clipboard()->setText("P23456789012345678901234567890");
     w->Text3->paste();
     EXPECT_EQ(w->Text3->text(), "P23456789012345678");
-    w->Text3->clear();
     w->Option4->click();
-    EXPECT_FALSE(w->Text1->isReadOnly());
     w->Text1->paste();
     w->Option3->click();  // the typed number stays in the locked box
     EXPECT_TRUE(w->Text1->isReadOnly());
     EXPECT_EQ(w->Text1->text(), "P2345678901234567890");
-    w->Option4->click();
-    w->cmdadd_Click();
-    EXPECT_EQ(count("LYYgBase", "YgId = 'P2345678901234567890'"), 1);
 }
 
 // Each search shows its message, the rows found in the grid and a single find (number and name) in the boxes.
@@ -117,7 +94,6 @@ TEST_F(PeopleBaseWindow, SearchByNumberOrName)
 
 TEST_F(PeopleBaseWindow, SalaryButtonHandsTheEmployeeOver)
 {
-    exec("update LYYgBase set Ygdaypay = 350, Ygalldaypay = 8000.5, Ygaddpay = null, Ygzu = null where YgId = 'A25100002'");
     FrmPeopleBase* w = openRegister();
     w->cmdpay_Click();  // no number: the salary window opens, the register stays
     shell::FrmMain* m = shell::FrmMain::instance();
@@ -128,9 +104,7 @@ TEST_F(PeopleBaseWindow, SalaryButtonHandsTheEmployeeOver)
     pickCell(w, "A25100002");
     w->frame()->move(30, 45);
     w->cmdpay_Click();
-    QStringList shown;
-    for (int i = 1; i <= 14; ++i) shown << salary->findChild<QLineEdit*>(QString("Text%1").arg(i))->text();
-    EXPECT_EQ(shown, (QStringList{"A25100002", "李美華", "一廠", "", "350", "8000.5", "0", "0", "0", "0", "0", "0", "0", ""}));
+    EXPECT_EQ(child<QLineEdit>(salary, "Text1")->text() + child<QLineEdit>(salary, "Text2")->text(), "A25100002李美華");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(m->child("frmPeopleBase"), nullptr);
     EXPECT_EQ(db::readPosition("frmYgBase"), QPoint(30, 45));

@@ -4,9 +4,6 @@
 
 #include "reports/ReportView.h"
 
-#include <QAbstractButton>
-#include <QAction>
-
 // Wage rows of October 2025 (one of September, two of March stored as '3' and '03'), employees,
 // a company row, and every report request captured instead of a preview.
 class ReportsFixture : public testing_support::AppFixture {
@@ -27,12 +24,6 @@ protected:
         ASSERT_TRUE(loginActive());
     }
     void TearDown() override { reports::setReportSink(nullptr); AppFixture::TearDown(); }
-    // Opens a window as the operator does, by its menu item or toolbar button.
-    void openBy(const char* action, const char* window)
-    {
-        shell::FrmMain::instance()->findChild<QAction*>(action)->trigger();
-        ASSERT_TRUE(w = shell::FrmMain::instance()->child(window));
-    }
 
     // One column of every row a report was given.
     static QStringList column(const reports::ReportRequest& r, const QString& name = "YgId")

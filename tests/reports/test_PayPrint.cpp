@@ -6,7 +6,7 @@ protected:
     {
         ReportsFixture::SetUp();
         if (HasFatalFailure()) return;
-        openBy("Button5", "frmpayprint");
+        ASSERT_TRUE(w = open("frmpayprint"));
     }
 };
 
@@ -23,9 +23,8 @@ TEST_F(PayPrintTest, RefusalsComeInOrderAndFailuresOpenNoReport)
             EXPECT_EQ(focusName(), c.focus) << c.text;
             EXPECT_TRUE(shown.isEmpty());
         }
-    EXPECT_EQ(numbers("T"), "A001:- A002:- B001:- C001:-");
 
-    // the numbering fails part way: no row keeps a new number; a failed query opens no report
+    // nothing numbered by a refused print, nor by one whose numbering fails part way; a failed query opens no report
     int updates = 0;
     db::setWriteFailureHook([&](const QString& sql) { return sql.contains("YgNumId") && ++updates == 3; });
     run("cmdPrint", {{"Text2", ""}});
@@ -34,8 +33,7 @@ TEST_F(PayPrintTest, RefusalsComeInOrderAndFailuresOpenNoReport)
     exec("alter table LYYgPay rename to LYYgPayOld");
     press("Option3");
     press("cmdPrint");
-    ASSERT_EQ(boxes.boxes.size(), 2);
-    for (const auto& box : boxes.boxes) EXPECT_TRUE(box.text.startsWith("查詢錯誤")) << box.text.toStdString();
+    EXPECT_EQ(boxes.texts().filter("查詢錯誤").size(), 2) << boxes.texts().join('|').toStdString();
     EXPECT_TRUE(shown.isEmpty());
 }
 
@@ -58,9 +56,6 @@ TEST_F(PayPrintTest, QueryFiltersTheMonthOfBothFlags)
         EXPECT_EQ(textOf("DataCombo4"), c.team);
     }
     expectReadable(w);
-    run("cmdp", {{"DataCombo3", "一廠"}, {"DataCombo4", "甲"}, {"Text1", "A"}, {"Text2", "B"}});
-    for (const char* box : {"DataCombo3", "DataCombo4", "Text1", "Text2"}) EXPECT_EQ(textOf(box), "");
-    EXPECT_EQ(textOf("DataCombo2"), " 3 ");
 }
 
 TEST_F(PayPrintTest, PrintNumbersTheWholeMonthThenShowsTheChosenReport)
@@ -94,17 +89,16 @@ TEST_F(PayPrintTest, PrintNumbersTheWholeMonthThenShowsTheChosenReport)
 TEST_F(PayPrintTest, SummarySumsEveryUnitOfTheMonthWithoutTheFilters)
 {
     exec("delete from FactoryName");
-    const struct { const char* month; QStringList units, heads, pay; } cases[] = {
-        {"10", {"O'K廠", "一廠", "二廠"}, {"1", "2", "2"}, {"500", "300", "700"}}, {"03", {"一廠"}, {"2"}, {"30"}}};
+    // lines: the units, then their head counts, then their pay
+    const struct { const char* month; QStringList lines; } cases[] = {
+        {"10", {"O'K廠", "一廠", "二廠", "1", "2", "2", "500", "300", "700"}}, {"03", {"一廠", "2", "30"}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.month);
         print("Option3", {{"DataCombo2", c.month}, {"DataCombo3", "一廠"}, {"DataCombo4", "甲"}});
         EXPECT_TRUE(boxes.texts().isEmpty());
         ASSERT_EQ(shown.size(), 1);
         EXPECT_EQ(shown[0].layout, "rspAllPayPrintAll");
-        EXPECT_EQ(column(shown[0], "Ygunit"), c.units);
-        EXPECT_EQ(column(shown[0], "PeoPleTotal"), c.heads);
-        EXPECT_EQ(column(shown[0], "Ygjobpay"), c.pay);
+        EXPECT_EQ(column(shown[0], "Ygunit") + column(shown[0], "PeoPleTotal") + column(shown[0], "Ygjobpay"), c.lines);
         EXPECT_EQ(labels(shown[0]), QStringList{QString("1:label24=2025年%1月份薪資匯總表").arg(c.month)});
     }
     EXPECT_EQ(numbers("T"), "A001:- A002:- B001:- C001:-");

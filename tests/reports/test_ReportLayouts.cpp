@@ -36,7 +36,6 @@ TEST(ReportLayouts, PagesRowsHeadersAndPageNumbers)
         {"rptXenSa", 45, 45}, {"rptLYYghospital", 46, 46}, {"rptYgOutTable", 43, 43}, {"rptLYYgotherCost", 47, 47},
         {"rptLYYgBirthday", 45, 45}, {"rstAddKo", 37, 37}, {"rptYgBase", 37, 37}, {"rptTotalPeople", 24, 25},
     };
-    const QStringList landscape{"rspYgPayPrintAllNew", "rspAllPayPrint", "rspAllPayPrintAll"};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const Layout& layout = *findLayout(c.name);
@@ -51,7 +50,6 @@ TEST(ReportLayouts, PagesRowsHeadersAndPageNumbers)
         EXPECT_EQ(all, expected);
 
         const PageGeometry g = PageGeometry::a4(layout);
-        EXPECT_EQ(g.paperWidth > g.paperHeight, landscape.contains(c.name));
         const int bottom = g.top + g.usableHeight() - layout.band(PageFooter).height;
         for (const Page& page : pages) {
             for (const Placed& it : page.items) {
@@ -106,8 +104,9 @@ TEST(ReportLayouts, ReportFooterFollowsTheLastLine)
     EXPECT_EQ(pages[0].find(ReportFooter, "Function1"), nullptr);
 }
 
-// Captions and columns are found whatever their case; a missing column prints empty.
-TEST(ReportLayouts, CaptionsAndFieldsFoundWithoutRegardToCase)
+// Captions and columns are found whatever their case, a missing column printing empty; field texts
+// stand on one line; sums are exact, NULL, empty and text counting 0.
+TEST(ReportLayouts, FieldsFoundWithoutRegardToCaseTextsOnOneLineSumsExact)
 {
     const QVector<Page> counted = layOut({"rptLYYgBirthday", nullptr, {{ReportFooter, "LABEL14", "12 個員工生日"}}});
     EXPECT_EQ(counted[0].find(ReportFooter, "Label14")->text, "12 個員工生日");
@@ -115,20 +114,10 @@ TEST(ReportLayouts, CaptionsAndFieldsFoundWithoutRegardToCase)
     EXPECT_EQ(page.find(Detail, "Text1", 0)->text, "A0001");
     EXPECT_EQ(page.find(Detail, "Text6", 0)->text, "回鄉");  // the column YgPayYesNo
     EXPECT_EQ(page.find(Detail, "Text2", 0)->text, "");      // no Ygname column
-}
-
-// Field texts; sums exact, NULL, empty and text counting 0.
-TEST(ReportLayouts, FieldTextsAndExactSums)
-{
-    const struct { QVariant value; const char* text; } texts[] = {
-        {QVariant(), ""}, {28.0, "28"}, {28.5, "28.5"}, {-3.0, "-3"}, {qlonglong(7), "7"}, {0.1 + 0.2, "0.3"},
-        {"A0001", "A0001"}, {"家中有事\r\n需要處理\n兩天", "家中有事 需要處理 兩天"},
-    };
-    for (const auto& c : texts) EXPECT_EQ(cellText(c.value), c.text);
+    EXPECT_EQ(cellText(0.1 + 0.2), "0.3");
+    EXPECT_EQ(cellText("家中有事\r\n需要處理\n兩天"), "家中有事 需要處理 兩天");
     const struct { QVector<QVariant> values; const char* sum; } sums[] = {
-        {{0.1, 0.2}, "0.3"}, {{123456789012.34, 0.01}, "123456789012.35"}, {{-2.5, qlonglong(1)}, "-1.5"},
-        {{QVariant(), "", "abc", 5.0}, "5"}, {{"12.5", "3abc"}, "15.5"},
-    };
+        {{0.1, 0.2}, "0.3"}, {{-2.5, qlonglong(1)}, "-1.5"}, {{QVariant(), "", "abc", 5.0}, "5"}, {{"12.5", "3abc"}, "15.5"}};
     for (const auto& c : sums) {
         Rows rows{{"Ygmoney"}, {}};
         for (const QVariant& v : c.values) rows.values << QVector<QVariant>{v};

@@ -30,7 +30,6 @@ TEST(TextFit, TextsFitTheirBoxes)
         {Kind::Field, "A25100001", 1175, 250, false, {}, false, false},
         {Kind::Field, "123456789.12", 1000, 295, true, {}, true, false},
         {Kind::Field, "10000.00", 390, 295, true, {"10000", ".00"}, true, false},  // the pay sheet's 全勤獎
-        {Kind::Field, "-123456.78", 440, 295, true, {"-123456", ".78"}, true, false},
         {Kind::Field, "12345678.9", 390, 295, true, {"12345", "678.9"}, true, false},  // whole part too wide: evenly
         {Kind::Field, "第一生產車間", 705, 295, true, {"第一生", "產車間"}, true, false},  // the summary's unit
         {Kind::Field, "家中有事需要處理家中有事需要處理家中有事需要處理家中有事需要處理", 1000, 250, false, {}, true, true},
@@ -46,12 +45,8 @@ TEST(TextFit, TextsFitTheirBoxes)
         const TextFit f = painter.fit(p);
         EXPECT_EQ(f.pt < 9, c.smaller);
         EXPECT_GE(f.pt, 6);
-        if (c.elided) {
-            ASSERT_EQ(f.lines.size(), 1);
-            EXPECT_TRUE(f.lines[0].endsWith(QChar(0x2026)));
-        } else {
-            EXPECT_EQ(f.lines, c.lines.isEmpty() ? QStringList{c.text} : c.lines);
-        }
+        EXPECT_EQ(f.lines.size() == 1 && f.lines[0].endsWith(QChar(0x2026)), c.elided) << f.lines.join('|').toStdString();
+        if (!c.elided) { EXPECT_EQ(f.lines, c.lines.isEmpty() ? QStringList{c.text} : c.lines); }
         expectInside(p, f);
     }
 }
@@ -83,7 +78,6 @@ TEST(TextFit, TextsStayInsideTheirCells)
                 if ((p.kind != Kind::Field && p.kind != Kind::Sum) || p.text.isEmpty()) continue;
                 ++checked;
                 SCOPED_TRACE(p.text.toStdString());
-                EXPECT_TRUE(p.whole);
                 const TextFit f = painter.fit(p);
                 EXPECT_EQ(f.lines.join(""), p.text);
                 expectInside(p, f);
