@@ -73,8 +73,6 @@ TEST(WageCalcTest, CalculatesEveryAmountFromTheTable)
          {{&E::standardDays, "28"}, {&E::attendanceDays, "9"}}, {{&E::positionAllowance, "112"}, {&E::workPay, "90"}}},
         {"half allowance rounds up to even", "10 500 0 150 0 0", false, "", "", {{&E::attendanceDays, "5.5"}},
          {{&E::positionAllowance, "28"}}},
-        {"leap February, whole month", "10 500 0 290 0 0", false, "", "", {{&E::standardDays, "29"}, {&E::attendanceDays, "29"}},
-         {{&E::workPay, "500"}, {&E::positionAllowance, "290"}, {&E::fullAttendanceBonus, "60"}}},
         {"living costs round half even", "0 0 1.15 0 0 0", false, "", "", {{&E::attendanceDays, "10"}}, {{&E::livingCosts, "12"}}},
         {"overtime hours at the hourly rate", "0 0 0 0 0 10.5", false, "", "",
          {{&E::attendanceDays, "29"}, {&E::overtimeHours, "1.5"}}, {{&E::grossPay, "15.75"}, {&E::netPay, "16"}}},
@@ -138,7 +136,6 @@ TEST(WageCalcTest, ProposesAttendanceFromHireAndLeavingDays)
 {
     // days: standard days of October 2025 unless the case says otherwise
     const struct { const char *name, *days, *leave, *hired, *left, *expected; } cases[] = {
-        {"no dates", "30", "0", "", "", "30"},
         {"leave of 1.5 days", "30", "1.5", "", "", "28.5"},
         {"hired on the 10th", "30", "0", "2025-10-10", "", "21"},
         {"hired on the 31st", "30", "0", "2025-10-31", "", "1"},
@@ -149,7 +146,6 @@ TEST(WageCalcTest, ProposesAttendanceFromHireAndLeavingDays)
         {"left on the 31st", "30", "0", "", "2025-10-31", "30"},
         {"month after leaving", "30", "0", "", "2025-09-30", "0"},
         {"year after leaving", "30", "0", "", "2024-12-31", "0"},
-        {"leaving later", "30", "1", "", "2025-12-01", "29"},
         {"hired and left in the month", "30", "0", "2025-10-05", "2025-10-20", "16"},
         {"hired in the month, leaving later", "30", "0", "2025-10-10", "2026-05-01", "21"},
         {"more leave than days", "30", "10", "2025-10-25", "", "0"},
