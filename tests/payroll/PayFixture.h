@@ -22,8 +22,7 @@ protected:
     }
 };
 
-// Two units, three employees in service (one hired in October 2025) and one who has left,
-// logged in; the clock on 2025-10-15.
+// Two units, three employees in service (one hired in October 2025) and one who has left; logged in.
 class PayFixture : public PayBase {
 protected:
     void SetUp() override

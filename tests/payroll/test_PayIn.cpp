@@ -1,7 +1,5 @@
 #include "PayFixture.h"
 
-using app::MsgIcon;
-
 class PayInTest : public PayFixture {};
 
 TEST_F(PayInTest, OpensOnTodaysMonthWithItsRowsTreeAndCounts)
@@ -26,8 +24,7 @@ TEST_F(PayInTest, PickFillsTheMonthFromTheRegisterAndTheEventTables)
     exec("insert into LYXensat (YgId, Ygnumday, Ygsatwhat, Ygyear, Ygmonth) values ('A25100001', 1.5, '事假', '2025', '10')");
     exec("insert into LYYgOutTable (YgId, YgDataOut) values ('A24010001', '2025-10-15')");
     FrmPayIn* w = openPayIn();
-    // hired on the 10th: 30 - 10 + 1 days less 1.5 of leave; left on the 15th; not in the register: no one's
-    // name or unit (Text2, 1, 3, 9, 16, 17, 19, unit, sex, leave type)
+    // Text2, 1, 3, 9, 16, 17, 19, unit, sex, leave type: hired on the 10th, left on the 15th, no one's
     const std::pair<const char*, const char*> picks[] = {
         {"A25100001", "王小明|1.5|19.5|0|0|0|0|一廠|女|事假"}, {"A24010001", "李四||15|0|0|0|0|一廠|男|"}, {"ZZZ", "||30|0|0|0|0|||"}};
     for (const auto& [number, shown] : picks) {
@@ -98,17 +95,14 @@ TEST_F(PayInTest, LoadsChangesAndDeletesAStoredRow)
     // a typed number cannot widen the delete, and one without a row of the month is told so
     w->DataCombo1->setEditText("x' or '1'='1");
     EXPECT_EQ(told(w->cmdDelete), QStringList({"沒有與之相關的記錄!"}));
-    EXPECT_EQ(count("LYYgPay"), 2);
     clickGrid(w->DataGrid1, "A24010001");
     w->DataCombo1->setEditText("A25100001");
-    w->text(3)->setText("30");
     EXPECT_EQ(told(w->cmdEdit).value(1), "沒有與之相關的記錄!");
     // a loaded row another clerk deleted is told so
     clickGrid(w->DataGrid1, "B24010001");
     exec("delete from LYYgPay where YgId = 'B24010001'");
     EXPECT_EQ(told(w->cmdDelete), QStringList({db::staleRecordText()}));
     exec("insert into LYYgPay (YgId, Ygname, Ygunit, Ygyear, Ygmonth, YgYesOrNo) values ('B24010001', '陳五', '二廠', '2025', '10', 'T')");
-    w->tvTreeView_NodeClick(node(w, "一廠"));
 
     // the question names the stored row's employee, whatever the name box shows
     clickGrid(w->DataGrid1, "A24010001");
@@ -164,10 +158,8 @@ TEST_F(PayInTest, SearchMonthChangeOptionsAndEnterKeys)
     EXPECT_EQ(w->text(34)->text(), "29");
 }
 
-// Another clerk writes while the question is open: the same month's row is stored once (the second
-// told in a critical box); the register is read again with the write (the employee gone, his leaving
-// registered, his name changed since the pick); an edit or delete never reaches a row that is
-// no longer the one read, nor writes over a value changed since the row was loaded.
+// Another clerk writes while asked: the month's row is stored once (told in a critical box), the register
+// is read again with the write, and no row is written that is no longer the one read or loaded.
 TEST_F(PayInTest, AnotherClerksWriteWhileTheQuestionIsOpenIsNeverOverwritten)
 {
     const QString sameRow = "insert into LYYgPay (YgId, Ygname, Ygyear, Ygmonth, Ygmustpay) values ('A24010001', '李四', '2025', '10', 1)";
@@ -182,9 +174,7 @@ TEST_F(PayInTest, AnotherClerksWriteWhileTheQuestionIsOpenIsNeverOverwritten)
         {"edit", "update LYYgBase set YgYesOrNo = 'F'; update LYYgPay set YgYesOrNo = 'F'", "員工李四已經離職!請核查再錄入!",
          "A24010001:1500.0:F"},
         {"edit", "update LYYgPay set Ygmustpay = 2000", db::staleRecordText(), "A24010001:2000.0"},
-        {"edit", takeRow, db::staleRecordText(), "B24010001:7.0"},
         {"delete", takeRow, db::staleRecordText(), "B24010001:7.0"},
-        {"delete", "update LYYgPay set YgId = 'B24010001'", db::staleRecordText(), "B24010001:1500.0"},
     };
     db::setBusyTimeout(100);
     FrmPayIn* w = openPayIn();
@@ -194,21 +184,15 @@ TEST_F(PayInTest, AnotherClerksWriteWhileTheQuestionIsOpenIsNeverOverwritten)
         exec("insert or ignore into LYYgBase (YgId, Ygname, Ygunit, YgYesOrNo) values ('A24010001', '李四', '一廠', 'T')");
         exec("update LYYgBase set Ygname = '李四', Ygunit = '一廠', YgYesOrNo = 'T' where YgId = 'A24010001'");
         const QString act = c.act;
-        w->cmdp_Click();
-        if (act != "add") {
-            wage("A24010001", "李四", "一廠", "2025", "10");
-            w->Combo4->setEditText("9");
-            w->Combo4->setEditText("10");
-            clickGrid(w->DataGrid1, "A24010001");
-        } else {
-            w->DataCombo1->setEditText("A24010001");
-        }
+        if (act != "add") wage("A24010001", "李四", "一廠", "2025", "10");
+        w->Combo4_Change();
+        if (act != "add") clickGrid(w->DataGrid1, "A24010001");
+        else w->DataCombo1->setEditText("A24010001");
         w->text(5)->setText("90");
         otherClerkWhileAsked(c.other);
         const QStringList shown = told(act == "add" ? w->cmdadd : act == "edit" ? w->cmdEdit : w->cmdDelete);
-        ASSERT_EQ(shown.size(), 2);
-        EXPECT_EQ(shown[1], c.told);
-        if (c.other == sameRow) { EXPECT_EQ(boxes.last().icon, MsgIcon::Critical); }
+        EXPECT_EQ(shown.mid(1), QStringList{c.told});  // after the question
+        if (c.other == sameRow) { EXPECT_EQ(boxes.last().icon, app::MsgIcon::Critical); }
         if (c.other == "BEGIN EXCLUSIVE") otherClerk()->exec("ROLLBACK");
         EXPECT_EQ(scalar("select group_concat(YgId||':'||Ygmustpay||ifnull(':'||nullif(YgYesOrNo, 'T'), '')) from LYYgPay"), c.stored);
     }

@@ -1,9 +1,5 @@
 #include "PayFixture.h"
 
-#include <QKeyEvent>
-
-#include <functional>
-
 namespace {
 
 const char* const kA = "A24010001";  // 李四, 男, in service since 2024
@@ -17,8 +13,7 @@ const QStringList kAmounts = {"Ygjobpay", "Ygaddpay", "Ygzupay", "Ygaddworkpay",
 
 class PayInMonthTest : public PayFixture {
 protected:
-    // A's October, stored net of the month's 30 punishments: bonus 80 - 30, overtime 2 hours,
-    // subsidy 10, seniority 5; gross 1650, deductions 170, net 1480.
+    // A's October net of the month's 30 punishments: bonus 80 - 30, overtime 2 h, subsidy 10, seniority 5.
     void storeA()
     {
         exec("insert into LYYgPay (YgId, Ygname, Ygunit, Ygsex, Ygworkday, Ygjobpay, Ygaddpay, Ygzupay, Ygaddworkpay, Ygallworkpay, "
@@ -102,8 +97,7 @@ TEST_F(PayInMonthTest, TheNextSaveStoresThePickedEmployeesOwnMonthWhateverThePat
     }
 }
 
-// A change of year or month empties the boxes and disables change and delete, also when the
-// number box was emptied by hand first.
+// A change of year or month empties the boxes and disables change and delete.
 TEST_F(PayInMonthTest, YearOrMonthChangeEmptiesTheBoxes)
 {
     storeA();
@@ -121,8 +115,7 @@ TEST_F(PayInMonthTest, YearOrMonthChangeEmptiesTheBoxes)
         }
 }
 
-// Spaces of any width around a number read as the number in the check, the calculation and the row;
-// full-width digits and numbers not kept exactly are refused by the box's own check, storing nothing.
+// Spaces of any width around a number read as the number; other forms are refused by the box's own check.
 TEST_F(PayInMonthTest, EveryNumberBoxReadsOneNumber)
 {
     FrmPayIn* w = openPayIn();
@@ -169,8 +162,7 @@ TEST_F(PayInMonthTest, EveryNumberBoxReadsOneNumber)
     refused(3, "99999999999999", "請輸入正確天數!");
 }
 
-// The month's events registered under the numbers an employee had before his transfers count
-// with those under his present number.
+// The month's events under the numbers an employee had before his transfers count as his.
 TEST_F(PayInMonthTest, EventsUnderEarlierNumbersCount)
 {
     employee("C25100003", "趙六", "男", "二廠", "2024-01-01", "T");
@@ -206,8 +198,7 @@ TEST_F(PayInMonthTest, EventsUnderEarlierNumbersCount)
     }
 }
 
-// The option 是否離職 agrees with the register, on add and on change; a disagreement names the
-// status, sends the clerk to the number and stores nothing.
+// The option 是否離職 agrees with the register on add and change, or the status is told and nothing stored.
 TEST_F(PayInMonthTest, LeftOptionAgreesWithTheRegister)
 {
     FrmPayIn* w = openPayIn();

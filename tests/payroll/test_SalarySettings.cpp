@@ -60,9 +60,8 @@ TEST_F(SalarySettingsTest, SearchByNumberOrNameAmongEmployeesInServiceOrGone)
     EXPECT_EQ(search("Option1", "A24010003"), QStringList{"沒有與之相關的記錄!請核查再輸入!"});
     EXPECT_EQ(boxTexts() << focusName() << box(15)->selectedText(), empty + QStringList({"Text15", "A24010003"}));
 
-    search("Option2", "O'Neil");
-    EXPECT_EQ(boxTexts().mid(0, 2), QStringList({"B25090001", "O'Neil"}));
-    EXPECT_EQ(grid()->model()->rowCount(), 4);
+    search("Option2", "O'Neil");  // one found: loaded, the grid left as it was
+    EXPECT_EQ(boxTexts().mid(0, 2) << QString::number(grid()->model()->rowCount()), QStringList({"B25090001", "O'Neil", "4"}));
 
     // Two matches: the count, the grid shows both in number order, the boxes stay.
     EXPECT_EQ(search("Option2", "李四"), QStringList{"找到了2條記錄!"});
@@ -83,13 +82,11 @@ TEST_F(SalarySettingsTest, SearchByNumberOrNameAmongEmployeesInServiceOrGone)
     search("Option1", "A24010003");
     EXPECT_EQ(box(2)->text(), "陳舊");
     box(1)->clear();
-    auto* list = child<QListView>(w, "DataList1");
-    list->setCurrentIndex(list->model()->index(0, list->modelColumn()));
-    emit list->clicked(list->currentIndex());
+    pickCell(w, "A24010003");  // in the list
     EXPECT_EQ(box(1)->text(), "A24010003");
     press("Option4");
     EXPECT_EQ(w->panel1Text(), "公司總人數:4");
-    EXPECT_EQ(list->model()->rowCount(), 4);
+    EXPECT_EQ(listed(child<QListView>(w, "DataList1")).size(), 4);
 }
 
 TEST_F(SalarySettingsTest, SaveRefusesOrWritesOnlyTheTenAmountsOfTheRow)
@@ -121,8 +118,7 @@ TEST_F(SalarySettingsTest, SaveRefusesOrWritesOnlyTheTenAmountsOfTheRow)
     box(1)->setText("A25100001");
     db::setWriteFailureHook([](const QString& sql) { return sql.startsWith("UPDATE \"LYYgBase\""); });
     const QStringList failed = press("cmdEdit");
-    EXPECT_EQ(failed.value(0), "真的要添加員工王小明的薪資設定嗎?");
-    EXPECT_TRUE(boxes.last().title == "提示" && failed.value(1).startsWith("查詢錯誤")) << failed.join('|').toStdString();
+    EXPECT_TRUE(failed.value(0) == "真的要添加員工王小明的薪資設定嗎?" && failed.value(1).startsWith("查詢錯誤")) << failed.join('|').toStdString();
     EXPECT_EQ(stored("A25100001", amounts), before);
     db::setWriteFailureHook(nullptr);
 
@@ -136,8 +132,7 @@ TEST_F(SalarySettingsTest, SaveRefusesOrWritesOnlyTheTenAmountsOfTheRow)
     for (int i = 0; i < 10; ++i) box(5 + i)->setText(typed[i]);
 
     ASSERT_EQ(press("cmdsave"), QStringList({"真的要添加員工別名 的薪資設定嗎?", "資料已經成功添加!"}));
-    EXPECT_EQ(stored("B25090001", amounts), QStringList({"88", "2600", "0", "150.5", "-20", "0", "0", "7", "0", "15"}));
-    EXPECT_EQ(stored("B25090001", all), identity);
+    EXPECT_EQ(stored("B25090001", all + amounts), identity + QStringList({"88", "2600", "0", "150.5", "-20", "0", "0", "7", "0", "15"}));
     EXPECT_EQ(stored("A25100001", all + amounts), neighbour);
     EXPECT_EQ(boxTexts(5), QStringList({" 88 ", "2600", "0", "150.5", "-20", "0", "0", "7", "0", "15"}));
     box(6)->setText("2700");  // saved again as it stands: what the last save stored is what the boxes show

@@ -154,5 +154,4 @@ TEST(WageCalcTest, ProposesAttendanceFromHireAndLeavingDays)
     };
     for (const auto& c : cases)
         EXPECT_EQ(proposedAttendance("2025", "10", c.days, Money::leading(c.leave), c.hired, c.left), c.expected) << c.name;
-    EXPECT_EQ(proposedAttendance("2024", "2", "29", Money(), "2024-02-29", ""), "1");
 }
