@@ -33,23 +33,14 @@ protected:
                                 "LYPart values('生產部')", "LYPart values('管理部')", "LYZu values('作業員')", "LYZu values('組長')",
                                 "LYLeave values('辭職')", "LYLeave values('辭退')"})
             exec(QStringLiteral("insert into ") + row);
-        employee("A25100001", "王小明", "生產部", "一廠");
-        employee("A25100002", "O'Neil", "生產部", "一廠");
-        employee("B25090001", "李美華", "管理部", "二廠");
-        for (const char* id : {"A25100001", "A25100002", "B25090001"}) {
-            for (int month = 8; month <= 10; ++month)
-                exec(QStringLiteral("insert into LYYgPay (YgId, Ygmonth, YgYesOrNo) values ('%1','%2','T')").arg(id).arg(month));
-            for (const char* table : {"LYXensat", "LYYgAddOrOut", "LYYghospital", "LYYgotherCost"})
-                exec(QStringLiteral("insert into %1 (YgId, Ygmonth) values ('%2','9')").arg(table, id));
-        }
+        exec("insert into LYYgBase (YgId, Ygname, YgPart, Ygunit, Ygzu, YgYesOrNo, Ygdaypay) values ('A25100001', '王小明', "
+             "'生產部', '一廠', '作業員', 'T', 45), ('A25100002', 'O''Neil', '生產部', '一廠', '作業員', 'T', 45), "
+             "('B25090001', '李美華', '管理部', '二廠', '作業員', 'T', 45)");
+        exec("insert into LYYgPay (YgId, Ygmonth, YgYesOrNo) select YgId, m, 'T' from LYYgBase, "
+             "(select '8' m union all select '9' union all select '10') order by YgId, cast(m as integer)");
+        for (const char* table : {"LYXensat", "LYYgAddOrOut", "LYYghospital", "LYYgotherCost"})
+            exec(QStringLiteral("insert into %1 (YgId, Ygmonth) select YgId, '9' from LYYgBase").arg(table));
         loginActive();
-    }
-
-    void employee(const QString& id, const QString& name, const QString& part, const QString& unit)
-    {
-        exec(QStringLiteral("insert into LYYgBase (YgId, Ygname, YgPart, Ygunit, Ygzu, YgYesOrNo, Ygdaypay) "
-                            "values ('%1','%2','%3','%4','作業員','T',45)")
-                 .arg(id, db::sqlQuote(name), part, unit));
     }
 
     // "table:count" for each per-employee table holding rows of the number.
@@ -81,6 +72,18 @@ protected:
         EXPECT_EQ(boxes.last().text + boxes.last().title, "查詢錯誤forced failure提示");
         EXPECT_EQ(snapshot(), before);
         db::setWriteFailureHook(nullptr);
+    }
+
+    // The boxes act() shows, answered Yes then No, while another clerk runs `other` as the question
+    // is open ("": nothing); null: he holds the database locked from before act().
+    QStringList toldWhile(const char* other, const std::function<void()>& act)
+    {
+        const QString sql = other ? other : "BEGIN EXCLUSIVE";
+        if (!other) EXPECT_TRUE(otherClerk()->exec(sql));
+        else if (*other) otherClerkWhileAsked(sql);
+        const QStringList shown = told(act, {MsgAnswer::Yes, MsgAnswer::No});
+        if (sql == "BEGIN EXCLUSIVE") otherClerk()->exec("ROLLBACK");
+        return shown;
     }
 
     // The table's row of the number: the columns (comma separated) joined by '/'.

@@ -2,8 +2,6 @@
 
 #include "events/FrmJobmove.h"
 
-#include <optional>
-
 using events::FrmJobmove;
 
 class JobmoveTest : public MovesFixture {
@@ -23,7 +21,6 @@ protected:
         w->DataCombo4->setEditText(unit);
         w->DataCombo5->setEditText(zu);
     }
-    QStringList confirm(std::initializer_list<MsgAnswer> answers = {}) { return told([this] { w->cmdYes_Click(); }, answers); }
     QString transfer(const QString& oldId)
     {
         return rowOf("LYYgJobMove", "YgId,Ygname,Ygmoveday,YgFUnit,YgSUnit,YgFZu,YgSZu,YgPart,YgPartS,YgIdS", oldId);
@@ -45,7 +42,7 @@ TEST_F(JobmoveTest, TransferStoresTheRowAndRenumbersOnlyTheRegister)
     EXPECT_EQ(boxTexts(), " a25100001 |王小明|生產部|一廠|作業員|||||");
     EXPECT_TRUE(w->cmdYes->isEnabled() && w->DataCombo3->hasFocus());
     prepare("A25100001");
-    EXPECT_EQ(confirm({MsgAnswer::Yes, MsgAnswer::No}), QStringList({"真的要修改員工王小明的資料嗎?", "記錄已成功添加,是否繼續添加記錄?"}));
+    EXPECT_EQ(told(w->cmdYes, {MsgAnswer::Yes, MsgAnswer::No}), QStringList({"真的要修改員工王小明的資料嗎?", "記錄已成功添加,是否繼續添加記錄?"}));
     EXPECT_EQ(transfer("A25100001"), "A25100001/王小明/2025-10-15/生產部/管理部/一廠/二廠/作業員/組長/B25100001");  // B's last: September
     EXPECT_EQ(employeeRow("B25100001"), "王小明/管理部/二廠/組長/45");
     EXPECT_EQ(rowsOf("A25100001"), QStringList({"LYYgPay:3", "LYXensat:1", "LYYgAddOrOut:1", "LYYghospital:1", "LYYgJobMove:1",
@@ -55,7 +52,7 @@ TEST_F(JobmoveTest, TransferStoresTheRowAndRenumbersOnlyTheRegister)
     // a stored row of the old number is rewritten; an empty target position is stored empty
     exec("insert into LYYgJobMove (YgId, YgIdS) values ('A25100002', 'OLD')");
     prepare("A25100002", "生產部", "一廠", "");
-    confirm();
+    told(w->cmdYes);
     EXPECT_EQ(count("LYYgJobMove", "YgId = 'A25100002'"), 1);
     EXPECT_EQ(transfer("A25100002"), "A25100002/O'Neil/2025-10-15/生產部/生產部/一廠/一廠/作業員//A25100003");
     EXPECT_EQ(employeeRow("A25100003"), "O'Neil/生產部/一廠//45");
@@ -66,7 +63,7 @@ TEST_F(JobmoveTest, SearchListPickDeleteAndSalaryWindow)
 {
     prepare("A25100001");
     w->DTPicker1->setDate(QDate(2025, 11, 3));
-    confirm();
+    told(w->cmdYes);
     w->Text7->setText(" a25100001 ");
     w->Command1_Click();
     EXPECT_EQ(boxTexts(), "A25100001|王小明|生產部|一廠|作業員|B25110001|管理部|二廠|組長| a25100001 ");
@@ -77,8 +74,7 @@ TEST_F(JobmoveTest, SearchListPickDeleteAndSalaryWindow)
 
     // a list pick empties the search box and shows the transfer with its date
     w->DTPicker1->setDate(QDate(2025, 1, 1));
-    w->DataList1->setCurrentIndex(w->DataList1->model()->index(0, w->DataList1->modelColumn()));
-    w->DataList1_Click();
+    pickCell(w, "B25110001");
     EXPECT_EQ(boxTexts() + shown({w->DTPicker1}), "A25100001|王小明|生產部|一廠|作業員|B25110001|管理部|二廠|組長|2025-11-03");
     expectReadable(w);
     w->cmdPayBase_Click();
@@ -150,12 +146,7 @@ TEST_F(JobmoveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
         w->Text1->setFocus();
         w->Text1->setText("A25100001");
         ASSERT_TRUE(w->Text1->hasFocus());
-        std::optional<testing_support::LockHolder> holder;
-        if (!c.other) ASSERT_TRUE(holder.emplace(dbPath).locked);
-        else otherClerkWhileAsked(c.other);
-        EXPECT_EQ(told([&] { (w->*c.press)(); }), c.told);
-        holder.reset();
-        if (c.other == QString("BEGIN EXCLUSIVE")) otherClerk()->exec("ROLLBACK");
+        EXPECT_EQ(toldWhile(c.other, [&] { (w->*c.press)(); }), c.told);
         EXPECT_EQ(scalar("select group_concat(YgId) from (select YgId from LYYgBase order by rowid)") + '|'
                       + scalar("select group_concat(YgIdS) from LYYgJobMove"),
                   c.stored);

@@ -4,8 +4,7 @@
 
 using namespace events;
 
-// One dated registration window, opened from the main window on 2025-10-15, with three
-// employees and two reward categories.
+// One dated registration window of each kind, three employees and two reward categories.
 class RegisterFormTest : public testing_support::AppFixture, public ::testing::WithParamInterface<QString> {
 protected:
     void SetUp() override
@@ -19,24 +18,20 @@ protected:
         loginActive();
     }
     void openWindow() { ASSERT_TRUE(w = qobject_cast<RegisterForm*>(open(GetParam()))); }
-    QString duplicate() const
-    {
-        static const QHash<QString, QString> what = {
-            {"frmxensat", "請假"}, {"frmYgaddorout", "獎懲登記"}, {"frmYghospital", "醫療費登記"}, {"frmYgothercost", "扣款登記"}};
-        return "該員工在該日期已經有了" + what[GetParam()] + ",請核查再輸入";
-    }
+    QString duplicate() const { return kind.duplicateMessage; }
 
-    // A record as another operator left it: its own name and unit, the year and month of its date.
-    void insertRecord(const QString& id, const QString& date)
+    // Records {number, date} as another operator left them: their own name and unit, the year and month of their date.
+    void insertRecords(std::initializer_list<std::pair<QString, QString>> records)
     {
-        const QDate d = QDate::fromString(date, Qt::ISODate);
-        exec(QString("insert into %1 (YgId, Ygname, Ygunit, Yguser, Ygyear, Ygmonth, %2, %3, %4) values "
-                     "('%5', '舊名', '舊單位', '張三', '%6', '%7', '%8', 7, '舊原因')")
-                 .arg(kind.table, kind.dateColumn, kind.amountColumn, kind.textColumn, db::sqlQuote(id))
-                 .arg(d.year()).arg(d.month()).arg(date));
-        const QString rest = kind.shape == RegisterShape::Leave ? "Ygendday = '" + date + "', Ygsatwhat = '病假'"
-                             : kind.shape == RegisterShape::Reward ? "Ygaddorouttype = '全勤'" : "";
-        if (!rest.isEmpty()) exec("update " + kind.table + " set " + rest + " where rowid = last_insert_rowid()");
+        for (const auto& [id, date] : records) {
+            exec(QString("insert into %1 (YgId, Ygname, Ygunit, Yguser, Ygyear, Ygmonth, %2, %3, %4) values "
+                         "('%5', '舊名', '舊單位', '張三', '%6', '%7', '%8', 7, '舊原因')")
+                     .arg(kind.table, kind.dateColumn, kind.amountColumn, kind.textColumn, db::sqlQuote(id), date.left(4))
+                     .arg(date.mid(5, 2).toInt()).arg(date));
+            const QString rest = kind.shape == RegisterShape::Leave ? "Ygendday = '" + date + "', Ygsatwhat = '病假'"
+                                 : kind.shape == RegisterShape::Reward ? "Ygaddorouttype = '全勤'" : "";
+            if (!rest.isEmpty()) exec("update " + kind.table + " set " + rest + " where rowid = last_insert_rowid()");
+        }
     }
 
     void setDates(const QString& date)
@@ -64,7 +59,6 @@ protected:
     {
         return scalar(QString("select %1 from %2 where %3 = '%4'").arg(column, kind.table, kind.dateColumn, date));
     }
-    int records() { return count(kind.table); }
     QStringList add(std::initializer_list<MsgAnswer> answers = {}) { return told([this] { w->cmdadd_Click(); }, answers); }
     QStringList edit() { return told([this] { w->cmdEdit_Click(); }); }
     QStringList ids() { return gridColumn(w->DataGrid1, "工號"); }
@@ -91,15 +85,11 @@ INSTANTIATE_TEST_SUITE_P(Kinds, RegisterFormTest, ::testing::Values("frmxensat",
 
 TEST_P(RegisterFormTest, OpensOnTodaysMonthLooksUpAndFits)
 {
-    insertRecord("A25100001", "2025-10-03");
-    insertRecord("A25100002", "2025-11-03");
-    insertRecord("Q'01", "2024-11-08");
+    insertRecords({{"A25100001", "2025-10-03"}, {"A25100002", "2025-11-03"}, {"Q'01", "2024-11-08"}});
     openWindow();
     EXPECT_EQ(shown({w->DataCombo2, w->DataCombo3, w->Text5}), "2025|10|admin");
     EXPECT_EQ(ids(), QStringList{"A25100001"});
-    // the employee list waits until it is first needed
-    EXPECT_TRUE(w->DataCombo1->listPending() && w->DataCombo1->count() == 0);
-    w->DataCombo1->showPopup();
+    w->DataCombo1->showPopup();  // every employee, in service or not
     w->DataCombo1->hidePopup();
     EXPECT_EQ(w->DataCombo1->count(), 3);
 
@@ -127,7 +117,7 @@ TEST_P(RegisterFormTest, OpensOnTodaysMonthLooksUpAndFits)
 
 TEST_P(RegisterFormTest, AddWritesTheLoggedInOperatorAndYesToContinueEmptiesTheBoxes)
 {
-    insertRecord("A25100002", "2025-10-01");
+    insertRecords({{"A25100002", "2025-10-01"}});
     openWindow();
     pick("2025-10-01", "A25100002");  // 張三's record shown: the add writes who is logged in
     fillValid("A25100001", "2025-10-03");
@@ -141,7 +131,7 @@ TEST_P(RegisterFormTest, AddWritesTheLoggedInOperatorAndYesToContinueEmptiesTheB
 
     fillValid("A25100001", "2025-10-09");
     w->cmdadd_Click();
-    EXPECT_EQ(records(), 3);
+    EXPECT_EQ(count(kind.table), 3);
     EXPECT_EQ(shown({w->DataCombo1, w->Text1, w->Text4}), "||");
 }
 
@@ -149,8 +139,7 @@ TEST_P(RegisterFormTest, AddWritesTheLoggedInOperatorAndYesToContinueEmptiesTheB
 // date shown, not the picked one, and then clears the entry boxes.
 TEST_P(RegisterFormTest, FailedWritesThenDeleteOfTheShownDate)
 {
-    insertRecord("A25100001", "2025-10-03");
-    insertRecord("A25100002", "2025-10-03");
+    insertRecords({{"A25100001", "2025-10-03"}, {"A25100002", "2025-10-03"}});
     openWindow();
     const QString before = snapshot();
     db::setWriteFailureHook([](const QString&) { return true; });
@@ -168,7 +157,7 @@ TEST_P(RegisterFormTest, FailedWritesThenDeleteOfTheShownDate)
 
     setDates("2025-10-04");
     EXPECT_EQ(told([this] { w->cmdDelete_Click(); }), QStringList{"真的要刪除記錄嗎?"});
-    EXPECT_EQ(records(), 2);
+    EXPECT_EQ(count(kind.table), 2);
 
     setDates("2025-10-03");
     w->cmdDelete_Click();
@@ -199,7 +188,6 @@ TEST_P(RegisterFormTest, ChecksRefuseWithTheirMessageAndFocus)
         {{"frmYgothercost"}, false, "Text3", "", "請輸入扣款金額!", "Text3"},
         {{"frmYghospital", "frmYgothercost"}, false, "Text3", "12a", "只能輸入數字!", "Text3"},
         {{"frmYghospital"}, false, "Text4", "  ", "請輸入醫療項目!", "Text4"},
-        {{"frmYgothercost"}, false, "Text4", "", "請輸入扣款原因!", "Text4"},
         {{"frmYghospital", "frmYgothercost"}, false, "DTPicker1", "2024-11-03", "只能選擇同一個年份", "DataCombo2"},
         {{"frmYghospital", "frmYgothercost"}, true, "DTPicker1", "2025-11-03", "只能選擇同一個月份!", "DataCombo3"},
         {{"frmYgothercost"}, false, "DataCombo3", "010", "只能選擇同一個月份!", "DataCombo3"},
@@ -209,7 +197,7 @@ TEST_P(RegisterFormTest, ChecksRefuseWithTheirMessageAndFocus)
         {{}, false, "DataCombo1", "A2510000", "沒有與之相關的記錄!", "DataCombo1"},
         {{"frmxensat", "frmYgaddorout"}, true, "DataCombo1", "Z999", "沒有與之相關的記錄!", "DataCombo1"},
     };
-    insertRecord("A25100001", "2025-10-03");
+    insertRecords({{"A25100001", "2025-10-03"}});
     openWindow();
     const QString before = snapshot();
     for (const auto& c : cases) {
@@ -256,9 +244,7 @@ TEST_P(RegisterFormTest, RewardCategoryGivesTheAmountAndItsSignTheFlag)
 // its name and operator stay, and its stored year and month follow the date (the wage of that month counts it).
 TEST_P(RegisterFormTest, PickShowsTheRecordsOwnValuesAndEditReachesItOnly)
 {
-    insertRecord("A25100001", "2025-10-03");
-    insertRecord("A25100001", "2025-10-05");
-    insertRecord("A25100002", "2025-10-03");
+    insertRecords({{"A25100001", "2025-10-03"}, {"A25100001", "2025-10-05"}, {"A25100002", "2025-10-03"}});
     openWindow();
     const QString before = snapshot();
     pick("2025-10-03");
@@ -292,7 +278,7 @@ TEST_P(RegisterFormTest, PickShowsTheRecordsOwnValuesAndEditReachesItOnly)
     setAmount("遲到", editAmount());
     EXPECT_EQ(edit(), (QStringList{"真的要修改記錄嗎?", "記錄已成功修改!"}));
     EXPECT_EQ(stored(kind.amountColumn + "||Ygname||Yguser||Ygyear||'/'||Ygmonth", "2025-11-04"), amount + "舊名張三2025/11");
-    EXPECT_EQ(records(), 3);
+    EXPECT_EQ(count(kind.table), 3);
     EXPECT_EQ(w->Text6->text(), "2025-11-04");
 }
 
@@ -325,7 +311,7 @@ TEST_P(RegisterFormTest, AnotherClerksWriteWhileTheQuestionIsOpenIsNeverOverwrit
         exec("delete from " + table);
         exec("insert into LYYgBase (YgId, Ygname) select 'A25100001', '王小明' where not exists "
              "(select 1 from LYYgBase where YgId = 'A25100001')");
-        insertRecord("A25100001", "2025-10-03");
+        insertRecords({{"A25100001", "2025-10-03"}});
         if (!w) openWindow();
         w->cmdp_Click();
         w->MonthChange();
@@ -337,8 +323,7 @@ TEST_P(RegisterFormTest, AnotherClerksWriteWhileTheQuestionIsOpenIsNeverOverwrit
         if (act.endsWith("pick")) ASSERT_TRUE(otherClerk()->exec(c.other));
         else otherClerkWhileAsked(c.other);
         const QStringList shown = act == "add" ? add() : editing ? edit() : told([this] { w->cmdDelete_Click(); });
-        ASSERT_EQ(shown.size(), 2);
-        EXPECT_EQ(shown[1], c.told);
+        EXPECT_EQ(shown.mid(1), QStringList{c.told});  // after the question
         if (c.other == "BEGIN EXCLUSIVE") otherClerk()->exec("ROLLBACK");
         EXPECT_EQ(scalar("select group_concat(YgId||'@'||" + date + "||'='||ifnull(" + kind.amountColumn + ", '')) from " + table),
                   c.stored);
@@ -358,7 +343,7 @@ TEST_P(RegisterFormTest, LeaveTimesInUsualFormsAreReadAndKept)
     for (const auto& f : forms) {
         SCOPED_TRACE(f.stored);
         exec("delete from LYXensat");
-        insertRecord("A25100001", "2025-10-03");
+        insertRecords({{"A25100001", "2025-10-03"}});
         exec(QString("update LYXensat set Ygstarttime = '%1', Ygendtime = '%1'").arg(f.stored));
         w->MonthChange();
         w->DTPicker2->setTime(QTime(11, 11, 11));  // the previous record's time

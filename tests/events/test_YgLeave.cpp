@@ -2,8 +2,6 @@
 
 #include "events/FrmYgLeave.h"
 
-#include <optional>
-
 using events::FrmYgLeave;
 
 class YgLeaveTest : public MovesFixture {
@@ -51,8 +49,7 @@ TEST_F(YgLeaveTest, AddAndEditMarkEveryWageRowDeleteRemovesEveryRow)
     // picked from the list and moved to January: month "1", and a wage row added since is marked too
     exec("insert into LYYgPay (YgId, YgYesOrNo) values ('A25100002', 'T')");
     w->cmdp_Click();
-    w->DataList1->setCurrentIndex(w->DataList1->model()->index(0, w->DataList1->modelColumn()));
-    w->DataList1_Click();
+    pickCell(w, "A25100002");
     w->DTPicker1->setDate(QDate(2026, 1, 5));
     EXPECT_EQ(told([this] { w->cmdEdit_Click(); }), QStringList({"真的要修改員工O'Neil的離職記錄嗎?", "資料已修改成功!"}));
     EXPECT_EQ(leaving("A25100002").section('/', 4), "2026-01-05/家中有事\n返鄉/2026/1");
@@ -140,7 +137,8 @@ TEST_F(YgLeaveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
         exec("delete from LYYgOutTable");
         exec("update LYYgBase set YgYesOrNo = 'T'");
         exec("update LYYgPay set YgYesOrNo = 'T'");
-        if (count("LYYgBase", "YgId = 'A25100001'") == 0) employee("A25100001", "王小明", "生產部", "一廠");
+        exec("insert into LYYgBase (YgId, Ygname, YgYesOrNo) select 'A25100001', '王小明', 'T' where not exists "
+             "(select 1 from LYYgBase where YgId = 'A25100001')");
         if (c.button != add)
             exec("insert into LYYgOutTable (rowid, YgId, Ygname, YgTypeOut) values (7, 'A25100001', '王小明', '辭退')");
         prepare("A25100002");  // O'Neil, who has not left, in the lookup
@@ -148,12 +146,7 @@ TEST_F(YgLeaveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
         w->Text1->setText("A25100001");
         ASSERT_TRUE(w->Text1->hasFocus());
         (w->*c.button)->setEnabled(true);  // as after a pick in the list
-        std::optional<testing_support::LockHolder> holder;
-        if (!c.other) ASSERT_TRUE(holder.emplace(dbPath).locked);
-        else if (*c.other) otherClerkWhileAsked(c.other);
-        const QStringList shown = told([&] { (w->*c.button)->click(); }, {MsgAnswer::Yes, MsgAnswer::No});
-        holder.reset();
-        if (c.other == QString("BEGIN EXCLUSIVE")) otherClerk()->exec("ROLLBACK");
+        const QStringList shown = toldWhile(c.other, [&] { (w->*c.button)->click(); });
         ASSERT_EQ(shown.size(), c.other ? 2 : 1);
         EXPECT_EQ(shown.last(), c.told);
         if (c.told.contains("已經離職")) { EXPECT_EQ(w->Text1->selectedText(), "A25100001"); }
