@@ -22,17 +22,15 @@ inline QString shown(std::initializer_list<QWidget*> boxes)
     return out.join('|');
 }
 
-// Two units (A and B, and one without a letter), departments, positions and leaving categories;
-// three employees, each with wage rows of three months and a row in each event table; logged in.
+// Units A, B and one without a letter, code lists, and three employees with wage rows and events; logged in.
 class MovesFixture : public testing_support::AppFixture {
 protected:
     void SetUp() override
     {
         AppFixture::SetUp();
-        for (const char* row : {"LYUnit values('一廠','A')", "LYUnit values('二廠','B')", "LYUnit values('無字廠','')",
-                                "LYPart values('生產部')", "LYPart values('管理部')", "LYZu values('作業員')", "LYZu values('組長')",
-                                "LYLeave values('辭職')", "LYLeave values('辭退')"})
-            exec(QStringLiteral("insert into ") + row);
+        for (const char* rows : {"LYUnit values ('一廠', 'A'), ('二廠', 'B'), ('無字廠', '')", "LYPart values ('生產部'), ('管理部')",
+                                 "LYZu values ('作業員'), ('組長')", "LYLeave values ('辭職'), ('辭退')"})
+            exec(QStringLiteral("insert into ") + rows);
         exec("insert into LYYgBase (YgId, Ygname, YgPart, Ygunit, Ygzu, YgYesOrNo, Ygdaypay) values ('A25100001', '王小明', "
              "'生產部', '一廠', '作業員', 'T', 45), ('A25100002', 'O''Neil', '生產部', '一廠', '作業員', 'T', 45), "
              "('B25090001', '李美華', '管理部', '二廠', '作業員', 'T', 45)");
@@ -61,8 +59,7 @@ protected:
         EXPECT_EQ(snapshot(), before);
     }
 
-    // With the writes beginning with `failing` made to fail, act() asks its question, then shows
-    // the failure instead of a success, and leaves every table as it was.
+    // The writes beginning with `failing` fail: act() asks, then shows the failure and leaves every table as it was.
     void expectFailureChangesNothing(const char* failing, const std::function<void()>& act)
     {
         SCOPED_TRACE(failing);

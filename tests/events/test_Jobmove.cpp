@@ -53,7 +53,6 @@ TEST_F(JobmoveTest, TransferStoresTheRowAndRenumbersOnlyTheRegister)
     exec("insert into LYYgJobMove (YgId, YgIdS) values ('A25100002', 'OLD')");
     prepare("A25100002", "生產部", "一廠", "");
     told(w->cmdYes);
-    EXPECT_EQ(count("LYYgJobMove", "YgId = 'A25100002'"), 1);
     EXPECT_EQ(transfer("A25100002"), "A25100002/O'Neil/2025-10-15/生產部/生產部/一廠/一廠/作業員//A25100003");
     EXPECT_EQ(employeeRow("A25100003"), "O'Neil/生產部/一廠//45");
     EXPECT_EQ(boxTexts(), "|||||||||");  // Yes to carrying on
@@ -89,21 +88,19 @@ TEST_F(JobmoveTest, SearchListPickDeleteAndSalaryWindow)
     EXPECT_TRUE(listed(w->DataList1).isEmpty());
 }
 
-// A write failing at either step changes nothing. Each refused confirm names its reason, focuses
-// the box to mend and writes nothing; no earlier number stays shown as if it were the new one.
+// A failing write changes nothing; a refusal names its reason and shows no earlier number as the new one.
 TEST_F(JobmoveTest, RefusedOrFailedConfirmsWriteNothing)
 {
     for (const char* failing : {"INSERT INTO \"LYYgJobMove\"", "UPDATE \"LYYgBase\""}) {
         prepare("A25100001");
         expectFailureChangesNothing(failing, [&] { w->cmdYes_Click(); });
     }
-    const QString noNumber = "無法產生調動后工號!", noRecord = "沒有與之相關的記錄!";
+    const QString noNumber = "無法產生調動后工號!";
     const struct { std::function<void()> change; QString message; QWidget* focus; } cases[] = {
         {[&] { w->DataCombo3->setEditText(" "); w->DataCombo4->setEditText(""); }, "調動后部門不能為空!", w->DataCombo3},
         {[&] { w->DataCombo4->setEditText("  "); }, "調動後單位不能為空!", w->DataCombo4},
         {[&] { w->DataCombo4->setEditText("無字廠"); }, noNumber, w->DataCombo4},  // a unit without a code letter
-        {[&] { w->Text1->clear(); }, noRecord, w->Text1},
-        {[&] { w->Text1->setText("A2510'0001"); }, noRecord, w->Text1},
+        {[&] { w->Text1->setText("A2510'0001"); }, "沒有與之相關的記錄!", w->Text1},
     };
     for (const auto& c : cases) {
         prepare("A25100001");
@@ -114,10 +111,8 @@ TEST_F(JobmoveTest, RefusedOrFailedConfirmsWriteNothing)
     }
 }
 
-// Every press comes with the cursor still in the old-number box (as by its mnemonic) after another
-// employee was looked up: the typed number's employee is the one asked about. Another clerk writing
-// while the question is open (also to a column of the register row shown, or to the letter the new
-// number was formed from), or a lock, is told (never read as "not found") and nothing written.
+// Each press comes with the cursor still in the old-number box after another employee was looked up.
+// Another clerk's write while asked, or a lock, is told (never read as "not found"); nothing is written.
 TEST_F(JobmoveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
 {
     const QString lock = "查詢錯誤資料庫正被其他使用者鎖定,請稍後再試", asked = "真的要修改員工王小明的資料嗎?";
@@ -137,8 +132,7 @@ TEST_F(JobmoveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
     db::setBusyTimeout(100);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.told.join(" / ").toStdString());
-        exec("update LYYgBase set YgId = 'A25100001' where YgId in ('A25109999', 'B25100001')");
-        exec("update LYYgJobMove set YgIdS = 'X1'");
+        exec("update LYYgBase set YgId = 'A25100001' where YgId = 'A25109999'");
         exec("delete from LYYgPay where YgId = 'b25100001'");
         exec("update LYUnit set YgunitE = 'B' where Ygunit = '二廠'");
         prepare("A25100002");

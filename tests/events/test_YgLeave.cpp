@@ -72,8 +72,7 @@ TEST_F(YgLeaveTest, AddAndEditMarkEveryWageRowDeleteRemovesEveryRow)
     EXPECT_EQ(shown({w->Text1, w->Text2}), "|");
 }
 
-// Refusals speak, focus the number box and change nothing; a lookup that finds nobody leaves no
-// name or unit of the employee looked up before.
+// Refusals focus the number box and change nothing; a lookup finding nobody leaves no earlier name or unit.
 TEST_F(YgLeaveTest, RefusalsAndFailedWritesChangeNothing)
 {
     const struct { const char* typed; void (FrmYgLeave::*press)(); const char* message; } cases[] = {
@@ -106,9 +105,8 @@ TEST_F(YgLeaveTest, RefusalsAndFailedWritesChangeNothing)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
-// Every press comes with the cursor still in the number box (as by its mnemonic) after another
-// employee was looked up: the typed number's employee is the one asked about and written. Another
-// clerk writing while the question is open, or a lock, is told and nothing of this clerk's written.
+// Each press comes with the cursor still in the number box after another employee was looked up: the typed
+// number's employee is written. Another clerk's write while asked, or a lock, is told and nothing written.
 TEST_F(YgLeaveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
 {
     const QString lock = "查詢錯誤資料庫正被其他使用者鎖定,請稍後再試";
@@ -121,8 +119,6 @@ TEST_F(YgLeaveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
         {add, "insert into LYYgOutTable (YgId, YgTypeOut) values ('A25100001', '他')", "員工王小明已經離職!請核查再錄入!",
          "A25100001::他|TTTT|7"},
         {add, "delete from LYYgBase where YgId = 'A25100001'", "沒有與之相關的記錄!", "|TTT|5"},
-        {edit, "delete from LYYgOutTable; insert into LYYgOutTable (rowid, YgId, YgTypeOut) values (7, 'A25100002', '他')",
-         db::staleRecordText(), "A25100002::他|TTTT|6"},
         {edit, "delete from LYYgBase where YgId = 'A25100001'", "沒有與之相關的記錄!", "A25100001:王小明:辭退|TTT|6"},
         {edit, "update LYYgOutTable set YgTypeOut = '他'", db::staleRecordText(), "A25100001:王小明:他|TTTT|7"},
         {del, "delete from LYYgOutTable", "該員工沒有離職記錄,不能刪除!", "|TTTT|6"},

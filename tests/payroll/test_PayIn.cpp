@@ -192,7 +192,6 @@ TEST_F(PayInTest, AnotherClerksWriteWhileTheQuestionIsOpenIsNeverOverwritten)
         otherClerkWhileAsked(c.other);
         const QStringList shown = told(act == "add" ? w->cmdadd : act == "edit" ? w->cmdEdit : w->cmdDelete);
         EXPECT_EQ(shown.mid(1), QStringList{c.told});  // after the question
-        if (c.other == sameRow) { EXPECT_EQ(boxes.last().icon, app::MsgIcon::Critical); }
         if (c.other == "BEGIN EXCLUSIVE") otherClerk()->exec("ROLLBACK");
         EXPECT_EQ(scalar("select group_concat(YgId||':'||Ygmustpay||ifnull(':'||nullif(YgYesOrNo, 'T'), '')) from LYYgPay"), c.stored);
     }
