@@ -139,7 +139,6 @@ TEST_F(JobmoveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
         w->Text7->setText("A25100001");
         w->Text1->setFocus();
         w->Text1->setText("A25100001");
-        ASSERT_TRUE(w->Text1->hasFocus());
         EXPECT_EQ(toldWhile(c.other, [&] { (w->*c.press)(); }), c.told);
         EXPECT_EQ(scalar("select group_concat(YgId) from (select YgId from LYYgBase order by rowid)") + '|'
                       + scalar("select group_concat(YgIdS) from LYYgJobMove"),

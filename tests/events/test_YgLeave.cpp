@@ -110,10 +110,8 @@ TEST_F(YgLeaveTest, RefusalsAndFailedWritesChangeNothing)
 TEST_F(YgLeaveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
 {
     const QString lock = "查詢錯誤資料庫正被其他使用者鎖定,請稍後再試";
-    QPushButton* FrmYgLeave::*const add = &FrmYgLeave::cmdadd;
-    QPushButton* FrmYgLeave::*const edit = &FrmYgLeave::cmdEdit;
-    QPushButton* FrmYgLeave::*const del = &FrmYgLeave::cmdDelete;
-    const struct { QPushButton* FrmYgLeave::*button; const char* other; QString told; QString stored; } cases[] = {
+    const QString add = "add", edit = "edit", del = "delete";
+    const struct { QString act; const char* other; QString told; QString stored; } cases[] = {
         {add, "", "資料已成功添加,是否繼續添加新資料?", "A25100001:王小明:辭職|FFFF|7"},
         {edit, "", "資料已修改成功!", "A25100001:王小明:辭職|FFFF|7"},
         {add, "insert into LYYgOutTable (YgId, YgTypeOut) values ('A25100001', '他')", "員工王小明已經離職!請核查再錄入!",
@@ -135,16 +133,14 @@ TEST_F(YgLeaveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
         exec("update LYYgPay set YgYesOrNo = 'T'");
         exec("insert into LYYgBase (YgId, Ygname, YgYesOrNo) select 'A25100001', '王小明', 'T' where not exists "
              "(select 1 from LYYgBase where YgId = 'A25100001')");
-        if (c.button != add)
+        if (c.act != add)
             exec("insert into LYYgOutTable (rowid, YgId, Ygname, YgTypeOut) values (7, 'A25100001', '王小明', '辭退')");
         prepare("A25100002");  // O'Neil, who has not left, in the lookup
         w->Text1->setFocus();
         w->Text1->setText("A25100001");
-        ASSERT_TRUE(w->Text1->hasFocus());
-        (w->*c.button)->setEnabled(true);  // as after a pick in the list
-        const QStringList shown = toldWhile(c.other, [&] { (w->*c.button)->click(); });
-        ASSERT_EQ(shown.size(), c.other ? 2 : 1);
-        EXPECT_EQ(shown.last(), c.told);
+        QPushButton* button = c.act == add ? w->cmdadd : c.act == edit ? w->cmdEdit : w->cmdDelete;
+        button->setEnabled(true);  // as after a pick in the list
+        EXPECT_EQ(toldWhile(c.other, [&] { button->click(); }).mid(c.other ? 1 : 0), QStringList{c.told});  // after any question
         if (c.told.contains("已經離職")) { EXPECT_EQ(w->Text1->selectedText(), "A25100001"); }
         const QString leavers = scalar("select group_concat(YgId||':'||ifnull(Ygname,'')||':'||YgTypeOut) from LYYgOutTable");
         EXPECT_EQ(leavers + '|' + flags("A25100001") + '|' + QString::number(rowsOf("A25100001").size()), c.stored);

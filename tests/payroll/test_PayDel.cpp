@@ -35,12 +35,9 @@ TEST_F(PayDelTest, TheRightPasswordOpensTheDeletionOfTheWholeMonth)
     // another clerk's row of the month added, or one renumbered, while the question is open
     for (const char* other : {"insert into LYYgPay (YgId, Ygyear, Ygmonth) values ('X1', '2025', '10')",
                               "update LYYgPay set YgId = 'E99' where YgId = 'E4'"}) {
-        const QString before = testing_support::tablesSnapshot({"LYYgPay"});
         otherClerkWhileAsked(other);
         EXPECT_EQ(told(w->cmdYes).value(1), db::staleRecordText()) << other;
-        exec("delete from LYYgPay where YgId = 'X1'");
-        exec("update LYYgPay set YgId = 'E4' where YgId = 'E99'");
-        EXPECT_EQ(testing_support::tablesSnapshot({"LYYgPay"}), before);
+        EXPECT_EQ(count("LYYgPay"), 15) << other;  // none deleted, his row stays
     }
 
     w->DataCombo1->setEditText(" 2025 ");

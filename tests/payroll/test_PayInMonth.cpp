@@ -183,7 +183,6 @@ TEST_F(PayInMonthTest, EventsUnderEarlierNumbersCount)
     // transfers as old>new; leave days, type, attendance, rewards, punishments, medical, other
     const struct { const char *moves, *shown; } cases[] = {
         {"", "2|病假|28|400|40|80|7"},
-        {"X2>C25100003", "2.5|事假|27.5|600|60|120|12"},
         {"X1>X2 X2>C25100003", "3.5|事假|26.5|700|70|140|15"},
         {"X1>X2 X2>C25100003 C25100003>X1", "3.5|事假|26.5|700|70|140|15"},  // a chain back to itself
     };

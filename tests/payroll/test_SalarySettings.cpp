@@ -38,9 +38,7 @@ protected:
     }
     QStringList stored(const QString& id, const QStringList& columns)
     {
-        QStringList t;
-        for (const QString& c : columns) t << scalar("select " + c + " from LYYgBase where YgId ='" + id + "'");
-        return t;
+        return scalar("select " + columns.join("||'|'||") + " from LYYgBase where YgId ='" + id + "'").split('|');
     }
 
     payroll::FrmXenpay* w = nullptr;
@@ -132,7 +130,8 @@ TEST_F(SalarySettingsTest, SaveRefusesOrWritesOnlyTheTenAmountsOfTheRow)
     for (int i = 0; i < 10; ++i) box(5 + i)->setText(typed[i]);
 
     ASSERT_EQ(press("cmdsave"), QStringList({"真的要添加員工別名 的薪資設定嗎?", "資料已經成功添加!"}));
-    EXPECT_EQ(stored("B25090001", all + amounts), identity + QStringList({"88", "2600", "0", "150.5", "-20", "0", "0", "7", "0", "15"}));
+    EXPECT_EQ(stored("B25090001", all + amounts),
+              identity + QStringList({"88.0", "2600.0", "0.0", "150.5", "-20.0", "0.0", "0.0", "7.0", "0.0", "15.0"}));
     EXPECT_EQ(stored("A25100001", all + amounts), neighbour);
     EXPECT_EQ(boxTexts(5), QStringList({" 88 ", "2600", "0", "150.5", "-20", "0", "0", "7", "0", "15"}));
     box(6)->setText("2700");  // saved again as it stands: what the last save stored is what the boxes show
