@@ -125,8 +125,7 @@ TEST_F(JobmoveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
         {&FrmJobmove::cmdYes_Click, "update LYYgBase set YgPart = '品管部' where YgId = 'A25100001'", {asked, db::staleRecordText()}, kept},
         {&FrmJobmove::cmdYes_Click, "update LYUnit set YgunitE = 'Z' where Ygunit = '二廠'", {asked, db::staleRecordText()}, kept},
         {&FrmJobmove::cmdYes_Click, nullptr, {lock}, kept},  // locked before the press
-        {&FrmJobmove::cmdDelete_Click, nullptr, {"真的要刪除記錄嗎?", lock}, kept},
-        {&FrmJobmove::Command1_Click, nullptr, {lock}, kept},
+        {&FrmJobmove::cmdDelete_Click, nullptr, {"真的要刪除記錄嗎?", lock}, kept}, {&FrmJobmove::Command1_Click, nullptr, {lock}, kept},
     };
     exec("insert into LYYgJobMove (YgId, YgIdS) values ('A25100001', 'X1')");
     db::setBusyTimeout(100);

@@ -286,7 +286,7 @@ TEST_P(RegisterFormTest, AnotherClerksWriteWhileTheQuestionIsOpenIsNeverOverwrit
     // stored: number@date=amount of every record; none of this clerk's amounts is written over the other's
     const QString kept = "A25100001@2025-10-03=7.0", taken = "A25100002@2025-10-09=3.0";
     const QString otherText = "update " + table + " set " + kind.textColumn + " = '別人寫的'";
-    const struct { const char* act; QString other; QString told, stored; } cases[] = {
+    const struct { QString act, other, told, stored; } cases[] = {
         {"add", sameRecord, duplicate(), kept + ",A25100001@2025-10-04="},
         {"edit", otherText + " where YgId = 'A25100001'", db::staleRecordText(), kept},
         {"edit since the pick", otherText, db::staleRecordText(), kept},
@@ -296,20 +296,19 @@ TEST_P(RegisterFormTest, AnotherClerksWriteWhileTheQuestionIsOpenIsNeverOverwrit
     };
     db::setBusyTimeout(100);
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.act) + ": " + c.other.toStdString());
+        SCOPED_TRACE((c.act + ": " + c.other).toStdString());
         exec("delete from " + table);
         insertRecords({{"A25100001", "2025-10-03"}});
         if (!w) openWindow();
         w->cmdp_Click();
         w->MonthChange();
-        const QString act = c.act;
-        if (act == "add") fillValid("A25100001", "2025-10-04");
+        if (c.act == "add") fillValid("A25100001", "2025-10-04");
         else pick("2025-10-03");
-        const bool editing = act.startsWith("edit");
+        const bool editing = c.act.startsWith("edit");
         if (editing) setAmount("遲到", editAmount());
-        if (act.endsWith("pick")) ASSERT_TRUE(otherClerk()->exec(c.other));
+        if (c.act.endsWith("pick")) ASSERT_TRUE(otherClerk()->exec(c.other));
         else otherClerkWhileAsked(c.other);
-        const QStringList shown = act == "add" ? add() : editing ? edit() : told([this] { w->cmdDelete_Click(); });
+        const QStringList shown = c.act == "add" ? add() : editing ? edit() : told([this] { w->cmdDelete_Click(); });
         EXPECT_EQ(shown.mid(1), QStringList{c.told});  // after the question
         if (c.other == "BEGIN EXCLUSIVE") otherClerk()->exec("ROLLBACK");
         EXPECT_EQ(scalar("select group_concat(YgId||'@'||" + date + "||'='||ifnull(" + kind.amountColumn + ", '')) from " + table),
@@ -318,7 +317,6 @@ TEST_P(RegisterFormTest, AnotherClerksWriteWhileTheQuestionIsOpenIsNeverOverwrit
     }
 }
 
-// Leave times as other programs store them are shown; a time left alone is written back as stored.
 TEST_P(RegisterFormTest, LeaveTimesInUsualFormsAreReadAndKept)
 {
     if (kind.shape != RegisterShape::Leave) return;
@@ -326,11 +324,9 @@ TEST_P(RegisterFormTest, LeaveTimesInUsualFormsAreReadAndKept)
         {"08:00:00", "08:00:00"}, {"08:00", "08:00:00"}, {"8:30:00", "08:30:00"}, {"5:30:00 PM", "17:30:00"},
         {"12:15 am", "00:15:00"}, {"下午 01:05:00", "13:05:00"}, {"早上八點", "00:00:00"}, {"", "00:00:00"},
     };
-    openWindow();
+    openWindow({{"A25100001", "2025-10-03"}});
     for (const auto& f : forms) {
         SCOPED_TRACE(f.stored);
-        exec("delete from LYXensat");
-        insertRecords({{"A25100001", "2025-10-03"}});
         exec(QString("update LYXensat set Ygstarttime = '%1', Ygendtime = '%1'").arg(f.stored));
         w->MonthChange();
         w->DTPicker2->setTime(QTime(11, 11, 11));  // the previous record's time

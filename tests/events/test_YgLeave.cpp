@@ -122,8 +122,7 @@ TEST_F(YgLeaveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
         {del, "delete from LYYgOutTable", "該員工沒有離職記錄,不能刪除!", "|TTTT|6"},
         {del, "BEGIN EXCLUSIVE", lock, "A25100001:王小明:辭退|TTTT|7"},
         {del, nullptr, lock, "A25100001:王小明:辭退|TTTT|7"},  // locked before the press: no question
-        {edit, nullptr, lock, "A25100001:王小明:辭退|TTTT|7"},
-        {add, nullptr, lock, "|TTTT|6"},
+        {edit, nullptr, lock, "A25100001:王小明:辭退|TTTT|7"}, {add, nullptr, lock, "|TTTT|6"},
     };
     db::setBusyTimeout(100);
     for (const auto& c : cases) {

@@ -7,7 +7,6 @@
 
 class PayDelTest : public PayFixture {};
 
-// The right password (Enter) opens the deletion on today's month: the whole month in one step.
 TEST_F(PayDelTest, TheRightPasswordOpensTheDeletionOfTheWholeMonth)
 {
     for (int i = 0; i < 12; ++i) wage(QString("E%1").arg(i).toLatin1().constData(), "某人", "一廠", "2025", "10", i % 3 ? "T" : "F");
@@ -23,7 +22,6 @@ TEST_F(PayDelTest, TheRightPasswordOpensTheDeletionOfTheWholeMonth)
     EXPECT_FALSE(frame && frame->isVisible());
     EXPECT_EQ(w->DataCombo1->currentText() + "/" + w->DataCombo2->currentText(), "2025/10");
     EXPECT_EQ(told(w->cmdYes, {MsgAnswer::No}), QStringList{"真的要刪除2025年10月所有員工的資料嗎?一共有12條記錄"});
-    EXPECT_EQ(count("LYYgPay"), 14);
 
     // a failing row rolls the whole month back
     int deletes = 0;

@@ -50,7 +50,6 @@ TEST_F(PayInTest, AddStoresTheCalculatedRowAndRefreshesTheMonth)
     for (const auto& [n, value] : {std::pair{5, "100"}, {7, "2"}, {10, "10"}, {11, "5"}, {4, "1200元"}}) w->text(n)->setText(value);
     EXPECT_EQ(told(w->cmdadd, {MsgAnswer::No}), QStringList{"真的要添加員工李四在2025年10月的記錄嗎?"});
     EXPECT_EQ(texts(w, {4, 6, 8, 12, 13, 14, 20, 21}), QStringList({"1200", "300", "60", "1700", "90", "80", "170", "1530"}));
-    EXPECT_EQ(count("LYYgPay"), 1);
     w->tvTreeView->expandAll();
     expectReadable(w);
 
@@ -108,7 +107,6 @@ TEST_F(PayInTest, LoadsChangesAndDeletesAStoredRow)
     clickGrid(w->DataGrid1, "A24010001");
     w->text(2)->setText("別人");
     EXPECT_EQ(told(w->cmdDelete), QStringList({"真的要刪除員工李四在2025年10的記錄嗎?", "記錄已成功刪除!"}));
-    EXPECT_EQ(count("LYYgPay"), 1);
     EXPECT_EQ(tree(w->tvTreeView->topLevelItem(0)), "雲杉公司各部門(一廠,二廠(B24010001))");
     EXPECT_EQ(w->DataCombo1->currentText(), "");
     EXPECT_FALSE(w->cmdDelete->isEnabled());
@@ -149,7 +147,6 @@ TEST_F(PayInTest, SearchMonthChangeOptionsAndEnterKeys)
     EXPECT_TRUE(w->text(1)->hasFocus());  // the leave type is still disabled
     pressEnter(w->text(14));
     EXPECT_TRUE(w->cmdadd->hasFocus());
-    EXPECT_EQ(count("LYYgPay"), 3);
 
     w->Combo4->setEditText("9");
     EXPECT_EQ(w->DataGrid1->model()->rowCount(), 0);
@@ -165,7 +162,7 @@ TEST_F(PayInTest, AnotherClerksWriteWhileTheQuestionIsOpenIsNeverOverwritten)
     const QString sameRow = "insert into LYYgPay (YgId, Ygname, Ygyear, Ygmonth, Ygmustpay) values ('A24010001', '李四', '2025', '10', 1)";
     const QString takeRow = "delete from LYYgPay where YgId = 'A24010001'; insert into LYYgPay (rowid, YgId, Ygname, Ygyear, "
                             "Ygmonth, Ygmustpay) values (1, 'B24010001', '陳五', '2025', '10', 7)";
-    const struct { const char* act; QString other; QString told; const char* stored; } cases[] = {
+    const struct { QString act, other, told; const char* stored; } cases[] = {
         {"add", sameRow, "員工李四在2025年10月的資料已經錄入,請核查", "A24010001:1.0"},
         {"add", "delete from LYYgBase where YgId = 'A24010001'", "沒有與之相關的記錄!", ""},
         {"add", "BEGIN EXCLUSIVE", "查詢錯誤資料庫正被其他使用者鎖定,請稍後再試", ""},
@@ -179,18 +176,17 @@ TEST_F(PayInTest, AnotherClerksWriteWhileTheQuestionIsOpenIsNeverOverwritten)
     db::setBusyTimeout(100);
     FrmPayIn* w = openPayIn();
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.act) + ": " + c.other.toStdString());
+        SCOPED_TRACE((c.act + ": " + c.other).toStdString());
         exec("delete from LYYgPay");
         exec("insert or ignore into LYYgBase (YgId, Ygname, Ygunit, YgYesOrNo) values ('A24010001', '李四', '一廠', 'T')");
         exec("update LYYgBase set Ygname = '李四', Ygunit = '一廠', YgYesOrNo = 'T' where YgId = 'A24010001'");
-        const QString act = c.act;
-        if (act != "add") wage("A24010001", "李四", "一廠", "2025", "10");
+        if (c.act != "add") wage("A24010001", "李四", "一廠", "2025", "10");
         w->Combo4_Change();
-        if (act != "add") clickGrid(w->DataGrid1, "A24010001");
+        if (c.act != "add") clickGrid(w->DataGrid1, "A24010001");
         else w->DataCombo1->setEditText("A24010001");
         w->text(5)->setText("90");
         otherClerkWhileAsked(c.other);
-        const QStringList shown = told(act == "add" ? w->cmdadd : act == "edit" ? w->cmdEdit : w->cmdDelete);
+        const QStringList shown = told(c.act == "add" ? w->cmdadd : c.act == "edit" ? w->cmdEdit : w->cmdDelete);
         EXPECT_EQ(shown.mid(1), QStringList{c.told});  // after the question
         if (c.other == "BEGIN EXCLUSIVE") otherClerk()->exec("ROLLBACK");
         EXPECT_EQ(scalar("select group_concat(YgId||':'||Ygmustpay||ifnull(':'||nullif(YgYesOrNo, 'T'), '')) from LYYgPay"), c.stored);

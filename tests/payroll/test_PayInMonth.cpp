@@ -1,18 +1,13 @@
 #include "PayFixture.h"
 
-namespace {
-
-const char* const kA = "A24010001";  // 李四, 男, in service since 2024
-const char* const kB = "B24010001";  // 陳五
-
-// The amounts of a stored wage row, '-' for an empty one.
-const QStringList kAmounts = {"Ygjobpay", "Ygaddpay", "Ygzupay", "Ygaddworkpay", "Ygotherpay", "Ygzucenca", "Ygcostpay",
-                              "Ygorderpay", "Ygallothercostpay", "Ygmustpay"};
-
-}  // namespace
-
 class PayInMonthTest : public PayFixture {
 protected:
+    static constexpr const char* kA = "A24010001";  // 李四, 男, in service since 2024
+    static constexpr const char* kB = "B24010001";  // 陳五
+    // The amounts of a stored wage row.
+    static inline const QStringList kAmounts = {"Ygjobpay", "Ygaddpay", "Ygzupay", "Ygaddworkpay", "Ygotherpay", "Ygzucenca",
+                                                "Ygcostpay", "Ygorderpay", "Ygallothercostpay", "Ygmustpay"};
+
     // A's October net of the month's 30 punishments: bonus 80 - 30, overtime 2 h, subsidy 10, seniority 5.
     void storeA()
     {
@@ -54,8 +49,7 @@ TEST_F(PayInMonthTest, TheNextSaveStoresThePickedEmployeesOwnMonthWhateverThePat
     };
     // stored: A's row stored before; b: B's row after the save (nullptr: A's row was saved)
     const struct { const char* path; bool stored; std::function<void()> bring, reach; const char* b; } cases[] = {
-        {"grid load", true, load, none, nullptr},
-        {"tree load", true, tree, none, nullptr},
+        {"grid load", true, load, none, nullptr}, {"tree load", true, tree, none, nullptr},
         {"search", true, searched, none, nullptr},
         {"number typed", false, none, [&] { type(kA); }, nullptr},
         {"grid load, Backspace and the digit again", true, load, backspaceAndRetype, nullptr},
@@ -97,7 +91,6 @@ TEST_F(PayInMonthTest, TheNextSaveStoresThePickedEmployeesOwnMonthWhateverThePat
     }
 }
 
-// A change of year or month empties the boxes and disables change and delete.
 TEST_F(PayInMonthTest, YearOrMonthChangeEmptiesTheBoxes)
 {
     storeA();
@@ -162,7 +155,7 @@ TEST_F(PayInMonthTest, EveryNumberBoxReadsOneNumber)
     refused(3, "99999999999999", "請輸入正確天數!");
 }
 
-// The month's events under the numbers an employee had before his transfers count as his.
+// The month's events count under the numbers an employee had before his transfers.
 TEST_F(PayInMonthTest, EventsUnderEarlierNumbersCount)
 {
     employee("C25100003", "趙六", "男", "二廠", "2024-01-01", "T");
@@ -182,8 +175,7 @@ TEST_F(PayInMonthTest, EventsUnderEarlierNumbersCount)
     FrmPayIn* w = openPayIn();
     // transfers as old>new; leave days, type, attendance, rewards, punishments, medical, other
     const struct { const char *moves, *shown; } cases[] = {
-        {"", "2|病假|28|400|40|80|7"},
-        {"X1>X2 X2>C25100003", "3.5|事假|26.5|700|70|140|15"},
+        {"", "2|病假|28|400|40|80|7"}, {"X1>X2 X2>C25100003", "3.5|事假|26.5|700|70|140|15"},
         {"X1>X2 X2>C25100003 C25100003>X1", "3.5|事假|26.5|700|70|140|15"},  // a chain back to itself
     };
     for (const auto& c : cases) {
@@ -197,7 +189,6 @@ TEST_F(PayInMonthTest, EventsUnderEarlierNumbersCount)
     }
 }
 
-// The option 是否離職 agrees with the register on add and change, or the status is told and nothing stored.
 TEST_F(PayInMonthTest, LeftOptionAgreesWithTheRegister)
 {
     FrmPayIn* w = openPayIn();
