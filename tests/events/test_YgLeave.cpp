@@ -112,8 +112,7 @@ TEST_F(YgLeaveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
     const QString lock = "查詢錯誤資料庫正被其他使用者鎖定,請稍後再試";
     const QString add = "add", edit = "edit", del = "delete";
     const struct { QString act; const char* other; QString told; QString stored; } cases[] = {
-        {add, "", "資料已成功添加,是否繼續添加新資料?", "A25100001:王小明:辭職|FFFF|7"},
-        {edit, "", "資料已修改成功!", "A25100001:王小明:辭職|FFFF|7"},
+        {add, "", "資料已成功添加,是否繼續添加新資料?", "A25100001:王小明:辭職|FFFF|7"}, {edit, "", "資料已修改成功!", "A25100001:王小明:辭職|FFFF|7"},
         {add, "insert into LYYgOutTable (YgId, YgTypeOut) values ('A25100001', '他')", "員工王小明已經離職!請核查再錄入!",
          "A25100001::他|TTTT|7"},
         {add, "delete from LYYgBase where YgId = 'A25100001'", "沒有與之相關的記錄!", "|TTT|5"},

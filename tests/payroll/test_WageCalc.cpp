@@ -134,15 +134,15 @@ TEST(WageCalcTest, ProposesAttendanceFromHireAndLeavingDays)
 {
     // days: standard days of October 2025 unless the case says otherwise
     const struct { const char *name, *days, *leave, *hired, *left, *expected; } cases[] = {
-        {"leave of 1.5 days", "30", "1.5", "", "", "28.5"},        {"hired on the 10th", "30", "0", "2025-10-10", "", "21"},
-        {"hired on the 31st", "30", "0", "2025-10-31", "", "1"},   {"month before the hire month", "30", "0", "2025-11-03", "", "0"},
+        {"leave of 1.5 days", "30", "1.5", "", "", "28.5"}, {"month before the hire month", "30", "0", "2025-11-03", "", "0"},
+        {"hired on the 10th", "30", "0", "2025-10-10", "", "21"}, {"hired on the 31st", "30", "0", "2025-10-31", "", "1"},
         {"year before the hire year", "30", "0", "2026-01-05", "", "0"}, {"hired long before", "30", "2", "2024-03-01", "", "28"},
-        {"left on the 15th, 1 day leave", "30", "1", "", "2025-10-15", "14"}, {"left on the 31st", "30", "0", "", "2025-10-31", "30"},
-        {"month after leaving", "30", "0", "", "2025-09-30", "0"}, {"year after leaving", "30", "0", "", "2024-12-31", "0"},
+        {"left on the 15th, 1 day leave", "30", "1", "", "2025-10-15", "14"},
+        {"left on the 31st", "30", "0", "", "2025-10-31", "30"}, {"month after leaving", "30", "0", "", "2025-09-30", "0"},
+        {"year after leaving", "30", "0", "", "2024-12-31", "0"}, {"more leave than days", "30", "10", "2025-10-25", "", "0"},
         {"hired and left in the month", "30", "0", "2025-10-05", "2025-10-20", "16"},
         {"hired in the month, leaving later", "30", "0", "2025-10-10", "2026-05-01", "21"},
-        {"more leave than days", "30", "10", "2025-10-25", "", "0"}, {"unreadable hire date", "30", "1", "2025-13-01", "", "29"},
-        {"no standard days", "", "0", "2025-10-10", "", "0"},
+        {"unreadable hire date", "30", "1", "2025-13-01", "", "29"}, {"no standard days", "", "0", "2025-10-10", "", "0"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(proposedAttendance("2025", "10", c.days, Money::leading(c.leave), c.hired, c.left), c.expected) << c.name;
