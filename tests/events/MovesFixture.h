@@ -71,8 +71,7 @@ protected:
         db::setWriteFailureHook(nullptr);
     }
 
-    // The boxes act() shows, answered Yes then No, while another clerk runs `other` as the question
-    // is open ("": nothing); null: he holds the database locked from before act().
+    // act()'s boxes (Yes, then No) while another clerk runs `other` as asked ("": nothing; null: locked before).
     QStringList toldWhile(const char* other, const std::function<void()>& act)
     {
         const QString sql = other ? other : "BEGIN EXCLUSIVE";

@@ -111,8 +111,7 @@ TEST_F(JobmoveTest, RefusedOrFailedConfirmsWriteNothing)
     }
 }
 
-// Each press comes with the cursor still in the old-number box after another employee was looked up.
-// Another clerk's write while asked, or a lock, is told (never read as "not found"); nothing is written.
+// Cursor in the old-number box: another clerk's write while asked, or a lock, is told, never as "not found".
 TEST_F(JobmoveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
 {
     const QString lock = "查詢錯誤資料庫正被其他使用者鎖定,請稍後再試", asked = "真的要修改員工王小明的資料嗎?";

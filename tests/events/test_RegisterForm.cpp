@@ -162,7 +162,6 @@ TEST_P(RegisterFormTest, FailedWritesThenDeleteOfTheShownDate)
               (kind.shape == RegisterShape::Amount ? "2025-10-03" : "") + QString("|張三|2025-10-03|10"));
 }
 
-// Each window's checks, in their order; a refused add or edit asks nothing and writes nothing.
 TEST_P(RegisterFormTest, ChecksRefuseWithTheirMessageAndFocus)
 {
     // windows: empty for every window; box: set to value before the add or edit
@@ -267,8 +266,7 @@ TEST_P(RegisterFormTest, PickShowsTheRecordsOwnValuesAndEditReachesItOnly)
     EXPECT_EQ(w->Text6->text(), "2025-11-04");
 }
 
-// Another clerk writes while asked: the checks are made again with the write, and an edit or delete reaches
-// only the row read while it holds what the pick showed (also when changed since the pick).
+// Another clerk writes while asked: the checks are made again, and no row is written that is not the one read.
 TEST_P(RegisterFormTest, AnotherClerksWriteWhileTheQuestionIsOpenIsNeverOverwritten)
 {
     const QString table = kind.table, date = kind.dateColumn;

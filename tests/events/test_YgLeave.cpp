@@ -105,8 +105,7 @@ TEST_F(YgLeaveTest, RefusalsAndFailedWritesChangeNothing)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
-// Each press comes with the cursor still in the number box after another employee was looked up: the typed
-// number's employee is written. Another clerk's write while asked, or a lock, is told and nothing written.
+// Cursor in the number box: the typed number's employee is written; another clerk's write or a lock is told.
 TEST_F(YgLeaveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
 {
     const QString lock = "查詢錯誤資料庫正被其他使用者鎖定,請稍後再試";
