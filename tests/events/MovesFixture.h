@@ -22,34 +22,23 @@ inline QString shown(std::initializer_list<QWidget*> boxes)
     return out.join('|');
 }
 
-// Two units (A and B, and one without a letter), departments, positions and leaving categories;
-// three employees, each with wage rows of three months and a row in each event table; logged in.
+// Units A, B and one without a letter, code lists, and three employees with wage rows and events; logged in.
 class MovesFixture : public testing_support::AppFixture {
 protected:
     void SetUp() override
     {
         AppFixture::SetUp();
-        for (const char* row : {"LYUnit values('一廠','A')", "LYUnit values('二廠','B')", "LYUnit values('無字廠','')",
-                                "LYPart values('生產部')", "LYPart values('管理部')", "LYZu values('作業員')", "LYZu values('組長')",
-                                "LYLeave values('辭職')", "LYLeave values('辭退')"})
-            exec(QStringLiteral("insert into ") + row);
-        employee("A25100001", "王小明", "生產部", "一廠");
-        employee("A25100002", "O'Neil", "生產部", "一廠");
-        employee("B25090001", "李美華", "管理部", "二廠");
-        for (const char* id : {"A25100001", "A25100002", "B25090001"}) {
-            for (int month = 8; month <= 10; ++month)
-                exec(QStringLiteral("insert into LYYgPay (YgId, Ygmonth, YgYesOrNo) values ('%1','%2','T')").arg(id).arg(month));
-            for (const char* table : {"LYXensat", "LYYgAddOrOut", "LYYghospital", "LYYgotherCost"})
-                exec(QStringLiteral("insert into %1 (YgId, Ygmonth) values ('%2','9')").arg(table, id));
-        }
+        for (const char* rows : {"LYUnit values ('一廠', 'A'), ('二廠', 'B'), ('無字廠', '')", "LYPart values ('生產部'), ('管理部')",
+                                 "LYZu values ('作業員'), ('組長')", "LYLeave values ('辭職'), ('辭退')"})
+            exec(QStringLiteral("insert into ") + rows);
+        exec("insert into LYYgBase (YgId, Ygname, YgPart, Ygunit, Ygzu, YgYesOrNo, Ygdaypay) values ('A25100001', '王小明', "
+             "'生產部', '一廠', '作業員', 'T', 45), ('A25100002', 'O''Neil', '生產部', '一廠', '作業員', 'T', 45), "
+             "('B25090001', '李美華', '管理部', '二廠', '作業員', 'T', 45)");
+        exec("insert into LYYgPay (YgId, Ygmonth, YgYesOrNo) select YgId, m, 'T' from LYYgBase, "
+             "(select '8' m union all select '9' union all select '10') order by YgId, cast(m as integer)");
+        for (const char* table : {"LYXensat", "LYYgAddOrOut", "LYYghospital", "LYYgotherCost"})
+            exec(QStringLiteral("insert into %1 (YgId, Ygmonth) select YgId, '9' from LYYgBase").arg(table));
         loginActive();
-    }
-
-    void employee(const QString& id, const QString& name, const QString& part, const QString& unit)
-    {
-        exec(QStringLiteral("insert into LYYgBase (YgId, Ygname, YgPart, Ygunit, Ygzu, YgYesOrNo, Ygdaypay) "
-                            "values ('%1','%2','%3','%4','作業員','T',45)")
-                 .arg(id, db::sqlQuote(name), part, unit));
     }
 
     // "table:count" for each per-employee table holding rows of the number.
@@ -70,8 +59,7 @@ protected:
         EXPECT_EQ(snapshot(), before);
     }
 
-    // With the writes beginning with `failing` made to fail, act() asks its question, then shows
-    // the failure instead of a success, and leaves every table as it was.
+    // The writes beginning with `failing` fail: act() asks, then shows the failure and leaves every table as it was.
     void expectFailureChangesNothing(const char* failing, const std::function<void()>& act)
     {
         SCOPED_TRACE(failing);
@@ -81,6 +69,17 @@ protected:
         EXPECT_EQ(boxes.last().text + boxes.last().title, "查詢錯誤forced failure提示");
         EXPECT_EQ(snapshot(), before);
         db::setWriteFailureHook(nullptr);
+    }
+
+    // act()'s boxes (Yes, then No) while another clerk runs `other` as asked ("": nothing; null: locked before).
+    QStringList toldWhile(const char* other, const std::function<void()>& act)
+    {
+        const QString sql = other ? other : "BEGIN EXCLUSIVE";
+        if (!other) EXPECT_TRUE(otherClerk()->exec(sql));
+        else if (*other) otherClerkWhileAsked(sql);
+        const QStringList shown = told(act, {MsgAnswer::Yes, MsgAnswer::No});
+        if (sql == "BEGIN EXCLUSIVE") otherClerk()->exec("ROLLBACK");
+        return shown;
     }
 
     // The table's row of the number: the columns (comma separated) joined by '/'.

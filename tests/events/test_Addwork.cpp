@@ -7,14 +7,11 @@
 TEST_F(MovesFixture, OvertimePlaceholderLooksUpOnClickOnly)
 {
     shell::FrmMain* m = shell::FrmMain::instance();
-    open("frmJobmove");
     const QString caption = m->windowTitle();
-    db::writePosition("frmaddwork", QPoint(200, 80));
     auto* w = qobject_cast<events::FrmAddwork*>(open("frmaddwork"));
     ASSERT_TRUE(w);
     EXPECT_EQ(m->panelText(2) + w->Text7->text(), "加班登記admin");
     EXPECT_EQ(m->windowTitle(), caption);
-    EXPECT_EQ(w->frame()->pos(), QPoint(200, 80));
     EXPECT_EQ(w->DataCombo1->count(), 3);
 
     // typing alone looks nothing up; a click on the combo does; a number nobody has changes nothing

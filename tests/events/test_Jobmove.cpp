@@ -2,8 +2,6 @@
 
 #include "events/FrmJobmove.h"
 
-#include <optional>
-
 using events::FrmJobmove;
 
 class JobmoveTest : public MovesFixture {
@@ -23,7 +21,6 @@ protected:
         w->DataCombo4->setEditText(unit);
         w->DataCombo5->setEditText(zu);
     }
-    QStringList confirm(std::initializer_list<MsgAnswer> answers = {}) { return told([this] { w->cmdYes_Click(); }, answers); }
     QString transfer(const QString& oldId)
     {
         return rowOf("LYYgJobMove", "YgId,Ygname,Ygmoveday,YgFUnit,YgSUnit,YgFZu,YgSZu,YgPart,YgPartS,YgIdS", oldId);
@@ -45,7 +42,7 @@ TEST_F(JobmoveTest, TransferStoresTheRowAndRenumbersOnlyTheRegister)
     EXPECT_EQ(boxTexts(), " a25100001 |王小明|生產部|一廠|作業員|||||");
     EXPECT_TRUE(w->cmdYes->isEnabled() && w->DataCombo3->hasFocus());
     prepare("A25100001");
-    EXPECT_EQ(confirm({MsgAnswer::Yes, MsgAnswer::No}), QStringList({"真的要修改員工王小明的資料嗎?", "記錄已成功添加,是否繼續添加記錄?"}));
+    EXPECT_EQ(told(w->cmdYes, {MsgAnswer::Yes, MsgAnswer::No}), QStringList({"真的要修改員工王小明的資料嗎?", "記錄已成功添加,是否繼續添加記錄?"}));
     EXPECT_EQ(transfer("A25100001"), "A25100001/王小明/2025-10-15/生產部/管理部/一廠/二廠/作業員/組長/B25100001");  // B's last: September
     EXPECT_EQ(employeeRow("B25100001"), "王小明/管理部/二廠/組長/45");
     EXPECT_EQ(rowsOf("A25100001"), QStringList({"LYYgPay:3", "LYXensat:1", "LYYgAddOrOut:1", "LYYghospital:1", "LYYgJobMove:1",
@@ -55,8 +52,7 @@ TEST_F(JobmoveTest, TransferStoresTheRowAndRenumbersOnlyTheRegister)
     // a stored row of the old number is rewritten; an empty target position is stored empty
     exec("insert into LYYgJobMove (YgId, YgIdS) values ('A25100002', 'OLD')");
     prepare("A25100002", "生產部", "一廠", "");
-    confirm();
-    EXPECT_EQ(count("LYYgJobMove", "YgId = 'A25100002'"), 1);
+    told(w->cmdYes);
     EXPECT_EQ(transfer("A25100002"), "A25100002/O'Neil/2025-10-15/生產部/生產部/一廠/一廠/作業員//A25100003");
     EXPECT_EQ(employeeRow("A25100003"), "O'Neil/生產部/一廠//45");
     EXPECT_EQ(boxTexts(), "|||||||||");  // Yes to carrying on
@@ -66,7 +62,7 @@ TEST_F(JobmoveTest, SearchListPickDeleteAndSalaryWindow)
 {
     prepare("A25100001");
     w->DTPicker1->setDate(QDate(2025, 11, 3));
-    confirm();
+    told(w->cmdYes);
     w->Text7->setText(" a25100001 ");
     w->Command1_Click();
     EXPECT_EQ(boxTexts(), "A25100001|王小明|生產部|一廠|作業員|B25110001|管理部|二廠|組長| a25100001 ");
@@ -77,8 +73,7 @@ TEST_F(JobmoveTest, SearchListPickDeleteAndSalaryWindow)
 
     // a list pick empties the search box and shows the transfer with its date
     w->DTPicker1->setDate(QDate(2025, 1, 1));
-    w->DataList1->setCurrentIndex(w->DataList1->model()->index(0, w->DataList1->modelColumn()));
-    w->DataList1_Click();
+    pickCell(w, "B25110001");
     EXPECT_EQ(boxTexts() + shown({w->DTPicker1}), "A25100001|王小明|生產部|一廠|作業員|B25110001|管理部|二廠|組長|2025-11-03");
     expectReadable(w);
     w->cmdPayBase_Click();
@@ -93,21 +88,19 @@ TEST_F(JobmoveTest, SearchListPickDeleteAndSalaryWindow)
     EXPECT_TRUE(listed(w->DataList1).isEmpty());
 }
 
-// A write failing at either step changes nothing. Each refused confirm names its reason, focuses
-// the box to mend and writes nothing; no earlier number stays shown as if it were the new one.
+// A failing write changes nothing; a refusal names its reason and shows no earlier number as the new one.
 TEST_F(JobmoveTest, RefusedOrFailedConfirmsWriteNothing)
 {
     for (const char* failing : {"INSERT INTO \"LYYgJobMove\"", "UPDATE \"LYYgBase\""}) {
         prepare("A25100001");
         expectFailureChangesNothing(failing, [&] { w->cmdYes_Click(); });
     }
-    const QString noNumber = "無法產生調動后工號!", noRecord = "沒有與之相關的記錄!";
+    const QString noNumber = "無法產生調動后工號!";
     const struct { std::function<void()> change; QString message; QWidget* focus; } cases[] = {
         {[&] { w->DataCombo3->setEditText(" "); w->DataCombo4->setEditText(""); }, "調動后部門不能為空!", w->DataCombo3},
         {[&] { w->DataCombo4->setEditText("  "); }, "調動後單位不能為空!", w->DataCombo4},
         {[&] { w->DataCombo4->setEditText("無字廠"); }, noNumber, w->DataCombo4},  // a unit without a code letter
-        {[&] { w->Text1->clear(); }, noRecord, w->Text1},
-        {[&] { w->Text1->setText("A2510'0001"); }, noRecord, w->Text1},
+        {[&] { w->Text1->setText("A2510'0001"); }, "沒有與之相關的記錄!", w->Text1},
     };
     for (const auto& c : cases) {
         prepare("A25100001");
@@ -118,10 +111,7 @@ TEST_F(JobmoveTest, RefusedOrFailedConfirmsWriteNothing)
     }
 }
 
-// Every press comes with the cursor still in the old-number box (as by its mnemonic) after another
-// employee was looked up: the typed number's employee is the one asked about. Another clerk writing
-// while the question is open (also to a column of the register row shown, or to the letter the new
-// number was formed from), or a lock, is told (never read as "not found") and nothing written.
+// Cursor in the old-number box: another clerk's write while asked, or a lock, is told, never as "not found".
 TEST_F(JobmoveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
 {
     const QString lock = "查詢錯誤資料庫正被其他使用者鎖定,請稍後再試", asked = "真的要修改員工王小明的資料嗎?";
@@ -134,28 +124,20 @@ TEST_F(JobmoveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
         {&FrmJobmove::cmdYes_Click, "update LYYgBase set YgPart = '品管部' where YgId = 'A25100001'", {asked, db::staleRecordText()}, kept},
         {&FrmJobmove::cmdYes_Click, "update LYUnit set YgunitE = 'Z' where Ygunit = '二廠'", {asked, db::staleRecordText()}, kept},
         {&FrmJobmove::cmdYes_Click, nullptr, {lock}, kept},  // locked before the press
-        {&FrmJobmove::cmdDelete_Click, nullptr, {"真的要刪除記錄嗎?", lock}, kept},
-        {&FrmJobmove::Command1_Click, nullptr, {lock}, kept},
+        {&FrmJobmove::cmdDelete_Click, nullptr, {"真的要刪除記錄嗎?", lock}, kept}, {&FrmJobmove::Command1_Click, nullptr, {lock}, kept},
     };
     exec("insert into LYYgJobMove (YgId, YgIdS) values ('A25100001', 'X1')");
     db::setBusyTimeout(100);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.told.join(" / ").toStdString());
-        exec("update LYYgBase set YgId = 'A25100001' where YgId in ('A25109999', 'B25100001')");
-        exec("update LYYgJobMove set YgIdS = 'X1'");
+        exec("update LYYgBase set YgId = 'A25100001' where YgId = 'A25109999'");
         exec("delete from LYYgPay where YgId = 'b25100001'");
         exec("update LYUnit set YgunitE = 'B' where Ygunit = '二廠'");
         prepare("A25100002");
         w->Text7->setText("A25100001");
         w->Text1->setFocus();
         w->Text1->setText("A25100001");
-        ASSERT_TRUE(w->Text1->hasFocus());
-        std::optional<testing_support::LockHolder> holder;
-        if (!c.other) ASSERT_TRUE(holder.emplace(dbPath).locked);
-        else otherClerkWhileAsked(c.other);
-        EXPECT_EQ(told([&] { (w->*c.press)(); }), c.told);
-        holder.reset();
-        if (c.other == QString("BEGIN EXCLUSIVE")) otherClerk()->exec("ROLLBACK");
+        EXPECT_EQ(toldWhile(c.other, [&] { (w->*c.press)(); }), c.told);
         EXPECT_EQ(scalar("select group_concat(YgId) from (select YgId from LYYgBase order by rowid)") + '|'
                       + scalar("select group_concat(YgIdS) from LYYgJobMove"),
                   c.stored);

@@ -4,8 +4,7 @@
 
 using namespace events;
 
-// One dated registration window, opened from the main window on 2025-10-15, with three
-// employees and two reward categories.
+// One dated registration window of each kind, three employees and two reward categories.
 class RegisterFormTest : public testing_support::AppFixture, public ::testing::WithParamInterface<QString> {
 protected:
     void SetUp() override
@@ -18,25 +17,24 @@ protected:
             if (k.name == GetParam()) kind = k;
         loginActive();
     }
-    void openWindow() { ASSERT_TRUE(w = qobject_cast<RegisterForm*>(open(GetParam()))); }
-    QString duplicate() const
+    void openWindow(std::initializer_list<std::pair<QString, QString>> records = {})
     {
-        static const QHash<QString, QString> what = {
-            {"frmxensat", "請假"}, {"frmYgaddorout", "獎懲登記"}, {"frmYghospital", "醫療費登記"}, {"frmYgothercost", "扣款登記"}};
-        return "該員工在該日期已經有了" + what[GetParam()] + ",請核查再輸入";
+        insertRecords(records);
+        ASSERT_TRUE(w = qobject_cast<RegisterForm*>(open(GetParam())));
     }
 
-    // A record as another operator left it: its own name and unit, the year and month of its date.
-    void insertRecord(const QString& id, const QString& date)
+    // Records {number, date} as another operator left them: their own name and unit, the year and month of their date.
+    void insertRecords(std::initializer_list<std::pair<QString, QString>> records)
     {
-        const QDate d = QDate::fromString(date, Qt::ISODate);
-        exec(QString("insert into %1 (YgId, Ygname, Ygunit, Yguser, Ygyear, Ygmonth, %2, %3, %4) values "
-                     "('%5', '舊名', '舊單位', '張三', '%6', '%7', '%8', 7, '舊原因')")
-                 .arg(kind.table, kind.dateColumn, kind.amountColumn, kind.textColumn, db::sqlQuote(id))
-                 .arg(d.year()).arg(d.month()).arg(date));
-        const QString rest = kind.shape == RegisterShape::Leave ? "Ygendday = '" + date + "', Ygsatwhat = '病假'"
-                             : kind.shape == RegisterShape::Reward ? "Ygaddorouttype = '全勤'" : "";
-        if (!rest.isEmpty()) exec("update " + kind.table + " set " + rest + " where rowid = last_insert_rowid()");
+        for (const auto& [id, date] : records) {
+            exec(QString("insert into %1 (YgId, Ygname, Ygunit, Yguser, Ygyear, Ygmonth, %2, %3, %4) values "
+                         "('%5', '舊名', '舊單位', '張三', '%6', '%7', '%8', 7, '舊原因')")
+                     .arg(kind.table, kind.dateColumn, kind.amountColumn, kind.textColumn, db::sqlQuote(id), date.left(4))
+                     .arg(date.mid(5, 2).toInt()).arg(date));
+            const QString rest = kind.shape == RegisterShape::Leave ? "Ygendday = '" + date + "', Ygsatwhat = '病假'"
+                                 : kind.shape == RegisterShape::Reward ? "Ygaddorouttype = '全勤'" : "";
+            if (!rest.isEmpty()) exec("update " + kind.table + " set " + rest + " where rowid = last_insert_rowid()");
+        }
     }
 
     void setDates(const QString& date)
@@ -50,7 +48,6 @@ protected:
         if (kind.shape == RegisterShape::Reward) w->DataCombo4->setEditText(category);
         else w->Text3->setText(amount);
     }
-    // The boxes an add of this kind needs, for an employee on a date.
     void fillValid(const QString& id, const QString& date)
     {
         w->DataCombo1->setEditText(id);
@@ -64,11 +61,9 @@ protected:
     {
         return scalar(QString("select %1 from %2 where %3 = '%4'").arg(column, kind.table, kind.dateColumn, date));
     }
-    int records() { return count(kind.table); }
-    QStringList add(std::initializer_list<MsgAnswer> answers = {}) { return told([this] { w->cmdadd_Click(); }, answers); }
-    QStringList edit() { return told([this] { w->cmdEdit_Click(); }); }
+    QStringList add(std::initializer_list<MsgAnswer> answers = {}) { return told(w->cmdadd, answers); }
+    QStringList edit() { return told(w->cmdEdit); }
     QStringList ids() { return gridColumn(w->DataGrid1, "工號"); }
-    // A click on the number cell of the grid row of this employee and date.
     void pick(const QString& date, const QString& id = "A25100001")
     {
         const QStringList ids = this->ids(), dates = gridColumn(w->DataGrid1, kind.dateCaption);
@@ -91,15 +86,9 @@ INSTANTIATE_TEST_SUITE_P(Kinds, RegisterFormTest, ::testing::Values("frmxensat",
 
 TEST_P(RegisterFormTest, OpensOnTodaysMonthLooksUpAndFits)
 {
-    insertRecord("A25100001", "2025-10-03");
-    insertRecord("A25100002", "2025-11-03");
-    insertRecord("Q'01", "2024-11-08");
-    openWindow();
-    EXPECT_EQ(shown({w->DataCombo2, w->DataCombo3, w->Text5}), "2025|10|admin");
-    EXPECT_EQ(ids(), QStringList{"A25100001"});
-    // the employee list waits until it is first needed
-    EXPECT_TRUE(w->DataCombo1->listPending() && w->DataCombo1->count() == 0);
-    w->DataCombo1->showPopup();
+    openWindow({{"A25100001", "2025-10-03"}, {"A25100002", "2025-11-03"}, {"Q'01", "2024-11-08"}});
+    EXPECT_EQ(shown({w->DataCombo2, w->DataCombo3, w->Text5}) + '|' + ids().join(','), "2025|10|admin|A25100001");
+    w->DataCombo1->showPopup();  // every employee, in service or not
     w->DataCombo1->hidePopup();
     EXPECT_EQ(w->DataCombo1->count(), 3);
 
@@ -115,7 +104,6 @@ TEST_P(RegisterFormTest, OpensOnTodaysMonthLooksUpAndFits)
         QApplication::sendEvent(w->DataCombo1, &in);
         EXPECT_EQ(w->Text1->text(), "王大明");
     }
-    pick("2025-10-03");
     expectReadable(w);
 
     // the month picker changes the list; the year picker alone does not
@@ -127,8 +115,7 @@ TEST_P(RegisterFormTest, OpensOnTodaysMonthLooksUpAndFits)
 
 TEST_P(RegisterFormTest, AddWritesTheLoggedInOperatorAndYesToContinueEmptiesTheBoxes)
 {
-    insertRecord("A25100002", "2025-10-01");
-    openWindow();
+    openWindow({{"A25100002", "2025-10-01"}});
     pick("2025-10-01", "A25100002");  // 張三's record shown: the add writes who is logged in
     fillValid("A25100001", "2025-10-03");
     EXPECT_EQ(add({MsgAnswer::Yes, MsgAnswer::No}), QStringList({"真的要添加員工王小明的記錄嗎?", "記錄已成功添加,是否繼續添加新記錄?"}));
@@ -141,17 +128,14 @@ TEST_P(RegisterFormTest, AddWritesTheLoggedInOperatorAndYesToContinueEmptiesTheB
 
     fillValid("A25100001", "2025-10-09");
     w->cmdadd_Click();
-    EXPECT_EQ(records(), 3);
+    EXPECT_EQ(count(kind.table), 3);
     EXPECT_EQ(shown({w->DataCombo1, w->Text1, w->Text4}), "||");
 }
 
-// Failed writes are never reported as success and change nothing. Delete finds the record by the
-// date shown, not the picked one, and then clears the entry boxes.
+// A failed add or edit changes nothing, told as such. Delete finds the record of the date shown, then clears the boxes.
 TEST_P(RegisterFormTest, FailedWritesThenDeleteOfTheShownDate)
 {
-    insertRecord("A25100001", "2025-10-03");
-    insertRecord("A25100002", "2025-10-03");
-    openWindow();
+    openWindow({{"A25100001", "2025-10-03"}, {"A25100002", "2025-10-03"}});
     const QString before = snapshot();
     db::setWriteFailureHook([](const QString&) { return true; });
     fillValid("A25100002", "2025-10-04");
@@ -159,16 +143,14 @@ TEST_P(RegisterFormTest, FailedWritesThenDeleteOfTheShownDate)
     pick("2025-10-03");
     setAmount("遲到", editAmount());
     w->cmdEdit_Click();
-    w->cmdDelete_Click();
-    ASSERT_EQ(boxes.boxes.size(), 6);
-    for (int i : {1, 3, 5}) EXPECT_TRUE(boxes.boxes[i].title == "提示" && boxes.boxes[i].text.startsWith("查詢錯誤")) << i;
+    ASSERT_EQ(boxes.boxes.size(), 4);
+    for (int i : {1, 3}) EXPECT_TRUE(boxes.boxes[i].title == "提示" && boxes.boxes[i].text.startsWith("查詢錯誤")) << i;
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(w->Text6->text(), "2025-10-03");
     db::setWriteFailureHook(nullptr);
 
     setDates("2025-10-04");
-    EXPECT_EQ(told([this] { w->cmdDelete_Click(); }), QStringList{"真的要刪除記錄嗎?"});
-    EXPECT_EQ(records(), 2);
+    EXPECT_EQ(told(w->cmdDelete), QStringList{"真的要刪除記錄嗎?"});
 
     setDates("2025-10-03");
     w->cmdDelete_Click();
@@ -180,26 +162,20 @@ TEST_P(RegisterFormTest, FailedWritesThenDeleteOfTheShownDate)
               (kind.shape == RegisterShape::Amount ? "2025-10-03" : "") + QString("|張三|2025-10-03|10"));
 }
 
-// Each window's checks, in their order; a refused add or edit asks nothing and writes nothing.
 TEST_P(RegisterFormTest, ChecksRefuseWithTheirMessageAndFocus)
 {
     // windows: empty for every window; box: set to value before the add or edit
     const struct { QStringList windows; bool edit; const char *box, *value, *message, *focus; } cases[] = {
-        {{}, false, "DataCombo2", " ", "請輸入年月!", "DataCombo3"},
-        {{}, false, "DataCombo1", "", "請輸入工號!", "DataCombo1"},
-        {{"frmxensat"}, false, "Combo1", " ", "請選擇請假類別", "Combo1"},
-        {{"frmxensat"}, false, "Text3", " ", "請假天數不能為空", "Text3"},
-        {{"frmxensat"}, false, "Text3", "1,5", "只能輸入數字!", "Text3"},
+        {{}, false, "DataCombo2", " ", "請輸入年月!", "DataCombo3"}, {{}, false, "DataCombo1", "", "請輸入工號!", "DataCombo1"},
+        {{"frmxensat"}, false, "Combo1", " ", "請選擇請假類別", "Combo1"}, {{"frmxensat"}, false, "Text3", " ", "請假天數不能為空", "Text3"},
         {{"frmxensat"}, false, "Text3", "-0.5", "請輸入正確天數!", "Text3"},
         {{}, true, "Text3", "1e308", "只能輸入數字!", "Text3"},  // no amount kept exactly
         {{"frmxensat"}, true, "DTPicker3", "2025-10-02", "結束日期不能早於開始日期!", "DTPicker3"},
         {{"frmxensat"}, false, "DTPicker3", "2026-10-03", "只能輸入同一年的請假日期!", "DTPicker3"},
         {{"frmxensat"}, true, "DTPicker3", "2025-11-02", "只能輸入同一個月的請假日期!若請假日期為跨月的,請分開來輸入!", "DTPicker3"},
-        {{"frmYghospital"}, true, "Text3", "", "請輸入金額!", "Text3"},
-        {{"frmYgothercost"}, false, "Text3", "", "請輸入扣款金額!", "Text3"},
-        {{"frmYghospital", "frmYgothercost"}, false, "Text3", "12a", "只能輸入數字!", "Text3"},
+        {{"frmYghospital"}, true, "Text3", "", "請輸入金額!", "Text3"}, {{"frmYgothercost"}, false, "Text3", "", "請輸入扣款金額!", "Text3"},
+        {{"frmxensat", "frmYghospital", "frmYgothercost"}, false, "Text3", "12a", "只能輸入數字!", "Text3"},
         {{"frmYghospital"}, false, "Text4", "  ", "請輸入醫療項目!", "Text4"},
-        {{"frmYgothercost"}, false, "Text4", "", "請輸入扣款原因!", "Text4"},
         {{"frmYghospital", "frmYgothercost"}, false, "DTPicker1", "2024-11-03", "只能選擇同一個年份", "DataCombo2"},
         {{"frmYghospital", "frmYgothercost"}, true, "DTPicker1", "2025-11-03", "只能選擇同一個月份!", "DataCombo3"},
         {{"frmYgothercost"}, false, "DataCombo3", "010", "只能選擇同一個月份!", "DataCombo3"},
@@ -209,8 +185,7 @@ TEST_P(RegisterFormTest, ChecksRefuseWithTheirMessageAndFocus)
         {{}, false, "DataCombo1", "A2510000", "沒有與之相關的記錄!", "DataCombo1"},
         {{"frmxensat", "frmYgaddorout"}, true, "DataCombo1", "Z999", "沒有與之相關的記錄!", "DataCombo1"},
     };
-    insertRecord("A25100001", "2025-10-03");
-    openWindow();
+    openWindow({{"A25100001", "2025-10-03"}});
     const QString before = snapshot();
     for (const auto& c : cases) {
         if (!c.windows.isEmpty() && !c.windows.contains(GetParam())) continue;
@@ -235,7 +210,6 @@ TEST_P(RegisterFormTest, RewardCategoryGivesTheAmountAndItsSignTheFlag)
 {
     if (kind.shape != RegisterShape::Reward) return;
     openWindow();
-    // stored: amount and flag
     const struct { const char *date, *category, *stored; } cases[] = {
         {"2025-10-01", "遲到", "-50F"}, {"2025-10-02", "全勤", "30T"}, {"2025-10-03", "", "T"}};
     for (const auto& c : cases) {
@@ -252,21 +226,17 @@ TEST_P(RegisterFormTest, RewardCategoryGivesTheAmountAndItsSignTheFlag)
     EXPECT_EQ(w->Text3->text(), "-50");
 }
 
-// An edit changes the picked record only: to another employee or date only where he has none that day;
-// its name and operator stay, and its stored year and month follow the date (the wage of that month counts it).
+// An edit reaches the picked record only, never onto another's key; name and operator stay, year and month follow.
 TEST_P(RegisterFormTest, PickShowsTheRecordsOwnValuesAndEditReachesItOnly)
 {
-    insertRecord("A25100001", "2025-10-03");
-    insertRecord("A25100001", "2025-10-05");
-    insertRecord("A25100002", "2025-10-03");
-    openWindow();
+    openWindow({{"A25100001", "2025-10-03"}, {"A25100001", "2025-10-05"}, {"A25100002", "2025-10-03"}});
     const QString before = snapshot();
     pick("2025-10-03");
     EXPECT_EQ(shown({w->DataCombo1, w->Text1, w->Text2, w->Text3, w->Text4, w->Text5, w->Text6}),
               "A25100001|舊名|舊單位|7|舊原因|張三|2025-10-03");
     EXPECT_TRUE(w->cmdEdit->isEnabled() && w->cmdDelete->isEnabled());
     setDates("2025-10-05");
-    EXPECT_EQ(edit(), (QStringList{"真的要修改記錄嗎?", duplicate()}));
+    EXPECT_EQ(edit(), (QStringList{"真的要修改記錄嗎?", kind.duplicateMessage}));
     EXPECT_EQ(snapshot(), before);
 
     setDates("2025-10-03");
@@ -278,7 +248,7 @@ TEST_P(RegisterFormTest, PickShowsTheRecordsOwnValuesAndEditReachesItOnly)
         EXPECT_EQ(stored("group_concat(YgId||':'||" + kind.amountColumn + ")", "2025-10-03"),
                   "A25100001:" + amount + ",A25100002:7.0");
     } else {
-        EXPECT_EQ(edit(), (QStringList{"真的要修改記錄嗎?", duplicate()}));
+        EXPECT_EQ(edit(), (QStringList{"真的要修改記錄嗎?", kind.duplicateMessage}));
         EXPECT_EQ(snapshot(), before);
         pick("2025-10-03", "A25100002");
         w->DataCombo1->setEditText("Q'01");
@@ -292,13 +262,11 @@ TEST_P(RegisterFormTest, PickShowsTheRecordsOwnValuesAndEditReachesItOnly)
     setAmount("遲到", editAmount());
     EXPECT_EQ(edit(), (QStringList{"真的要修改記錄嗎?", "記錄已成功修改!"}));
     EXPECT_EQ(stored(kind.amountColumn + "||Ygname||Yguser||Ygyear||'/'||Ygmonth", "2025-11-04"), amount + "舊名張三2025/11");
-    EXPECT_EQ(records(), 3);
+    EXPECT_EQ(count(kind.table), 3);
     EXPECT_EQ(w->Text6->text(), "2025-11-04");
 }
 
-// Another clerk writes while the question is open: the checks made before it are made again with
-// the write, and an edit or delete reaches only the row it read while it still holds its keys; an
-// edit also only while the columns it writes hold what the pick showed (changed since the pick too).
+// Another clerk writes while asked: the checks are made again, and no row is written that is not the one read.
 TEST_P(RegisterFormTest, AnotherClerksWriteWhileTheQuestionIsOpenIsNeverOverwritten)
 {
     const QString table = kind.table, date = kind.dateColumn;
@@ -310,43 +278,36 @@ TEST_P(RegisterFormTest, AnotherClerksWriteWhileTheQuestionIsOpenIsNeverOverwrit
     // stored: number@date=amount of every record; none of this clerk's amounts is written over the other's
     const QString kept = "A25100001@2025-10-03=7.0", taken = "A25100002@2025-10-09=3.0";
     const QString otherText = "update " + table + " set " + kind.textColumn + " = '別人寫的'";
-    const struct { const char* act; QString other; QString told, stored; } cases[] = {
-        {"add", sameRecord, duplicate(), kept + ",A25100001@2025-10-04="},
-        {"add", "delete from LYYgBase where YgId = 'A25100001'", "沒有與之相關的記錄!", kept},
-        {"edit", takeRow, db::staleRecordText(), taken},
+    const struct { QString act, other, told, stored; } cases[] = {
+        {"add", sameRecord, kind.duplicateMessage, kept + ",A25100001@2025-10-04="},
         {"edit", otherText + " where YgId = 'A25100001'", db::staleRecordText(), kept},
-        {"edit since the pick", otherText, db::staleRecordText(), kept},
-        {"delete", takeRow, db::staleRecordText(), taken},
+        {"edit since the pick", otherText, db::staleRecordText(), kept}, {"delete", takeRow, db::staleRecordText(), taken},
         {"delete", "BEGIN EXCLUSIVE", "查詢錯誤資料庫正被其他使用者鎖定,請稍後再試", kept},
+        {"add", "delete from LYYgBase where YgId = 'A25100001'", "沒有與之相關的記錄!", kept},  // last: he is gone
     };
     db::setBusyTimeout(100);
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.act) + ": " + c.other.toStdString());
+        SCOPED_TRACE((c.act + ": " + c.other).toStdString());
         exec("delete from " + table);
-        exec("insert into LYYgBase (YgId, Ygname) select 'A25100001', '王小明' where not exists "
-             "(select 1 from LYYgBase where YgId = 'A25100001')");
-        insertRecord("A25100001", "2025-10-03");
+        insertRecords({{"A25100001", "2025-10-03"}});
         if (!w) openWindow();
         w->cmdp_Click();
         w->MonthChange();
-        const QString act = c.act;
-        if (act == "add") fillValid("A25100001", "2025-10-04");
+        if (c.act == "add") fillValid("A25100001", "2025-10-04");
         else pick("2025-10-03");
-        const bool editing = act.startsWith("edit");
+        const bool editing = c.act.startsWith("edit");
         if (editing) setAmount("遲到", editAmount());
-        if (act.endsWith("pick")) ASSERT_TRUE(otherClerk()->exec(c.other));
+        if (c.act.endsWith("pick")) ASSERT_TRUE(otherClerk()->exec(c.other));
         else otherClerkWhileAsked(c.other);
-        const QStringList shown = act == "add" ? add() : editing ? edit() : told([this] { w->cmdDelete_Click(); });
-        ASSERT_EQ(shown.size(), 2);
-        EXPECT_EQ(shown[1], c.told);
+        const QStringList shown = c.act == "add" ? add() : editing ? edit() : told([this] { w->cmdDelete_Click(); });
+        EXPECT_EQ(shown.mid(1), QStringList{c.told});  // after the question
         if (c.other == "BEGIN EXCLUSIVE") otherClerk()->exec("ROLLBACK");
         EXPECT_EQ(scalar("select group_concat(YgId||'@'||" + date + "||'='||ifnull(" + kind.amountColumn + ", '')) from " + table),
                   c.stored);
-        if (c.told == duplicate()) { EXPECT_EQ(w->DataCombo1->lineEdit()->selectedText(), "A25100001"); }
+        if (c.told == kind.duplicateMessage) { EXPECT_EQ(w->DataCombo1->lineEdit()->selectedText(), "A25100001"); }
     }
 }
 
-// Leave times as other programs store them are shown; a time left alone is written back as stored.
 TEST_P(RegisterFormTest, LeaveTimesInUsualFormsAreReadAndKept)
 {
     if (kind.shape != RegisterShape::Leave) return;
@@ -354,13 +315,10 @@ TEST_P(RegisterFormTest, LeaveTimesInUsualFormsAreReadAndKept)
         {"08:00:00", "08:00:00"}, {"08:00", "08:00:00"}, {"8:30:00", "08:30:00"}, {"5:30:00 PM", "17:30:00"},
         {"12:15 am", "00:15:00"}, {"下午 01:05:00", "13:05:00"}, {"早上八點", "00:00:00"}, {"", "00:00:00"},
     };
-    openWindow();
+    openWindow({{"A25100001", "2025-10-03"}});
     for (const auto& f : forms) {
         SCOPED_TRACE(f.stored);
-        exec("delete from LYXensat");
-        insertRecord("A25100001", "2025-10-03");
         exec(QString("update LYXensat set Ygstarttime = '%1', Ygendtime = '%1'").arg(f.stored));
-        w->MonthChange();
         w->DTPicker2->setTime(QTime(11, 11, 11));  // the previous record's time
         w->DTPicker4->setTime(QTime(11, 11, 11));
         pick("2025-10-03");

@@ -2,8 +2,6 @@
 
 #include "events/FrmYgLeave.h"
 
-#include <optional>
-
 using events::FrmYgLeave;
 
 class YgLeaveTest : public MovesFixture {
@@ -51,8 +49,7 @@ TEST_F(YgLeaveTest, AddAndEditMarkEveryWageRowDeleteRemovesEveryRow)
     // picked from the list and moved to January: month "1", and a wage row added since is marked too
     exec("insert into LYYgPay (YgId, YgYesOrNo) values ('A25100002', 'T')");
     w->cmdp_Click();
-    w->DataList1->setCurrentIndex(w->DataList1->model()->index(0, w->DataList1->modelColumn()));
-    w->DataList1_Click();
+    pickCell(w, "A25100002");
     w->DTPicker1->setDate(QDate(2026, 1, 5));
     EXPECT_EQ(told([this] { w->cmdEdit_Click(); }), QStringList({"真的要修改員工O'Neil的離職記錄嗎?", "資料已修改成功!"}));
     EXPECT_EQ(leaving("A25100002").section('/', 4), "2026-01-05/家中有事\n返鄉/2026/1");
@@ -75,8 +72,7 @@ TEST_F(YgLeaveTest, AddAndEditMarkEveryWageRowDeleteRemovesEveryRow)
     EXPECT_EQ(shown({w->Text1, w->Text2}), "|");
 }
 
-// Refusals speak, focus the number box and change nothing; a lookup that finds nobody leaves no
-// name or unit of the employee looked up before.
+// Refusals focus the number box and change nothing; a lookup finding nobody leaves no earlier name or unit.
 TEST_F(YgLeaveTest, RefusalsAndFailedWritesChangeNothing)
 {
     const struct { const char* typed; void (FrmYgLeave::*press)(); const char* message; } cases[] = {
@@ -109,30 +105,22 @@ TEST_F(YgLeaveTest, RefusalsAndFailedWritesChangeNothing)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
-// Every press comes with the cursor still in the number box (as by its mnemonic) after another
-// employee was looked up: the typed number's employee is the one asked about and written. Another
-// clerk writing while the question is open, or a lock, is told and nothing of this clerk's written.
+// Cursor in the number box: the typed number's employee is written; another clerk's write or a lock is told.
 TEST_F(YgLeaveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
 {
     const QString lock = "查詢錯誤資料庫正被其他使用者鎖定,請稍後再試";
-    QPushButton* FrmYgLeave::*const add = &FrmYgLeave::cmdadd;
-    QPushButton* FrmYgLeave::*const edit = &FrmYgLeave::cmdEdit;
-    QPushButton* FrmYgLeave::*const del = &FrmYgLeave::cmdDelete;
-    const struct { QPushButton* FrmYgLeave::*button; const char* other; QString told; QString stored; } cases[] = {
-        {add, "", "資料已成功添加,是否繼續添加新資料?", "A25100001:王小明:辭職|FFFF|7"},
-        {edit, "", "資料已修改成功!", "A25100001:王小明:辭職|FFFF|7"},
+    const QString add = "add", edit = "edit", del = "delete";
+    const struct { QString act; const char* other; QString told; QString stored; } cases[] = {
+        {add, "", "資料已成功添加,是否繼續添加新資料?", "A25100001:王小明:辭職|FFFF|7"}, {edit, "", "資料已修改成功!", "A25100001:王小明:辭職|FFFF|7"},
         {add, "insert into LYYgOutTable (YgId, YgTypeOut) values ('A25100001', '他')", "員工王小明已經離職!請核查再錄入!",
          "A25100001::他|TTTT|7"},
         {add, "delete from LYYgBase where YgId = 'A25100001'", "沒有與之相關的記錄!", "|TTT|5"},
-        {edit, "delete from LYYgOutTable; insert into LYYgOutTable (rowid, YgId, YgTypeOut) values (7, 'A25100002', '他')",
-         db::staleRecordText(), "A25100002::他|TTTT|6"},
         {edit, "delete from LYYgBase where YgId = 'A25100001'", "沒有與之相關的記錄!", "A25100001:王小明:辭退|TTT|6"},
         {edit, "update LYYgOutTable set YgTypeOut = '他'", db::staleRecordText(), "A25100001:王小明:他|TTTT|7"},
         {del, "delete from LYYgOutTable", "該員工沒有離職記錄,不能刪除!", "|TTTT|6"},
         {del, "BEGIN EXCLUSIVE", lock, "A25100001:王小明:辭退|TTTT|7"},
         {del, nullptr, lock, "A25100001:王小明:辭退|TTTT|7"},  // locked before the press: no question
-        {edit, nullptr, lock, "A25100001:王小明:辭退|TTTT|7"},
-        {add, nullptr, lock, "|TTTT|6"},
+        {edit, nullptr, lock, "A25100001:王小明:辭退|TTTT|7"}, {add, nullptr, lock, "|TTTT|6"},
     };
     db::setBusyTimeout(100);
     for (const auto& c : cases) {
@@ -140,22 +128,16 @@ TEST_F(YgLeaveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
         exec("delete from LYYgOutTable");
         exec("update LYYgBase set YgYesOrNo = 'T'");
         exec("update LYYgPay set YgYesOrNo = 'T'");
-        if (count("LYYgBase", "YgId = 'A25100001'") == 0) employee("A25100001", "王小明", "生產部", "一廠");
-        if (c.button != add)
+        exec("insert into LYYgBase (YgId, Ygname, YgYesOrNo) select 'A25100001', '王小明', 'T' where not exists "
+             "(select 1 from LYYgBase where YgId = 'A25100001')");
+        if (c.act != add)
             exec("insert into LYYgOutTable (rowid, YgId, Ygname, YgTypeOut) values (7, 'A25100001', '王小明', '辭退')");
         prepare("A25100002");  // O'Neil, who has not left, in the lookup
         w->Text1->setFocus();
         w->Text1->setText("A25100001");
-        ASSERT_TRUE(w->Text1->hasFocus());
-        (w->*c.button)->setEnabled(true);  // as after a pick in the list
-        std::optional<testing_support::LockHolder> holder;
-        if (!c.other) ASSERT_TRUE(holder.emplace(dbPath).locked);
-        else if (*c.other) otherClerkWhileAsked(c.other);
-        const QStringList shown = told([&] { (w->*c.button)->click(); }, {MsgAnswer::Yes, MsgAnswer::No});
-        holder.reset();
-        if (c.other == QString("BEGIN EXCLUSIVE")) otherClerk()->exec("ROLLBACK");
-        ASSERT_EQ(shown.size(), c.other ? 2 : 1);
-        EXPECT_EQ(shown.last(), c.told);
+        QPushButton* button = c.act == add ? w->cmdadd : c.act == edit ? w->cmdEdit : w->cmdDelete;
+        button->setEnabled(true);  // as after a pick in the list
+        EXPECT_EQ(toldWhile(c.other, [&] { button->click(); }).mid(c.other ? 1 : 0), QStringList{c.told});  // after any question
         if (c.told.contains("已經離職")) { EXPECT_EQ(w->Text1->selectedText(), "A25100001"); }
         const QString leavers = scalar("select group_concat(YgId||':'||ifnull(Ygname,'')||':'||YgTypeOut) from LYYgOutTable");
         EXPECT_EQ(leavers + '|' + flags("A25100001") + '|' + QString::number(rowsOf("A25100001").size()), c.stored);

@@ -4,7 +4,6 @@
 
 #include "payroll/FrmPayIn.h"
 
-#include <QAction>
 #include <QRadioButton>
 #include <QTreeWidget>
 
@@ -13,13 +12,6 @@ using payroll::FrmPayIn;
 
 class PayBase : public testing_support::AppFixture {
 protected:
-    // The window `name` shown by the main window's action `action`.
-    static app::ChildWindow* byAction(const char* action, const char* name)
-    {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        shell::FrmMain::instance()->findChild<QAction*>(action)->trigger();
-        return shell::FrmMain::instance()->child(name);
-    }
     // A click on the cell under `caption` in the grid row of `id`.
     static void clickGrid(QTableView* grid, const QString& id, const QString& caption = "工號")
     {
@@ -30,8 +22,7 @@ protected:
     }
 };
 
-// Two units, three employees in service (one hired in October 2025) and one who has left,
-// logged in; the clock on 2025-10-15.
+// Two units, three employees in service (one hired in October 2025) and one who has left; logged in.
 class PayFixture : public PayBase {
 protected:
     void SetUp() override
@@ -53,7 +44,6 @@ protected:
                      "Ygxenpay, Ygzupay, Ygsopay, Ygaddpay) values ('%1','%2','%3','%4','組長','甲班','%5','%6', 40, 1200, 3, 300, 80, 12.5)")
                  .arg(id, name, sex, unit, hired, flag));
     }
-    // A stored wage row.
     void wage(const char* id, const char* name, const char* unit, const char* year, const char* month, const char* flag = "T")
     {
         exec(QString("insert into LYYgPay (YgId, Ygname, Ygunit, Ygsex, Ygworkday, Ygjobpay, Ygaddpay, Ygcostpay, Ygmustpay, Ygyear, "
@@ -61,15 +51,16 @@ protected:
                  .arg(id, name, unit, year, month, flag));
     }
 
-    // The employee's wage row: the columns joined by '/'.
+    // The employee's wage row: the columns joined by '/', '-' for an empty one.
     QString payRow(const QString& id, const QStringList& columns)
     {
-        return scalar("select " + columns.join("||'/'||") + " from LYYgPay where YgId = '" + id + "'");
+        QStringList values;
+        for (const QString& c : columns) values << "ifnull(" + c + ", '-')";
+        return scalar("select " + values.join("||'/'||") + " from LYYgPay where YgId = '" + id + "'");
     }
 
     FrmPayIn* openPayIn() { return openAs<FrmPayIn>("frmPayIn"); }
 
-    // Texts of boxes TextN, in the order given.
     static QStringList texts(FrmPayIn* w, std::initializer_list<int> numbers)
     {
         QStringList out;
