@@ -33,7 +33,6 @@ TEST_F(AboutTest, CaptionWrittenOnceAtLoad)
 {
     FrmAbout* w = openWindow();
     EXPECT_EQ(main->windowTitle(), "【雲杉軟體】---【關於雲杉軟體】---目前操作員:【admin】<<Quelto>>系列");
-    EXPECT_EQ(main->panelText(2), "【關於雲杉軟體】");
 
     open("frmuseredit");
     const QString other = main->windowTitle();

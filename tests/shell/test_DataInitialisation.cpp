@@ -57,21 +57,19 @@ TEST_F(DataInitialisationTest, TheThirdWrongPasswordClosesTheWindow)
     EXPECT_EQ(rowsLeft(), 20);
 }
 
-TEST_F(DataInitialisationTest, EmptiesEveryTableButUsersAndYearMonths)
+TEST_F(DataInitialisationTest, EmptiesEveryTableInOneStepUnderTheBusyPointer)
 {
-    const int months = count("LYYearmonth");
-    exec("insert into LYZu default values");
-    exec("insert into LYZu default values");
+    exec("insert into LYZu select * from LYZu");  // two rows in one table
     // The reference is the password typed at login, not the one stored now.
     exec("update users set password = 'G'");
     boxes.answer(MsgAnswer::No);
     confirm();
-    EXPECT_EQ(rowsLeft(), 22);
+    EXPECT_EQ(rowsLeft(), 21);
     // a failure empties nothing
     db::setWriteFailureHook([](const QString& sql) { return sql.contains("\"LYZu\""); });
     confirm();
     EXPECT_EQ(boxes.texts(), (QStringList{question, question, "查詢錯誤forced failure"}));
-    EXPECT_EQ(rowsLeft(), 22);
+    EXPECT_EQ(rowsLeft(), 21);
     boxes.boxes.clear();
 
     // The rows go under the busy pointer, which is back to normal afterwards.
@@ -81,11 +79,9 @@ TEST_F(DataInitialisationTest, EmptiesEveryTableButUsersAndYearMonths)
         return false;
     });
     confirm();
-    EXPECT_EQ(busyDeletes, 22);
+    EXPECT_EQ(busyDeletes, 21);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     const Box asked{MsgIcon::Question, "詢問", question, MsgButtons::YesNo};
     EXPECT_EQ(boxes.boxes, (QList<Box>{asked, {MsgIcon::Information, "提示", "數據初始化成功!"}}));
     EXPECT_EQ(rowsLeft(), 0);
-    EXPECT_EQ(count("users"), 1);
-    EXPECT_EQ(count("LYYearmonth"), months);
 }

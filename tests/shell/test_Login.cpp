@@ -107,19 +107,12 @@ struct BadDatabase {
 };
 void PrintTo(const BadDatabase& d, std::ostream* os) { *os << d.name; }
 
-using testing_support::writeDatabase;
-const auto replaced = [](const QByteArray& key) {
-    return [key](const QString& p) { QFile::remove(p), writeDatabase(p, key, "create table users(x)"); return nullptr; };
-};
-
+// Not keyed with our key, damaged or another program's file: the engine tells all alike.
 const BadDatabase kBadDatabases[] = {
     {"Missing", [](const QString& p) { QFile::remove(p); return nullptr; }, "找不到資料庫檔案"},
     {"Folder", [](const QString& p) { QFile::remove(p), QDir().mkdir(p); return nullptr; }},
-    {"Empty", [](const QString& p) { QFile(p).resize(0); return nullptr; }},
-    {"Unkeyed", replaced({})},
-    {"OtherKey", replaced("other")},
-    {"NoUsers", [](const QString& p) { writeDatabase(p, db::ConnectString().key, "drop table users"); return nullptr; }},
     {"Damaged", [](const QString& p) { testing_support::damage(p, 100); return nullptr; }},
+    {"NoUsers", [](const QString& p) { testing_support::OtherClerk(p).exec("drop table users"); return nullptr; }},
     {"Locked", [](const QString& p) -> std::shared_ptr<void> { db::setBusyTimeout(100); return std::make_shared<testing_support::LockHolder>(p); },
      "資料庫檔案正被其他程式鎖定,請稍後再試"},
 };

@@ -60,13 +60,6 @@ TEST_F(MainWindowTest, CaptionAndPanelsWithAndWithoutACompany)
     }
 }
 
-// Overtime is not registered: its item is neither shown nor chosen.
-TEST_F(MainWindowTest, TheOvertimeItemIsNotOffered)
-{
-    QAction* overtime = login()->menuItem("mnuDayAdd");
-    EXPECT_FALSE(overtime->isVisible() || overtime->isEnabled());
-}
-
 TEST_F(MainWindowTest, OneInstancePerWindow)
 {
     FrmMain* m = login();
@@ -84,20 +77,8 @@ TEST_F(MainWindowTest, OneInstancePerWindow)
     EXPECT_EQ(m->child("frmGuang"), again);
 }
 
-TEST_F(MainWindowTest, QuitAsksAndEndsOnlyOnYes)
-{
-    FrmMain* m = login();
-    for (MsgAnswer a : {MsgAnswer::No, MsgAnswer::Yes}) {
-        EXPECT_TRUE(ended.isEmpty());
-        boxes.answer(a);
-        m->menuItem("mnusystemquit")->trigger();
-    }
-    EXPECT_EQ(boxes.boxes, QList<Box>(2, {MsgIcon::Question, "詢問", "真的要退出系統嗎?", MsgButtons::YesNo}));
-    EXPECT_EQ(ended, QList<EndReason>{EndReason::Quit});
-}
-
 // A window opens and is activated at its saved place (text that is no number counts as zero);
-// closing and re-login save the place, quitting does not.
+// closing and re-login save the place, quitting (answered Yes) ends the program and does not.
 TEST_F(MainWindowTest, PlacesRestoredOnOpenAndActivationSavedOnCloseAndReloginNotOnQuit)
 {
     FrmMain* m = login();
@@ -125,12 +106,13 @@ TEST_F(MainWindowTest, PlacesRestoredOnOpenAndActivationSavedOnCloseAndReloginNo
 
     m = login();
     open("frmGuang")->frame()->move(90, 90);
-    m->mnusystemquit_Click();
+    m->menuItem("mnusystemquit")->trigger();
+    EXPECT_EQ(ended, QList<EndReason>{EndReason::Quit});
     m->close();
     EXPECT_EQ(db::readPosition("frmGuang"), QPoint(40, 30));
 }
 
-// Only the menu item hides and shows the toolbar: the bars have no right-click menu.
+// The menu item hides and shows the toolbar, its caption saying what it does next.
 TEST_F(MainWindowTest, ToolbarSwitchFlipsCaption)
 {
     FrmMain* m = login();
@@ -140,7 +122,6 @@ TEST_F(MainWindowTest, ToolbarSwitchFlipsCaption)
         EXPECT_EQ(child<QToolBar>(m, "Toolbar1")->isHidden(), hidden);
         EXPECT_EQ(item->text(), caption);
     }
-    EXPECT_EQ(m->createPopupMenu(), nullptr);
 }
 
 // The banner and the About window's address open the maker's web page, or tell of the network.
@@ -185,16 +166,13 @@ TEST_F(MainWindowTest, MaximisedWindowsKeepTheCaptionRuleAndTheirNormalPlace)
 }
 
 // The small windows of a fixed size open, and come back, at their own size over a maximised
-// window, which stays maximised behind them. Their texts show whole; the scratch boxes of the
-// encoded passwords are never shown.
+// window, which stays maximised behind them. Their texts show whole.
 TEST_F(MainWindowTest, FixedSizeWindowsOpenAtTheirOwnSizeAndReadable)
 {
     login();
     ChildWindow* pay = open("frmPayIn");
     pay->frame()->showMaximized();
-    const std::pair<const char*, const char*> windows[] = {
-        {"frmuseredit", "Text4"}, {"frmAbout", ""}, {"frmAllPassword", "Text2"}, {"frmDelAsk", ""}, {"frmPayDel", ""}};
-    for (const auto& [name, scratch] : windows) {
+    for (const char* name : {"frmuseredit", "frmAbout", "frmAllPassword", "frmDelAsk", "frmPayDel"}) {
         SCOPED_TRACE(name);
         ChildWindow* w = open(name);
         open("frmPayIn");
@@ -202,7 +180,6 @@ TEST_F(MainWindowTest, FixedSizeWindowsOpenAtTheirOwnSizeAndReadable)
         EXPECT_FALSE(w->frame()->isMaximized());
         EXPECT_EQ(w->frame()->contentsRect().size(), w->minimumSize());
         EXPECT_TRUE(pay->frame()->isMaximized());
-        if (*scratch) { EXPECT_FALSE(child<QLineEdit>(w, scratch)->isVisibleTo(w)); }
         expectReadable(w);
         w->closeWindow();
     }

@@ -15,12 +15,6 @@ protected:
         login();
         w = openAs<FrmUserEdit>("frmuseredit");
     }
-    void pick(const QString& name)
-    {
-        const QModelIndex index = w->DataList1->model()->index(listed(w->DataList1).indexOf(name), w->DataList1->modelColumn());
-        w->DataList1->setCurrentIndex(index);
-        emit w->DataList1->clicked(index);
-    }
     void change(const QString& name, const QString& first, const QString& second)
     {
         w->Text1->setText(name);
@@ -28,14 +22,13 @@ protected:
         w->Text3->setText(second);
         w->cmdEdit->click();
     }
-    bool buttonsOn() const { return w->cmdEdit->isEnabled() && w->cmdDelete->isEnabled(); }
     QString stored(const QString& user) { return scalar("select password from users where username = '" + user + "'"); }
     FrmUserEdit* w = nullptr;
 };
 
 TEST_F(UserEditTest, ChangeRefusesInOrderThenStoresTheEncodedPassword)
 {
-    pick("bob");
+    pickCell(w, "bob");
     // Stored as typed, so blanks and letter case count in the confirmation.
     const struct {
         const char *name, *first, *second;
@@ -88,14 +81,14 @@ TEST_F(UserEditTest, EnterChainAndListKeys)
     QApplication::sendEvent(w->DataList1, &down);
     EXPECT_EQ(w->Text1->text(), w->DataList1->currentIndex().data().toString());
     EXPECT_FALSE(w->Text1->text().isEmpty());
-    EXPECT_TRUE(buttonsOn());
+    EXPECT_TRUE(w->cmdEdit->isEnabled() && w->cmdDelete->isEnabled());
 }
 
 // A failed write is never reported as success; a delete goes by the name in the box and keeps the
 // last account.
 TEST_F(UserEditTest, FailedWritesAndDeleteKeepingTheLastAccount)
 {
-    pick("bob");
+    pickCell(w, "bob");
     db::setWriteFailureHook([](const QString& sql) { return sql.contains("\"users\""); });
     change("bob", "pw", "pw");
     w->cmdDelete->click();
@@ -104,7 +97,7 @@ TEST_F(UserEditTest, FailedWritesAndDeleteKeepingTheLastAccount)
     db::setWriteFailureHook(nullptr);
 
     boxes.boxes.clear();
-    pick("admin");
+    pickCell(w, "admin");
     for (const char* name : {"nobody", " bob ", "admin"}) {
         w->Text1->setText(name);
         w->cmdDelete->click();

@@ -104,9 +104,7 @@ QString AppFixture::scalar(const QString& sql)
 {
     QString status;
     const db::RecordsetPtr rs = db::ExecuteSQL(sql, status);
-    if (!db::hasRows(rs) || rs->columnCount() == 0) return QString();
-    rs->moveFirst();
-    return rs->text(0, 0);
+    return rs ? rs->text(0, 0) : QString();
 }
 
 int AppFixture::count(const QString& table, const QString& where)
@@ -186,13 +184,6 @@ QStringList AppFixture::listed(QAbstractItemView* view)
     const auto* list = qobject_cast<QListView*>(view);
     const QAbstractItemModel* m = view->model();
     for (int r = 0; m && r < m->rowCount(); ++r) out << m->index(r, list ? list->modelColumn() : 0).data().toString();
-    return out;
-}
-
-QStringList AppFixture::listed(const QComboBox* combo)
-{
-    QStringList out;
-    for (int i = 0; i < combo->count(); ++i) out << combo->itemText(i);
     return out;
 }
 

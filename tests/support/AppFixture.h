@@ -36,8 +36,7 @@ class MessageRecorder : public app::MessageSink {
 public:
     struct Box {
         app::MsgIcon icon;
-        QString title;
-        QString text;
+        QString title, text;
         app::MsgButtons buttons = app::MsgButtons::Ok;
         bool operator==(const Box&) const = default;
         friend void PrintTo(const Box& b, std::ostream* os)
@@ -85,8 +84,7 @@ protected:
     void otherClerkWhileAsked(const QString& sql);
     OtherClerk* otherClerk();
 
-    // The texts of the message boxes act() shows, answered in turn by `answers` (answers it
-    // leaves unused are dropped).
+    // The texts of the boxes act() shows, answered in turn by `answers` (unused ones are dropped).
     QStringList told(const std::function<void()>& act, std::initializer_list<app::MsgAnswer> answers = {});
     QStringList told(QAbstractButton* button, std::initializer_list<app::MsgAnswer> answers = {})
     {
@@ -142,7 +140,7 @@ protected:
     static QModelIndex gridCell(QTableView* grid, const QString& id, const QString& caption = QStringLiteral("工號"));
     // The items of a list or combo, or of a grid's first column.
     static QStringList listed(QAbstractItemView* view);
-    static QStringList listed(const QComboBox* combo);
+    static QStringList listed(const QComboBox* combo) { return listed(combo->view()); }
     // The objectName of the control holding the focus (an editable combo rather than its line edit).
     static QString focusName();
 
