@@ -2,9 +2,7 @@
 
 #include <QImage>
 
-using testing_support::AppFixture;
-
-class ReadOnlyBoxesTest : public AppFixture {};
+class ReadOnlyBoxesTest : public testing_support::AppFixture {};
 
 // A read-only box (or a combo whose edit field is) is filled with the window's colour, an
 // editable one with the colour of input fields; unlocking a box gives it the editable look.

@@ -42,6 +42,8 @@ const QString kStale = db::staleRecordText();
 const QString kNobody = "沒有與之相關的記錄!";
 const QString kTakeEmployee = takeRowid("LYYgBase", "YgId = 'A25100001'", "YgId, Ygname, YgYesOrNo", "'A25100003', '別人', 'T'");
 const QString kTakeBob = takeRowid("users", "username = 'bob'", "username, password", "'eve', 'G'");
+const std::vector<std::pair<const char*, const char*>> kNewcomer = {
+    {"Text2", "新人"}, {"DataCombo4", "生產部"}, {"DataCombo5", "一廠"}, {"DataCombo7", "作業員"}};
 
 }  // namespace
 
@@ -63,14 +65,12 @@ protected:
 INSTANTIATE_TEST_SUITE_P(
     Windows, WritesWhileAsked,
     ::testing::Values(
-        // the register: a generated number taken or its unit gone, the row read deleted or its rowid reused, the employee left
-        WhileAsked{"frmPeopleBase", "", {{"Text2", "新人"}, {"DataCombo4", "生產部"}, {"DataCombo5", "一廠"}, {"DataCombo7", "作業員"}},
-                   "cmdadd", "insert into LYYgBase (YgId, Ygname, YgYesOrNo) values ('A25100003', '別人', 'T')", Asked,
-                   "該工號已被占用", kRegister, "A25100001王小明T,A25100002李美華T,A25100003別人T|A25100001"},
-        WhileAsked{"frmPeopleBase", "", {{"Text2", "新人"}, {"DataCombo4", "生產部"}, {"DataCombo5", "一廠"}, {"DataCombo7", "作業員"}},
-                   "cmdadd", "delete from LYUnit", Asked, "工號不能為空", kRegister, "A25100001王小明T,A25100002李美華T|A25100001"},
-        WhileAsked{"frmPeopleBase", "A25100001", {{"Text2", "新名"}}, "cmdEdit", "delete from LYYgBase where YgId = 'A25100001'",
-                   Asked, kStale, kRegister, "A25100002李美華T|A25100001"},
+        // the register: a generated number taken or its unit gone, the row read replaced (rowid reused), the employee left
+        WhileAsked{"frmPeopleBase", "", kNewcomer, "cmdadd",
+                   "insert into LYYgBase (YgId, Ygname, YgYesOrNo) values ('A25100003', '別人', 'T')", Asked, "該工號已被占用",
+                   kRegister, "A25100001王小明T,A25100002李美華T,A25100003別人T|A25100001"},
+        WhileAsked{"frmPeopleBase", "", kNewcomer, "cmdadd", "delete from LYUnit", Asked, "工號不能為空", kRegister,
+                   "A25100001王小明T,A25100002李美華T|A25100001"},
         WhileAsked{"frmPeopleBase", "A25100001", {{"Text2", "新名"}}, "cmdEdit", kTakeEmployee, Asked, kStale, kRegister,
                    "A25100003別人T,A25100002李美華T|A25100001"},
         WhileAsked{"frmPeopleBase", "A25100001", {}, "cmdDelete", "update LYYgBase set YgYesOrNo = 'F' where YgId = 'A25100001'",

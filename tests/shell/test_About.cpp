@@ -8,9 +8,8 @@
 
 using namespace app;
 using namespace shell;
-using testing_support::AppFixture;
 
-class AboutTest : public AppFixture {
+class AboutTest : public testing_support::AppFixture {
 protected:
     void SetUp() override
     {

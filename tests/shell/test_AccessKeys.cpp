@@ -4,12 +4,6 @@
 #include <QTest>
 #include <algorithm>
 
-namespace {
-
-const QString kQuit = "真的要退出系統嗎?";
-
-}  // namespace
-
 class AccessKeys : public testing_support::AppFixture {
 protected:
     void SetUp() override
@@ -37,6 +31,7 @@ protected:
         return name;
     }
     shell::FrmMain* main = nullptr;
+    const QString quit = "真的要退出系統嗎?";
 };
 
 // In each working window, Alt with the access key of one of its buttons presses that button and
@@ -59,7 +54,7 @@ TEST_F(AccessKeys, EachKeyPressesTheWindowsOwnButton)
         for (const auto& [letter, button] : keys) {
             pressed.clear();
             const QStringList expected = button->isEnabled() ? QStringList{button->objectName()} : QStringList{};
-            EXPECT_FALSE(altKey(letter, w).contains(kQuit)) << letter;
+            EXPECT_FALSE(altKey(letter, w).contains(quit)) << letter;
             EXPECT_EQ(pressed, expected) << letter;
             EXPECT_EQ(openedMenu(), QString()) << letter;
         }
@@ -75,7 +70,7 @@ TEST_F(AccessKeys, OtherLettersStayTheMenuBars)
         QWidget* w = *window ? static_cast<QWidget*>(open(window)) : main;
         EXPECT_EQ(altKey('D', w), QStringList{}) << window;
         EXPECT_EQ(openedMenu(), "mnuDay") << window;
-        EXPECT_EQ(altKey('E', w), QStringList{kQuit}) << window;
+        EXPECT_EQ(altKey('E', w), QStringList{quit}) << window;
     }
     EXPECT_TRUE(ended.isEmpty());
 }

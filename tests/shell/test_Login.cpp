@@ -10,22 +10,17 @@
 
 using namespace app;
 using namespace shell;
-using testing_support::AppFixture;
 
-class LoginTest : public AppFixture {
+class LoginTest : public testing_support::AppFixture {
 protected:
-    FrmLogin* form()
-    {
-        Main();
-        return FrmLogin::instance();
-    }
     const Box wrong{MsgIcon::Critical, "提示", "密碼錯誤,請重新輸入"};
 };
 
 // Enter moves from the name to the password and then logs in.
 TEST_F(LoginTest, ListsUsersAndLogsInByEnterWithTheTrimmedQuotedName)
 {
-    FrmLogin* f = form();
+    Main();
+    FrmLogin* f = FrmLogin::instance();
     EXPECT_EQ(listed(f->DataCombo1), QStringList{"admin"});
     EXPECT_TRUE(f->DataCombo1->currentText().isEmpty());
     exec("insert into users select 'O''Brien', password from users");
@@ -34,8 +29,7 @@ TEST_F(LoginTest, ListsUsersAndLogsInByEnterWithTheTrimmedQuotedName)
     pressEnter(f->DataCombo1);
     f->Text1->setText("admin");
     pressEnter(f->Text1);
-    ASSERT_TRUE(FrmMain::instance());
-    EXPECT_TRUE(FrmMain::instance()->isVisible());
+    ASSERT_TRUE(FrmMain::instance() && FrmMain::instance()->isVisible());
     EXPECT_FALSE(f->isVisible());
     EXPECT_EQ(FrmLogin::currentOperator(), "  O'Brien ");
     EXPECT_TRUE(boxes.boxes.isEmpty());
@@ -64,7 +58,8 @@ TEST_F(LoginTest, CancelAndClosingEndAtOnce)
     for (void (*leave)(FrmLogin*) : {+[](FrmLogin* f) { f->cmdCancle_Click(); }, +[](FrmLogin* f) { f->close(); }}) {
         ended.clear();
         resetEnding();
-        leave(form());
+        Main();
+        leave(FrmLogin::instance());
         EXPECT_EQ(ended, QList<EndReason>{EndReason::LoginCancel});
     }
     EXPECT_TRUE(boxes.boxes.isEmpty());
@@ -119,7 +114,7 @@ const BadDatabase kBadDatabases[] = {
 
 }  // namespace
 
-class StartUpTest : public AppFixture, public ::testing::WithParamInterface<BadDatabase> {};
+class StartUpTest : public testing_support::AppFixture, public ::testing::WithParamInterface<BadDatabase> {};
 
 TEST_P(StartUpTest, ADatabaseThatCannotBeOpenedIsReportedAndEndsTheProgram)
 {

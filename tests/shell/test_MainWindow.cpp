@@ -9,7 +9,6 @@
 
 using namespace app;
 using namespace shell;
-using testing_support::AppFixture;
 
 namespace {
 
@@ -26,7 +25,7 @@ public:
 
 }  // namespace
 
-class MainWindowTest : public AppFixture {
+class MainWindowTest : public testing_support::AppFixture {
 protected:
     void SetUp() override
     {
@@ -88,8 +87,7 @@ TEST_F(MainWindowTest, PlacesRestoredOnOpenAndActivationSavedOnCloseAndReloginNo
     EXPECT_EQ(w->frame()->pos(), QPoint(0, 10));
     w->frame()->move(40, 30);
     w->closeWindow();
-    EXPECT_EQ(db::settingsStore()->value("frmGuang/left").toString(), "600");
-    EXPECT_EQ(db::settingsStore()->value("frmGuang/top").toString(), "450");
+    EXPECT_EQ(db::settingsStore()->value("frmGuang/left").toString() + db::settingsStore()->value("frmGuang/top").toString(), "600450");
     w = open("frmGuang");
     EXPECT_EQ(w->frame()->pos(), QPoint(40, 30));
     w->frame()->move(200, 100);
