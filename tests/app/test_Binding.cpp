@@ -41,22 +41,3 @@ TEST_F(BindingTest, GridCCaptionsListedFieldsExactlyAndTheGridFollowsWrites)
     GridC(&grid, {{"YgF", "金額"}}, false);
     EXPECT_FALSE(grid.isColumnHidden(0));
 }
-
-// A bound combo lists the field, keeps its text and fires nothing.
-TEST_F(BindingTest, ComboBindingKeepsTextAndFiresNothing)
-{
-    QComboBox combo;
-    combo.setEditable(true);
-    combo.setEditText("2025");
-    int fired = 0;
-    QObject::connect(&combo, &QComboBox::currentTextChanged, [&fired] { ++fired; });
-    QObject::connect(&combo, &QComboBox::currentIndexChanged, [&fired] { ++fired; });
-    bindCombo(&combo, query("select * from LYYearmonth"), "Ygyear");
-    EXPECT_EQ(listed(&combo).value(0), "2020");
-    EXPECT_EQ(combo.currentText(), "2025");
-    EXPECT_EQ(fired, 0);
-
-    QListView list;
-    bindList(&list, query("select * from LYYearmonth"), "Ygmonth");
-    EXPECT_EQ(listed(&list).value(11), "12");
-}

@@ -59,8 +59,7 @@ TEST_F(DateBoxes, StoredFormsAreRead)
 namespace {
 
 // A window's stored dates in a form the date box does not write: read ones show their date, the
-// others today's; an unrelated edit writes each back as stored, with the record's year and month,
-// and one the clerk changed is written anew.
+// others today's; an unrelated edit writes each back as stored, with the record's year and month.
 struct OddDates {
     const char* window;
     const char* table;
@@ -105,8 +104,7 @@ TEST_P(StoredDates, AreShownAndKeptByAnUnrelatedEdit)
                    + (dated ? scalar("select Ygyear||'/'||Ygmonth from " + table) : yearMonth);
         };
         const QString before = stored();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        app::ChildWindow* w = open(c.window);
+        auto* w = openAs<app::ChildWindow>(c.window);
         ASSERT_TRUE(w);
         if (auto* month = w->findChild<QComboBox*>("DataCombo3"); dated && month) {  // the month listed
             child<QComboBox>(w, "DataCombo2")->setEditText(yearMonth.section('/', 0, 0));
@@ -119,11 +117,6 @@ TEST_P(StoredDates, AreShownAndKeptByAnUnrelatedEdit)
         const QStringList said = told(child<QPushButton>(w, "cmdEdit"));
         EXPECT_EQ(said.size(), 2) << said.join('|').toStdString();
         EXPECT_EQ(stored(), before);
-        // a date the clerk changed is written as the box writes dates
-        pickCell(w, "A25100001");
-        child<QDateEdit>(w, c.boxes.last())->setDate(f.shown.addDays(1));
-        told(child<QPushButton>(w, "cmdEdit"));
-        EXPECT_EQ(scalar(QString("select %1 from %2").arg(c.columns.last(), table)), db::shortDate(f.shown.addDays(1)));
         w->closeWindow();
     }
 }

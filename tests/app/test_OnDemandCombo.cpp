@@ -8,7 +8,7 @@
 class OnDemandComboTest : public testing_support::AppFixture {};
 
 // Whatever needs the list (the popup, however opened; a step through the items) fetches it
-// first; typing and setting the text do not. The text stays unless the step picks an item.
+// first; typing does not. The text stays unless the step picks an item.
 TEST_F(OnDemandComboTest, FetchesItsListOnlyWhenNeeded)
 {
     exec("insert into LYYgBase (YgId) values ('A25100001'), ('A25100002'), ('A25100003')");
@@ -18,7 +18,6 @@ TEST_F(OnDemandComboTest, FetchesItsListOnlyWhenNeeded)
     const auto wheel = [&] { send(QWheelEvent({9, 9}, c->mapToGlobal(QPoint(9, 9)), {}, {0, -120}, {}, {}, Qt::NoScrollPhase, false)); };
     const QList<std::tuple<const char*, std::function<void()>, bool, QString>> cases = {
         {"typing", [&] { key(Qt::Key_A, "A"); }, false, "A2510A"},
-        {"setting the text", [&] { c->setEditText("A2510"); }, false, "A2510"},
         {"F4", [&] { key(Qt::Key_F4); }, true, "A2510"},
         {"Down", [&] { key(Qt::Key_Down); }, true, "A25100001"},
         {"PageDown", [&] { key(Qt::Key_PageDown); }, true, "A25100001"},

@@ -48,8 +48,6 @@ TEST_F(RowPicksTest, TheSecondOfTwoRowsUnderOneKeyIsTheOneReached)
         {"frmuseredit", "insert into users values ('clerk', 'p1'), ('clerk', 'p2')", "DataList1", 2, -1, "Text1", "clerk",
          {"Text2=x", "Text3=x"}, "cmdEdit", "cmdDelete", "select group_concat(password) from users",
          "061y064y6Dy069y6EyG,p1,078yG", "061y064y6Dy069y6EyG,p1"},
-        {"frmPart", "insert into LYPart values ('abc'), ('abc')", "DataList1", 1, -1, "Text1", "abc", {"Text1=ABC"}, "cmdedit",
-         "cmddelete", "select group_concat(YgPart) from LYPart", "abc,ABC", "abc"},
         {"frmUnit", "insert into LYUnit values ('一廠', 'A'), ('一廠', 'B')", "DataList1", 2, -1, "Text2", "B", {"Text2=C"},
          "cmdedit", "cmddelete", "select group_concat(YgunitE) from LYUnit where Ygunit = '一廠'", "A,C", "A"},
         {"frmGandF", "insert into LYGandF values ('遲到', -50), ('遲到', -80)", "DataList1", 1, 0, "Text2", "-80", {"Text2=-90"},

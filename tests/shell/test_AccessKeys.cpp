@@ -15,12 +15,9 @@ protected:
     // texts of the boxes it shows, each question answered No.
     QStringList altKey(char letter, QWidget* fallback)
     {
-        return told(
-            [&] {
-                QWidget* focused = QApplication::focusWidget();
-                QTest::keyClick(focused ? focused : fallback, Qt::Key(Qt::Key_A + (letter - 'A')), Qt::AltModifier);
-            },
-            {app::MsgAnswer::No});
+        QWidget* focused = QApplication::focusWidget();
+        const auto press = [&] { QTest::keyClick(focused ? focused : fallback, Qt::Key(Qt::Key_A + letter - 'A'), Qt::AltModifier); };
+        return told(press, {app::MsgAnswer::No});
     }
     // The name of the menu the key opened ("" for none), closed again.
     static QString openedMenu()

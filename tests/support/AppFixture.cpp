@@ -16,19 +16,14 @@ namespace testing_support {
 app::MsgAnswer MessageRecorder::show(app::MsgIcon icon, const QString& title, const QString& text, app::MsgButtons buttons)
 {
     boxes.append({icon, title, text, buttons});
-    QPointer<QWidget> focused = QApplication::focusWidget();
-    if (focused) {
-        QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
-        QApplication::sendEvent(focused, &out);
-    }
-    if (whileOpen) {
-        const auto during = whileOpen;  // it may replace itself
-        during(boxes.back());
-    }
-    if (focused) {
-        QFocusEvent in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
-        QApplication::sendEvent(focused, &in);
-    }
+    const QPointer<QWidget> focused = QApplication::focusWidget();
+    const auto focus = [&focused](QEvent::Type type) {
+        QFocusEvent event(type, Qt::ActiveWindowFocusReason);
+        if (focused) QApplication::sendEvent(focused, &event);
+    };
+    focus(QEvent::FocusOut);
+    if (const auto during = whileOpen) during(boxes.back());  // a copy: it may replace itself
+    focus(QEvent::FocusIn);
     if (script.empty()) return buttons == app::MsgButtons::YesNo ? app::MsgAnswer::Yes : app::MsgAnswer::Ok;
     const app::MsgAnswer a = script.front();
     script.pop_front();
@@ -66,12 +61,6 @@ void AppFixture::TearDown()
     db::setBusyTimeout(db::kDefaultBusyTimeoutMs);
     db::closeConnection();
     db::setDatabasePath(QString());
-}
-
-OtherClerk* AppFixture::otherClerk()
-{
-    if (!m_otherClerk) m_otherClerk = std::make_unique<OtherClerk>(dbPath);
-    return m_otherClerk.get();
 }
 
 void AppFixture::otherClerkWhileAsked(const QString& sql)
@@ -151,16 +140,12 @@ void AppFixture::expectReadable(app::ChildWindow* w)
         w->frame()->grab().save(QDir(qEnvironmentVariable("TOLVANE_SCREENSHOTS")).filePath(w->objectName() + ".png"));
 }
 
-namespace {
-
-int columnCaptioned(const QAbstractItemModel* m, const QString& caption)
+static int columnCaptioned(const QAbstractItemModel* m, const QString& caption)
 {
     for (int c = 0; m && c < m->columnCount(); ++c)
         if (m->headerData(c, Qt::Horizontal).toString() == caption) return c;
     return -1;
 }
-
-}  // namespace
 
 QStringList AppFixture::gridColumn(QTableView* grid, const QString& caption)
 {

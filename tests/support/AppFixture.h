@@ -82,7 +82,11 @@ protected:
     // database: the answer comes after that write. "BEGIN EXCLUSIVE" keeps it locked until
     // otherClerk()->exec("ROLLBACK").
     void otherClerkWhileAsked(const QString& sql);
-    OtherClerk* otherClerk();
+    OtherClerk* otherClerk()
+    {
+        if (!m_otherClerk) m_otherClerk = std::make_unique<OtherClerk>(dbPath);
+        return m_otherClerk.get();
+    }
 
     // The texts of the boxes act() shows, answered in turn by `answers` (unused ones are dropped).
     QStringList told(const std::function<void()>& act, std::initializer_list<app::MsgAnswer> answers = {});
@@ -111,7 +115,6 @@ protected:
     shell::FrmMain* login(const QString& user = QStringLiteral("admin"), const QString& password = QStringLiteral("admin"));
     // Logs in as admin and makes the main window the active one: focus moves only inside it.
     shell::FrmMain* loginActive();
-    // Opens a window from the main window by name.
     app::ChildWindow* open(const QString& name);
     // The same as the window's own class, once a closed instance of it is gone.
     template <class W> W* openAs(const QString& name)
@@ -128,7 +131,6 @@ protected:
     }
     // Clicks the first cell of the window's list or grid reading text.
     static void pickCell(QWidget* w, const QString& text);
-    // Presses Enter in a control.
     static void pressEnter(QWidget* w);
 
     // Nothing clipped: every shown control inside the window, labels and buttons as wide as
