@@ -6,11 +6,6 @@
 
 class AccessKeys : public testing_support::AppFixture {
 protected:
-    void SetUp() override
-    {
-        AppFixture::SetUp();
-        main = loginActive();
-    }
     // Alt+letter as the clerk types it, through the shortcut handling on the focused control; the
     // texts of the boxes it shows, each question answered No.
     QStringList altKey(char letter, QWidget* fallback)
@@ -27,7 +22,6 @@ protected:
         if (popup) popup->close();
         return name;
     }
-    shell::FrmMain* main = nullptr;
     const QString quit = "真的要退出系統嗎?";
 };
 
@@ -36,6 +30,7 @@ protected:
 // the window, goes last.
 TEST_F(AccessKeys, EachKeyPressesTheWindowsOwnButton)
 {
+    loginActive();
     QStringList pressed;
     for (const QString& name : kWindows) {
         SCOPED_TRACE(name.toStdString());
@@ -63,6 +58,7 @@ TEST_F(AccessKeys, EachKeyPressesTheWindowsOwnButton)
 // a menu opens, or the quit item asks.
 TEST_F(AccessKeys, OtherLettersStayTheMenuBars)
 {
+    shell::FrmMain* main = loginActive();
     for (const char* window : {"", "frmYgallthing"}) {
         QWidget* w = *window ? static_cast<QWidget*>(open(window)) : main;
         EXPECT_EQ(altKey('D', w), QStringList{}) << window;

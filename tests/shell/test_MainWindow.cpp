@@ -10,29 +10,23 @@
 using namespace app;
 using namespace shell;
 
-namespace {
-
-// A small working window standing in for the real ones.
-class ProbeWindow : public ChildWindow {
-public:
-    ProbeWindow(const QString& name, const QString& caption, const QString& section) : ChildWindow(name, caption, section)
-    {
-        resize(300, 200);
-        ++loads;
-    }
-    static inline int loads = 0;
-};
-
-}  // namespace
-
 class MainWindowTest : public testing_support::AppFixture {
 protected:
     void SetUp() override
     {
         AppFixture::SetUp();
-        registerWindow("frmGuang", [] { return new ProbeWindow("frmGuang", "籍貫設置", "frmGuang"); });
-        registerWindow("frmPayIn", [] { return new ProbeWindow("frmPayIn", " 員工工資錄入計算 ", "frmPayin"); });
+        registerWindow("frmGuang", [this] { return probe("frmGuang", "籍貫設置", "frmGuang"); });
+        registerWindow("frmPayIn", [this] { return probe("frmPayIn", " 員工工資錄入計算 ", "frmPayin"); });
     }
+    // A small working window standing in for a real one.
+    ChildWindow* probe(const QString& name, const QString& caption, const QString& section)
+    {
+        ++loads;
+        auto* w = new ChildWindow(name, caption, section);
+        w->resize(300, 200);
+        return w;
+    }
+    int loads = 0;
     static QStringList bars(FrmMain* m) { return {m->windowTitle(), m->panelText(1), m->panelText(2)}; }
     const QString opCaption = "】---目前操作員:【admin】<<Quelto>>系列";
 };
@@ -62,15 +56,14 @@ TEST_F(MainWindowTest, CaptionAndPanelsWithAndWithoutACompany)
 TEST_F(MainWindowTest, OneInstancePerWindow)
 {
     FrmMain* m = login();
-    ProbeWindow::loads = 0;
     m->menuItem("munfileGuang")->trigger();
     m->menuItem("munfileGuang")->trigger();
-    EXPECT_EQ(ProbeWindow::loads, 1);
+    EXPECT_EQ(loads, 1);
     EXPECT_EQ(m->mdiArea()->subWindowList().size(), 1);
     // closing and reopening before the closed window is gone gives a new, loaded window
     m->child("frmGuang")->closeWindow();
     ChildWindow* again = open("frmGuang");
-    EXPECT_EQ(ProbeWindow::loads, 2);
+    EXPECT_EQ(loads, 2);
     EXPECT_TRUE(again->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(m->child("frmGuang"), again);
