@@ -17,8 +17,7 @@ db::RecordsetPtr query(const QString& sql)
 
 using BindingTest = testing_support::AppFixture;
 
-// GridC shows each listed field (letter case counting) under its caption and hides the rest, or
-// leaves them; the grid follows writes through its recordset.
+// GridC captions the listed fields (letter case counting), hiding or leaving the rest; the grid follows writes.
 TEST_F(BindingTest, GridCCaptionsListedFieldsExactlyAndTheGridFollowsWrites)
 {
     exec("insert into LYGandF(YgG, YgF) values('遲到', -50)");

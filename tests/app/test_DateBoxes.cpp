@@ -41,7 +41,8 @@ TEST_F(DateBoxes, ADateOrTimeTypedAsShownIsTheOneTaken)
         type(box, d.typed);
         EXPECT_EQ(box->date(), d.date) << d.typed;
     }
-    const struct { const char* typed; QTime time; } times[] = {{"083000", {8, 30}}, {"08:30:09", {8, 30, 9}}, {"8:30:00", {8, 30}}};
+    const struct { const char* typed; QTime time; } times[] = {
+        {"083000", {8, 30}}, {"08:30:09", {8, 30, 9}}, {"8:30:00", {8, 30}}};
     for (const auto& t : times) {
         time->setTime(QTime(12, 0));
         type(time, t.typed);
@@ -52,7 +53,8 @@ TEST_F(DateBoxes, ADateOrTimeTypedAsShownIsTheOneTaken)
 TEST_F(DateBoxes, StoredFormsAreRead)
 {
     const struct { const char* stored; QDate date; } forms[] = {
-        {"2003-05-01", {2003, 5, 1}}, {"2003-5-1", {2003, 5, 1}}, {" 1970/5/1 ", {1970, 5, 1}}, {"2003-5/1", {}}, {"2003-13-01", {}}};
+        {"2003-05-01", {2003, 5, 1}}, {"2003-5-1", {2003, 5, 1}}, {" 1970/5/1 ", {1970, 5, 1}},
+        {"2003-5/1", {}}, {"2003-13-01", {}}};
     for (const auto& f : forms) EXPECT_EQ(db::dateOfText(f.stored), f.date) << f.stored;
 }
 

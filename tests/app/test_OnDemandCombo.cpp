@@ -7,8 +7,7 @@
 
 class OnDemandComboTest : public testing_support::AppFixture {};
 
-// Whatever needs the list (the popup, however opened; a step through the items) fetches it
-// first; typing does not. The text stays unless the step picks an item.
+// Whatever needs the list fetches it first, typing does not; the text stays unless the step picks an item.
 TEST_F(OnDemandComboTest, FetchesItsListOnlyWhenNeeded)
 {
     exec("insert into LYYgBase (YgId) values ('A25100001'), ('A25100002'), ('A25100003')");

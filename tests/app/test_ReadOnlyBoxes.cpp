@@ -10,7 +10,6 @@ TEST_F(ReadOnlyBoxesTest, ReadOnlyBoxesLookLockedEditableOnesDoNot)
 {
     loginActive();
     app::ChildWindow* w = open("frmPayIn");
-    // a box, or the edit field of a combo
     const auto field = [w](const char* name) {
         QWidget* box = w->findChild<QWidget*>(name);
         auto* combo = qobject_cast<QComboBox*>(box);

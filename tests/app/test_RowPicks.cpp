@@ -5,9 +5,8 @@
 
 class RowPicksTest : public testing_support::AppFixture {};
 
-// Two rows under the key a window looks a picked row up by (as data from elsewhere may hold, or
-// as a rename or a renumbering leaves them): a click on the second shows the second, and the
-// change and the delete reach it, not the first.
+// Two rows under the key a window finds a picked row by (as a rename or renumbering may leave them): a
+// click on the second shows the second, and the change and the delete reach it, not the first.
 TEST_F(RowPicksTest, TheSecondOfTwoRowsUnderOneKeyIsTheOneReached)
 {
     const struct {

@@ -55,9 +55,8 @@ QList<QWidget*> boxesInReadingOrder(QWidget* parent, QWidget* window)
 
 class TabOrderTest : public testing_support::AppFixture {
 protected:
-    // Tab from the window's first box (or the control focused on opening) goes round the window
-    // and comes back: through every open box in reading order, into each grid, list and tree and
-    // out again, never onto a hidden, disabled or read-only control.
+    // Tab from the first open box (or the control focused on opening) goes round the window and back:
+    // through every open box in reading order and no locked one, into each grid, list and tree and out.
     static void expectTabRing(QWidget* window)
     {
         const QList<QWidget*> boxes = boxesInReadingOrder(window, window);

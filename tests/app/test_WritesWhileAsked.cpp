@@ -115,9 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
         WhileAsked{"frmuseredit", "bob", {{"Text2", "pw"}, {"Text3", "pw"}}, "cmdEdit", "update users set password = 'X' where username = 'bob'",
                    BeforeAsked, kAdmin + "bob:X"}));
 
-// The checks made before the question are made again inside the write, and an edit or delete
-// reaches the row read only while it keeps its keys (an edit also the values its boxes were
-// filled with): the other clerk's rows stay as written.
+// The checks made before the question are made again inside the write; an edit or delete reaches the row
+// read only while it keeps its keys (an edit, the values it showed): the other clerk's rows stay as written.
 TEST_P(WritesWhileAsked, AnotherClerksWriteIsNeverOverwritten)
 {
     const WhileAsked& c = GetParam();

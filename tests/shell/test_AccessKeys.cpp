@@ -6,12 +6,11 @@
 
 class AccessKeys : public testing_support::AppFixture {
 protected:
-    // Alt+letter as the clerk types it, through the shortcut handling on the focused control; the
-    // texts of the boxes it shows, each question answered No.
+    // Alt+letter typed on the focused control; the texts of the boxes it shows, each question answered No.
     QStringList altKey(char letter, QWidget* fallback)
     {
-        QWidget* focused = QApplication::focusWidget();
-        const auto press = [&] { QTest::keyClick(focused ? focused : fallback, Qt::Key(Qt::Key_A + letter - 'A'), Qt::AltModifier); };
+        QWidget* at = QApplication::focusWidget() ? QApplication::focusWidget() : fallback;
+        const auto press = [&] { QTest::keyClick(at, Qt::Key(Qt::Key_A + letter - 'A'), Qt::AltModifier); };
         return told(press, {app::MsgAnswer::No});
     }
     // The name of the menu the key opened ("" for none), closed again.
@@ -25,9 +24,8 @@ protected:
     const QString quit = "真的要退出系統嗎?";
 };
 
-// In each working window, Alt with the access key of one of its buttons presses that button and
-// no other (none while it is disabled), never the menu bar's title of the letter. C, which closes
-// the window, goes last.
+// In each working window, Alt with a button's access key presses that button and no other (none while it
+// is disabled), never the menu bar's title of the letter. C, which closes the window, goes last.
 TEST_F(AccessKeys, EachKeyPressesTheWindowsOwnButton)
 {
     loginActive();
@@ -54,8 +52,7 @@ TEST_F(AccessKeys, EachKeyPressesTheWindowsOwnButton)
     EXPECT_TRUE(ended.isEmpty());
 }
 
-// A letter no button of the working window uses stays the menu bar's, as with no window open:
-// a menu opens, or the quit item asks.
+// A letter no button of the window uses stays the menu bar's, as with no window open: a menu opens, or quit asks.
 TEST_F(AccessKeys, OtherLettersStayTheMenuBars)
 {
     shell::FrmMain* main = loginActive();

@@ -80,7 +80,8 @@ TEST_F(MainWindowTest, PlacesRestoredOnOpenAndActivationSavedOnCloseAndReloginNo
     EXPECT_EQ(w->frame()->pos(), QPoint(0, 10));
     w->frame()->move(40, 30);
     w->closeWindow();
-    EXPECT_EQ(db::settingsStore()->value("frmGuang/left").toString() + db::settingsStore()->value("frmGuang/top").toString(), "600450");
+    const auto stored = [](const char* key) { return db::settingsStore()->value(QString("frmGuang/") + key).toString(); };
+    EXPECT_EQ(stored("left") + "," + stored("top"), "600,450");
     w = open("frmGuang");
     EXPECT_EQ(w->frame()->pos(), QPoint(40, 30));
     w->frame()->move(200, 100);
@@ -156,8 +157,7 @@ TEST_F(MainWindowTest, MaximisedWindowsKeepTheCaptionRuleAndTheirNormalPlace)
     }
 }
 
-// The small windows of a fixed size open, and come back, at their own size over a maximised
-// window, which stays maximised behind them. Their texts show whole.
+// Fixed-size windows open and come back at their own size over a maximised one, their texts whole.
 TEST_F(MainWindowTest, FixedSizeWindowsOpenAtTheirOwnSizeAndReadable)
 {
     login();

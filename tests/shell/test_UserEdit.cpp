@@ -82,8 +82,7 @@ TEST_F(UserEditTest, EnterChainAndListKeys)
     EXPECT_TRUE(w->cmdEdit->isEnabled() && w->cmdDelete->isEnabled());
 }
 
-// A failed write is never reported as success; a delete goes by the name in the box and keeps the
-// last account.
+// A failed write is never told as success; a delete goes by the name in the box and keeps the last account.
 TEST_F(UserEditTest, FailedWritesAndDeleteKeepingTheLastAccount)
 {
     pickCell(w, "bob");
