@@ -101,11 +101,8 @@ TEST_P(StoredDates, AreShownAndKeptByAnUnrelatedEdit)
             exec(QString("update %1 set Ygyear = '%2', Ygmonth = '%3'")
                      .arg(table, yearMonth.section('/', 0, 0), yearMonth.section('/', 1)));
         // the dates as stored, and the record's year and month
-        const auto stored = [&] {
-            return scalar(QString("select %1 from %2").arg(c.columns.join("||'|'||"), table)) + "|"
-                   + (dated ? scalar("select Ygyear||'/'||Ygmonth from " + table) : yearMonth);
-        };
-        const QString before = stored();
+        const QString stored = "select " + c.columns.join("||'|'||") + (dated ? "||'|'||Ygyear||'/'||Ygmonth from " : " from ") + table;
+        const QString before = scalar(stored);
         auto* w = openAs<app::ChildWindow>(c.window);
         ASSERT_TRUE(w);
         if (auto* month = w->findChild<QComboBox*>("DataCombo3"); dated && month) {  // the month listed
@@ -118,7 +115,7 @@ TEST_P(StoredDates, AreShownAndKeptByAnUnrelatedEdit)
         else child<QLineEdit>(w, "Text5")->setText("湖南長沙");
         const QStringList said = told(child<QPushButton>(w, "cmdEdit"));
         EXPECT_EQ(said.size(), 2) << said.join('|').toStdString();
-        EXPECT_EQ(stored(), before);
+        EXPECT_EQ(scalar(stored), before);
         w->closeWindow();
     }
 }

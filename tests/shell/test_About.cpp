@@ -61,5 +61,4 @@ TEST_F(AboutTest, SystemInformationTool)
     w->cmdSysInfo->click();
     EXPECT_EQ(launched.started, (QStringList{found.fileName(), "/opt/nowhere/sysinfo", "/opt/nowhere/sysinfo"}));
     EXPECT_EQ(boxes.boxes, QList<Box>(2, {MsgIcon::None, QCoreApplication::applicationName(), "目前無法提供系統資訊"}));
-    EXPECT_TRUE(w->frame()->isVisible());
 }

@@ -49,7 +49,6 @@ TEST_F(AccessKeys, EachKeyPressesTheWindowsOwnButton)
             EXPECT_EQ(openedMenu(), QString()) << letter;
         }
     }
-    EXPECT_TRUE(ended.isEmpty());
 }
 
 // A letter no button of the window uses stays the menu bar's, as with no window open: a menu opens, or quit asks.

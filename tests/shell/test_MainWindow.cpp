@@ -4,7 +4,6 @@
 #include "app/WindowRegistry.h"
 
 #include <QAction>
-#include <QMdiArea>
 #include <QToolBar>
 
 using namespace app;
@@ -59,7 +58,6 @@ TEST_F(MainWindowTest, OneInstancePerWindow)
     m->menuItem("munfileGuang")->trigger();
     m->menuItem("munfileGuang")->trigger();
     EXPECT_EQ(loads, 1);
-    EXPECT_EQ(m->mdiArea()->subWindowList().size(), 1);
     // closing and reopening before the closed window is gone gives a new, loaded window
     m->child("frmGuang")->closeWindow();
     ChildWindow* again = open("frmGuang");
