@@ -101,7 +101,8 @@ TEST_P(StoredDates, AreShownAndKeptByAnUnrelatedEdit)
             exec(QString("update %1 set Ygyear = '%2', Ygmonth = '%3'")
                      .arg(table, yearMonth.section('/', 0, 0), yearMonth.section('/', 1)));
         // the dates as stored, and the record's year and month
-        const QString stored = "select " + c.columns.join("||'|'||") + (dated ? "||'|'||Ygyear||'/'||Ygmonth from " : " from ") + table;
+        const QString stored =
+            "select " + c.columns.join("||'|'||") + (dated ? "||'|'||Ygyear||'/'||Ygmonth from " : " from ") + table;
         const QString before = scalar(stored);
         auto* w = openAs<app::ChildWindow>(c.window);
         ASSERT_TRUE(w);

@@ -71,11 +71,8 @@ TEST_F(RowPicksTest, TheSecondOfTwoRowsUnderOneKeyIsTheOneReached)
             emit view->clicked(view->currentIndex());
         };
         click();
-        const auto text = [w](const QString& name) {
-            auto* plain = w->findChild<QPlainTextEdit*>(name);
-            return plain ? plain->toPlainText() : w->findChild<QLineEdit*>(name)->text();
-        };
-        EXPECT_EQ(text(c.box), c.shown);
+        auto* plain = w->findChild<QPlainTextEdit*>(c.box);
+        EXPECT_EQ(plain ? plain->toPlainText() : child<QLineEdit>(w, c.box)->text(), c.shown);
         for (const QString& typed : c.change) {
             const QString name = typed.section('=', 0, 0), value = typed.section('=', 1);
             if (auto* plain = w->findChild<QPlainTextEdit*>(name)) plain->setPlainText(value);

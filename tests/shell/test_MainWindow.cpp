@@ -16,6 +16,7 @@ protected:
         AppFixture::SetUp();
         registerWindow("frmGuang", [this] { return probe("frmGuang", "籍貫設置", "frmGuang"); });
         registerWindow("frmPayIn", [this] { return probe("frmPayIn", " 員工工資錄入計算 ", "frmPayin"); });
+        m = login();
     }
     // A small working window standing in for a real one.
     ChildWindow* probe(const QString& name, const QString& caption, const QString& section)
@@ -26,7 +27,8 @@ protected:
         return w;
     }
     int loads = 0;
-    static QStringList bars(FrmMain* m) { return {m->windowTitle(), m->panelText(1), m->panelText(2)}; }
+    FrmMain* m = nullptr;
+    QStringList bars() const { return {m->windowTitle(), m->panelText(1), m->panelText(2)}; }
     const QString opCaption = "】---目前操作員:【admin】<<Quelto>>系列";
 };
 
@@ -39,22 +41,23 @@ TEST_F(MainWindowTest, CaptionAndPanelsWithAndWithoutACompany)
          "【雲杉雲杉軟體】---【員工工資錄入計算|操作員:【admin】|【 員工工資錄入計算 】"},
     };
     for (const auto& c : cases) {
-        if (!c.company.isEmpty()) exec("insert into FactoryName(Factoryname, facatorynames) values('雲杉科技股份有限公司', " + c.company + ")");
-        FrmMain* m = login();
+        if (!c.company.isEmpty()) {
+            exec("insert into FactoryName(Factoryname, facatorynames) values('雲杉科技股份有限公司', " + c.company + ")");
+            delete m;
+            m = login();
+        }
         QStringList expected = c.atLogin.split('|');
         expected[0] += "---操作員:【admin】       <<Quelto>>系列";
-        EXPECT_EQ(bars(m), expected);
+        EXPECT_EQ(bars(), expected);
         open(c.window);
         expected = c.withWindow.split('|');
         expected[0] += opCaption;
-        EXPECT_EQ(bars(m), expected);
-        delete m;
+        EXPECT_EQ(bars(), expected);
     }
 }
 
 TEST_F(MainWindowTest, OneInstancePerWindow)
 {
-    FrmMain* m = login();
     m->menuItem("munfileGuang")->trigger();
     m->menuItem("munfileGuang")->trigger();
     EXPECT_EQ(loads, 1);
@@ -71,7 +74,6 @@ TEST_F(MainWindowTest, OneInstancePerWindow)
 // closing and re-login save the place, quitting (answered Yes) ends the program and does not.
 TEST_F(MainWindowTest, PlacesRestoredOnOpenAndActivationSavedOnCloseAndReloginNotOnQuit)
 {
-    FrmMain* m = login();
     db::settingsStore()->setValue("frmGuang/left", "abc");
     db::settingsStore()->setValue("frmGuang/top", "150xyz");
     ChildWindow* w = open("frmGuang");
@@ -105,7 +107,6 @@ TEST_F(MainWindowTest, PlacesRestoredOnOpenAndActivationSavedOnCloseAndReloginNo
 // The menu item hides and shows the toolbar, its caption saying what it does next.
 TEST_F(MainWindowTest, ToolbarSwitchFlipsCaption)
 {
-    FrmMain* m = login();
     QAction* item = m->menuItem("mnusystemTool");
     for (const auto& [hidden, caption] : {std::pair{true, "工具欄顯示"}, std::pair{false, "工具欄隱藏"}}) {
         item->trigger();
@@ -117,7 +118,6 @@ TEST_F(MainWindowTest, ToolbarSwitchFlipsCaption)
 // The banner and the About window's address open the maker's web page, or tell of the network.
 TEST_F(MainWindowTest, CalculatorBannerAndWebAddress)
 {
-    FrmMain* m = login();
     m->mnusystemcheckCount_Click();  // no calc next to the test program: nothing happens
     EXPECT_TRUE(launched.started.isEmpty());
     auto* about = openAs<FrmAbout>("frmAbout");
@@ -134,7 +134,6 @@ TEST_F(MainWindowTest, CalculatorBannerAndWebAddress)
 // one opens maximised, is restored at its saved place and saves that place unchanged on closing.
 TEST_F(MainWindowTest, MaximisedWindowsKeepTheCaptionRuleAndTheirNormalPlace)
 {
-    FrmMain* m = login();
     db::writePosition("frmGuang", QPoint(40, 30));
     ChildWindow* guang = open("frmGuang");
     ChildWindow* pay = open("frmPayIn");
@@ -158,7 +157,6 @@ TEST_F(MainWindowTest, MaximisedWindowsKeepTheCaptionRuleAndTheirNormalPlace)
 // Fixed-size windows open and come back at their own size over a maximised one, their texts whole.
 TEST_F(MainWindowTest, FixedSizeWindowsOpenAtTheirOwnSizeAndReadable)
 {
-    login();
     ChildWindow* pay = open("frmPayIn");
     pay->frame()->showMaximized();
     for (const char* name : {"frmuseredit", "frmAbout", "frmAllPassword", "frmDelAsk", "frmPayDel"}) {

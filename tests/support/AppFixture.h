@@ -70,17 +70,15 @@ public:
     bool startResult = true, openResult = true;
 };
 
-// A fresh copy of the shipped database and settings store in a temporary folder, recorded
-// message boxes, launcher and program end; the clock fixed at 2025-10-15.
+// A copy of the shipped database and settings in a temporary folder; boxes, launcher and end recorded; today 2025-10-15.
 class AppFixture : public ::testing::Test {
 protected:
     using Box = MessageRecorder::Box;
     void SetUp() override;
     void TearDown() override;
 
-    // While the next question box (Yes/No) is open, another clerk's program runs sql on the
-    // database: the answer comes after that write. "BEGIN EXCLUSIVE" keeps it locked until
-    // otherClerk()->exec("ROLLBACK").
+    // While the next Yes/No box is open, another clerk's program runs sql: the answer comes after that write.
+    // "BEGIN EXCLUSIVE" keeps the database locked until otherClerk()->exec("ROLLBACK").
     void otherClerkWhileAsked(const QString& sql);
     OtherClerk* otherClerk()
     {
@@ -154,8 +152,7 @@ protected:
     std::unique_ptr<OtherClerk> m_otherClerk;
 };
 
-// SQL text for another clerk: the row of table matching where is deleted and a new row
-// (columns, values) takes its rowid, as the next insert may.
+// SQL for another clerk: the row of table matching where goes and a new row (columns, values) takes its rowid.
 QString takeRowid(const QString& table, const QString& where, const QString& columns, const QString& values);
 
 }  // namespace testing_support
