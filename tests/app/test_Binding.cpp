@@ -5,16 +5,6 @@
 
 using namespace app;
 
-namespace {
-
-db::RecordsetPtr query(const QString& sql)
-{
-    QString status;
-    return db::ExecuteSQL(sql, status);
-}
-
-}  // namespace
-
 using BindingTest = testing_support::AppFixture;
 
 // GridC captions the listed fields (letter case counting), hiding or leaving the rest; the grid follows writes.
@@ -22,7 +12,8 @@ TEST_F(BindingTest, GridCCaptionsListedFieldsExactlyAndTheGridFollowsWrites)
 {
     exec("insert into LYGandF(YgG, YgF) values('遲到', -50)");
     QTableView grid;
-    db::RecordsetPtr rs = query("select * from LYGandF");
+    QString status;
+    db::RecordsetPtr rs = db::ExecuteSQL("select * from LYGandF", status);
     bindGrid(&grid, rs);
     GridC(&grid, {{"YgF", "金額"}, {"ygg", "名稱"}});
     EXPECT_TRUE(grid.isColumnHidden(0));  // "ygg" is not the field "YgG"
@@ -36,7 +27,7 @@ TEST_F(BindingTest, GridCCaptionsListedFieldsExactlyAndTheGridFollowsWrites)
     ASSERT_TRUE(rs->update());
     EXPECT_EQ(gridColumn(&grid, "金額"), (QStringList{"-50", "100"}));
 
-    bindGrid(&grid, query("select * from LYGandF"));
+    bindGrid(&grid, db::ExecuteSQL("select * from LYGandF", status));
     GridC(&grid, {{"YgF", "金額"}}, false);
     EXPECT_FALSE(grid.isColumnHidden(0));
 }

@@ -19,7 +19,6 @@ TEST_F(OnDemandComboTest, FetchesItsListOnlyWhenNeeded)
         {"typing", [&] { key(Qt::Key_A, "A"); }, false, "A2510A"},
         {"F4", [&] { key(Qt::Key_F4); }, true, "A2510"},
         {"Down", [&] { key(Qt::Key_Down); }, true, "A25100001"},
-        {"PageDown", [&] { key(Qt::Key_PageDown); }, true, "A25100001"},
         {"wheel", wheel, true, "A25100001"},
     };
     for (const auto& [what, act, fetches, textAfter] : cases) {

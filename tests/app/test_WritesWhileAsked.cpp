@@ -130,10 +130,9 @@ TEST_P(WritesWhileAsked, AnotherClerksWriteIsNeverOverwritten)
         else child<QLineEdit>(w, name)->setText(text);
     if (c.when == Asked) otherClerkWhileAsked(c.other);
     else ASSERT_TRUE(otherClerk()->exec(c.other));
-    boxes.boxes.clear();
-    child<QPushButton>(w, c.button)->click();
-    ASSERT_EQ(boxes.boxes.size(), c.when == Before ? 1 : 2) << boxes.texts().join('|').toStdString();
-    EXPECT_EQ(boxes.last().text, c.told);
+    const QStringList said = told(child<QPushButton>(w, c.button));
+    ASSERT_EQ(said.size(), c.when == Before ? 1 : 2) << said.join('|').toStdString();
+    EXPECT_EQ(said.last(), c.told);
     EXPECT_EQ(boxes.last().title, c.told == "公司名稱已經存在!" ? "錯誤" : "提示");
     if (c.other == kLock) otherClerk()->exec("ROLLBACK");
     EXPECT_EQ(scalar("select " + kStored[c.window]), c.stored);

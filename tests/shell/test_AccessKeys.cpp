@@ -1,6 +1,5 @@
 #include "support/AppFixture.h"
 
-#include <QAbstractButton>
 #include <QTest>
 #include <algorithm>
 

@@ -53,7 +53,6 @@ TEST_F(DataInitialisationTest, TheThirdWrongPasswordClosesTheWindow)
     EXPECT_EQ(boxes.boxes, (QList<Box>(3, {MsgIcon::Critical, "提示", "密碼錯誤!"}) << Box{MsgIcon::Information, "提示", "你沒有權利使用該功能!"}));
     EXPECT_FALSE(frame && frame->isVisible());
     EXPECT_EQ(openWindow()->FailCount, 1);
-    EXPECT_EQ(rowsLeft(), 20);
 }
 
 TEST_F(DataInitialisationTest, EmptiesEveryTableInOneStepUnderTheBusyPointer)

@@ -1,12 +1,9 @@
 #include "support/AppFixture.h"
-#include "support/DbFiles.h"
 
 #include "shell/FrmLogin.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <functional>
-#include <memory>
 
 using namespace app;
 using namespace shell;

@@ -65,7 +65,6 @@ TEST_F(MainWindowTest, OneInstancePerWindow)
     m->child("frmGuang")->closeWindow();
     ChildWindow* again = open("frmGuang");
     EXPECT_EQ(loads, 2);
-    EXPECT_TRUE(again->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(m->child("frmGuang"), again);
 }

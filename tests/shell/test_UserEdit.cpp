@@ -29,11 +29,7 @@ TEST_F(UserEditTest, ChangeRefusesInOrderThenStoresTheEncodedPassword)
 {
     pickCell(w, "bob");
     // Stored as typed, so blanks and letter case count in the confirmation.
-    const struct {
-        const char *name, *first, *second;
-        QLineEdit* FrmUserEdit::*focus;
-        const char *selected, *message;
-    } refused[] = {
+    const struct { const char *name, *first, *second; QLineEdit* FrmUserEdit::*box; const char *selected, *text; } refused[] = {
         {"  ", "x", "x", &FrmUserEdit::Text1, "", "用戶名不能為空"},
         {"bob", "  ", "  ", &FrmUserEdit::Text2, "", "密碼不能為空"},
         {"bob", " pw", "pw", &FrmUserEdit::Text2, " pw", "兩次輸入的密碼不一樣,請重新輸入密碼"},
@@ -41,9 +37,9 @@ TEST_F(UserEditTest, ChangeRefusesInOrderThenStoresTheEncodedPassword)
     };
     for (const auto& r : refused) {
         change(r.name, r.first, r.second);
-        EXPECT_EQ(w->focusWidget(), w->*r.focus) << r.message;
-        EXPECT_EQ((w->*r.focus)->selectedText(), r.selected);
-        EXPECT_EQ(boxes.last(), (Box{MsgIcon::Information, "提示", r.message}));
+        EXPECT_EQ(w->focusWidget(), w->*r.box) << r.text;
+        EXPECT_EQ((w->*r.box)->selectedText(), r.selected);
+        EXPECT_EQ(boxes.last(), (Box{MsgIcon::Information, "提示", r.text}));
     }
 
     boxes.boxes.clear();
