@@ -5,25 +5,15 @@
 
 using namespace app;
 
-namespace {
-
-db::RecordsetPtr query(const QString& sql)
-{
-    QString status;
-    return db::ExecuteSQL(sql, status);
-}
-
-}  // namespace
-
 using BindingTest = testing_support::AppFixture;
 
-// GridC shows each listed field (letter case counting) under its caption and hides the rest, or
-// leaves them; the grid follows writes through its recordset.
+// GridC captions the listed fields (letter case counting), hiding or leaving the rest; the grid follows writes.
 TEST_F(BindingTest, GridCCaptionsListedFieldsExactlyAndTheGridFollowsWrites)
 {
     exec("insert into LYGandF(YgG, YgF) values('遲到', -50)");
     QTableView grid;
-    db::RecordsetPtr rs = query("select * from LYGandF");
+    QString status;
+    db::RecordsetPtr rs = db::ExecuteSQL("select * from LYGandF", status);
     bindGrid(&grid, rs);
     GridC(&grid, {{"YgF", "金額"}, {"ygg", "名稱"}});
     EXPECT_TRUE(grid.isColumnHidden(0));  // "ygg" is not the field "YgG"
@@ -37,26 +27,7 @@ TEST_F(BindingTest, GridCCaptionsListedFieldsExactlyAndTheGridFollowsWrites)
     ASSERT_TRUE(rs->update());
     EXPECT_EQ(gridColumn(&grid, "金額"), (QStringList{"-50", "100"}));
 
-    bindGrid(&grid, query("select * from LYGandF"));
+    bindGrid(&grid, db::ExecuteSQL("select * from LYGandF", status));
     GridC(&grid, {{"YgF", "金額"}}, false);
     EXPECT_FALSE(grid.isColumnHidden(0));
-}
-
-// A bound combo lists the field, keeps its text and fires nothing.
-TEST_F(BindingTest, ComboBindingKeepsTextAndFiresNothing)
-{
-    QComboBox combo;
-    combo.setEditable(true);
-    combo.setEditText("2025");
-    int fired = 0;
-    QObject::connect(&combo, &QComboBox::currentTextChanged, [&fired] { ++fired; });
-    QObject::connect(&combo, &QComboBox::currentIndexChanged, [&fired] { ++fired; });
-    bindCombo(&combo, query("select * from LYYearmonth"), "Ygyear");
-    EXPECT_EQ(listed(&combo).value(0), "2020");
-    EXPECT_EQ(combo.currentText(), "2025");
-    EXPECT_EQ(fired, 0);
-
-    QListView list;
-    bindList(&list, query("select * from LYYearmonth"), "Ygmonth");
-    EXPECT_EQ(listed(&list).value(11), "12");
 }

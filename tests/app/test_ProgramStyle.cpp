@@ -60,8 +60,7 @@ TEST(ProgramStyle, RememberedDrawingsLookAsThePlatformStyleDrawsThem)
     }
 }
 
-// A combo of a typical length is as large as the platform makes one sized by that many
-// characters, without measuring its items.
+// A combo of a typical length is sized as the platform sizes one by that many characters.
 TEST(ProgramStyle, TypicalLengthCombosSizedAsByTheirLength)
 {
     for (int length : {4, 10, 16}) {

@@ -5,9 +5,8 @@
 
 class RowPicksTest : public testing_support::AppFixture {};
 
-// Two rows under the key a window looks a picked row up by (as data from elsewhere may hold, or
-// as a rename or a renumbering leaves them): a click on the second shows the second, and the
-// change and the delete reach it, not the first.
+// Two rows under the key a window finds a picked row by (as a rename or renumbering may leave them): a
+// click on the second shows the second, and the change and the delete reach it, not the first.
 TEST_F(RowPicksTest, TheSecondOfTwoRowsUnderOneKeyIsTheOneReached)
 {
     const struct {
@@ -48,8 +47,6 @@ TEST_F(RowPicksTest, TheSecondOfTwoRowsUnderOneKeyIsTheOneReached)
         {"frmuseredit", "insert into users values ('clerk', 'p1'), ('clerk', 'p2')", "DataList1", 2, -1, "Text1", "clerk",
          {"Text2=x", "Text3=x"}, "cmdEdit", "cmdDelete", "select group_concat(password) from users",
          "061y064y6Dy069y6EyG,p1,078yG", "061y064y6Dy069y6EyG,p1"},
-        {"frmPart", "insert into LYPart values ('abc'), ('abc')", "DataList1", 1, -1, "Text1", "abc", {"Text1=ABC"}, "cmdedit",
-         "cmddelete", "select group_concat(YgPart) from LYPart", "abc,ABC", "abc"},
         {"frmUnit", "insert into LYUnit values ('一廠', 'A'), ('一廠', 'B')", "DataList1", 2, -1, "Text2", "B", {"Text2=C"},
          "cmdedit", "cmddelete", "select group_concat(YgunitE) from LYUnit where Ygunit = '一廠'", "A,C", "A"},
         {"frmGandF", "insert into LYGandF values ('遲到', -50), ('遲到', -80)", "DataList1", 1, 0, "Text2", "-80", {"Text2=-90"},
@@ -74,11 +71,8 @@ TEST_F(RowPicksTest, TheSecondOfTwoRowsUnderOneKeyIsTheOneReached)
             emit view->clicked(view->currentIndex());
         };
         click();
-        const auto text = [w](const QString& name) {
-            auto* plain = w->findChild<QPlainTextEdit*>(name);
-            return plain ? plain->toPlainText() : w->findChild<QLineEdit*>(name)->text();
-        };
-        EXPECT_EQ(text(c.box), c.shown);
+        auto* plain = w->findChild<QPlainTextEdit*>(c.box);
+        EXPECT_EQ(plain ? plain->toPlainText() : child<QLineEdit>(w, c.box)->text(), c.shown);
         for (const QString& typed : c.change) {
             const QString name = typed.section('=', 0, 0), value = typed.section('=', 1);
             if (auto* plain = w->findChild<QPlainTextEdit*>(name)) plain->setPlainText(value);

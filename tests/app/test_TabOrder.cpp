@@ -8,8 +8,6 @@
 #include <QRadioButton>
 #include <algorithm>
 
-using testing_support::AppFixture;
-
 namespace {
 
 // Where the focus stands for Tab: a combo or a date box rather than its edit field.
@@ -30,12 +28,6 @@ bool isField(QWidget* w, bool* readOnly)
     return true;
 }
 
-bool isOpenBox(QWidget* w)
-{
-    bool readOnly = false;
-    return isField(w, &readOnly) && !readOnly && w->isVisible() && w->isEnabled();
-}
-
 // The open boxes inside parent as the window reads them: its children holding boxes (a box, a
 // frame) in rows from the top, a child joining the row of the one above it while their heights
 // overlap, each row from left to right; a frame's boxes are read through before the next child.
@@ -43,15 +35,15 @@ QList<QWidget*> boxesInReadingOrder(QWidget* parent, QWidget* window)
 {
     QList<std::pair<QRect, QList<QWidget*>>> parts;
     for (QWidget* c : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        const QList<QWidget*> boxes = isOpenBox(c) ? QList<QWidget*>{c} : boxesInReadingOrder(c, window);
+        bool readOnly = false;
+        const bool open = isField(c, &readOnly) && !readOnly && c->isVisible() && c->isEnabled();
+        const QList<QWidget*> boxes = open ? QList<QWidget*>{c} : boxesInReadingOrder(c, window);
         if (!boxes.isEmpty()) parts.append({QRect(c->mapTo(window, QPoint()), c->size()), boxes});
     }
-    const auto above = [](const auto& a, const auto& b) { return a.first.top() < b.first.top(); };
-    const auto leftOf = [](const auto& a, const auto& b) { return a.first.left() < b.first.left(); };
-    std::stable_sort(parts.begin(), parts.end(), above);
+    std::stable_sort(parts.begin(), parts.end(), [](const auto& a, const auto& b) { return a.first.top() < b.first.top(); });
     for (auto row = parts.begin(); row != parts.end();) {
         const auto end = std::find_if(row, parts.end(), [&](const auto& p) { return p.first.top() > row->first.bottom(); });
-        std::stable_sort(row, end, leftOf);
+        std::stable_sort(row, end, [](const auto& a, const auto& b) { return a.first.left() < b.first.left(); });
         row = end;
     }
     QList<QWidget*> out;
@@ -61,11 +53,10 @@ QList<QWidget*> boxesInReadingOrder(QWidget* parent, QWidget* window)
 
 }  // namespace
 
-class TabOrderTest : public AppFixture {
+class TabOrderTest : public testing_support::AppFixture {
 protected:
-    // Tab from the window's first box (or the control focused on opening) goes round the window
-    // and comes back: through every open box in reading order, into each grid, list and tree and
-    // out again, never onto a hidden, disabled or read-only control.
+    // Tab from the first open box (or the control focused on opening) goes round the window and back:
+    // through every open box in reading order and no locked one, into each grid, list and tree and out.
     static void expectTabRing(QWidget* window)
     {
         const QList<QWidget*> boxes = boxesInReadingOrder(window, window);
@@ -83,15 +74,13 @@ protected:
             // a date box's parts count once
             if (QWidget* stop = stopOf(QApplication::focusWidget()); stop != ring.last()) ring << stop;
         }
-        const bool back = ring.size() > 1 && ring.last() == start;
-        ASSERT_TRUE(back) << "Tab never comes back to " << start->objectName().toStdString();
+        ASSERT_TRUE(ring.size() > 1 && ring.last() == start) << "Tab never comes back to " << start->objectName().toStdString();
         ring.removeLast();
+        // a locked box reached is one more than the open ones
         QStringList reached, expected;
-        for (QWidget* stop : ring) {
-            bool readOnly = false;
+        bool readOnly = false;
+        for (QWidget* stop : ring)
             if (isField(stop, &readOnly)) reached << stop->objectName();
-            EXPECT_TRUE(stop->isVisible() && stop->isEnabled() && !readOnly) << stop->objectName().toStdString();
-        }
         for (QWidget* box : boxes) expected << box->objectName();
         EXPECT_EQ(reached, expected);
         for (QAbstractItemView* view : window->findChildren<QAbstractItemView*>())

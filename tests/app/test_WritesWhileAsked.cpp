@@ -18,9 +18,8 @@ struct WhileAsked {
     const char* button;
     QString other;
     When when;
-    QString told;    // the last box shown
-    QString check;   // a query of what is stored afterwards
-    QString stored;  // its result
+    QString stored;  // what the window's table holds afterwards (kStored)
+    QString told = db::staleRecordText();  // the last box shown
     QString setup = {};
 };
 void PrintTo(const WhileAsked& c, std::ostream* os) { *os << c.window << ' ' << c.button << ": " << c.other.toStdString(); }
@@ -30,18 +29,22 @@ QString rows(const QString& table, const QString& expr)
 {
     return QString("(select group_concat(%2) from (select * from %1 order by rowid))").arg(table, expr);
 }
-const QString kRegister = "select " + rows("LYYgBase", "YgId||Ygname||YgYesOrNo") + "||'|'||" + rows("LYYgPay", "YgId");
-const QString kGuang = "select " + rows("LYGuang", "YgGuang");
-const QString kGandF = "select " + rows("LYGandF", "YgG||YgF");
-const QString kUsers = "select " + rows("users", "username||':'||password");
-const QString kCompany = "select " + rows("FactoryName", "Factoryname||facatorynames");
+// What each window writes, after the write.
+const QHash<QString, QString> kStored = {
+    {"frmPeopleBase",
+     rows("LYYgBase", "YgId||Ygname||ifnull(YgPart, '')||YgYesOrNo") + "||'|'||" + rows("LYYgPay", "YgId||ifnull(Ygname, '')")},
+    {"frmxenpay", "(select Ygzupay||'/'||Ygdaypay from LYYgBase where YgId = 'A25100001')"},
+    {"frmGuang", rows("LYGuang", "YgGuang")}, {"frmUnit", rows("LYUnit", "Ygunit||YgunitE")},
+    {"frmGandF", rows("LYGandF", "YgG||YgF")},
+    {"frmFactory", rows("FactoryName", "Factoryname||facatorynames")}, {"frmuseredit", rows("users", "username||':'||password")}};
 const QString kAdmin = "admin:061y064y6Dy069y6EyG,";
 const QString kLock = "BEGIN EXCLUSIVE";
 const QString kLocked = "查詢錯誤資料庫正被其他使用者鎖定,請稍後再試";
-const QString kStale = db::staleRecordText();
-const QString kNobody = "沒有與之相關的記錄!";
 const QString kTakeEmployee = takeRowid("LYYgBase", "YgId = 'A25100001'", "YgId, Ygname, YgYesOrNo", "'A25100003', '別人', 'T'");
 const QString kTakeBob = takeRowid("users", "username = 'bob'", "username, password", "'eve', 'G'");
+const std::vector<std::pair<const char*, const char*>> kNewcomer = {
+    {"Text2", "新人"}, {"DataCombo4", "生產部"}, {"DataCombo5", "一廠"}, {"DataCombo7", "作業員"}};
+const QString kRegister = "A25100001王小明生產部T,A25100002李美華生產部T|A25100001";
 
 }  // namespace
 
@@ -63,68 +66,57 @@ protected:
 INSTANTIATE_TEST_SUITE_P(
     Windows, WritesWhileAsked,
     ::testing::Values(
-        // the register: a generated number taken or its unit gone, the row read deleted or its rowid reused, the employee left
-        WhileAsked{"frmPeopleBase", "", {{"Text2", "新人"}, {"DataCombo4", "生產部"}, {"DataCombo5", "一廠"}, {"DataCombo7", "作業員"}},
-                   "cmdadd", "insert into LYYgBase (YgId, Ygname, YgYesOrNo) values ('A25100003', '別人', 'T')", Asked,
-                   "該工號已被占用", kRegister, "A25100001王小明T,A25100002李美華T,A25100003別人T|A25100001"},
-        WhileAsked{"frmPeopleBase", "", {{"Text2", "新人"}, {"DataCombo4", "生產部"}, {"DataCombo5", "一廠"}, {"DataCombo7", "作業員"}},
-                   "cmdadd", "delete from LYUnit", Asked, "工號不能為空", kRegister, "A25100001王小明T,A25100002李美華T|A25100001"},
-        WhileAsked{"frmPeopleBase", "A25100001", {{"Text2", "新名"}}, "cmdEdit", "delete from LYYgBase where YgId = 'A25100001'",
-                   Asked, kStale, kRegister, "A25100002李美華T|A25100001"},
-        WhileAsked{"frmPeopleBase", "A25100001", {{"Text2", "新名"}}, "cmdEdit", kTakeEmployee, Asked, kStale, kRegister,
-                   "A25100003別人T,A25100002李美華T|A25100001"},
+        // the register: a generated number taken or its unit gone, the row read replaced (rowid reused), the employee left
+        WhileAsked{"frmPeopleBase", "", kNewcomer, "cmdadd",
+                   "insert into LYYgBase (YgId, Ygname, YgYesOrNo) values ('A25100003', '別人', 'T')", Asked,
+                   "A25100001王小明生產部T,A25100002李美華生產部T,A25100003別人T|A25100001", "該工號已被占用"},
+        WhileAsked{"frmPeopleBase", "", kNewcomer, "cmdadd", "delete from LYUnit", Asked, kRegister, "工號不能為空"},
+        WhileAsked{"frmPeopleBase", "A25100001", {{"Text2", "新名"}}, "cmdEdit", kTakeEmployee, Asked,
+                   "A25100003別人T,A25100002李美華生產部T|A25100001"},
         WhileAsked{"frmPeopleBase", "A25100001", {}, "cmdDelete", "update LYYgBase set YgYesOrNo = 'F' where YgId = 'A25100001'",
-                   Asked, kStale, kRegister, "A25100001王小明F,A25100002李美華T|A25100001"},
-        WhileAsked{"frmPeopleBase", "A25100001", {}, "cmdDelete", kLock, Before, kLocked, kRegister, "A25100001王小明T,A25100002李美華T|A25100001"},
+                   Asked, "A25100001王小明生產部F,A25100002李美華生產部T|A25100001"},
+        WhileAsked{"frmPeopleBase", "A25100001", {}, "cmdDelete", kLock, Before, kRegister, kLocked},
         // ... renamed (his wage row following) since his boxes were filled: the rename stays
         WhileAsked{"frmPeopleBase", "A25100001", {{"DataCombo4", "管理部"}}, "cmdEdit",
                    "update LYYgBase set Ygname = '王大明' where YgId = 'A25100001'; update LYYgPay set Ygname = '王大明'", BeforeAsked,
-                   kStale, "select " + rows("LYYgBase", "Ygname||YgPart") + "||'|'||" + rows("LYYgPay", "Ygname"),
-                   "王大明生產部,李美華生產部|王大明"},
+                   "A25100001王大明生產部T,A25100002李美華生產部T|A25100001王大明"},
         // the salary settings: the employee gone while asked; a failed read is no unknown number
         WhileAsked{"frmxenpay", "", {{"Text1", "A25100001"}, {"Text5", "99"}}, "cmdsave", "delete from LYYgBase where YgId = 'A25100001'",
-                   Asked, kNobody, "select count(*) from LYYgBase where Ygdaypay = 99", "0"},
-        WhileAsked{"frmxenpay", "", {{"Text1", "A25100001"}, {"Text5", "99"}}, "cmdsave", kLock, Before, kLocked,
-                   "select count(*) from LYYgBase where Ygdaypay = 99", "0"},
+                   Asked, "", "沒有與之相關的記錄!"},
+        WhileAsked{"frmxenpay", "", {{"Text1", "A25100001"}, {"Text5", "99"}}, "cmdsave", kLock, Before, "0.0/0.0", kLocked},
         // ... another allowance saved since the boxes were filled: it stays
         WhileAsked{"frmxenpay", "A25100001", {{"Text5", "99"}}, "cmdsave", "update LYYgBase set Ygzupay = 500 where YgId = 'A25100001'",
-                   BeforeAsked, kStale, "select Ygzupay||'/'||Ygdaypay from LYYgBase where YgId = 'A25100001'", "500.0/0.0"},
+                   BeforeAsked, "500.0/0.0"},
         // the code lists: a picked item gone since the list was read, its rowid reused, a lock
         WhileAsked{"frmGuang", "湖南", {{"Text1", "湖南"}}, "cmddelete", takeRowid("LYGuang", "YgGuang = '湖南'", "YgGuang", "'廣東'"),
-                   Asked, kStale, kGuang, "廣東,湖北"},
+                   Asked, "廣東,湖北"},
         WhileAsked{"frmGuang", "湖南", {{"Text1", "江西"}}, "cmdedit", "update LYGuang set YgGuang = '廣東' where YgGuang = '湖南'",
-                   Before, kStale, kGuang, "廣東,湖北"},
-        WhileAsked{"frmGuang", "", {{"Text1", "江西"}}, "cmdadd", kLock, Before, kLocked, kGuang, "湖南,湖北"},
-        WhileAsked{"frmUnit", "一廠", {{"Text1", "三廠"}, {"Text2", "c"}}, "cmdedit", "delete from LYUnit", Asked, kStale,
-                   "select count(*) from LYUnit", "0"},
+                   Before, "廣東,湖北"},
+        WhileAsked{"frmGuang", "", {{"Text1", "江西"}}, "cmdadd", kLock, Before, "湖南,湖北", kLocked},
+        WhileAsked{"frmUnit", "一廠", {{"Text1", "三廠"}, {"Text2", "c"}}, "cmdedit", "delete from LYUnit", Asked, ""},
         WhileAsked{"frmGandF", "遲到", {{"Text1", "曠工"}, {"Text2", "-100"}}, "cmdedit", "delete from LYGandF where YgG = '遲到'", Before,
-                   kStale, kGandF, "全勤30.0"},
+                   "全勤30.0"},
         // ... a column written changed since the pick filled the boxes
-        WhileAsked{"frmUnit", "一廠", {{"Text2", "c"}}, "cmdedit", "update LYUnit set YgunitE = 'Z'", BeforeAsked, kStale,
-                   "select Ygunit||YgunitE from LYUnit", "一廠Z"},
-        WhileAsked{"frmGandF", "遲到", {{"Text2", "-100"}}, "cmdedit", "update LYGandF set YgF = -80 where YgG = '遲到'", Before, kStale,
-                   kGandF, "遲到-80.0,全勤30.0"},
+        WhileAsked{"frmUnit", "一廠", {{"Text2", "c"}}, "cmdedit", "update LYUnit set YgunitE = 'Z'", BeforeAsked, "一廠Z"},
+        WhileAsked{"frmGandF", "遲到", {{"Text2", "-100"}}, "cmdedit", "update LYGandF set YgF = -80 where YgG = '遲到'", Before,
+                   "遲到-80.0,全勤30.0"},
         // the company: added by another clerk while asked (the critical "錯誤" box), changed or replaced
         WhileAsked{"frmFactory", "", {{"Text1", "丙公司"}, {"Text2", "丙"}}, "cmdAddNew", "insert into FactoryName values ('乙公司', '乙')",
-                   Asked, "公司名稱已經存在!", kCompany, "乙公司乙", "delete from FactoryName"},
-        WhileAsked{"frmFactory", "甲", {{"Text1", "丙公司"}, {"Text2", "丙"}}, "cmdEdit", "delete from FactoryName", Asked, kStale,
-                   kCompany, ""},
+                   Asked, "乙公司乙", "公司名稱已經存在!", "delete from FactoryName"},
+        WhileAsked{"frmFactory", "甲", {{"Text1", "丙公司"}, {"Text2", "丙"}}, "cmdEdit", "delete from FactoryName", Asked, ""},
         WhileAsked{"frmFactory", "甲", {}, "cmdDelete", takeRowid("FactoryName", "1", "Factoryname, facatorynames", "'乙公司', '乙'"),
-                   Asked, kStale, kCompany, "乙公司乙"},
-        WhileAsked{"frmFactory", "甲", {{"Text2", "丙"}}, "cmdEdit", "update FactoryName set Factoryname = '乙公司'", BeforeAsked, kStale,
-                   kCompany, "乙公司甲"},
+                   Asked, "乙公司乙"},
+        WhileAsked{"frmFactory", "甲", {{"Text2", "丙"}}, "cmdEdit", "update FactoryName set Factoryname = '乙公司'", BeforeAsked, "乙公司甲"},
         // the users: the picked account gone, a new name taken, the last other account deleted
-        WhileAsked{"frmuseredit", "bob", {{"Text2", "pw"}, {"Text3", "pw"}}, "cmdEdit", kTakeBob, Asked, kStale, kUsers, kAdmin + "eve:G"},
+        WhileAsked{"frmuseredit", "bob", {{"Text2", "pw"}, {"Text3", "pw"}}, "cmdEdit", kTakeBob, Asked, kAdmin + "eve:G"},
         WhileAsked{"frmuseredit", "bob", {{"Text1", "dave"}, {"Text2", "pw"}, {"Text3", "pw"}}, "cmdEdit",
-                   "insert into users values ('dave', 'G')", Asked, "該用戶名已經存在,請輸入別的用戶名", kUsers, kAdmin + "bob:G,dave:G"},
-        WhileAsked{"frmuseredit", "bob", {}, "cmdDelete", "delete from users where username = 'admin'", Asked, "至少要保留一個用戶!",
-                   kUsers, "bob:G"},
+                   "insert into users values ('dave', 'G')", Asked, kAdmin + "bob:G,dave:G", "該用戶名已經存在,請輸入別的用戶名"},
+        WhileAsked{"frmuseredit", "bob", {}, "cmdDelete", "delete from users where username = 'admin'", Asked, "bob:G", "至少要保留一個用戶!"},
         WhileAsked{"frmuseredit", "bob", {{"Text2", "pw"}, {"Text3", "pw"}}, "cmdEdit", "update users set password = 'X' where username = 'bob'",
-                   BeforeAsked, kStale, kUsers, kAdmin + "bob:X"}));
+                   BeforeAsked, kAdmin + "bob:X"}));
 
-// The checks made before the question are made again inside the write, and an edit or delete
-// reaches the row read only while it keeps its keys (an edit also the values its boxes were
-// filled with): the other clerk's rows stay as written.
+// The checks made before the question are made again inside the write; an edit or delete reaches the row
+// read only while it keeps its keys (an edit, the values it showed): the other clerk's rows stay as written.
 TEST_P(WritesWhileAsked, AnotherClerksWriteIsNeverOverwritten)
 {
     const WhileAsked& c = GetParam();
@@ -138,11 +130,10 @@ TEST_P(WritesWhileAsked, AnotherClerksWriteIsNeverOverwritten)
         else child<QLineEdit>(w, name)->setText(text);
     if (c.when == Asked) otherClerkWhileAsked(c.other);
     else ASSERT_TRUE(otherClerk()->exec(c.other));
-    boxes.boxes.clear();
-    child<QPushButton>(w, c.button)->click();
-    ASSERT_EQ(boxes.boxes.size(), c.when == Before ? 1 : 2) << boxes.texts().join('|').toStdString();
-    EXPECT_EQ(boxes.last().text, c.told);
+    const QStringList said = told(child<QPushButton>(w, c.button));
+    ASSERT_EQ(said.size(), c.when == Before ? 1 : 2) << said.join('|').toStdString();
+    EXPECT_EQ(said.last(), c.told);
     EXPECT_EQ(boxes.last().title, c.told == "公司名稱已經存在!" ? "錯誤" : "提示");
     if (c.other == kLock) otherClerk()->exec("ROLLBACK");
-    EXPECT_EQ(scalar(c.check), c.stored);
+    EXPECT_EQ(scalar("select " + kStored[c.window]), c.stored);
 }

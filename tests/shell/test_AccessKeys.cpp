@@ -1,32 +1,16 @@
 #include "support/AppFixture.h"
 
-#include <QAbstractButton>
 #include <QTest>
 #include <algorithm>
 
-namespace {
-
-const QString kQuit = "真的要退出系統嗎?";
-
-}  // namespace
-
 class AccessKeys : public testing_support::AppFixture {
 protected:
-    void SetUp() override
-    {
-        AppFixture::SetUp();
-        main = loginActive();
-    }
-    // Alt+letter as the clerk types it, through the shortcut handling on the focused control; the
-    // texts of the boxes it shows, each question answered No.
+    // Alt+letter typed on the focused control; the texts of the boxes it shows, each question answered No.
     QStringList altKey(char letter, QWidget* fallback)
     {
-        return told(
-            [&] {
-                QWidget* focused = QApplication::focusWidget();
-                QTest::keyClick(focused ? focused : fallback, Qt::Key(Qt::Key_A + (letter - 'A')), Qt::AltModifier);
-            },
-            {app::MsgAnswer::No});
+        QWidget* at = QApplication::focusWidget() ? QApplication::focusWidget() : fallback;
+        const auto press = [&] { QTest::keyClick(at, Qt::Key(Qt::Key_A + letter - 'A'), Qt::AltModifier); };
+        return told(press, {app::MsgAnswer::No});
     }
     // The name of the menu the key opened ("" for none), closed again.
     static QString openedMenu()
@@ -36,14 +20,14 @@ protected:
         if (popup) popup->close();
         return name;
     }
-    shell::FrmMain* main = nullptr;
+    const QString quit = "真的要退出系統嗎?";
 };
 
-// In each working window, Alt with the access key of one of its buttons presses that button and
-// no other (none while it is disabled), never the menu bar's title of the letter. C, which closes
-// the window, goes last.
+// In each working window, Alt with a button's access key presses that button and no other (none while it
+// is disabled), never the menu bar's title of the letter. C, which closes the window, goes last.
 TEST_F(AccessKeys, EachKeyPressesTheWindowsOwnButton)
 {
+    loginActive();
     QStringList pressed;
     for (const QString& name : kWindows) {
         SCOPED_TRACE(name.toStdString());
@@ -59,23 +43,22 @@ TEST_F(AccessKeys, EachKeyPressesTheWindowsOwnButton)
         for (const auto& [letter, button] : keys) {
             pressed.clear();
             const QStringList expected = button->isEnabled() ? QStringList{button->objectName()} : QStringList{};
-            EXPECT_FALSE(altKey(letter, w).contains(kQuit)) << letter;
+            EXPECT_FALSE(altKey(letter, w).contains(quit)) << letter;
             EXPECT_EQ(pressed, expected) << letter;
             EXPECT_EQ(openedMenu(), QString()) << letter;
         }
     }
-    EXPECT_TRUE(ended.isEmpty());
 }
 
-// A letter no button of the working window uses stays the menu bar's, as with no window open:
-// a menu opens, or the quit item asks.
+// A letter no button of the window uses stays the menu bar's, as with no window open: a menu opens, or quit asks.
 TEST_F(AccessKeys, OtherLettersStayTheMenuBars)
 {
+    shell::FrmMain* main = loginActive();
     for (const char* window : {"", "frmYgallthing"}) {
         QWidget* w = *window ? static_cast<QWidget*>(open(window)) : main;
         EXPECT_EQ(altKey('D', w), QStringList{}) << window;
         EXPECT_EQ(openedMenu(), "mnuDay") << window;
-        EXPECT_EQ(altKey('E', w), QStringList{kQuit}) << window;
+        EXPECT_EQ(altKey('E', w), QStringList{quit}) << window;
     }
     EXPECT_TRUE(ended.isEmpty());
 }

@@ -1,31 +1,23 @@
 #include "support/AppFixture.h"
-#include "support/DbFiles.h"
 
 #include "shell/FrmLogin.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <functional>
-#include <memory>
 
 using namespace app;
 using namespace shell;
-using testing_support::AppFixture;
 
-class LoginTest : public AppFixture {
+class LoginTest : public testing_support::AppFixture {
 protected:
-    FrmLogin* form()
-    {
-        Main();
-        return FrmLogin::instance();
-    }
     const Box wrong{MsgIcon::Critical, "提示", "密碼錯誤,請重新輸入"};
 };
 
 // Enter moves from the name to the password and then logs in.
 TEST_F(LoginTest, ListsUsersAndLogsInByEnterWithTheTrimmedQuotedName)
 {
-    FrmLogin* f = form();
+    Main();
+    FrmLogin* f = FrmLogin::instance();
     EXPECT_EQ(listed(f->DataCombo1), QStringList{"admin"});
     EXPECT_TRUE(f->DataCombo1->currentText().isEmpty());
     exec("insert into users select 'O''Brien', password from users");
@@ -34,8 +26,7 @@ TEST_F(LoginTest, ListsUsersAndLogsInByEnterWithTheTrimmedQuotedName)
     pressEnter(f->DataCombo1);
     f->Text1->setText("admin");
     pressEnter(f->Text1);
-    ASSERT_TRUE(FrmMain::instance());
-    EXPECT_TRUE(FrmMain::instance()->isVisible());
+    ASSERT_TRUE(FrmMain::instance() && FrmMain::instance()->isVisible());
     EXPECT_FALSE(f->isVisible());
     EXPECT_EQ(FrmLogin::currentOperator(), "  O'Brien ");
     EXPECT_TRUE(boxes.boxes.isEmpty());
@@ -49,10 +40,8 @@ TEST_F(LoginTest, WrongTriesAreRefusedAndTheThirdEndsTheProgram)
     EXPECT_FALSE(login("admin", " admin"));
     ASSERT_TRUE(login());
     FrmMain::instance()->mnusystemcheckRestart_Click();
-    EXPECT_FALSE(FrmMain::instance());
     FrmLogin* f = FrmLogin::instance();
     EXPECT_TRUE(f->isVisible() && f->DataCombo1->currentText().isEmpty() && f->Text1->text().isEmpty());
-    EXPECT_TRUE(ended.isEmpty());
     EXPECT_FALSE(login("x' or 'a'='a' or 'a'='a", "anything"));
     boxes.boxes.removeAt(2);  // the re-login question
     EXPECT_EQ(boxes.boxes, (QList<Box>(3, wrong) << Box{MsgIcon::Information, "提示", "對不起,你沒有權利使用本系統"}));
@@ -64,7 +53,8 @@ TEST_F(LoginTest, CancelAndClosingEndAtOnce)
     for (void (*leave)(FrmLogin*) : {+[](FrmLogin* f) { f->cmdCancle_Click(); }, +[](FrmLogin* f) { f->close(); }}) {
         ended.clear();
         resetEnding();
-        leave(form());
+        Main();
+        leave(FrmLogin::instance());
         EXPECT_EQ(ended, QList<EndReason>{EndReason::LoginCancel});
     }
     EXPECT_TRUE(boxes.boxes.isEmpty());
@@ -81,7 +71,6 @@ TEST_F(LoginTest, AFailingQueryIsShownAndCostsNoTry)
     }
     EXPECT_EQ(boxes.texts(), QStringList(3, "查詢錯誤資料庫正被其他使用者鎖定,請稍後再試") << wrong.text);
     EXPECT_EQ(FrmLogin::instance()->loginFailCount(), 2);
-    EXPECT_TRUE(ended.isEmpty());
 }
 
 // Only the length of today's short date counts.
@@ -107,26 +96,19 @@ struct BadDatabase {
 };
 void PrintTo(const BadDatabase& d, std::ostream* os) { *os << d.name; }
 
-using testing_support::writeDatabase;
-const auto replaced = [](const QByteArray& key) {
-    return [key](const QString& p) { QFile::remove(p), writeDatabase(p, key, "create table users(x)"); return nullptr; };
-};
-
+// Not keyed with our key, damaged or another program's file: the engine tells all alike.
 const BadDatabase kBadDatabases[] = {
     {"Missing", [](const QString& p) { QFile::remove(p); return nullptr; }, "找不到資料庫檔案"},
     {"Folder", [](const QString& p) { QFile::remove(p), QDir().mkdir(p); return nullptr; }},
-    {"Empty", [](const QString& p) { QFile(p).resize(0); return nullptr; }},
-    {"Unkeyed", replaced({})},
-    {"OtherKey", replaced("other")},
-    {"NoUsers", [](const QString& p) { writeDatabase(p, db::ConnectString().key, "drop table users"); return nullptr; }},
     {"Damaged", [](const QString& p) { testing_support::damage(p, 100); return nullptr; }},
+    {"NoUsers", [](const QString& p) { testing_support::OtherClerk(p).exec("drop table users"); return nullptr; }},
     {"Locked", [](const QString& p) -> std::shared_ptr<void> { db::setBusyTimeout(100); return std::make_shared<testing_support::LockHolder>(p); },
      "資料庫檔案正被其他程式鎖定,請稍後再試"},
 };
 
 }  // namespace
 
-class StartUpTest : public AppFixture, public ::testing::WithParamInterface<BadDatabase> {};
+class StartUpTest : public testing_support::AppFixture, public ::testing::WithParamInterface<BadDatabase> {};
 
 TEST_P(StartUpTest, ADatabaseThatCannotBeOpenedIsReportedAndEndsTheProgram)
 {

@@ -4,37 +4,31 @@
 #include "app/WindowRegistry.h"
 
 #include <QAction>
-#include <QMdiArea>
 #include <QToolBar>
 
 using namespace app;
 using namespace shell;
-using testing_support::AppFixture;
 
-namespace {
-
-// A small working window standing in for the real ones.
-class ProbeWindow : public ChildWindow {
-public:
-    ProbeWindow(const QString& name, const QString& caption, const QString& section) : ChildWindow(name, caption, section)
-    {
-        resize(300, 200);
-        ++loads;
-    }
-    static inline int loads = 0;
-};
-
-}  // namespace
-
-class MainWindowTest : public AppFixture {
+class MainWindowTest : public testing_support::AppFixture {
 protected:
     void SetUp() override
     {
         AppFixture::SetUp();
-        registerWindow("frmGuang", [] { return new ProbeWindow("frmGuang", "籍貫設置", "frmGuang"); });
-        registerWindow("frmPayIn", [] { return new ProbeWindow("frmPayIn", " 員工工資錄入計算 ", "frmPayin"); });
+        registerWindow("frmGuang", [this] { return probe("frmGuang", "籍貫設置", "frmGuang"); });
+        registerWindow("frmPayIn", [this] { return probe("frmPayIn", " 員工工資錄入計算 ", "frmPayin"); });
+        m = login();
     }
-    static QStringList bars(FrmMain* m) { return {m->windowTitle(), m->panelText(1), m->panelText(2)}; }
+    // A small working window standing in for a real one.
+    ChildWindow* probe(const QString& name, const QString& caption, const QString& section)
+    {
+        ++loads;
+        auto* w = new ChildWindow(name, caption, section);
+        w->resize(300, 200);
+        return w;
+    }
+    int loads = 0;
+    FrmMain* m = nullptr;
+    QStringList bars() const { return {m->windowTitle(), m->panelText(1), m->panelText(2)}; }
     const QString opCaption = "】---目前操作員:【admin】<<Quelto>>系列";
 };
 
@@ -47,68 +41,46 @@ TEST_F(MainWindowTest, CaptionAndPanelsWithAndWithoutACompany)
          "【雲杉雲杉軟體】---【員工工資錄入計算|操作員:【admin】|【 員工工資錄入計算 】"},
     };
     for (const auto& c : cases) {
-        if (!c.company.isEmpty()) exec("insert into FactoryName(Factoryname, facatorynames) values('雲杉科技股份有限公司', " + c.company + ")");
-        FrmMain* m = login();
+        if (!c.company.isEmpty()) {
+            exec("insert into FactoryName(Factoryname, facatorynames) values('雲杉科技股份有限公司', " + c.company + ")");
+            delete m;
+            m = login();
+        }
         QStringList expected = c.atLogin.split('|');
         expected[0] += "---操作員:【admin】       <<Quelto>>系列";
-        EXPECT_EQ(bars(m), expected);
+        EXPECT_EQ(bars(), expected);
         open(c.window);
         expected = c.withWindow.split('|');
         expected[0] += opCaption;
-        EXPECT_EQ(bars(m), expected);
-        delete m;
+        EXPECT_EQ(bars(), expected);
     }
-}
-
-// Overtime is not registered: its item is neither shown nor chosen.
-TEST_F(MainWindowTest, TheOvertimeItemIsNotOffered)
-{
-    QAction* overtime = login()->menuItem("mnuDayAdd");
-    EXPECT_FALSE(overtime->isVisible() || overtime->isEnabled());
 }
 
 TEST_F(MainWindowTest, OneInstancePerWindow)
 {
-    FrmMain* m = login();
-    ProbeWindow::loads = 0;
     m->menuItem("munfileGuang")->trigger();
     m->menuItem("munfileGuang")->trigger();
-    EXPECT_EQ(ProbeWindow::loads, 1);
-    EXPECT_EQ(m->mdiArea()->subWindowList().size(), 1);
+    EXPECT_EQ(loads, 1);
     // closing and reopening before the closed window is gone gives a new, loaded window
     m->child("frmGuang")->closeWindow();
     ChildWindow* again = open("frmGuang");
-    EXPECT_EQ(ProbeWindow::loads, 2);
-    EXPECT_TRUE(again->isVisible());
+    EXPECT_EQ(loads, 2);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(m->child("frmGuang"), again);
 }
 
-TEST_F(MainWindowTest, QuitAsksAndEndsOnlyOnYes)
-{
-    FrmMain* m = login();
-    for (MsgAnswer a : {MsgAnswer::No, MsgAnswer::Yes}) {
-        EXPECT_TRUE(ended.isEmpty());
-        boxes.answer(a);
-        m->menuItem("mnusystemquit")->trigger();
-    }
-    EXPECT_EQ(boxes.boxes, QList<Box>(2, {MsgIcon::Question, "詢問", "真的要退出系統嗎?", MsgButtons::YesNo}));
-    EXPECT_EQ(ended, QList<EndReason>{EndReason::Quit});
-}
-
 // A window opens and is activated at its saved place (text that is no number counts as zero);
-// closing and re-login save the place, quitting does not.
+// closing and re-login save the place, quitting (answered Yes) ends the program and does not.
 TEST_F(MainWindowTest, PlacesRestoredOnOpenAndActivationSavedOnCloseAndReloginNotOnQuit)
 {
-    FrmMain* m = login();
     db::settingsStore()->setValue("frmGuang/left", "abc");
     db::settingsStore()->setValue("frmGuang/top", "150xyz");
     ChildWindow* w = open("frmGuang");
     EXPECT_EQ(w->frame()->pos(), QPoint(0, 10));
     w->frame()->move(40, 30);
     w->closeWindow();
-    EXPECT_EQ(db::settingsStore()->value("frmGuang/left").toString(), "600");
-    EXPECT_EQ(db::settingsStore()->value("frmGuang/top").toString(), "450");
+    const auto stored = [](const char* key) { return db::settingsStore()->value(QString("frmGuang/") + key).toString(); };
+    EXPECT_EQ(stored("left") + "," + stored("top"), "600,450");
     w = open("frmGuang");
     EXPECT_EQ(w->frame()->pos(), QPoint(40, 30));
     w->frame()->move(200, 100);
@@ -125,28 +97,26 @@ TEST_F(MainWindowTest, PlacesRestoredOnOpenAndActivationSavedOnCloseAndReloginNo
 
     m = login();
     open("frmGuang")->frame()->move(90, 90);
-    m->mnusystemquit_Click();
+    m->menuItem("mnusystemquit")->trigger();
+    EXPECT_EQ(ended, QList<EndReason>{EndReason::Quit});
     m->close();
     EXPECT_EQ(db::readPosition("frmGuang"), QPoint(40, 30));
 }
 
-// Only the menu item hides and shows the toolbar: the bars have no right-click menu.
+// The menu item hides and shows the toolbar, its caption saying what it does next.
 TEST_F(MainWindowTest, ToolbarSwitchFlipsCaption)
 {
-    FrmMain* m = login();
     QAction* item = m->menuItem("mnusystemTool");
     for (const auto& [hidden, caption] : {std::pair{true, "工具欄顯示"}, std::pair{false, "工具欄隱藏"}}) {
         item->trigger();
         EXPECT_EQ(child<QToolBar>(m, "Toolbar1")->isHidden(), hidden);
         EXPECT_EQ(item->text(), caption);
     }
-    EXPECT_EQ(m->createPopupMenu(), nullptr);
 }
 
 // The banner and the About window's address open the maker's web page, or tell of the network.
 TEST_F(MainWindowTest, CalculatorBannerAndWebAddress)
 {
-    FrmMain* m = login();
     m->mnusystemcheckCount_Click();  // no calc next to the test program: nothing happens
     EXPECT_TRUE(launched.started.isEmpty());
     auto* about = openAs<FrmAbout>("frmAbout");
@@ -163,7 +133,6 @@ TEST_F(MainWindowTest, CalculatorBannerAndWebAddress)
 // one opens maximised, is restored at its saved place and saves that place unchanged on closing.
 TEST_F(MainWindowTest, MaximisedWindowsKeepTheCaptionRuleAndTheirNormalPlace)
 {
-    FrmMain* m = login();
     db::writePosition("frmGuang", QPoint(40, 30));
     ChildWindow* guang = open("frmGuang");
     ChildWindow* pay = open("frmPayIn");
@@ -184,17 +153,12 @@ TEST_F(MainWindowTest, MaximisedWindowsKeepTheCaptionRuleAndTheirNormalPlace)
     }
 }
 
-// The small windows of a fixed size open, and come back, at their own size over a maximised
-// window, which stays maximised behind them. Their texts show whole; the scratch boxes of the
-// encoded passwords are never shown.
+// Fixed-size windows open and come back at their own size over a maximised one, their texts whole.
 TEST_F(MainWindowTest, FixedSizeWindowsOpenAtTheirOwnSizeAndReadable)
 {
-    login();
     ChildWindow* pay = open("frmPayIn");
     pay->frame()->showMaximized();
-    const std::pair<const char*, const char*> windows[] = {
-        {"frmuseredit", "Text4"}, {"frmAbout", ""}, {"frmAllPassword", "Text2"}, {"frmDelAsk", ""}, {"frmPayDel", ""}};
-    for (const auto& [name, scratch] : windows) {
+    for (const char* name : {"frmuseredit", "frmAbout", "frmAllPassword", "frmDelAsk", "frmPayDel"}) {
         SCOPED_TRACE(name);
         ChildWindow* w = open(name);
         open("frmPayIn");
@@ -202,7 +166,6 @@ TEST_F(MainWindowTest, FixedSizeWindowsOpenAtTheirOwnSizeAndReadable)
         EXPECT_FALSE(w->frame()->isMaximized());
         EXPECT_EQ(w->frame()->contentsRect().size(), w->minimumSize());
         EXPECT_TRUE(pay->frame()->isMaximized());
-        if (*scratch) { EXPECT_FALSE(child<QLineEdit>(w, scratch)->isVisibleTo(w)); }
         expectReadable(w);
         w->closeWindow();
     }

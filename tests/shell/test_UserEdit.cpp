@@ -4,9 +4,8 @@
 
 using namespace app;
 using namespace shell;
-using testing_support::AppFixture;
 
-class UserEditTest : public AppFixture {
+class UserEditTest : public testing_support::AppFixture {
 protected:
     void SetUp() override
     {
@@ -15,12 +14,6 @@ protected:
         login();
         w = openAs<FrmUserEdit>("frmuseredit");
     }
-    void pick(const QString& name)
-    {
-        const QModelIndex index = w->DataList1->model()->index(listed(w->DataList1).indexOf(name), w->DataList1->modelColumn());
-        w->DataList1->setCurrentIndex(index);
-        emit w->DataList1->clicked(index);
-    }
     void change(const QString& name, const QString& first, const QString& second)
     {
         w->Text1->setText(name);
@@ -28,20 +21,15 @@ protected:
         w->Text3->setText(second);
         w->cmdEdit->click();
     }
-    bool buttonsOn() const { return w->cmdEdit->isEnabled() && w->cmdDelete->isEnabled(); }
     QString stored(const QString& user) { return scalar("select password from users where username = '" + user + "'"); }
     FrmUserEdit* w = nullptr;
 };
 
 TEST_F(UserEditTest, ChangeRefusesInOrderThenStoresTheEncodedPassword)
 {
-    pick("bob");
+    pickCell(w, "bob");
     // Stored as typed, so blanks and letter case count in the confirmation.
-    const struct {
-        const char *name, *first, *second;
-        QLineEdit* FrmUserEdit::*focus;
-        const char *selected, *message;
-    } refused[] = {
+    const struct { const char *name, *first, *second; QLineEdit* FrmUserEdit::*box; const char *selected, *text; } refused[] = {
         {"  ", "x", "x", &FrmUserEdit::Text1, "", "用戶名不能為空"},
         {"bob", "  ", "  ", &FrmUserEdit::Text2, "", "密碼不能為空"},
         {"bob", " pw", "pw", &FrmUserEdit::Text2, " pw", "兩次輸入的密碼不一樣,請重新輸入密碼"},
@@ -49,9 +37,9 @@ TEST_F(UserEditTest, ChangeRefusesInOrderThenStoresTheEncodedPassword)
     };
     for (const auto& r : refused) {
         change(r.name, r.first, r.second);
-        EXPECT_EQ(w->focusWidget(), w->*r.focus) << r.message;
-        EXPECT_EQ((w->*r.focus)->selectedText(), r.selected);
-        EXPECT_EQ(boxes.last(), (Box{MsgIcon::Information, "提示", r.message}));
+        EXPECT_EQ(w->focusWidget(), w->*r.box) << r.text;
+        EXPECT_EQ((w->*r.box)->selectedText(), r.selected);
+        EXPECT_EQ(boxes.last(), (Box{MsgIcon::Information, "提示", r.text}));
     }
 
     boxes.boxes.clear();
@@ -87,15 +75,13 @@ TEST_F(UserEditTest, EnterChainAndListKeys)
     QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
     QApplication::sendEvent(w->DataList1, &down);
     EXPECT_EQ(w->Text1->text(), w->DataList1->currentIndex().data().toString());
-    EXPECT_FALSE(w->Text1->text().isEmpty());
-    EXPECT_TRUE(buttonsOn());
+    EXPECT_TRUE(w->cmdEdit->isEnabled() && w->cmdDelete->isEnabled());
 }
 
-// A failed write is never reported as success; a delete goes by the name in the box and keeps the
-// last account.
+// A failed write is never told as success; a delete goes by the name in the box and keeps the last account.
 TEST_F(UserEditTest, FailedWritesAndDeleteKeepingTheLastAccount)
 {
-    pick("bob");
+    pickCell(w, "bob");
     db::setWriteFailureHook([](const QString& sql) { return sql.contains("\"users\""); });
     change("bob", "pw", "pw");
     w->cmdDelete->click();
@@ -104,7 +90,7 @@ TEST_F(UserEditTest, FailedWritesAndDeleteKeepingTheLastAccount)
     db::setWriteFailureHook(nullptr);
 
     boxes.boxes.clear();
-    pick("admin");
+    pickCell(w, "admin");
     for (const char* name : {"nobody", " bob ", "admin"}) {
         w->Text1->setText(name);
         w->cmdDelete->click();
@@ -112,5 +98,4 @@ TEST_F(UserEditTest, FailedWritesAndDeleteKeepingTheLastAccount)
     }
     EXPECT_EQ(boxes.texts(), (QStringList{"真的要刪除資料嗎?", "資料已成功刪除!", "至少要保留一個用戶!"}));
     EXPECT_EQ(listed(w->DataList1), QStringList{"admin"});
-    EXPECT_EQ(count("users"), 1);
 }

@@ -16,19 +16,14 @@ namespace testing_support {
 app::MsgAnswer MessageRecorder::show(app::MsgIcon icon, const QString& title, const QString& text, app::MsgButtons buttons)
 {
     boxes.append({icon, title, text, buttons});
-    QPointer<QWidget> focused = QApplication::focusWidget();
-    if (focused) {
-        QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
-        QApplication::sendEvent(focused, &out);
-    }
-    if (whileOpen) {
-        const auto during = whileOpen;  // it may replace itself
-        during(boxes.back());
-    }
-    if (focused) {
-        QFocusEvent in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
-        QApplication::sendEvent(focused, &in);
-    }
+    const QPointer<QWidget> focused = QApplication::focusWidget();
+    const auto focus = [&focused](QEvent::Type type) {
+        QFocusEvent event(type, Qt::ActiveWindowFocusReason);
+        if (focused) QApplication::sendEvent(focused, &event);
+    };
+    focus(QEvent::FocusOut);
+    if (const auto during = whileOpen) during(boxes.back());  // a copy: it may replace itself
+    focus(QEvent::FocusIn);
     if (script.empty()) return buttons == app::MsgButtons::YesNo ? app::MsgAnswer::Yes : app::MsgAnswer::Ok;
     const app::MsgAnswer a = script.front();
     script.pop_front();
@@ -68,12 +63,6 @@ void AppFixture::TearDown()
     db::setDatabasePath(QString());
 }
 
-OtherClerk* AppFixture::otherClerk()
-{
-    if (!m_otherClerk) m_otherClerk = std::make_unique<OtherClerk>(dbPath);
-    return m_otherClerk.get();
-}
-
 void AppFixture::otherClerkWhileAsked(const QString& sql)
 {
     OtherClerk* other = otherClerk();
@@ -104,9 +93,7 @@ QString AppFixture::scalar(const QString& sql)
 {
     QString status;
     const db::RecordsetPtr rs = db::ExecuteSQL(sql, status);
-    if (!db::hasRows(rs) || rs->columnCount() == 0) return QString();
-    rs->moveFirst();
-    return rs->text(0, 0);
+    return rs ? rs->text(0, 0) : QString();
 }
 
 int AppFixture::count(const QString& table, const QString& where)
@@ -153,16 +140,12 @@ void AppFixture::expectReadable(app::ChildWindow* w)
         w->frame()->grab().save(QDir(qEnvironmentVariable("TOLVANE_SCREENSHOTS")).filePath(w->objectName() + ".png"));
 }
 
-namespace {
-
-int columnCaptioned(const QAbstractItemModel* m, const QString& caption)
+static int columnCaptioned(const QAbstractItemModel* m, const QString& caption)
 {
     for (int c = 0; m && c < m->columnCount(); ++c)
         if (m->headerData(c, Qt::Horizontal).toString() == caption) return c;
     return -1;
 }
-
-}  // namespace
 
 QStringList AppFixture::gridColumn(QTableView* grid, const QString& caption)
 {
@@ -186,13 +169,6 @@ QStringList AppFixture::listed(QAbstractItemView* view)
     const auto* list = qobject_cast<QListView*>(view);
     const QAbstractItemModel* m = view->model();
     for (int r = 0; m && r < m->rowCount(); ++r) out << m->index(r, list ? list->modelColumn() : 0).data().toString();
-    return out;
-}
-
-QStringList AppFixture::listed(const QComboBox* combo)
-{
-    QStringList out;
-    for (int i = 0; i < combo->count(); ++i) out << combo->itemText(i);
     return out;
 }
 

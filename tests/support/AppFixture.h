@@ -36,8 +36,7 @@ class MessageRecorder : public app::MessageSink {
 public:
     struct Box {
         app::MsgIcon icon;
-        QString title;
-        QString text;
+        QString title, text;
         app::MsgButtons buttons = app::MsgButtons::Ok;
         bool operator==(const Box&) const = default;
         friend void PrintTo(const Box& b, std::ostream* os)
@@ -71,22 +70,23 @@ public:
     bool startResult = true, openResult = true;
 };
 
-// A fresh copy of the shipped database and settings store in a temporary folder, recorded
-// message boxes, launcher and program end; the clock fixed at 2025-10-15.
+// A copy of the shipped database and settings in a temporary folder; boxes, launcher and end recorded; today 2025-10-15.
 class AppFixture : public ::testing::Test {
 protected:
     using Box = MessageRecorder::Box;
     void SetUp() override;
     void TearDown() override;
 
-    // While the next question box (Yes/No) is open, another clerk's program runs sql on the
-    // database: the answer comes after that write. "BEGIN EXCLUSIVE" keeps it locked until
-    // otherClerk()->exec("ROLLBACK").
+    // While the next Yes/No box is open, another clerk's program runs sql: the answer comes after that write.
+    // "BEGIN EXCLUSIVE" keeps the database locked until otherClerk()->exec("ROLLBACK").
     void otherClerkWhileAsked(const QString& sql);
-    OtherClerk* otherClerk();
+    OtherClerk* otherClerk()
+    {
+        if (!m_otherClerk) m_otherClerk = std::make_unique<OtherClerk>(dbPath);
+        return m_otherClerk.get();
+    }
 
-    // The texts of the message boxes act() shows, answered in turn by `answers` (answers it
-    // leaves unused are dropped).
+    // The texts of the boxes act() shows, answered in turn by `answers` (unused ones are dropped).
     QStringList told(const std::function<void()>& act, std::initializer_list<app::MsgAnswer> answers = {});
     QStringList told(QAbstractButton* button, std::initializer_list<app::MsgAnswer> answers = {})
     {
@@ -113,7 +113,6 @@ protected:
     shell::FrmMain* login(const QString& user = QStringLiteral("admin"), const QString& password = QStringLiteral("admin"));
     // Logs in as admin and makes the main window the active one: focus moves only inside it.
     shell::FrmMain* loginActive();
-    // Opens a window from the main window by name.
     app::ChildWindow* open(const QString& name);
     // The same as the window's own class, once a closed instance of it is gone.
     template <class W> W* openAs(const QString& name)
@@ -130,7 +129,6 @@ protected:
     }
     // Clicks the first cell of the window's list or grid reading text.
     static void pickCell(QWidget* w, const QString& text);
-    // Presses Enter in a control.
     static void pressEnter(QWidget* w);
 
     // Nothing clipped: every shown control inside the window, labels and buttons as wide as
@@ -142,7 +140,7 @@ protected:
     static QModelIndex gridCell(QTableView* grid, const QString& id, const QString& caption = QStringLiteral("工號"));
     // The items of a list or combo, or of a grid's first column.
     static QStringList listed(QAbstractItemView* view);
-    static QStringList listed(const QComboBox* combo);
+    static QStringList listed(const QComboBox* combo) { return listed(combo->view()); }
     // The objectName of the control holding the focus (an editable combo rather than its line edit).
     static QString focusName();
 
@@ -154,8 +152,7 @@ protected:
     std::unique_ptr<OtherClerk> m_otherClerk;
 };
 
-// SQL text for another clerk: the row of table matching where is deleted and a new row
-// (columns, values) takes its rowid, as the next insert may.
+// SQL for another clerk: the row of table matching where goes and a new row (columns, values) takes its rowid.
 QString takeRowid(const QString& table, const QString& where, const QString& columns, const QString& values);
 
 }  // namespace testing_support

@@ -9,16 +9,6 @@
 
 namespace testing_support {
 
-// A database file keyed with `key` (empty: a plain file) holding what `sql` makes.
-inline void writeDatabase(const QString& path, const QByteArray& key, const char* sql)
-{
-    sqlite3* c = nullptr;
-    sqlite3_open(path.toUtf8().constData(), &c);
-    if (!key.isEmpty()) sqlite3_key(c, key.constData(), int(key.size()));
-    sqlite3_exec(c, sql, nullptr, nullptr, nullptr);
-    sqlite3_close(c);
-}
-
 inline void damage(const QString& path, qint64 offset)
 {
     QFile f(path);
