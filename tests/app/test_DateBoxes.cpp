@@ -33,7 +33,8 @@ TEST_F(DateBoxes, ADateOrTimeTypedAsShownIsTheOneTaken)
     QApplication::setActiveWindow(&form);
     // parts typed whole (a separator after one is absorbed) or short (a separator moves on)
     const struct { const char* typed; QDate date; } dates[] = {
-        {"19800115", {1980, 1, 15}}, {"2003/11/05", {2003, 11, 5}}, {"2003-1-5", {2003, 1, 5}}, {"2003--1-5", {2003, 1, 5}}};
+        {"19800115", {1980, 1, 15}}, {"1980-01-15", {1980, 1, 15}}, {"2003/11/05", {2003, 11, 5}},
+        {"2003-1-5", {2003, 1, 5}},  {"2003--1-5", {2003, 1, 5}}};
     for (const auto& d : dates) {
         box->setDate(kToday);
         type(box, d.typed);
