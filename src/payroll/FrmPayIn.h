@@ -103,6 +103,10 @@ private:
     // the row read before the question.
     app::Refusal registerStill(const QString& number, const db::Recordset& before);
     WageFields rowFields(const db::Recordset& employee) const;
+    // The month's row of number, narrowed to the row the boxes were loaded from while they show it.
+    db::RecordsetPtr shownWageRow(const QString& number);
+    // True, with its notice, when the lookup failed or found no row; otherwise on its first row.
+    bool rowMissing(const db::RecordsetPtr& found);
     // The row of the first record of rs into the 25 boxes.
     void loadStoredRow(const db::RecordsetPtr& row);
     // The row of one employee of the picker month, loaded after a clear; enables change and delete.

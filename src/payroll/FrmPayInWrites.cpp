@@ -134,6 +134,23 @@ void FrmPayIn::cmdadd_Click()
     if (app::ask(QStringLiteral("資料已成功保存!是否繼續錄入新資料"))) cmdp_Click();
 }
 
+db::RecordsetPtr FrmPayIn::shownWageRow(const QString& number)
+{
+    return runSql(wageRowQuery(number, year(), month()) + m_loaded.narrow({number, year(), month()}));
+}
+
+bool FrmPayIn::rowMissing(const db::RecordsetPtr& found)
+{
+    if (!found) return !reportWrite(false, msg);
+    if (found->recordCount() == 0) {
+        // the row loaded was deleted since, or the number shown has no row of the month
+        app::notice(m_loaded.isEmpty() ? QStringLiteral("沒有與之相關的記錄!") : db::staleRecordText());
+        return true;
+    }
+    found->moveFirst();
+    return false;
+}
+
 // The month's row of the number shown, as read before the question: it is written only while it
 // still is that employee's row of that month and holds, in every column, what the boxes were
 // loaded with.
@@ -142,16 +159,10 @@ void FrmPayIn::cmdEdit_Click()
     const db::RecordsetPtr employee = checkAndCalculate(false);
     if (!employee) return;
     const QString number = DataCombo1->currentText().trimmed();
-    const db::RecordsetPtr found = runSql(wageRowQuery(number, year(), month()) + m_loaded.narrow({number, year(), month()}));
+    const db::RecordsetPtr found = shownWageRow(number);
     if (app::ask(QStringLiteral("真的要修改員工") + text(2)->text() + QStringLiteral("在") + year() + QStringLiteral("年") + month()
                  + QStringLiteral("月的記錄嗎?"))) {
-        if (!found) {
-            reportWrite(false, msg);
-        } else if (found->recordCount() == 0) {
-            // the row loaded was deleted since, or the number shown has no row of the month
-            app::notice(m_loaded.isEmpty() ? QStringLiteral("沒有與之相關的記錄!") : db::staleRecordText());
-        } else {
-            found->moveFirst();
+        if (!rowMissing(found)) {
             if (writeChecked([&] { return registerStill(number, *employee); },
                              [&] { return writeWage(*found, rowFields(*employee), m_loaded); })) {
                 m_loaded = found->loadedRow();
@@ -166,15 +177,8 @@ void FrmPayIn::cmdEdit_Click()
 void FrmPayIn::cmdDelete_Click()
 {
     const QString number = DataCombo1->currentText().trimmed();
-    const db::RecordsetPtr found =
-        runSql(QStringLiteral("select * from LYYgPay where Ygyear ='") + q(year()) + QStringLiteral("' and Ygmonth ='") + q(month())
-               + QStringLiteral("'and YgId ='") + q(number) + QStringLiteral("'") + m_loaded.narrow({number, year(), month()}));
-    if (!found) {
-        reportWrite(false, msg);
-    } else if (found->recordCount() == 0) {
-        app::notice(m_loaded.isEmpty() ? QStringLiteral("沒有與之相關的記錄!") : db::staleRecordText());
-    } else {
-        found->moveFirst();
+    const db::RecordsetPtr found = shownWageRow(number);
+    if (!rowMissing(found)) {
         // The question names the stored row's own employee, whatever the name box shows.
         // The row goes only while it still is the row read before the question.
         if (app::ask(QStringLiteral("真的要刪除員工") + found->field(QStringLiteral("Ygname")).trimmed() + QStringLiteral("在")
