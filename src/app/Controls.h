@@ -10,7 +10,6 @@
 #include <functional>
 
 class QDateEdit;
-class QTimeEdit;
 class QDateTimeEdit;
 class QGridLayout;
 class QGroupBox;
@@ -23,6 +22,7 @@ class QPushButton;
 class QRadioButton;
 class QStatusBar;
 class QTableView;
+class QTimeEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;

@@ -22,6 +22,7 @@ public:
     bool isEmpty() const { return m_table.isEmpty(); }
     // A column's value as Recordset::field reads it ("" when the row does not hold the column).
     QString field(const QString& column) const;
+    qint64 rowId() const { return isEmpty() ? -1 : m_rowid; }
     // andRowId(rowid) when lookupKey holds this row's values of its table's record key, in order
     // (letter case aside, as the columns compare); "" otherwise. Of two rows sharing a lookup key,
     // the one loaded is the one a narrowed lookup reaches.

@@ -12,8 +12,8 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QRegularExpression>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTimeEdit>
 
@@ -192,8 +192,6 @@ void RegisterForm::DataGrid1_Click()
     const db::RecordsetPtr row = recordQuery(id, date, QString(), db::andRowId(app::currentRowId(DataGrid1)));
     if (db::hasRows(row)) {
         fillFrom(row);
-        row->moveFirst();
-        m_picked = Picked{row->field(QStringLiteral("YgId")), row->field(m_kind.dateColumn), row->rowId(0)};
     }
     cmdEdit->setEnabled(true);
     cmdDelete->setEnabled(true);
@@ -380,16 +378,17 @@ void RegisterForm::cmdEdit_Click()
     const bool writesNumber = !m_kind.editKeepsEmployee;
     if (writesNumber)
         if (const app::Refusal unknown = app::requireEmployee(employeeNumber(), DataCombo1)) return unknown();
-    const QString keyId = m_picked ? m_picked->id : employeeNumber();
-    const QString keyDate = m_picked ? m_picked->date : Text6->text().trimmed();
-    const db::RecordsetPtr found = recordQuery(keyId, keyDate, QString(), m_picked ? db::andRowId(m_picked->rowid) : QString());
+    const bool picked = !m_loaded.isEmpty();
+    const QString keyId = picked ? m_loaded.field(QStringLiteral("YgId")) : employeeNumber();
+    const QString keyDate = picked ? m_loaded.field(m_kind.dateColumn) : Text6->text().trimmed();
+    const db::RecordsetPtr found = recordQuery(keyId, keyDate, QString(), db::andRowId(m_loaded.rowId()));
     if (!found) {
         app::queryErrorNotice(msg);
         return;
     }
     if (!app::ask(QStringLiteral("真的要修改記錄嗎?"))) return;
     if (found->recordCount() == 0) {
-        if (m_picked) app::notice(db::staleRecordText());
+        if (picked) app::notice(db::staleRecordText());
         return;
     }
     found->moveFirst();
@@ -413,7 +412,6 @@ void RegisterForm::cmdEdit_Click()
     requery(m_kind.editMonthEnd);
     if (ok) {
         Text6->setText(dateText());
-        m_picked = Picked{newId, dateText(), found->rowId(0)};
         app::notice(QStringLiteral("記錄已成功修改!"));
     }
     GridC();
@@ -421,10 +419,10 @@ void RegisterForm::cmdEdit_Click()
 
 void RegisterForm::cmdDelete_Click()
 {
-    const bool showsPicked = m_picked && m_picked->id.compare(employeeNumber(), Qt::CaseInsensitive) == 0
-                             && m_picked->date == dateText();
+    const bool showsPicked = m_loaded.field(QStringLiteral("YgId")).compare(employeeNumber(), Qt::CaseInsensitive) == 0
+                             && m_loaded.field(m_kind.dateColumn) == dateText();
     const db::RecordsetPtr found =
-        recordQuery(employeeNumber(), dateText(), QString(), showsPicked ? db::andRowId(m_picked->rowid) : QString());
+        recordQuery(employeeNumber(), dateText(), QString(), showsPicked ? db::andRowId(m_loaded.rowId()) : QString());
     if (!found) {
         app::queryErrorNotice(msg);
         return;
@@ -450,7 +448,6 @@ void RegisterForm::cmdp_Click()
     Text4->clear();
     if (Combo1) Combo1->setEditText(QString());
     if (!m_kind.clearKeepsKeyDate) Text6->clear();
-    m_picked.reset();
     for (QDateTimeEdit* box : std::initializer_list<QDateTimeEdit*>{DTPicker1, DTPicker2, DTPicker3, DTPicker4})
         if (box) app::forgetStoredText(box);
     m_loaded = db::LoadedRow();

@@ -5,7 +5,6 @@
 #include "app/OnDemandCombo.h"
 
 #include <QList>
-#include <optional>
 
 class QComboBox;
 class QDateEdit;
@@ -154,15 +153,10 @@ private:
     app::Refusal duplicateOf(const QString& id, const QString& date, const QString& endDate);
 
     RegisterKind m_kind;
-    // The record a grid pick showed (none after Clear): an edit changes that record only, and so
-    // does a delete while the boxes show its number and date (another record may share them).
-    struct Picked {
-        QString id;
-        QString date;
-        qint64 rowid = -1;
-    };
-    std::optional<Picked> m_picked;
-    db::LoadedRow m_loaded;  // the record the boxes were filled from
+    // The record a grid pick showed the boxes (none after Clear): an edit changes that record only,
+    // comparing what it writes with what was shown, and so does a delete while the boxes show its
+    // number and date (another record may share them).
+    db::LoadedRow m_loaded;
 };
 
 }  // namespace events
