@@ -278,14 +278,14 @@ void FrmJobmove::saveTransfer()
 void FrmJobmove::cmdDelete_Click()
 {
     if (!app::ask(QStringLiteral("真的要刪除記錄嗎?"))) return;
-    // the record of the old number looked up and deleted in one write; none found deletes nothing, silently
+    // the record of the old number looked up and deleted in one write
     db::RecordsetPtr row;
     const bool ok = writeChecked(
         [&]() -> app::Refusal {
             QString status;
             row = db::ExecuteSQL(QStringLiteral("select * from LYYgJobMove where YgId =") + db::sqlText(oldNumber()), status);
             if (!row) return app::queryFailed(status);
-            if (row->recordCount() == 0) return [] {};
+            if (row->recordCount() == 0) return app::refuse(QStringLiteral("沒有與之相關的記錄!"));
             row->moveFirst();
             return {};
         },

@@ -250,7 +250,11 @@ void FrmYgLeave::cmdEdit_Click()
         return;
     }
     if (!app::ask(QStringLiteral("真的要修改員工") + name + QStringLiteral("的離職記錄嗎?"))) return;
-    if (found->recordCount() == 0) return;
+    if (found->recordCount() == 0) {
+        // no leaving record of the number, or the one picked was deleted since
+        app::notice(m_loaded.isEmpty() ? QStringLiteral("沒有與之相關的記錄!") : db::staleRecordText());
+        return;
+    }
     // the record read is written only while it still holds its number and, in every column
     // written, what the boxes were filled with
     if (!writeChecked([&] { return app::requireEmployee(number(), Text1); }, [&] { return writeAndMark(found, false); }))

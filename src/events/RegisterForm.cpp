@@ -388,7 +388,7 @@ void RegisterForm::cmdEdit_Click()
     }
     if (!app::ask(QStringLiteral("真的要修改記錄嗎?"))) return;
     if (found->recordCount() == 0) {
-        if (picked) app::notice(db::staleRecordText());
+        app::notice(picked ? db::staleRecordText() : QStringLiteral("沒有與之相關的記錄!"));
         return;
     }
     found->moveFirst();
@@ -428,7 +428,7 @@ void RegisterForm::cmdDelete_Click()
         return;
     }
     if (!app::ask(QStringLiteral("真的要刪除記錄嗎?"))) return;
-    if (found->recordCount() == 0) return;
+    if (found->recordCount() == 0) return app::notice(QStringLiteral("沒有與之相關的記錄!"));
     found->moveFirst();
     // the row goes only while it is still the record read before the question
     const bool ok = writeChecked([] { return app::Refusal(); }, [&] { return found->deleteCurrent(); });

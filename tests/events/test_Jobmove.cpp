@@ -86,6 +86,7 @@ TEST_F(JobmoveTest, SearchListPickDeleteAndSalaryWindow)
     EXPECT_EQ(count("LYYgJobMove"), 0);
     EXPECT_EQ(employeeRow("B25110001"), "王小明/管理部/二廠/組長/45");
     EXPECT_TRUE(listed(w->DataList1).isEmpty());
+    EXPECT_EQ(told([&] { w->cmdDelete_Click(); }).value(1), "沒有與之相關的記錄!");  // nothing left to delete
 }
 
 // A failing write changes nothing; a refusal names its reason and shows no earlier number as the new one.

@@ -150,7 +150,7 @@ TEST_P(RegisterFormTest, FailedWritesThenDeleteOfTheShownDate)
     db::setWriteFailureHook(nullptr);
 
     setDates("2025-10-04");
-    EXPECT_EQ(told(w->cmdDelete), QStringList{"真的要刪除記錄嗎?"});
+    EXPECT_EQ(told(w->cmdDelete), QStringList({"真的要刪除記錄嗎?", "沒有與之相關的記錄!"}));  // no record of that date
 
     setDates("2025-10-03");
     w->cmdDelete_Click();

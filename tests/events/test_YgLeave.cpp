@@ -89,7 +89,8 @@ TEST_F(YgLeaveTest, RefusalsAndFailedWritesChangeNothing)
         expectRefused([&] { (w->*c.press)(); }, c.message, w->Text1);
         if (QString(c.typed) == "Z999") { EXPECT_EQ(w->Text1->selectedText(), "Z999"); }
     }
-    prepare("A25100001");
+    prepare("A25100001");  // an employee without a leaving record: the change is told there is none
+    EXPECT_EQ(told([this] { w->cmdEdit_Click(); }).value(1), "沒有與之相關的記錄!");
     w->Text1->setText("Z-404");
     w->Text1_Validate();
     EXPECT_EQ(shown({w->Text1, w->Text2, w->Text3}), "Z-404||");
