@@ -2,6 +2,7 @@
 
 #include "data/Database.h"
 #include "data/ExecuteSQL.h"
+#include "data/Recordset.h"
 #include "data/SqlText.h"
 
 #include <QHash>
@@ -114,13 +115,13 @@ QString unitHighestNumber(const QString& unit, bool* readFailed)
     return rs->field(QStringLiteral("MaxNum"));
 }
 
-UnitLetter unitLetterOf(const QString& number, const QString& unit)
+app::Refusal unitLetterRefusal(const QString& number, const QString& unit, const app::Refusal& none)
 {
     bool failed = false;
     const QString letter = unitCodeLetter(unit, &failed);
-    if (failed) return UnitLetter::ReadFailed;
-    if (letter.isEmpty()) return UnitLetter::None;
-    return number.startsWith(letter) ? UnitLetter::Fits : UnitLetter::Changed;
+    if (failed) return app::queryFailed(db::lastFailureStatus());
+    if (letter.isEmpty()) return none;
+    return number.startsWith(letter) ? app::Refusal() : app::refuse(db::staleRecordText());
 }
 
 bool employeeNumberInUse(const QString& number, bool* readFailed)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Checks.h"
+
 #include <QDate>
 #include <QString>
 #include <functional>
@@ -34,10 +36,10 @@ QString unitCodeLetter(const QString& unit, bool* readFailed = nullptr);
 // The unit's highest employee number over all its employees, those who left included.
 QString unitHighestNumber(const QString& unit, bool* readFailed = nullptr);
 
-// A number formed for the unit (GongNum) against the unit's code letter read again: it still
-// begins with it, the unit has none any more, it has another one, or the read failed.
-enum class UnitLetter { Fits, None, Changed, ReadFailed };
-UnitLetter unitLetterOf(const QString& number, const QString& unit);
+// A number formed for the unit (GongNum) against the unit's code letter read again: nothing when it
+// still begins with it; none when the unit has no letter any more; the stale-record notice when it
+// has another one; the failure when the read failed.
+app::Refusal unitLetterRefusal(const QString& number, const QString& unit, const app::Refusal& none);
 
 // True when the number stands as YgId in the register or in any per-employee table.
 // A failed read counts as taken and sets *readFailed.

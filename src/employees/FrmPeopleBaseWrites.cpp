@@ -119,12 +119,8 @@ void FrmPeopleBase::cmdadd_Click()
     const QString unit = boxText(DataCombo5);
     const bool ok = writeChecked(
         [&]() -> app::Refusal {
-            switch (generated ? unitLetterOf(number, unit) : UnitLetter::Fits) {
-            case UnitLetter::Fits: break;
-            case UnitLetter::None: return app::refuse(QStringLiteral("工號不能為空"), Text1);
-            case UnitLetter::Changed: return app::refuse(db::staleRecordText());
-            case UnitLetter::ReadFailed: return app::queryFailed(db::lastFailureStatus());
-            }
+            if (generated)
+                if (app::Refusal r = unitLetterRefusal(number, unit, app::refuse(QStringLiteral("工號不能為空"), Text1))) return r;
             bool readFailed = false;
             if (!employeeNumberInUse(number, &readFailed)) return {};
             if (readFailed) return app::queryFailed(db::lastFailureStatus());

@@ -251,12 +251,8 @@ void FrmJobmove::saveTransfer()
         [&] {
             if (app::Refusal r = app::requireEmployee(oldId, Text1)) return r;
             // the new number was formed from the target unit's code letter
-            switch (employees::unitLetterOf(newId, trimmedText(DataCombo4))) {
-            case employees::UnitLetter::Fits: break;
-            case employees::UnitLetter::None: return app::refuse(QStringLiteral("無法產生調動后工號!"), DataCombo4);
-            case employees::UnitLetter::Changed: return app::refuse(db::staleRecordText());
-            case employees::UnitLetter::ReadFailed: return app::queryFailed(db::lastFailureStatus());
-            }
+            const app::Refusal none = app::refuse(QStringLiteral("無法產生調動后工號!"), DataCombo4);
+            if (app::Refusal r = employees::unitLetterRefusal(newId, trimmedText(DataCombo4), none)) return r;
             return newNumberFree(newId);
         },
         [&] {
