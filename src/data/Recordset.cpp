@@ -342,7 +342,7 @@ bool Recordset::isCurrentRow(const LoadedRow& loaded) const
     return !loaded.isEmpty() && loaded.m_table.compare(m_table, Qt::CaseInsensitive) == 0 && loaded.m_rowid == m_rowids[m_pos];
 }
 
-QString Recordset::valueGuard(const LoadedRow& loaded, QVariantList* params) const
+QString Recordset::valueGuard(const LoadedRow& loaded, QVariantList* params, bool all) const
 {
     // The row loaded is compared in its key too: one whose key changed since is no longer that row.
     const bool shown = isCurrentRow(loaded);
@@ -351,9 +351,9 @@ QString Recordset::valueGuard(const LoadedRow& loaded, QVariantList* params) con
     for (int c = 0; c < m_columns.size(); ++c) {
         const QString& origin = m_columns[c].origin;
         const bool key = shown && keys.contains(origin, Qt::CaseInsensitive);
-        if (!key && !m_dirtyCols.contains(c)) continue;
+        if (!key && !all && !m_dirtyCols.contains(c)) continue;
         const auto it = shown ? loaded.m_values.constFind(origin.toLower()) : loaded.m_values.constEnd();
-        if (key && it == loaded.m_values.constEnd()) continue;
+        if (key && !all && it == loaded.m_values.constEnd()) continue;
         // compared as stored: a change of letter case is a change
         guard += QStringLiteral(" AND \"%1\" IS ? COLLATE BINARY").arg(origin);
         *params << (it != loaded.m_values.constEnd() ? *it : cellValue(cell(m_pos, c)));
@@ -505,13 +505,13 @@ bool Recordset::reloadRow(int row, qint64 rowid)
     return found;
 }
 
-bool Recordset::deleteCurrent()
+bool Recordset::deleteCurrent(const LoadedRow& loaded)
 {
     cancelUpdate();
     if (eof() || m_afterDelete) return fail(QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
     if (!isUpdatable()) return fail(QStringLiteral("Current Recordset does not support updating."));
     QVariantList params = {m_rowids[m_pos]};
-    const QString sql = QStringLiteral("DELETE FROM \"%1\" WHERE _rowid_=?").arg(m_table) + keyGuard(&params);
+    const QString sql = QStringLiteral("DELETE FROM \"%1\" WHERE _rowid_=?").arg(m_table) + valueGuard(loaded, &params, true);
     if (writeShouldFail(sql)) return fail(QStringLiteral("forced failure"));
     QString error;
     int changes = 0;

@@ -81,7 +81,9 @@ public:
     // row (same table and rowid; its key then also as loaded), else as this recordset read it.
     bool update(const LoadedRow& loaded = LoadedRow());
     void cancelUpdate();
-    bool deleteCurrent();
+    // Deletes the current row only while it still holds, in every column, the value read: as
+    // loaded when loaded is this row, else as this recordset read it.
+    bool deleteCurrent(const LoadedRow& loaded = LoadedRow());
 
     // A row (the current one by default) as read, for a later edit of it to compare with; empty
     // when the recordset cannot write or has no such row.
@@ -103,9 +105,9 @@ private:
     bool reloadRow(int row, qint64 rowid);
     // " AND <key> IS ?" for each key column of the table, with the current row's values as read.
     QString keyGuard(QVariantList* params) const;
-    // " AND <column> IS ?" for each column written (and the key of a row as loaded), with its
-    // value as loaded or as read.
-    QString valueGuard(const LoadedRow& loaded, QVariantList* params) const;
+    // " AND <column> IS ?" for each column written (every column when all is true; the key of a
+    // row as loaded), with its value as loaded or as read.
+    QString valueGuard(const LoadedRow& loaded, QVariantList* params, bool all = false) const;
     bool isCurrentRow(const LoadedRow& loaded) const;
     void notify();
 

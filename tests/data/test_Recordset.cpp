@@ -120,25 +120,25 @@ TEST_F(TransactionTest, UnitsNestAndAUnitGivenUpSaysSo)
 
 // A row read before another clerk changed it: an edit reaches it only while it still holds the
 // keys read and, in each column written, the value read (by the recordset, or as loaded into a
-// window's boxes before the row was read again); a delete only while it holds its keys. Otherwise
-// nothing is written and the stale-record text is given.
+// window's boxes before the row was read again); a delete only while it holds every value read.
+// Otherwise nothing is written and the stale-record text is given.
 TEST_F(RecordsetTest, WritesByRowReachOnlyTheRowStillHoldingWhatWasRead)
 {
     // other: the second clerk's write after the read; the edit writes Ygname '丙' and Ygmustpay 55
-    const struct { const char* what; QString other; bool edits, deletes; } cases[] = {
-        {"untouched", "", true, true},
-        {"a column not written changed", "update LYYgPay set Ygunit = '二廠' where YgId = 'A1'", true, true},
-        {"a written column changed", "update LYYgPay set Ygmustpay = 90 where YgId = 'A1'", false, true},
-        {"a written text changed in letter case only", "update LYYgPay set Ygname = 'AB' where YgId = 'A1'", false, true},
-        {"key changed", "update LYYgPay set Ygmonth = '11' where YgId = 'A1'", false, false},
-        {"deleted", "delete from LYYgPay where YgId = 'A1'", false, false},
+    const struct { const char* what; QString other; bool edits; } cases[] = {
+        {"untouched", "", true},
+        {"a column not written changed", "update LYYgPay set Ygunit = '二廠' where YgId = 'A1'", true},
+        {"a written column changed", "update LYYgPay set Ygmustpay = 90 where YgId = 'A1'", false},
+        {"a written text changed in letter case only", "update LYYgPay set Ygname = 'AB' where YgId = 'A1'", false},
+        {"key changed", "update LYYgPay set Ygmonth = '11' where YgId = 'A1'", false},
+        {"deleted", "delete from LYYgPay where YgId = 'A1'", false},
         {"deleted, its rowid reused by another employee with the values read",
-         takeRowid("LYYgPay", "YgId = 'A1'", "YgId, Ygname, Ygyear, Ygmonth, Ygmustpay", "'B2', 'ab', '2025', '12', 100"),
-         false, false},
+         takeRowid("LYYgPay", "YgId = 'A1'", "YgId, Ygname, Ygunit, Ygyear, Ygmonth, Ygmustpay", "'B2', 'ab', '一廠', '2025', '12', 100"),
+         false},
     };
     const QString query = "select * from LYYgPay where Ygyear = '2025' and Ygmonth = '12'";
     testing_support::OtherClerk other(dbPath);
-    for (const char* mode : {"edit", "edit as loaded", "delete"})
+    for (const std::string mode : {"edit", "edit as loaded", "delete", "delete as loaded"})
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(c.what) + " / " + mode);
             exec("delete from LYYgPay");
@@ -148,13 +148,14 @@ TEST_F(RecordsetTest, WritesByRowReachOnlyTheRowStillHoldingWhatWasRead)
             const LoadedRow loaded = rs->loadedRow();
             if (!c.other.isEmpty()) { ASSERT_TRUE(other.exec(c.other)) << other.error.toStdString(); }
             // read again by key, as a window does before it writes (one no longer found is not written)
-            if (mode == std::string("edit as loaded")) rs = run(query + " and YgId = 'A1'");
+            if (mode.ends_with("as loaded")) rs = run(query + " and YgId = 'A1'");
             if (!hasRows(rs)) continue;
             const QString before = testing_support::tablesSnapshot({"LYYgPay"});
-            const bool deleting = mode == std::string("delete");
-            const bool ok = deleting ? rs->deleteCurrent()
+            const bool deleting = mode.starts_with("delete");
+            const bool ok = deleting ? rs->deleteCurrent(loaded)
                                      : rs->setField("Ygname", "丙") && rs->setField("Ygmustpay", "55") && rs->update(loaded);
-            EXPECT_EQ(ok, deleting ? c.deletes : c.edits);
+            // a delete takes the row only as it was read, in every column
+            EXPECT_EQ(ok, deleting ? c.other.isEmpty() : c.edits);
             if (ok) {
                 EXPECT_EQ(scalar("select Ygname || Ygmustpay from LYYgPay where YgId = 'A1'"), deleting ? "" : "丙55.0");
                 continue;
