@@ -30,13 +30,18 @@ public:
         switch (buttons) {
         case MsgButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
         case MsgButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-        case MsgButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+        case MsgButtons::YesNo:
+        case MsgButtons::YesNoDefaultNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
         }
         // The questions name the buttons ("若按<是>"): they carry the desktop's Chinese texts.
         const std::pair<QMessageBox::StandardButton, const char*> texts[] = {
             {QMessageBox::Ok, "確定"}, {QMessageBox::Cancel, "取消"}, {QMessageBox::Yes, "是(&Y)"}, {QMessageBox::No, "否(&N)"}};
         for (const auto& [which, text] : texts)
             if (QAbstractButton* b = box.button(which)) b->setText(QString::fromUtf8(text));
+        if (buttons == MsgButtons::YesNoDefaultNo) {
+            box.setDefaultButton(QMessageBox::No);
+            box.setEscapeButton(QMessageBox::No);
+        }
         switch (box.exec()) {
         case QMessageBox::Yes: return MsgAnswer::Yes;
         case QMessageBox::No: return MsgAnswer::No;
@@ -82,6 +87,11 @@ void notice(const QString& text)
 bool ask(const QString& text)
 {
     return msgBox(MsgIcon::Question, QStringLiteral("詢問"), text, MsgButtons::YesNo) == MsgAnswer::Yes;
+}
+
+bool askDefaultNo(const QString& text)
+{
+    return msgBox(MsgIcon::Question, QStringLiteral("詢問"), text, MsgButtons::YesNoDefaultNo) == MsgAnswer::Yes;
 }
 
 void queryErrorNotice(const QString& status)

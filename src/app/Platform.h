@@ -9,7 +9,9 @@
 namespace app {
 
 enum class MsgIcon { None, Information, Question, Critical, Exclamation };
-enum class MsgButtons { Ok, OkCancel, YesNo };
+// YesNoDefaultNo: No is focused and default, so Enter, Space and Escape answer No (a question
+// whose Yes cannot be undone).
+enum class MsgButtons { Ok, OkCancel, YesNo, YesNoDefaultNo };
 enum class MsgAnswer { Ok, Cancel, Yes, No };
 
 class MessageSink {
@@ -28,6 +30,8 @@ MsgAnswer msgBox(MsgIcon icon, const QString& title, const QString& text, MsgBut
 // and the notice a handler shows instead of a success message when a write failed.
 void notice(const QString& text);
 bool ask(const QString& text);
+// A question that only a deliberate Yes answers Yes (quitting, emptying the database).
+bool askDefaultNo(const QString& text);
 void queryErrorNotice(const QString& status);
 
 // Shows the busy pointer while it lives (around a long write).

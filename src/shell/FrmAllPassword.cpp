@@ -55,7 +55,7 @@ bool emptyAllTables(QString* status)
 
 void runDataInitialisation()
 {
-    if (!ask(QStringLiteral("真的要數據初始化嗎?若按<是>,資料將全部被刪除!"))) return;
+    if (!askDefaultNo(QStringLiteral("真的要數據初始化嗎?若按<是>,資料將全部被刪除!"))) return;
     QString status;
     bool ok;
     {

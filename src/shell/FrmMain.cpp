@@ -343,9 +343,7 @@ void FrmMain::onSubWindowActivated(QMdiSubWindow* sub)
 
 void FrmMain::mnusystemquit_Click()
 {
-    if (msgBox(MsgIcon::Question, QStringLiteral("詢問"), QStringLiteral("真的要退出系統嗎?"), MsgButtons::YesNo)
-        == MsgAnswer::Yes)
-        endNow(EndReason::Quit);
+    if (askDefaultNo(QStringLiteral("真的要退出系統嗎?"))) endNow(EndReason::Quit);
 }
 
 void FrmMain::mnusystemcheckRestart_Click()

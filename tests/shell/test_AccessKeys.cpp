@@ -62,3 +62,25 @@ TEST_F(AccessKeys, OtherLettersStayTheMenuBars)
     }
     EXPECT_TRUE(ended.isEmpty());
 }
+
+// The question that ends the work is answered Yes only by 是 itself: a stray Enter, Space or Escape
+// after Alt+E answers No, while an ordinary question still takes Enter as Yes.
+TEST_F(AccessKeys, AStrayKeyOnTheQuitQuestionKeepsTheWork)
+{
+    shell::FrmMain* main = loginActive();
+    QWidget* w = open("frmxensat");
+    const auto altE = [&] {
+        QApplication::setActiveWindow(main);  // back from the last box
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_E, Qt::AltModifier);
+    };
+    const struct { Qt::Key key; Qt::KeyboardModifiers modifiers; bool quits; } keys[] = {
+        {Qt::Key_Return, {}, false}, {Qt::Key_Enter, Qt::KeypadModifier, false}, {Qt::Key_Space, {}, false},
+        {Qt::Key_Escape, {}, false}, {Qt::Key_N, Qt::AltModifier, false}, {Qt::Key_Y, Qt::AltModifier, true}};
+    for (const auto& k : keys) {
+        EXPECT_EQ(answeredByKey(altE, k.key, k.modifiers), QStringList{quit}) << k.key;
+        EXPECT_EQ(ended.size(), k.quits ? 1 : 0) << k.key;
+    }
+    bool yes = false;
+    answeredByKey([&] { yes = app::ask("真的要刪除記錄嗎?"); }, Qt::Key_Return);
+    EXPECT_TRUE(yes);
+}

@@ -63,6 +63,11 @@ TEST_F(DataInitialisationTest, EmptiesEveryTableInOneStepUnderTheBusyPointer)
     boxes.answer(MsgAnswer::No);
     confirm();
     EXPECT_EQ(rowsLeft(), 21);
+    // Only a deliberate Yes empties the tables: Enter, Space and Escape on the real question answer No.
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Escape}) {
+        EXPECT_EQ(answeredByKey([this] { confirm(); }, key), QStringList{question}) << key;
+        EXPECT_EQ(rowsLeft(), 21) << key;
+    }
     // a failure empties nothing
     db::setWriteFailureHook([](const QString& sql) { return sql.contains("\"LYZu\""); });
     confirm();
@@ -78,7 +83,7 @@ TEST_F(DataInitialisationTest, EmptiesEveryTableInOneStepUnderTheBusyPointer)
     });
     confirm();
     EXPECT_EQ(busyDeletes, 21);
-    const Box asked{MsgIcon::Question, "詢問", question, MsgButtons::YesNo};
+    const Box asked{MsgIcon::Question, "詢問", question, MsgButtons::YesNoDefaultNo};
     EXPECT_EQ(boxes.boxes, (QList<Box>{asked, {MsgIcon::Information, "提示", "數據初始化成功!"}}));
     EXPECT_EQ(rowsLeft(), 0);
 }

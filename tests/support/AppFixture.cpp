@@ -5,9 +5,13 @@
 #include "data/ExecuteSQL.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFocusEvent>
 #include <QLabel>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
 #include <QPointer>
 #include <QSettings>
 
@@ -24,7 +28,7 @@ app::MsgAnswer MessageRecorder::show(app::MsgIcon icon, const QString& title, co
     focus(QEvent::FocusOut);
     if (const auto during = whileOpen) during(boxes.back());  // a copy: it may replace itself
     focus(QEvent::FocusIn);
-    if (script.empty()) return buttons == app::MsgButtons::YesNo ? app::MsgAnswer::Yes : app::MsgAnswer::Ok;
+    if (script.empty()) return isQuestion(buttons) ? app::MsgAnswer::Yes : app::MsgAnswer::Ok;
     const app::MsgAnswer a = script.front();
     script.pop_front();
     return a;
@@ -67,7 +71,7 @@ void AppFixture::otherClerkWhileAsked(const QString& sql)
 {
     OtherClerk* other = otherClerk();
     boxes.whileOpen = [this, other, sql](const Box& box) {
-        if (box.buttons != app::MsgButtons::YesNo) return;
+        if (!isQuestion(box.buttons)) return;
         EXPECT_TRUE(other->exec(sql)) << sql.toStdString() << " -> " << other->error.toStdString();
         boxes.whileOpen = nullptr;
     };
@@ -80,6 +84,37 @@ QStringList AppFixture::told(const std::function<void()>& act, std::initializer_
     act();
     boxes.script.clear();
     return boxes.texts();
+}
+
+QStringList AppFixture::answeredByKey(const std::function<void()>& act, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QStringList shown;
+    QTimer typist;
+    typist.setInterval(10);
+    QPointer<QMessageBox> answered;
+    QElapsedTimer sinceKey;
+    QObject::connect(&typist, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        if (box == answered) {  // a button's access key clicks it after a moment
+            if (sinceKey.elapsed() < 500) return;
+            shown << QStringLiteral("(still open)");
+            box->reject();
+            return;
+        }
+        answered = box;
+        shown << box->text();
+        QApplication::setActiveWindow(box);  // as the desktop makes a shown box
+        QWidget* at = QApplication::focusWidget();
+        QTest::keyClick(at && box->isAncestorOf(at) ? at : box, key, modifiers);
+        sinceKey.start();
+    });
+    app::setMessageSink(nullptr);
+    typist.start();
+    act();
+    typist.stop();
+    app::setMessageSink(&boxes);
+    return shown;
 }
 
 void AppFixture::exec(const QString& sql)

@@ -31,6 +31,8 @@ namespace testing_support {
 // Every row of the tables (by rowid), to compare the database before and after.
 QString tablesSnapshot(const QStringList& tables);
 
+inline bool isQuestion(app::MsgButtons b) { return b == app::MsgButtons::YesNo || b == app::MsgButtons::YesNoDefaultNo; }
+
 // Records every message box and answers from a script (Yes / Ok when the script is empty).
 class MessageRecorder : public app::MessageSink {
 public:
@@ -92,6 +94,9 @@ protected:
     {
         return told([button] { button->click(); }, answers);
     }
+    // The real message boxes while act() runs, each answered by key typed into it as a clerk would;
+    // the texts of the boxes shown ("(still open)" after one the key did not close, which is then shut).
+    QStringList answeredByKey(const std::function<void()>& act, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     // The tables holding an employee's rows, the register first, and all their rows.
     static inline const QStringList kEmployeeTables = {"LYYgBase",     "LYYgPay",     "LYXensat",      "LYYgAddOrOut",
                                                        "LYYghospital", "LYYgJobMove", "LYYgotherCost", "LYYgOutTable"};
