@@ -103,10 +103,14 @@ bool CodeWindow::writeFound(Lookup found, bool chosen, const std::function<bool(
 {
     return writeChecked(
         [&]() -> app::Refusal {
-            if (found == Lookup::Found) return {};
-            return chosen ? app::refuse(db::staleRecordText()) : app::Refusal([] {});
+            return found == Lookup::Found ? app::Refusal() : missing(chosen);
         },
         write);
+}
+
+app::Refusal CodeWindow::missing(bool chosen)
+{
+    return app::refuse(chosen ? db::staleRecordText() : QStringLiteral("沒有與之相關的記錄!"));
 }
 
 bool CodeWindow::addUnlessFound(const QString& select, const app::Refusal& taken, const QList<QPair<QString, QString>>& values)
@@ -139,10 +143,16 @@ bool CodeWindow::askDelete()
 std::optional<bool> CodeWindow::deleteByName(const QString& table, const QString& column, const QString& name)
 {
     db::RecordsetPtr row;
-    if (lookupBy(table, column, name, row) != Lookup::Found) return std::nullopt;
+    const Lookup found = lookupBy(table, column, name, row);
+    if (found == Lookup::Failed) return std::nullopt;
+    if (found == Lookup::NotFound) {
+        missing(!m_loaded.narrow({name}).isEmpty())();
+        return false;
+    }
     if (!askDelete()) return std::nullopt;
-    // the row goes only while it still holds the name it was found by
-    if (!writeFound(Lookup::Found, true, [&] { return row->deleteCurrent(); })) return false;
+    // the row goes only while it still holds what the clerk was shown
+    if (!writeFound(found, true, [&] { return row->deleteCurrent(m_loaded); })) return false;
+    m_loaded = db::LoadedRow();
     app::notice(QStringLiteral("資料已成功刪除"));
     return true;
 }
