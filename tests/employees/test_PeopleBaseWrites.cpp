@@ -162,6 +162,7 @@ TEST_F(PeopleBaseWrites, ChangeRefusalsTheActiveFlagAndDelete)
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(gridColumn(w->DataGrid1, "員工工號"), (QStringList{"A25100003", "B25100002"}));
     pickCell(w, "A25100003");
-    EXPECT_EQ(told([&] { w->cmdDelete_Click(); }).last(), "資料刪除成功");
+    EXPECT_EQ(told([&] { w->cmdDelete_Click(); }),
+              (QStringList{"真的要刪除員工張三的資料嗎?,若選擇<是>,員工張三的資料將全部被刪除", "資料刪除成功"}));
     EXPECT_EQ(count("LYYgBase", "YgId = 'A25100003'"), 0);
 }
