@@ -103,14 +103,9 @@ bool CodeWindow::writeFound(Lookup found, bool chosen, const std::function<bool(
 {
     return writeChecked(
         [&]() -> app::Refusal {
-            return found == Lookup::Found ? app::Refusal() : missing(chosen);
+            return found == Lookup::Found ? app::Refusal() : app::missingRecord(chosen);
         },
         write);
-}
-
-app::Refusal CodeWindow::missing(bool chosen)
-{
-    return app::refuse(chosen ? db::staleRecordText() : QStringLiteral("沒有與之相關的記錄!"));
 }
 
 bool CodeWindow::addUnlessFound(const QString& select, const app::Refusal& taken, const QList<QPair<QString, QString>>& values)
@@ -146,7 +141,7 @@ std::optional<bool> CodeWindow::deleteByName(const QString& table, const QString
     const Lookup found = lookupBy(table, column, name, row);
     if (found == Lookup::Failed) return std::nullopt;
     if (found == Lookup::NotFound) {
-        missing(!m_loaded.narrow({name}).isEmpty())();
+        app::missingRecord(!m_loaded.narrow({name}).isEmpty())();
         return false;
     }
     if (!askDelete()) return std::nullopt;

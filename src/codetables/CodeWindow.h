@@ -53,13 +53,11 @@ protected:
     Lookup lookupBy(const QString& table, const QString& column, const QString& value, db::RecordsetPtr& row,
                     bool report = true);
 
-    // The write of a row a lookup (found) read before. A row not found is told (missing) and
-    // nothing is written. A write through the row reaches it only while it still holds the values
+    // The write of a row a lookup (found) read before. A row not found is told: while an item was
+    // chosen (chosen), another clerk renamed or deleted it since the list was read; otherwise no
+    // row has the name. A write through the row reaches it only while it still holds the values
     // read (those of m_loaded when it is that row).
     bool writeFound(Lookup found, bool chosen, const std::function<bool()>& write);
-    // What a lookup that found no row tells: while an item was chosen (chosen), another clerk
-    // renamed or deleted it since the list was read; otherwise no row has the name.
-    static app::Refusal missing(bool chosen);
 
     // Adds a row of values unless the query select finds one (then taken is shown). The query and
     // the insert are one write transaction: two clerks adding the same name store it once.
@@ -70,8 +68,8 @@ protected:
     bool askDelete();
     // Deletes the first row of table whose column equals name, after askDelete, while it still
     // holds every value read (as the boxes were filled, when it is the row m_loaded); shows
-    // "資料已成功刪除". No row of the name is told (missing: the item the boxes were filled from
-    // when they still name it) and gives false, as a refusal does; the answer No gives nothing.
+    // "資料已成功刪除". No row of the name is told (as gone when the boxes were filled from the
+    // item of that name) and gives false, as a refusal does; the answer No gives nothing.
     std::optional<bool> deleteByName(const QString& table, const QString& column, const QString& name);
 
     // Makes the first row whose cell in column reads text the view's current one (kept across

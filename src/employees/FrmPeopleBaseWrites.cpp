@@ -239,10 +239,9 @@ void FrmPeopleBase::cmdDelete_Click()
 
 void FrmPeopleBase::missing(bool shown)
 {
-    if (!shown) return app::notice(QStringLiteral("沒有與之相關的記錄!"));
-    // deleted, transferred or left since the boxes were filled: the grid and tree show it no more
-    app::notice(db::staleRecordText());
-    refresh(false);
+    app::missingRecord(shown)();
+    // deleted, transferred or left since the boxes were filled: the grid and tree show him no more
+    if (shown) refresh(false);
 }
 
 void FrmPeopleBase::cmdseek_Click()

@@ -163,7 +163,7 @@ void FrmUserEdit::cmdEdit_Click()
             found = findUser(item);
             if (!found) return queryFailed(msg);
             if (found->recordCount() > 0) return {};
-            return missing(!item.isEmpty());
+            return missingRecord(!item.isEmpty());  // a picked account renamed or deleted since the pick
         },
         [&] {
             found->moveFirst();
@@ -189,12 +189,6 @@ Refusal FrmUserEdit::nameTaken(const QString& name, const QString& item)
     return other->recordCount() > 0 ? refuse(QStringLiteral("該用戶名已經存在,請輸入別的用戶名"), Text1, true) : Refusal();
 }
 
-Refusal FrmUserEdit::missing(bool picked)
-{
-    // a picked account renamed or deleted since the pick; else no account of that name
-    return refuse(picked ? db::staleRecordText() : QStringLiteral("沒有與之相關的記錄!"));
-}
-
 // No window adds accounts: without one left nobody could log in again.
 Refusal FrmUserEdit::lastAccount()
 {
@@ -211,7 +205,7 @@ void FrmUserEdit::cmdDelete_Click()
     const db::RecordsetPtr found = findUser(name);
     if (!found) return queryErrorNotice(msg);
     if (found->recordCount() == 0) {
-        missing(!m_loaded.narrow({name}).isEmpty())();
+        missingRecord(!m_loaded.narrow({name}).isEmpty())();
         return requery(item);
     }
     if (const Refusal last = lastAccount()) return last();

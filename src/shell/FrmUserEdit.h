@@ -51,8 +51,6 @@ private:
     // The checks a write makes before its question and again inside its transaction.
     app::Refusal nameTaken(const QString& name, const QString& item);
     app::Refusal lastAccount();
-    // What finds no account tells (picked: the account the pick read, now gone or renamed).
-    static app::Refusal missing(bool picked);
 
     bool m_requerying = false;
     db::LoadedRow m_loaded;  // the account the list pick read
