@@ -40,4 +40,9 @@ Refusal requireEmployee(const QString& id, QWidget* box)
                       QStringLiteral("沒有與之相關的記錄!"), box);
 }
 
+Refusal missingRecord(bool picked)
+{
+    return refuse(picked ? db::staleRecordText() : QStringLiteral("沒有與之相關的記錄!"));
+}
+
 }  // namespace app

@@ -20,5 +20,8 @@ Refusal queryFailed(const QString& status);
 Refusal refuseWhen(const QString& sql, bool found, const QString& text, QWidget* box, bool select = true);
 // A number that no register row holds: "沒有與之相關的記錄!", its box selected.
 Refusal requireEmployee(const QString& id, QWidget* box);
+// A change or delete that found no record: one picked (or loaded) and gone or changed since is
+// the stale-record notice; with nothing picked, "沒有與之相關的記錄!".
+Refusal missingRecord(bool picked);
 
 }  // namespace app

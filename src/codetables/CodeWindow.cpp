@@ -103,8 +103,7 @@ bool CodeWindow::writeFound(Lookup found, bool chosen, const std::function<bool(
 {
     return writeChecked(
         [&]() -> app::Refusal {
-            if (found == Lookup::Found) return {};
-            return chosen ? app::refuse(db::staleRecordText()) : app::Refusal([] {});
+            return found == Lookup::Found ? app::Refusal() : app::missingRecord(chosen);
         },
         write);
 }
@@ -139,10 +138,16 @@ bool CodeWindow::askDelete()
 std::optional<bool> CodeWindow::deleteByName(const QString& table, const QString& column, const QString& name)
 {
     db::RecordsetPtr row;
-    if (lookupBy(table, column, name, row) != Lookup::Found) return std::nullopt;
+    const Lookup found = lookupBy(table, column, name, row);
+    if (found == Lookup::Failed) return std::nullopt;
+    if (found == Lookup::NotFound) {
+        app::missingRecord(!m_loaded.narrow({name}).isEmpty())();
+        return false;
+    }
     if (!askDelete()) return std::nullopt;
-    // the row goes only while it still holds the name it was found by
-    if (!writeFound(Lookup::Found, true, [&] { return row->deleteCurrent(); })) return false;
+    // the row goes only while it still holds what the clerk was shown
+    if (!writeFound(found, true, [&] { return row->deleteCurrent(m_loaded); })) return false;
+    m_loaded = db::LoadedRow();
     app::notice(QStringLiteral("資料已成功刪除"));
     return true;
 }

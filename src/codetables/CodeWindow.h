@@ -53,10 +53,10 @@ protected:
     Lookup lookupBy(const QString& table, const QString& column, const QString& value, db::RecordsetPtr& row,
                     bool report = true);
 
-    // The write of a row a lookup (found) read before: a row not found while an item was chosen
-    // (chosen) was renamed or deleted by another clerk since the list was read, told with the
-    // stale-record notice; without a chosen item nothing is written, silently. A write through the
-    // row reaches it only while it still holds the values read (an edit: those of m_loaded).
+    // The write of a row a lookup (found) read before. A row not found is told: while an item was
+    // chosen (chosen), another clerk renamed or deleted it since the list was read; otherwise no
+    // row has the name. A write through the row reaches it only while it still holds the values
+    // read (those of m_loaded when it is that row).
     bool writeFound(Lookup found, bool chosen, const std::function<bool()>& write);
 
     // Adds a row of values unless the query select finds one (then taken is shown). The query and
@@ -67,8 +67,9 @@ protected:
     // The delete question of the code lists, titled "提示".
     bool askDelete();
     // Deletes the first row of table whose column equals name, after askDelete, while it still
-    // holds that name; shows "資料已成功刪除". Nothing when no row matches or the answer is No;
-    // else whether the row was deleted.
+    // holds every value read (as the boxes were filled, when it is the row m_loaded); shows
+    // "資料已成功刪除". No row of the name is told (as gone when the boxes were filled from the
+    // item of that name) and gives false, as a refusal does; the answer No gives nothing.
     std::optional<bool> deleteByName(const QString& table, const QString& column, const QString& name);
 
     // Makes the first row whose cell in column reads text the view's current one (kept across

@@ -84,8 +84,8 @@ void FrmFactory::cmdAddNew_Click()
 }
 
 // The company's row is read before the question and written only while it still holds the
-// names read (an edit: also those the boxes were filled with). No row while the list showed one:
-// another clerk deleted it, told after the answer.
+// names read and those the boxes were filled with. No row while the list showed one: another
+// clerk deleted it, told after the answer; the list is read again either way.
 bool FrmFactory::writeCompany(const QString& question, const std::function<bool(db::Recordset&)>& write)
 {
     const bool listed = DataList1->model() && DataList1->model()->rowCount() > 0;
@@ -112,7 +112,7 @@ void FrmFactory::cmdEdit_Click()
 
 void FrmFactory::cmdDelete_Click()
 {
-    if (!writeCompany(QStringLiteral("真的要刪除資料嗎?"), [](db::Recordset& row) { return row.deleteCurrent(); })) return;
+    if (!writeCompany(QStringLiteral("真的要刪除資料嗎?"), [this](db::Recordset& row) { return row.deleteCurrent(m_loaded); })) return;
     app::notice(QStringLiteral("資料已成功刪除!"));
     Text1->clear();
     Text2->clear();

@@ -105,7 +105,8 @@ void FrmGandF::cmdadd_Click()
 }
 
 // The item of the chosen name cell, as long as it is still in the table: one another clerk
-// renamed or deleted since the grid was read is told as such, and the grid is read again.
+// renamed or deleted since the grid was read is told as such, and the grid is read again. A cell
+// naming no item (an amount) finds nothing to change, and says so.
 void FrmGandF::cmdedit_Click()
 {
     if (!amountAccepted()) return;
@@ -116,9 +117,8 @@ void FrmGandF::cmdedit_Click()
     db::RecordsetPtr row;
     const Lookup found = lookupBy(kTable, kName, cell, row);
     if (found == Lookup::Failed) return;
-    if (found == Lookup::NotFound && !nameColumn) return;
     const QString name = Text1->text().trimmed();
-    const bool ok = writeFound(found, !cell.isEmpty(), [&] {
+    const bool ok = writeFound(found, nameColumn && !cell.isEmpty(), [&] {
         row->setField(kName, name);
         row->setField(kAmount, Text2->text().trimmed());
         return row->update(m_loaded);

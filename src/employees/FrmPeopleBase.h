@@ -99,6 +99,8 @@ private:
     bool checkRecord(bool withPosition);
     // A query into a recordset of the handler's own; a failed one is told and gives nullptr.
     db::RecordsetPtr lookupEmployee(const QString& text);
+    // Tells that a change or delete found no employee (shown: the one the boxes were filled from).
+    void missing(bool shown);
 
     QLabel* m_panel1 = nullptr;
     db::LoadedRow m_loaded;  // the employee row the boxes were filled from

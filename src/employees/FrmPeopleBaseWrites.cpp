@@ -148,8 +148,13 @@ void FrmPeopleBase::cmdEdit_Click()
     if (!checkRecord(false)) return;
     cmdEdit->setEnabled(false);
 
-    const db::RecordsetPtr found = lookupEmployee(QStringLiteral("select * from LYYgBase where YgId =") + db::sqlText(number));
-    if (!db::hasRows(found) || !app::ask(QStringLiteral("真的要修改員工") + boxText(Text2) + QStringLiteral("的資料嗎?"))) return;
+    // the employee shown is his own row: not another one given his number since
+    const QString shown = m_loaded.narrow({number});
+    const db::RecordsetPtr found =
+        lookupEmployee(QStringLiteral("select * from LYYgBase where YgId =") + db::sqlText(number) + shown);
+    if (!found) return;
+    if (found->recordCount() == 0) return missing(!shown.isEmpty());
+    if (!app::ask(QStringLiteral("真的要修改員工") + boxText(Text2) + QStringLiteral("的資料嗎?"))) return;
     found->moveFirst();
     // the stored number and active flag stay as they are
     const QList<QPair<const char*, QString>> values = {
@@ -184,23 +189,30 @@ void FrmPeopleBase::cmdEdit_Click()
                               return runAll(carried(*found));
                           });
     }
-    if (!ok) return;
+    if (!ok) {
+        if (found->lastError() == db::staleRecordText()) refresh(false);
+        return;
+    }
     m_loaded = found->loadedRow();
     app::notice(QStringLiteral("資料修改成功"));
     refresh(false);
 }
 
-// An active employee, with every row of the employee in the other tables. One who has left, or
-// whose number changed, since the question was asked stays.
+// An active employee, with every row of the employee in the other tables. One changed in any way
+// (left, renumbered, renamed) since the boxes were filled, or since the question was asked, stays
+// with all his rows.
 void FrmPeopleBase::cmdDelete_Click()
 {
     const QString number = boxText(Text1);
     const QString name = boxText(Text2);
+    const QString shown = m_loaded.narrow({number});
     const db::RecordsetPtr found = lookupEmployee(QStringLiteral("select * from LYYgBase where YgId =") + db::sqlText(number)
-                                                  + QStringLiteral(" and YgYesOrNo ='T'"));
-    if (db::hasRows(found)
-        && app::ask(QStringLiteral("真的要刪除員工") + name + QStringLiteral("的資料嗎?,若選擇<是>,員工") + name
-                    + QStringLiteral("的資料將全部被刪除"))) {
+                                                  + QStringLiteral(" and YgYesOrNo ='T'") + shown);
+    if (found && found->recordCount() == 0) {
+        missing(!shown.isEmpty());
+    } else if (db::hasRows(found)
+               && app::ask(QStringLiteral("真的要刪除員工") + name + QStringLiteral("的資料嗎?,若選擇<是>,員工") + name
+                           + QStringLiteral("的資料將全部被刪除"))) {
         found->moveFirst();
         const QString id = db::sqlText(found->field(QStringLiteral("YgId")));
         QStringList cascade;
@@ -210,22 +222,26 @@ void FrmPeopleBase::cmdDelete_Click()
         bool ok;
         {
             app::BusyPointer busy;
-            ok = writeChecked(
-                [&] {
-                    return app::refuseWhen(QStringLiteral("select YgId from LYYgBase where YgId =") + id
-                                               + QStringLiteral(" and YgYesOrNo ='T'"),
-                                           false, db::staleRecordText(), nullptr);
-                },
-                [&] { return found->deleteCurrent() && runAll(cascade); });
+            // the other tables' rows go only with the register row, in the same write
+            ok = writeChecked([] { return app::Refusal(); }, [&] { return found->deleteCurrent(m_loaded) && runAll(cascade); });
         }
         if (ok) {
             app::notice(QStringLiteral("資料刪除成功"));
             AllTextP();
             refresh(false);
+        } else if (found->lastError() == db::staleRecordText()) {
+            refresh(false);
         }
     }
     CountAll();
     cmdDelete->setEnabled(false);
+}
+
+void FrmPeopleBase::missing(bool shown)
+{
+    app::missingRecord(shown)();
+    // deleted, transferred or left since the boxes were filled: the grid and tree show him no more
+    if (shown) refresh(false);
 }
 
 void FrmPeopleBase::cmdseek_Click()

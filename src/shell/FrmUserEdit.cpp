@@ -89,8 +89,9 @@ void FrmUserEdit::load()
 
 void FrmUserEdit::requery(const QString& keep)
 {
+    // a read that fails (the database locked) leaves the list as it was
+    if (!runSql(QStringLiteral("select * from users")) && DataList1->model()) return;
     m_requerying = true;
-    runSql(QStringLiteral("select * from users"));
     bindList(DataList1, rs, QStringLiteral("username"));
     if (QAbstractItemModel* model = DataList1->model(); model && !keep.isEmpty()) {
         for (int row = 0; row < model->rowCount(); ++row) {
@@ -162,8 +163,7 @@ void FrmUserEdit::cmdEdit_Click()
             found = findUser(item);
             if (!found) return queryFailed(msg);
             if (found->recordCount() > 0) return {};
-            // nothing picked finds nothing, silently; a picked account gone since the pick is told
-            return item.isEmpty() ? Refusal([] {}) : refuse(db::staleRecordText());
+            return missingRecord(!item.isEmpty());  // a picked account renamed or deleted since the pick
         },
         [&] {
             found->moveFirst();
@@ -171,7 +171,10 @@ void FrmUserEdit::cmdEdit_Click()
             found->setField(QStringLiteral("Password"), Text4->text().trimmed());
             return found->update(m_loaded);
         });
-    if (!ok) return;
+    if (!ok) {
+        requery(item);  // an account gone or changed since the pick no longer shows as it was
+        return;
+    }
     m_loaded = found->loadedRow();
     notice(QStringLiteral("資料已經成功修改"));
     requery(name);
@@ -198,14 +201,19 @@ Refusal FrmUserEdit::lastAccount()
 void FrmUserEdit::cmdDelete_Click()
 {
     const QString item = listItem();
-    const db::RecordsetPtr found = findUser(Text1->text().trimmed());
+    const QString name = Text1->text().trimmed();
+    const db::RecordsetPtr found = findUser(name);
     if (!found) return queryErrorNotice(msg);
-    if (found->recordCount() == 0) return;
+    if (found->recordCount() == 0) {
+        missingRecord(!m_loaded.narrow({name}).isEmpty())();
+        return requery(item);
+    }
     if (const Refusal last = lastAccount()) return last();
     if (!ask(QStringLiteral("真的要刪除資料嗎?"))) return;
     found->moveFirst();
-    // the account goes only while it still holds the name it was found by
-    if (!writeChecked([this] { return lastAccount(); }, [&] { return found->deleteCurrent(); })) return;
+    // the account goes only while it still holds what the pick read
+    if (!writeChecked([this] { return lastAccount(); }, [&] { return found->deleteCurrent(m_loaded); })) return requery(item);
+    m_loaded = db::LoadedRow();
     notice(QStringLiteral("資料已成功刪除!"));
     cmdp_Click();
     requery(item);

@@ -45,6 +45,9 @@ const QString kTakeBob = takeRowid("users", "username = 'bob'", "username, passw
 const std::vector<std::pair<const char*, const char*>> kNewcomer = {
     {"Text2", "新人"}, {"DataCombo4", "生產部"}, {"DataCombo5", "一廠"}, {"DataCombo7", "作業員"}};
 const QString kRegister = "A25100001王小明生產部T,A25100002李美華生產部T|A25100001";
+// another clerk renames the first employee, his wage row following
+const QString kRename = "update LYYgBase set Ygname = '王大明' where YgId = 'A25100001'; update LYYgPay set Ygname = '王大明'";
+const QString kRenamed = "A25100001王大明生產部T,A25100002李美華生產部T|A25100001王大明";
 
 }  // namespace
 
@@ -76,10 +79,15 @@ INSTANTIATE_TEST_SUITE_P(
         WhileAsked{"frmPeopleBase", "A25100001", {}, "cmdDelete", "update LYYgBase set YgYesOrNo = 'F' where YgId = 'A25100001'",
                    Asked, "A25100001王小明生產部F,A25100002李美華生產部T|A25100001"},
         WhileAsked{"frmPeopleBase", "A25100001", {}, "cmdDelete", kLock, Before, kRegister, kLocked},
-        // ... renamed (his wage row following) since his boxes were filled: the rename stays
-        WhileAsked{"frmPeopleBase", "A25100001", {{"DataCombo4", "管理部"}}, "cmdEdit",
-                   "update LYYgBase set Ygname = '王大明' where YgId = 'A25100001'; update LYYgPay set Ygname = '王大明'", BeforeAsked,
-                   "A25100001王大明生產部T,A25100002李美華生產部T|A25100001王大明"},
+        // ... renamed (his wage row following) while asked, or since his boxes were filled: the rename, he and his history stay
+        WhileAsked{"frmPeopleBase", "A25100001", {}, "cmdDelete", kRename, Asked, kRenamed},
+        WhileAsked{"frmPeopleBase", "A25100001", {}, "cmdDelete", kRename, BeforeAsked, kRenamed},
+        WhileAsked{"frmPeopleBase", "A25100001", {{"DataCombo4", "管理部"}}, "cmdEdit", kRename, BeforeAsked, kRenamed},
+        // ... deleted or transferred since: told, nothing written
+        WhileAsked{"frmPeopleBase", "A25100001", {{"Text2", "新名"}}, "cmdEdit", "delete from LYYgBase where YgId = 'A25100001'",
+                   Before, "A25100002李美華生產部T|A25100001"},
+        WhileAsked{"frmPeopleBase", "A25100001", {}, "cmdDelete", "update LYYgBase set YgId = 'A25100009' where YgId = 'A25100001'",
+                   Before, "A25100009王小明生產部T,A25100002李美華生產部T|A25100001"},
         // the salary settings: the employee gone while asked; a failed read is no unknown number
         WhileAsked{"frmxenpay", "", {{"Text1", "A25100001"}, {"Text5", "99"}}, "cmdsave", "delete from LYYgBase where YgId = 'A25100001'",
                    Asked, "", "沒有與之相關的記錄!"},
@@ -100,6 +108,10 @@ INSTANTIATE_TEST_SUITE_P(
         WhileAsked{"frmUnit", "一廠", {{"Text2", "c"}}, "cmdedit", "update LYUnit set YgunitE = 'Z'", BeforeAsked, "一廠Z"},
         WhileAsked{"frmGandF", "遲到", {{"Text2", "-100"}}, "cmdedit", "update LYGandF set YgF = -80 where YgG = '遲到'", Before,
                    "遲到-80.0,全勤30.0"},
+        // ... a delete: any column changed while asked or since the pick, or the item renamed since
+        WhileAsked{"frmGandF", "遲到", {}, "cmddelete", "update LYGandF set YgF = -80 where YgG = '遲到'", Asked, "遲到-80.0,全勤30.0"},
+        WhileAsked{"frmUnit", "一廠", {}, "cmddelete", "update LYUnit set YgunitE = 'Z'", BeforeAsked, "一廠Z"},
+        WhileAsked{"frmGuang", "湖南", {}, "cmddelete", "update LYGuang set YgGuang = '廣東' where YgGuang = '湖南'", Before, "廣東,湖北"},
         // the company: added by another clerk while asked (the critical "錯誤" box), changed or replaced
         WhileAsked{"frmFactory", "", {{"Text1", "丙公司"}, {"Text2", "丙"}}, "cmdAddNew", "insert into FactoryName values ('乙公司', '乙')",
                    Asked, "乙公司乙", "公司名稱已經存在!", "delete from FactoryName"},
@@ -107,16 +119,19 @@ INSTANTIATE_TEST_SUITE_P(
         WhileAsked{"frmFactory", "甲", {}, "cmdDelete", takeRowid("FactoryName", "1", "Factoryname, facatorynames", "'乙公司', '乙'"),
                    Asked, "乙公司乙"},
         WhileAsked{"frmFactory", "甲", {{"Text2", "丙"}}, "cmdEdit", "update FactoryName set Factoryname = '乙公司'", BeforeAsked, "乙公司甲"},
+        WhileAsked{"frmFactory", "甲", {}, "cmdDelete", "update FactoryName set facatorynames = '乙'", BeforeAsked, "甲公司乙"},
         // the users: the picked account gone, a new name taken, the last other account deleted
         WhileAsked{"frmuseredit", "bob", {{"Text2", "pw"}, {"Text3", "pw"}}, "cmdEdit", kTakeBob, Asked, kAdmin + "eve:G"},
         WhileAsked{"frmuseredit", "bob", {{"Text1", "dave"}, {"Text2", "pw"}, {"Text3", "pw"}}, "cmdEdit",
                    "insert into users values ('dave', 'G')", Asked, kAdmin + "bob:G,dave:G", "該用戶名已經存在,請輸入別的用戶名"},
         WhileAsked{"frmuseredit", "bob", {}, "cmdDelete", "delete from users where username = 'admin'", Asked, "bob:G", "至少要保留一個用戶!"},
+        WhileAsked{"frmuseredit", "bob", {}, "cmdDelete", "update users set password = 'X' where username = 'bob'", Asked, kAdmin + "bob:X"},
+        WhileAsked{"frmuseredit", "bob", {}, "cmdDelete", "delete from users where username = 'bob'", Before, kAdmin.chopped(1)},
         WhileAsked{"frmuseredit", "bob", {{"Text2", "pw"}, {"Text3", "pw"}}, "cmdEdit", "update users set password = 'X' where username = 'bob'",
                    BeforeAsked, kAdmin + "bob:X"}));
 
 // The checks made before the question are made again inside the write; an edit or delete reaches the row
-// read only while it keeps its keys (an edit, the values it showed): the other clerk's rows stay as written.
+// read only while it keeps its keys and the values it showed: the other clerk's rows stay as written.
 TEST_P(WritesWhileAsked, AnotherClerksWriteIsNeverOverwritten)
 {
     const WhileAsked& c = GetParam();

@@ -67,4 +67,14 @@ TEST_F(CodeTableFormTest, ChangeRenamesTheClickedItemAndDeleteTakesTheBoxName)
     EXPECT_EQ(press(w->cmddelete), notice("資料已成功刪除"));
     EXPECT_TRUE(w->Text1->text().isEmpty());
     EXPECT_EQ(listed(w->DataList1), (QStringList{"生產部", "生產部"}));
+    EXPECT_EQ(press(w->cmddelete, w->Text1, "品管部"), notice("沒有與之相關的記錄!"));
+
+    // the item picked, renamed by another clerk since: told, and the list shows it as it is now; a new pick deletes
+    pickCell(w, "生產部");
+    ASSERT_TRUE(otherClerk()->exec("update LYPart set YgPart = '工務部' where rowid = (select min(rowid) from LYPart)"));
+    EXPECT_EQ(press(w->cmddelete), notice(db::staleRecordText()));
+    EXPECT_EQ(listed(w->DataList1), (QStringList{"工務部", "生產部"}));
+    pickCell(w, "工務部");
+    EXPECT_EQ(press(w->cmddelete), notice("資料已成功刪除"));
+    EXPECT_EQ(listed(w->DataList1), QStringList{"生產部"});
 }

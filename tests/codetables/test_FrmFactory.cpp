@@ -39,8 +39,8 @@ TEST_F(FrmFactoryTest, ChangeDeleteAndClickActOnTheFirstRow)
 {
     auto* w = openAs<FrmFactory>("frmFactory");
     press(w->cmdEdit, w->Text1, "甲", w->Text2, "乙");
-    w->cmdDelete->click();  // no company: the questions, then nothing
-    EXPECT_EQ(boxes.texts(), (QStringList{"真的要修改資料嗎?", "真的要刪除資料嗎?"}));
+    w->cmdDelete->click();  // no company: the questions, then none found
+    EXPECT_EQ(boxes.texts(), (QStringList{"真的要修改資料嗎?", "沒有與之相關的記錄!", "真的要刪除資料嗎?", "沒有與之相關的記錄!"}));
 
     exec("insert into FactoryName values(' 雲杉科技 ', ' 雲杉 '), ('second', 'two')");
     EXPECT_EQ(press(w->cmdEdit), notice("資料已成功修改!"));

@@ -24,8 +24,9 @@ TEST_F(FrmGandFTest, AClickFillsTheBoxesAddAndChangeCheckTheAmountAndStoreANumbe
     EXPECT_EQ(gridColumn(w->DataList1, "獎懲金額"), (QStringList{"200", "-50"}));
     pickCell(w, "遲到");
     EXPECT_EQ(w->Text1->text() + w->Text2->text(), "遲到-50");
-    pickCell(w, "200");  // the amount column names no item: the boxes stay
+    pickCell(w, "200");  // the amount column names no item: the boxes stay, and a change finds nothing
     EXPECT_EQ(w->Text1->text() + w->Text2->text(), "遲到-50");
+    EXPECT_EQ(told(w->cmdedit), QStringList{"沒有與之相關的記錄!"});
     expectReadable(w);
 
     expectRefusals(w->cmdadd, w->Text1, w->Text2, "LYGandF",

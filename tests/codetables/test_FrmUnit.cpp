@@ -45,11 +45,11 @@ TEST_F(FrmUnitTest, AddChecksNameThenLetterChangeAsksFirstDeleteEmptiesBoth)
     EXPECT_EQ(rowsOf("LYUnit"), "一廠/A/第二廠/D/O'Neil's/A/三廠/C/");
 
     // an item that is current but not chosen (as focus leaves it) is not the one to change:
-    // the question, then nothing
+    // the question, then no item found
     w->DataList1->selectionModel()->clear();
     w->DataList1->selectionModel()->setCurrentIndex(w->DataList1->model()->index(2, w->DataList1->modelColumn()),
                                                     QItemSelectionModel::NoUpdate);
-    EXPECT_EQ(told(w->cmdedit), QStringList{"真的要修改資料嗎?"});
+    EXPECT_EQ(told(w->cmdedit), (QStringList{"真的要修改資料嗎?", "沒有與之相關的記錄!"}));
     EXPECT_EQ(rowsOf("LYUnit"), "一廠/A/第二廠/D/O'Neil's/A/三廠/C/");
     EXPECT_EQ(press(w->cmddelete, w->Text1, "O'Neil's"), notice("資料已成功刪除"));
     EXPECT_TRUE(w->Text1->text().isEmpty() && w->Text2->text().isEmpty());

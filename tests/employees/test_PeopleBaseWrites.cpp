@@ -133,8 +133,8 @@ TEST_F(PeopleBaseWrites, ChangeRefusalsTheActiveFlagAndDelete)
     type({{w->Text1, "A25090001"}, {w->Text5, "新地址"}});
     w->cmdEdit_Click();
     EXPECT_EQ(scalar("select Ygborn || YgYesOrNo from LYYgBase where YgId = 'A25090001'"), "新地址F");
-    w->Text1->setText("NOBODY");  // a number without a row: no question, no message
-    EXPECT_TRUE(told([&] { w->cmdEdit_Click(); }).isEmpty());
+    w->Text1->setText("NOBODY");  // a number without a row: no question
+    EXPECT_EQ(told([&] { w->cmdEdit_Click(); }), QStringList{"沒有與之相關的記錄!"});
 
     // delete removes exactly the employee's rows
     pickCell(w, "A25100001");
@@ -147,6 +147,22 @@ TEST_F(PeopleBaseWrites, ChangeRefusalsTheActiveFlagAndDelete)
     }
     EXPECT_EQ(w->Text1->text() + w->panelText() + QString::number(openDepartment(w, 0)->childCount()), "公司總人數:11");
     w->Text1->setText("A25090001");  // one who has left is not deleted here, and nothing is asked
-    EXPECT_TRUE(told([&] { w->cmdDelete_Click(); }).isEmpty());
+    EXPECT_EQ(told([&] { w->cmdDelete_Click(); }), QStringList{"沒有與之相關的記錄!"});
     EXPECT_EQ(count("LYYgBase", "YgId = 'A25090001'"), 1);
+
+    // the employee shown, transferred by another clerk since: a change and a delete are told and
+    // write nothing; the grid is read again, without him (and with one added meanwhile); a new pick deletes
+    pickCell(w, "A25100002");
+    employee("A25100003", "張三");
+    ASSERT_TRUE(otherClerk()->exec("update LYYgBase set YgId = 'B25100002' where YgId = 'A25100002'"));
+    w->Text5->setText("新地址");
+    const QString before = snapshot();
+    EXPECT_EQ(told([&] { w->cmdEdit_Click(); }), QStringList{db::staleRecordText()});
+    EXPECT_EQ(told([&] { w->cmdDelete_Click(); }), QStringList{db::staleRecordText()});
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(gridColumn(w->DataGrid1, "員工工號"), (QStringList{"A25100003", "B25100002"}));
+    pickCell(w, "A25100003");
+    EXPECT_EQ(told([&] { w->cmdDelete_Click(); }),
+              (QStringList{"真的要刪除員工張三的資料嗎?,若選擇<是>,員工張三的資料將全部被刪除", "資料刪除成功"}));
+    EXPECT_EQ(count("LYYgBase", "YgId = 'A25100003'"), 0);
 }

@@ -63,7 +63,8 @@ TEST_F(UserEditTest, EnterChainAndListKeys)
         next->setText(next == w->Text1 ? "admin" : "pw");
         pressEnter(next);
     }
-    EXPECT_EQ(boxes.texts(), QStringList{"真的要修改用戶的密碼嗎?"});
+    // nothing picked: no account to change
+    EXPECT_EQ(boxes.texts(), (QStringList{"真的要修改用戶的密碼嗎?", "沒有與之相關的記錄!"}));
     EXPECT_EQ(stored("admin"), "061y064y6Dy069y6EyG");
 
     // Tabbing into the list picks nothing; moving in it with the keys picks as a click does.
@@ -78,7 +79,8 @@ TEST_F(UserEditTest, EnterChainAndListKeys)
     EXPECT_TRUE(w->cmdEdit->isEnabled() && w->cmdDelete->isEnabled());
 }
 
-// A failed write is never told as success; a delete goes by the name in the box and keeps the last account.
+// A failed write is never told as success; a delete goes by the name in the box, tells an account
+// gone since the pick (the list read again) and keeps the last account.
 TEST_F(UserEditTest, FailedWritesAndDeleteKeepingTheLastAccount)
 {
     pickCell(w, "bob");
@@ -91,11 +93,20 @@ TEST_F(UserEditTest, FailedWritesAndDeleteKeepingTheLastAccount)
 
     boxes.boxes.clear();
     pickCell(w, "admin");
-    for (const char* name : {"nobody", " bob ", "admin"}) {
+    w->Text1->setText("nobody");
+    w->cmdDelete->click();
+    pickCell(w, "bob");
+    ASSERT_TRUE(otherClerk()->exec("delete from users where username = 'bob'; insert into users values ('carol', 'G')"));
+    w->cmdDelete->click();
+    EXPECT_EQ(listed(w->DataList1), (QStringList{"admin", "carol"}));
+    EXPECT_EQ(w->Text1->text(), "bob");
+    for (const char* name : {" carol ", "admin"}) {
+        pickCell(w, QString(name).trimmed());
         w->Text1->setText(name);
         w->cmdDelete->click();
-        EXPECT_EQ(w->Text1->text().isEmpty(), name == QLatin1String(" bob ")) << name;  // cleared once deleted
+        EXPECT_EQ(w->Text1->text().isEmpty(), name == QLatin1String(" carol ")) << name;  // cleared once deleted
     }
-    EXPECT_EQ(boxes.texts(), (QStringList{"真的要刪除資料嗎?", "資料已成功刪除!", "至少要保留一個用戶!"}));
+    EXPECT_EQ(boxes.texts(), (QStringList{"沒有與之相關的記錄!", db::staleRecordText(), "真的要刪除資料嗎?", "資料已成功刪除!",
+                                          "至少要保留一個用戶!"}));
     EXPECT_EQ(listed(w->DataList1), QStringList{"admin"});
 }
