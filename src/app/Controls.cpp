@@ -25,6 +25,7 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTableView>
+#include <QTimer>
 #include <QTimeEdit>
 #include <QTreeWidget>
 #include <QtMath>
@@ -91,7 +92,7 @@ protected:
             return;
         }
         if (!key.isDigit()) {
-            endPart(false);
+            if (!isModifier(event->key())) endPart(false);  // Shift pressed for a ":" goes on with the part
             Box::keyPressEvent(event);
             return;
         }
@@ -137,10 +138,14 @@ protected:
         const QString shown = this->text();
         Box::focusOutEvent(event);
         if (!leaving || !this->isVisible()) return;
-        if (const int changed = changedPart(shown, this->text()); changed >= 0) tell(shown, changed);
+        if (const int changed = changedPart(shown, this->text()); changed >= 0) tell(shown, changed, true);
     }
 
 private:
+    static bool isModifier(int key)
+    {
+        return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_AltGr || key == Qt::Key_Meta;
+    }
     int width(int part) const { return this->sectionAt(part) == QDateTimeEdit::YearSection ? 4 : 2; }
     void selectPart(int part)
     {
@@ -181,13 +186,18 @@ private:
         this->setDateTime(m_before);
         tell(parts.join(m_separators.front()), part);
     }
-    void tell(const QString& typed, int part)
+    // The notice; the box keeps the focus, or takes it back once the move that left it is over.
+    void tell(const QString& typed, int part, bool leaving = false)
     {
         m_telling = true;
         notice(m_impossible.arg(typed));
-        if (!this->hasFocus()) this->setFocus(Qt::OtherFocusReason);
-        selectPart(part);
         m_telling = false;
+        if (!leaving) return selectPart(part);
+        QTimer::singleShot(0, this, [this, part] {
+            if (!this->isVisible()) return;
+            this->setFocus(Qt::OtherFocusReason);
+            selectPart(part);
+        });
     }
 
     QString m_separators;  // the first is the one shown

@@ -52,6 +52,7 @@ TEST_F(DateBoxes, ADateOrTimeTypedAsShownIsTheOneTaken)
         {Forwards, "12:00:00", "083000", "08:30:00"},
         {Forwards, "12:00:00", "08:30:09", "08:30:09"},
         {Forwards, "12:00:00", "8:30:00", "08:30:00"},
+        {Forwards, "12:00:00", "1:05:00", "01:05:00"},
         // reached backwards, typing starts at the first part too
         {Backwards, "2025-10-15", "2003-11-05", "2003-11-05"},
         {Backwards, "2025-10-15", "19800115", "1980-01-15"},
@@ -87,9 +88,19 @@ TEST_F(DateBoxes, ADateOrTimeTypedAsShownIsTheOneTaken)
             if (chosen.isEmpty() && !boxes.boxes.isEmpty())
                 chosen = box->hasFocus() ? box->findChild<QLineEdit*>()->selectedText() : "(left)";
         };
-        QTest::keyClicks(QApplication::focusWidget(), c.typed);
+        for (const char key : std::string(c.typed)) {  // a ":" typed with Shift, as on a keyboard
+            QWidget* at = QApplication::focusWidget();
+            if (key != ':') {
+                QTest::keyClick(at, key);
+                continue;
+            }
+            QTest::keyPress(at, Qt::Key_Shift);
+            QTest::keyClick(at, key, Qt::ShiftModifier);
+            QTest::keyRelease(at, Qt::Key_Shift, Qt::ShiftModifier);
+        }
         whenTold();
         QTest::mouseClick(before, Qt::LeftButton);
+        QCoreApplication::processEvents();  // the focus coming back once the click's move is over
         whenTold();
         EXPECT_EQ(box->text(), c.held);
         EXPECT_EQ(boxes.texts().join('|'), c.told);
