@@ -96,6 +96,8 @@ protected:
             Box::keyPressEvent(event);
             return;
         }
+        // with more than a part chosen (the whole text) the digits go into the part at the cursor
+        if (this->lineEdit()->selectedText().contains(m_separators.front())) selectPart(this->currentSectionIndex());
         const int at = this->currentSectionIndex();
         if (m_part >= 0 && at != m_part && m_digits.size() >= width(m_part)) endPart(false);  // moved on after a whole part
         if (m_part < 0) {

@@ -14,6 +14,23 @@ namespace {
 
 const QDate kToday(2025, 10, 15);
 
+// Keys as a clerk types them into the focused control: a ":" with Shift held, "\x01" Ctrl+A.
+void typeKeys(const char* keys)
+{
+    for (const char* k = keys; *k; ++k) {
+        QWidget* at = QApplication::focusWidget();
+        if (*k == '\x01') {
+            QTest::keyClick(at, Qt::Key_A, Qt::ControlModifier);
+        } else if (*k == ':') {
+            QTest::keyPress(at, Qt::Key_Shift);
+            QTest::keyClick(at, *k, Qt::ShiftModifier);
+            QTest::keyRelease(at, Qt::Key_Shift, Qt::ShiftModifier);
+        } else {
+            QTest::keyClick(at, *k);
+        }
+    }
+}
+
 }  // namespace
 
 class DateBoxes : public testing_support::AppFixture {};
@@ -49,6 +66,7 @@ TEST_F(DateBoxes, ADateOrTimeTypedAsShownIsTheOneTaken)
         {Forwards, "2025-10-15", "2003--1-5", "2003-01-05"},
         {Forwards, "2025-10-15", "2003-10-31", "2003-10-31"},
         {Forwards, "2003-01-31", "2003-02-28", "2003-02-28"},  // the day shown is none of February
+        {Forwards, "2025-10-15", "\x01" "2003-11-05", "2003-11-05"},  // typed over the whole text chosen
         {Forwards, "12:00:00", "083000", "08:30:00"},
         {Forwards, "12:00:00", "08:30:09", "08:30:09"},
         {Forwards, "12:00:00", "8:30:00", "08:30:00"},
@@ -88,16 +106,7 @@ TEST_F(DateBoxes, ADateOrTimeTypedAsShownIsTheOneTaken)
             if (chosen.isEmpty() && !boxes.boxes.isEmpty())
                 chosen = box->hasFocus() ? box->findChild<QLineEdit*>()->selectedText() : "(left)";
         };
-        for (const char key : std::string(c.typed)) {  // a ":" typed with Shift, as on a keyboard
-            QWidget* at = QApplication::focusWidget();
-            if (key != ':') {
-                QTest::keyClick(at, key);
-                continue;
-            }
-            QTest::keyPress(at, Qt::Key_Shift);
-            QTest::keyClick(at, key, Qt::ShiftModifier);
-            QTest::keyRelease(at, Qt::Key_Shift, Qt::ShiftModifier);
-        }
+        typeKeys(c.typed);
         whenTold();
         QTest::mouseClick(before, Qt::LeftButton);
         QCoreApplication::processEvents();  // the focus coming back once the click's move is over
@@ -117,10 +126,10 @@ TEST_F(DateBoxes, TransferDateTypedAfterShiftTab)
     loginActive();
     app::ChildWindow* w = open("frmJobmove");
     ASSERT_TRUE(w);
-    QTest::keyClicks(QApplication::focusWidget(), "A25100001");
+    typeKeys("A25100001");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(focusName(), "DTPicker1");
-    QTest::keyClicks(QApplication::focusWidget(), "2003-11-05");
+    typeKeys("2003-11-05");
     child<QComboBox>(w, "DataCombo3")->setEditText("管理部");
     child<QComboBox>(w, "DataCombo4")->setEditText("二廠");
     EXPECT_EQ(told(child<QPushButton>(w, "cmdYes"), {app::MsgAnswer::Yes, app::MsgAnswer::No}).size(), 2);
