@@ -42,9 +42,13 @@ inline const QColor kHeadingBlue{0, 0, 255};
 QLineEdit* makeText(QWidget* parent, const QString& name, int minWidth = 0, bool locked = false);
 // A date picker with a calendar, showing the stored form "yyyy-MM-dd". A date typed as it shows
 // (or with "/" or ".") is the date taken: a separator typed right after the picker moved on to
-// the next part by itself is absorbed, one typed after a short month or day moves on.
+// the next part by itself is absorbed, one typed after a short month or day moves on. Reached
+// from the keyboard (Shift+Tab too) typing starts at the year. A date that does not exist
+// ("2003-02-30", month 13 or 0) is told ("日期…不存在,請重新輸入!") and not taken: the
+// picker keeps the focus on the part to type again.
 QDateEdit* makeDate(QWidget* parent, const QString& name);
-// A time box showing "HH:mm:ss"; a time typed with its colons is the time taken.
+// A time box showing "HH:mm:ss"; a time typed with its colons is the time taken, one that does
+// not exist (hour 25, minute 75) is told as a date is ("時間…不存在,請重新輸入!").
 QTimeEdit* makeTime(QWidget* parent, const QString& name);
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, int minWidth = 86);
 // A named button with a picture and the hand pointer (the user, password and deletion windows).

@@ -1,11 +1,11 @@
 #include "Database.h"
 
 #include "Schema.h"
+#include "SettingsStore.h"
 
 #include <QCoreApplication>
 #include <QDate>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <sqlcipher/sqlite3.h>
 
@@ -38,22 +38,30 @@ QString sqliteError(sqlite3* conn)
     return conn ? engineError(conn) : QStringLiteral("no database connection");
 }
 
-// month(text): the month of a "yyyy-mm-dd" text without a leading zero, NULL otherwise.
+// The stored date an SQL function is given, read as the date boxes read it (null for none).
+QDate storedDateOf(int argc, sqlite3_value** argv)
+{
+    if (argc != 1 || sqlite3_value_type(argv[0]) == SQLITE_NULL) return QDate();
+    return dateOfText(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(argv[0]))));
+}
+
+void dateResult(sqlite3_context* ctx, const QDate& date, const QString& format)
+{
+    if (!date.isValid()) return sqlite3_result_null(ctx);
+    const QByteArray text = date.toString(format).toUtf8();
+    sqlite3_result_text(ctx, text.constData(), text.size(), SQLITE_TRANSIENT);
+}
+
+// month(text): the month of a stored date without a leading zero, NULL otherwise.
 void monthFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
-    if (argc != 1 || sqlite3_value_type(argv[0]) == SQLITE_NULL) {
-        sqlite3_result_null(ctx);
-        return;
-    }
-    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(argv[0]))).trimmed();
-    static const QRegularExpression re(QStringLiteral("^(\\d{4})[-/](\\d{1,2})[-/](\\d{1,2})"));
-    const auto m = re.match(text);
-    if (!m.hasMatch() || !QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()).isValid()) {
-        sqlite3_result_null(ctx);
-        return;
-    }
-    const QByteArray month = QByteArray::number(m.captured(2).toInt());
-    sqlite3_result_text(ctx, month.constData(), month.size(), SQLITE_TRANSIENT);
+    dateResult(ctx, storedDateOf(argc, argv), QStringLiteral("M"));
+}
+
+// isodate(text): a stored date as "yyyy-MM-dd", to compare as text; NULL otherwise.
+void isoDateFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    dateResult(ctx, storedDateOf(argc, argv), QStringLiteral("yyyy-MM-dd"));
 }
 
 QString openFailureText(OpenFailure failure, const QString& engineText)
@@ -114,6 +122,7 @@ sqlite3* openKeyed(const QString& path, OpenFailure* failure, QString* error)
     for (const QString& table : requiredTables())
         if (!tables.contains(table.toLower())) return fail(conn, OpenFailure::NotOurs);
     sqlite3_create_function(conn, "month", 1, SQLITE_UTF8, nullptr, monthFunction, nullptr, nullptr);
+    sqlite3_create_function(conn, "isodate", 1, SQLITE_UTF8, nullptr, isoDateFunction, nullptr, nullptr);
     createLookupIndexes(conn);
     *failure = OpenFailure::None;
     return conn;

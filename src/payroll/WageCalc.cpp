@@ -1,5 +1,6 @@
 #include "WageCalc.h"
 
+#include "data/SettingsStore.h"
 #include "data/SqlText.h"
 
 #include <QDate>
@@ -55,12 +56,10 @@ struct YearMonthDay {
     int day = 0;
 };
 
+// A stored date read as the date boxes read it.
 std::optional<YearMonthDay> dateParts(const QString& text)
 {
-    static const QRegularExpression re(QStringLiteral("^([0-9]{1,4})-([0-9]{1,2})-([0-9]{1,2})"));
-    const auto m = re.match(text.trimmed());
-    if (!m.hasMatch()) return std::nullopt;
-    const QDate d(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    const QDate d = db::dateOfText(text);
     if (!d.isValid()) return std::nullopt;
     return YearMonthDay{Money(d.year()), Money(d.month()), d.day()};
 }

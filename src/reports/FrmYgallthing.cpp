@@ -18,7 +18,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QVBoxLayout>
 
 namespace reports {
@@ -67,14 +66,11 @@ const DetailOption kOptions[] = {
 };
 constexpr int kOptionCount = 9;
 
-// A hire date as year-month-day ("2003-1-5", "2003/01/05") in the stored form "2003-01-05";
-// "" for anything else.
+// A hire date typed as a stored date is read (db::dateOfText: "2003-1-5", "2003/01/05") in the
+// form "2003-01-05"; "" for anything else.
 QString storedDate(const QString& text)
 {
-    static const QRegularExpression ymd(QStringLiteral("^(\\d{4})([-/])(\\d{1,2})\\2(\\d{1,2})$"));
-    const auto m = ymd.match(text);
-    if (!m.hasMatch()) return QString();
-    const QDate d(m.captured(1).toInt(), m.captured(3).toInt(), m.captured(4).toInt());
+    const QDate d = db::dateOfText(text);
     return d.isValid() ? d.toString(QStringLiteral("yyyy-MM-dd")) : QString();
 }
 
@@ -223,8 +219,8 @@ bool FrmYgallthing::hireDateFilter(QString* filter)
     if (!from.isEmpty() && to.isEmpty()) return refuse(QStringLiteral("請輸入完整的入廠日期段!"), Text3, false);
     if (from.isEmpty() && !to.isEmpty()) return refuse(QStringLiteral("請輸入完整的日期段!"), Text2, false);
     if (!from.isEmpty())
-        *filter += QStringLiteral(" and YgInFactory>= '") + fromDate + QStringLiteral("' and YgInFactory <=  '") + toDate
-                   + QStringLiteral("'");
+        *filter += QStringLiteral(" and isodate(YgInFactory)>= '") + fromDate + QStringLiteral("' and isodate(YgInFactory) <=  '")
+                   + toDate + QStringLiteral("'");
     return true;
 }
 

@@ -136,6 +136,8 @@ TEST(WageCalcTest, ProposesAttendanceFromHireAndLeavingDays)
     const struct { const char *name, *days, *leave, *hired, *left, *expected; } cases[] = {
         {"leave of 1.5 days", "30", "1.5", "", "", "28.5"}, {"month before the hire month", "30", "0", "2025-11-03", "", "0"},
         {"hired on the 10th", "30", "0", "2025-10-10", "", "21"}, {"hired on the 31st", "30", "0", "2025-10-31", "", "1"},
+        {"hired on the 10th, stored with /", "30", "0", "2025/10/10", "", "21"},
+        {"left on the 5th, stored with / unpadded", "30", "0", "", "2025/10/5", "5"},
         {"year before the hire year", "30", "0", "2026-01-05", "", "0"}, {"hired long before", "30", "2", "2024-03-01", "", "28"},
         {"left on the 15th, 1 day leave", "30", "1", "", "2025-10-15", "14"},
         {"left on the 31st", "30", "0", "", "2025-10-31", "30"}, {"month after leaving", "30", "0", "", "2025-09-30", "0"},

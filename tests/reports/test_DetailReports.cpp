@@ -47,10 +47,11 @@ TEST_F(DetailReportsTest, EachOptionPrintsItsRowsUnderItsTitle)
     expectReadable(w);
 }
 
-// The month is required except for the personnel list; hire dates are year-month-day, compare in the
-// stored form and are given both or neither.
+// The month is required except for the personnel list; hire dates are year-month-day, compare with
+// the stored ones as read (in any stored form) and are given both or neither.
 TEST_F(DetailReportsTest, RefusalsAndFailures)
 {
+    exec("update LYYgBase set YgInFactory = '2022/3/1' where YgId = 'B001'");
     const char* badDate = "日期輸入格式應為:(yyyy-mm-dd)";
     // selected: the refused box's text is selected
     const struct { const char *option, *year, *month, *from, *to, *message, *focus; bool selected; QStringList ids; } cases[] = {
