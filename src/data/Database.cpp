@@ -9,6 +9,8 @@
 
 #include <sqlcipher/sqlite3.h>
 
+#include <cerrno>
+
 namespace db {
 namespace {
 
@@ -31,6 +33,11 @@ State& state()
 {
     static State s;
     return s;
+}
+
+bool accessDenied(int systemErrno)
+{
+    return systemErrno == EACCES || systemErrno == EPERM || systemErrno == EROFS;
 }
 
 QString sqliteError(sqlite3* conn)
@@ -62,6 +69,7 @@ QString openFailureText(OpenFailure failure, const QString& engineText)
     case OpenFailure::Missing: return QStringLiteral("找不到資料庫檔案");
     case OpenFailure::NotOurs: return QStringLiteral("資料庫檔案已損壞,或不是本系統的資料庫");
     case OpenFailure::Locked: return QStringLiteral("資料庫檔案正被其他程式鎖定,請稍後再試");
+    case OpenFailure::Unreadable: return QStringLiteral("沒有讀取資料庫檔案的權限");
     case OpenFailure::Other: return QStringLiteral("無法開啟資料庫檔案:") + engineText;
     case OpenFailure::None: break;
     }
@@ -97,7 +105,7 @@ sqlite3* openKeyed(const QString& path, OpenFailure* failure, QString* error)
     sqlite3* conn = nullptr;
     const QByteArray p = path.toUtf8();
     if (sqlite3_open_v2(p.constData(), &conn, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
-        return fail(conn, OpenFailure::Other);
+        return fail(conn, conn && accessDenied(sqlite3_system_errno(conn)) ? OpenFailure::Unreadable : OpenFailure::Other);
     const DbConfig cfg = ConnectString();
     sqlite3_key(conn, cfg.key.constData(), static_cast<int>(cfg.key.size()));
     // The first read waits for a lock like every later statement; a wrong key shows only here.
@@ -197,7 +205,7 @@ void setBusyTimeout(int milliseconds)
     if (s.conn) sqlite3_busy_timeout(s.conn, milliseconds);
 }
 
-QString describeEngineError(int code, const QString& engineText)
+QString describeEngineError(int code, const QString& engineText, int systemErrno)
 {
     // the file was deleted, renamed or replaced since it was opened: this connection cannot write to it
     if (code == SQLITE_READONLY_DBMOVED) return QStringLiteral("資料庫檔案已被移動、刪除或替換,無法寫入,請重新啟動程式");
@@ -210,13 +218,22 @@ QString describeEngineError(int code, const QString& engineText)
     case SQLITE_CANTOPEN: return QStringLiteral("資料庫檔案或其所在資料夾為唯讀,無法寫入");
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB: return QStringLiteral("資料庫檔案已損壞");
+    // a journal the folder no longer lets go: every later statement fails so until it is writable again
+    case SQLITE_IOERR:
+        if (accessDenied(systemErrno)) return QStringLiteral("資料庫檔案或其所在資料夾為唯讀,無法寫入");
+        return engineText;
     default: return engineText;
     }
 }
 
 QString engineError(sqlite3* conn)
 {
-    return describeEngineError(sqlite3_extended_errcode(conn), QString::fromUtf8(sqlite3_errmsg(conn)));
+    const int code = sqlite3_extended_errcode(conn);
+    // emptied while open: the engine finds no tables and names the first one missing
+    const QFileInfo file(QString::fromUtf8(sqlite3_db_filename(conn, "main")));
+    if (code == SQLITE_ERROR && file.exists() && file.size() == 0)
+        return QStringLiteral("資料庫檔案已被清空,請還原該檔案後重新啟動程式");
+    return describeEngineError(code, QString::fromUtf8(sqlite3_errmsg(conn)), sqlite3_system_errno(conn));
 }
 
 void closeConnection()

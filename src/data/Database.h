@@ -32,6 +32,7 @@ enum class OpenFailure {
     Missing,     // no such file
     NotOurs,     // damaged, not a database, keyed otherwise, or without this program's tables
     Locked,      // another program held a lock for longer than the busy wait
+    Unreadable,  // the program may not read the file
     Other,
 };
 // Opens the connection now (or finds it open). On failure *cause describes it; the file is
@@ -43,10 +44,10 @@ constexpr int kDefaultBusyTimeoutMs = 5000;
 void setBusyTimeout(int milliseconds);
 
 // The description of the connection's last error: a Chinese text for the causes an operator
-// can act on (lock, full disk, read-only file or folder, file moved or replaced, damaged file),
-// else the engine's text.
+// can act on (lock, full disk, read-only file or folder, file moved, replaced or emptied, damaged
+// file), else the engine's text. systemErrno: the failing system call's error number.
 QString engineError(sqlite3* conn);
-QString describeEngineError(int code, const QString& engineText);
+QString describeEngineError(int code, const QString& engineText, int systemErrno = 0);
 
 // Drops the cached connection (tests switching files; a later call reopens).
 void closeConnection();

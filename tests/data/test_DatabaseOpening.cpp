@@ -2,6 +2,7 @@
 
 #include "app/OnDemandCombo.h"
 
+#include <optional>
 #include <thread>
 
 using namespace db;
@@ -31,6 +32,35 @@ TEST_F(DatabaseOpeningTest, CausesAnOperatorCanActOnAreDescribedInChinese)
     EXPECT_EQ(statusOf("delete from users"), "查詢錯誤資料庫檔案或其所在資料夾為唯讀,無法寫入");
     EXPECT_EQ(statusOf("select * from NoSuchTable"), "查詢錯誤no such table: NoSuchTable");
     closeConnection();
+
+    // the folder made read-only while a write is under way: its journal cannot go, the write is
+    // undone, and every statement fails so until the folder is writable again
+    const QString readOnly = "查詢錯誤資料庫檔案或其所在資料夾為唯讀,無法寫入";
+    std::optional<testing_support::RestrictedAccess> folder;
+    QString failed;
+    EXPECT_FALSE(runInTransaction(
+        [&] {
+            const bool ok = runStatement("update users set UserName = 'changed'");
+            folder.emplace(QFileInfo(dbPath).path(), QFile::ReadOwner | QFile::ExeOwner);
+            return ok;
+        },
+        &failed));
+    EXPECT_EQ(failed, readOnly);
+    EXPECT_EQ(statusOf("select * from users"), readOnly);
+    folder.reset();
+    EXPECT_EQ(scalar("select count(*) from users where UserName = 'changed'"), "0");
+
+    // emptied while open
+    const QByteArray whole = testing_support::contents(dbPath);
+    ASSERT_TRUE(QFile::resize(dbPath, 0));
+    for (const char* sql : {"select * from LYYgBase", "update LYYgBase set YgId = YgId"})
+        EXPECT_EQ(statusOf(sql), "查詢錯誤資料庫檔案已被清空,請還原該檔案後重新啟動程式") << sql;
+    closeConnection();
+    {
+        QFile file(dbPath);
+        ASSERT_TRUE(file.open(QFile::WriteOnly) && file.write(whole) == whole.size());
+    }
+
     ASSERT_EQ(statusOf("select * from users"), "查找到1條記錄");
     ASSERT_TRUE(QFile::remove(dbPath));  // deleted (or replaced: the same to the engine) while it is open
     EXPECT_EQ(statusOf("delete from users"), "查詢錯誤資料庫檔案已被移動、刪除或替換,無法寫入,請重新啟動程式");
