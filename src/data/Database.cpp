@@ -21,6 +21,7 @@ struct State {
     sqlite3* conn = nullptr;
     QString connPath;
     int busyTimeoutMs = kDefaultBusyTimeoutMs;
+    int noWaits = 0;  // live NoLockWait scopes
     WriteFailureHook failHook;
     int txDepth = 0;
     bool txPoisoned = false;
@@ -33,6 +34,11 @@ State& state()
 {
     static State s;
     return s;
+}
+
+void applyBusyTimeout(sqlite3* conn)
+{
+    sqlite3_busy_timeout(conn, state().noWaits > 0 ? 0 : state().busyTimeoutMs);
 }
 
 bool accessDenied(int systemErrno)
@@ -109,7 +115,7 @@ sqlite3* openKeyed(const QString& path, OpenFailure* failure, QString* error)
     const DbConfig cfg = ConnectString();
     sqlite3_key(conn, cfg.key.constData(), static_cast<int>(cfg.key.size()));
     // The first read waits for a lock like every later statement; a wrong key shows only here.
-    sqlite3_busy_timeout(conn, state().busyTimeoutMs);
+    applyBusyTimeout(conn);
     QStringList tables;
     switch (readTableNames(conn, &tables) & 0xff) {
     case SQLITE_OK: break;
@@ -202,7 +208,17 @@ void setBusyTimeout(int milliseconds)
 {
     State& s = state();
     s.busyTimeoutMs = milliseconds;
-    if (s.conn) sqlite3_busy_timeout(s.conn, milliseconds);
+    if (s.conn) applyBusyTimeout(s.conn);
+}
+
+NoLockWait::NoLockWait()
+{
+    if (++state().noWaits == 1 && state().conn) applyBusyTimeout(state().conn);
+}
+
+NoLockWait::~NoLockWait()
+{
+    if (--state().noWaits == 0 && state().conn) applyBusyTimeout(state().conn);
 }
 
 QString describeEngineError(int code, const QString& engineText, int systemErrno)
@@ -323,7 +339,10 @@ void noteFailure(const QString& status)
     s.lastStatus = status;
     if (s.txDepth > 0) s.txPoisoned = true;
     for (FailureWatch* w = s.watch; w; w = w->m_outer)
-        if (w->m_first.isEmpty()) w->m_first = status;
+        if (w->m_first.isEmpty()) {
+            w->m_first = status;
+            w->m_noWait.emplace();
+        }
 }
 
 FailureWatch::FailureWatch() : m_outer(state().watch)

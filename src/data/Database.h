@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <optional>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -75,7 +76,18 @@ QString lastFailureStatus();  // "查詢錯誤" + description
 void noteSuccess();
 void noteFailure(const QString& status);
 
-// Keeps the status of the first failure noted while it lives (a window's opening reads).
+// While one lives, statements do not wait for another connection's lock: under a lock they
+// fail at once.
+class NoLockWait {
+public:
+    NoLockWait();
+    ~NoLockWait();
+    NoLockWait(const NoLockWait&) = delete;
+    NoLockWait& operator=(const NoLockWait&) = delete;
+};
+
+// Keeps the status of the first failure noted while it lives (a window's opening reads). From
+// that failure on, its statements no longer wait for a lock: an opening under a lock costs one wait.
 class FailureWatch {
 public:
     FailureWatch();
@@ -89,6 +101,7 @@ private:
     friend void noteFailure(const QString& status);
     FailureWatch* m_outer;
     QString m_first;
+    std::optional<NoLockWait> m_noWait;
 };
 
 // One unit of work: every write made while it is open commits or rolls back together.

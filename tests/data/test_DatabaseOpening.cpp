@@ -2,6 +2,8 @@
 
 #include "app/OnDemandCombo.h"
 
+#include <QElapsedTimer>
+
 #include <optional>
 #include <thread>
 
@@ -117,18 +119,35 @@ TEST_F(DatabaseOpeningTest, OneListOfIndexesUsedAndAShippedFileIsNotWrittenByASt
     }
 }
 
-// The file damaged while the program runs: each window whose opening reads fail says so once.
+// The file locked or damaged while the program runs: each window whose opening reads fail says so
+// once, and under a lock it waits once, not at each read.
 TEST_F(DatabaseOpeningTest, AWindowWhoseOpeningReadsFailSaysSo)
 {
     ASSERT_TRUE(login());
+    const char* const windows[] = {"frmPeopleBase", "frmxenpay", "frmPayIn", "frmPayDel", "frmpayprint", "frmYgallthing",
+                                   "frmxensat", "frmYgaddorout", "frmYgLeave", "frmJobmove", "frmaddwork", "frmPart",
+                                   "frmUnit", "frmGandF", "frmFactory", "frmuseredit"};
+    const auto opening = [&](const QString& said, qint64 limitMs) {
+        for (const char* name : windows) {
+            app::ChildWindow* w = nullptr;
+            QElapsedTimer clock;
+            clock.start();
+            EXPECT_EQ(told([&] { w = openAs<app::ChildWindow>(name); }), QStringList{said}) << name;
+            EXPECT_LT(clock.elapsed(), limitMs) << name;
+            if (w) w->closeWindow();
+        }
+    };
+    const int wait = 500;
+    setBusyTimeout(wait);
+    ASSERT_TRUE(otherClerk()->exec("BEGIN EXCLUSIVE"));
+    opening("查詢錯誤資料庫正被其他使用者鎖定,請稍後再試", 2 * wait);  // one wait, not two or more
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(statusOf("select * from users"), "查詢錯誤資料庫正被其他使用者鎖定,請稍後再試");
+    EXPECT_GE(clock.elapsed(), wait - 50);  // a read after the openings waits again
+    otherClerk()->exec("ROLLBACK");
     for (qint64 at = 0; at < 8192; at += 32) testing_support::damage(dbPath, at);
-    for (const char* name : {"frmPeopleBase", "frmxenpay", "frmPayIn", "frmPayDel", "frmpayprint", "frmYgallthing", "frmxensat",
-                             "frmYgaddorout", "frmYgLeave", "frmJobmove", "frmaddwork", "frmPart", "frmUnit", "frmGandF",
-                             "frmFactory", "frmuseredit"}) {
-        app::ChildWindow* w = nullptr;
-        EXPECT_EQ(told([&] { w = openAs<app::ChildWindow>(name); }), QStringList{"查詢錯誤資料庫檔案已損壞"}) << name;
-        if (w) w->closeWindow();
-    }
+    opening("查詢錯誤資料庫檔案已損壞", wait);
     // a list read when first needed says so too
     auto* list = openAs<app::ChildWindow>("frmxensat")->findChild<app::OnDemandCombo*>("DataCombo1");
     EXPECT_EQ(told([list] { list->showPopup(); list->hidePopup(); }), QStringList{"查詢錯誤資料庫檔案已損壞"});
