@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
+#include <optional>
+#include <utility>
 
 namespace app {
 
@@ -46,6 +48,9 @@ void ChildWindow::TitleShow()
 
 void ChildWindow::announce()
 {
+    // the caption read as a window whose opening failed is shown waits for no lock again
+    std::optional<db::NoLockWait> noWait;
+    if (std::exchange(m_openingFailed, false)) noWait.emplace();
     if (Shell* main = currentShell()) {
         main->setMainCaption(childMainCaption(caption()));
         main->setPanelText(2, QStringLiteral("【") + caption() + QStringLiteral("】"));
@@ -99,7 +104,8 @@ void ChildWindow::openingLoad()
         load();
         failure = watch.firstFailure();
     }
-    if (!failure.isEmpty()) queryErrorNotice(failure);
+    m_openingFailed = !failure.isEmpty();
+    if (m_openingFailed) queryErrorNotice(failure);
 }
 
 db::RecordsetPtr ChildWindow::runSql(const QString& text)

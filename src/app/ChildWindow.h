@@ -31,7 +31,8 @@ public:
     // Runs once after construction, before the window is first shown.
     virtual void load() {}
     // load() as the window opens: a read in it that failed is told (the first one's status), so
-    // a window never opens empty without a word.
+    // a window never opens empty without a word; the reads after it, up to its first caption,
+    // do not wait for a lock again.
     void openingLoad();
     // Runs each time the window becomes the active one; TitleShow unless a window says otherwise.
     virtual void activated() { TitleShow(); }
@@ -94,6 +95,7 @@ private:
     void setUpTabStops();
 
     bool m_tabStopsSet = false;
+    bool m_openingFailed = false;  // until the caption is first shown
     QString m_section;
     QPoint m_normalPos;
     QHash<QObject*, QPointer<QWidget>> m_enterNext;

@@ -9,6 +9,8 @@
 
 #include <sqlcipher/sqlite3.h>
 
+#include <cerrno>
+
 namespace db {
 namespace {
 
@@ -19,6 +21,7 @@ struct State {
     sqlite3* conn = nullptr;
     QString connPath;
     int busyTimeoutMs = kDefaultBusyTimeoutMs;
+    int noWaits = 0;  // live NoLockWait scopes
     WriteFailureHook failHook;
     int txDepth = 0;
     bool txPoisoned = false;
@@ -31,6 +34,16 @@ State& state()
 {
     static State s;
     return s;
+}
+
+void applyBusyTimeout(sqlite3* conn)
+{
+    sqlite3_busy_timeout(conn, state().noWaits > 0 ? 0 : state().busyTimeoutMs);
+}
+
+bool accessDenied(int systemErrno)
+{
+    return systemErrno == EACCES || systemErrno == EPERM || systemErrno == EROFS;
 }
 
 QString sqliteError(sqlite3* conn)
@@ -70,6 +83,7 @@ QString openFailureText(OpenFailure failure, const QString& engineText)
     case OpenFailure::Missing: return QStringLiteral("找不到資料庫檔案");
     case OpenFailure::NotOurs: return QStringLiteral("資料庫檔案已損壞,或不是本系統的資料庫");
     case OpenFailure::Locked: return QStringLiteral("資料庫檔案正被其他程式鎖定,請稍後再試");
+    case OpenFailure::Unreadable: return QStringLiteral("沒有讀取資料庫檔案的權限");
     case OpenFailure::Other: return QStringLiteral("無法開啟資料庫檔案:") + engineText;
     case OpenFailure::None: break;
     }
@@ -105,11 +119,11 @@ sqlite3* openKeyed(const QString& path, OpenFailure* failure, QString* error)
     sqlite3* conn = nullptr;
     const QByteArray p = path.toUtf8();
     if (sqlite3_open_v2(p.constData(), &conn, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
-        return fail(conn, OpenFailure::Other);
+        return fail(conn, conn && accessDenied(sqlite3_system_errno(conn)) ? OpenFailure::Unreadable : OpenFailure::Other);
     const DbConfig cfg = ConnectString();
     sqlite3_key(conn, cfg.key.constData(), static_cast<int>(cfg.key.size()));
     // The first read waits for a lock like every later statement; a wrong key shows only here.
-    sqlite3_busy_timeout(conn, state().busyTimeoutMs);
+    applyBusyTimeout(conn);
     QStringList tables;
     switch (readTableNames(conn, &tables) & 0xff) {
     case SQLITE_OK: break;
@@ -203,10 +217,20 @@ void setBusyTimeout(int milliseconds)
 {
     State& s = state();
     s.busyTimeoutMs = milliseconds;
-    if (s.conn) sqlite3_busy_timeout(s.conn, milliseconds);
+    if (s.conn) applyBusyTimeout(s.conn);
 }
 
-QString describeEngineError(int code, const QString& engineText)
+NoLockWait::NoLockWait()
+{
+    if (++state().noWaits == 1 && state().conn) applyBusyTimeout(state().conn);
+}
+
+NoLockWait::~NoLockWait()
+{
+    if (--state().noWaits == 0 && state().conn) applyBusyTimeout(state().conn);
+}
+
+QString describeEngineError(int code, const QString& engineText, int systemErrno)
 {
     // the file was deleted, renamed or replaced since it was opened: this connection cannot write to it
     if (code == SQLITE_READONLY_DBMOVED) return QStringLiteral("資料庫檔案已被移動、刪除或替換,無法寫入,請重新啟動程式");
@@ -219,13 +243,22 @@ QString describeEngineError(int code, const QString& engineText)
     case SQLITE_CANTOPEN: return QStringLiteral("資料庫檔案或其所在資料夾為唯讀,無法寫入");
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB: return QStringLiteral("資料庫檔案已損壞");
+    // a journal the folder no longer lets go: every later statement fails so until it is writable again
+    case SQLITE_IOERR:
+        if (accessDenied(systemErrno)) return QStringLiteral("資料庫檔案或其所在資料夾為唯讀,無法寫入");
+        return engineText;
     default: return engineText;
     }
 }
 
 QString engineError(sqlite3* conn)
 {
-    return describeEngineError(sqlite3_extended_errcode(conn), QString::fromUtf8(sqlite3_errmsg(conn)));
+    const int code = sqlite3_extended_errcode(conn);
+    // emptied while open: the engine finds no tables and names the first one missing
+    const QFileInfo file(QString::fromUtf8(sqlite3_db_filename(conn, "main")));
+    if (code == SQLITE_ERROR && file.exists() && file.size() == 0)
+        return QStringLiteral("資料庫檔案已被清空,請還原該檔案後重新啟動程式");
+    return describeEngineError(code, QString::fromUtf8(sqlite3_errmsg(conn)), sqlite3_system_errno(conn));
 }
 
 void closeConnection()
@@ -315,7 +348,10 @@ void noteFailure(const QString& status)
     s.lastStatus = status;
     if (s.txDepth > 0) s.txPoisoned = true;
     for (FailureWatch* w = s.watch; w; w = w->m_outer)
-        if (w->m_first.isEmpty()) w->m_first = status;
+        if (w->m_first.isEmpty()) {
+            w->m_first = status;
+            w->m_noWait.emplace();
+        }
 }
 
 FailureWatch::FailureWatch() : m_outer(state().watch)

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <optional>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -32,6 +33,7 @@ enum class OpenFailure {
     Missing,     // no such file
     NotOurs,     // damaged, not a database, keyed otherwise, or without this program's tables
     Locked,      // another program held a lock for longer than the busy wait
+    Unreadable,  // the program may not read the file
     Other,
 };
 // Opens the connection now (or finds it open). On failure *cause describes it; the file is
@@ -43,10 +45,10 @@ constexpr int kDefaultBusyTimeoutMs = 5000;
 void setBusyTimeout(int milliseconds);
 
 // The description of the connection's last error: a Chinese text for the causes an operator
-// can act on (lock, full disk, read-only file or folder, file moved or replaced, damaged file),
-// else the engine's text.
+// can act on (lock, full disk, read-only file or folder, file moved, replaced or emptied, damaged
+// file), else the engine's text. systemErrno: the failing system call's error number.
 QString engineError(sqlite3* conn);
-QString describeEngineError(int code, const QString& engineText);
+QString describeEngineError(int code, const QString& engineText, int systemErrno = 0);
 
 // Drops the cached connection (tests switching files; a later call reopens).
 void closeConnection();
@@ -74,7 +76,18 @@ QString lastFailureStatus();  // "查詢錯誤" + description
 void noteSuccess();
 void noteFailure(const QString& status);
 
-// Keeps the status of the first failure noted while it lives (a window's opening reads).
+// While one lives, statements do not wait for another connection's lock: under a lock they
+// fail at once.
+class NoLockWait {
+public:
+    NoLockWait();
+    ~NoLockWait();
+    NoLockWait(const NoLockWait&) = delete;
+    NoLockWait& operator=(const NoLockWait&) = delete;
+};
+
+// Keeps the status of the first failure noted while it lives (a window's opening reads). From
+// that failure on, its statements no longer wait for a lock: an opening under a lock costs one wait.
 class FailureWatch {
 public:
     FailureWatch();
@@ -88,6 +101,7 @@ private:
     friend void noteFailure(const QString& status);
     FailureWatch* m_outer;
     QString m_first;
+    std::optional<NoLockWait> m_noWait;
 };
 
 // One unit of work: every write made while it is open commits or rolls back together.

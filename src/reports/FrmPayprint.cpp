@@ -211,8 +211,8 @@ void FrmPayprint::cmdYes_Click()
 
 void FrmPayprint::cmdPrint_Click()
 {
-    QString status;
-    const QString company = companyShortName(db::ExecuteSQL(QStringLiteral("select * from FactoryName"), status));
+    QString company;
+    if (!readCompanyName(&company)) return;
     if (!checks()) return;
     const QString where = whereText(true);
     for (int i = 0; i < kChoiceCount; ++i) {

@@ -226,8 +226,8 @@ bool FrmYgallthing::hireDateFilter(QString* filter)
 
 void FrmYgallthing::cmdPrint_Click()
 {
-    QString status;
-    const QString company = companyShortName(db::ExecuteSQL(QStringLiteral("select * from FactoryName"), status));
+    QString company;
+    if (!readCompanyName(&company)) return;
     const DetailOption& opt = kOptions[chosenOption()];
     const QString year = DataCombo1->currentText();
     const QString month = DataCombo2->currentText();
@@ -251,6 +251,7 @@ void FrmYgallthing::cmdPrint_Click()
             filter = QStringLiteral(" where Ygyear = '") + db::sqlQuote(year.trimmed()) + QStringLiteral("' and ")
                      + monthCondition(QStringLiteral("Ygmonth"), month);
         filter += unitAndNumber();
+        QString status;
         if (opt.kind == Kind::Bonus
             && !renumberWages(year.trimmed(), month.trimmed(), QString::fromLatin1(opt.flag), &status)) {
             app::queryErrorNotice(status);

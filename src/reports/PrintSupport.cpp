@@ -1,6 +1,7 @@
 #include "PrintSupport.h"
 
 #include "app/Controls.h"
+#include "app/Platform.h"
 #include "data/Database.h"
 #include "data/ExecuteSQL.h"
 #include "data/SqlText.h"
@@ -11,11 +12,19 @@
 
 namespace reports {
 
-QString companyShortName(const db::RecordsetPtr& company)
+bool readCompanyName(QString* name)
 {
-    if (!db::hasRows(company)) return QString();
+    QString status;
+    const db::RecordsetPtr company = db::ExecuteSQL(QStringLiteral("select * from FactoryName"), status);
+    if (!company) {
+        app::queryErrorNotice(status);
+        return false;
+    }
+    name->clear();
+    if (!db::hasRows(company)) return true;
     company->moveFirst();
-    return company->field(QStringLiteral("facatorynames")).trimmed();
+    *name = company->field(QStringLiteral("facatorynames")).trimmed();
+    return true;
 }
 
 QString monthCondition(const QString& column, const QString& typed)

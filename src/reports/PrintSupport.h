@@ -12,8 +12,9 @@ class QWidget;
 // numbering of a month's wage rows, and their year and month frame.
 namespace reports {
 
-// The trimmed short name of the first FactoryName row ("" when there is none).
-QString companyShortName(const db::RecordsetPtr& company);
+// The trimmed short name of the first FactoryName row into *name ("" when there is none). A read
+// that fails is told with its status and gives false: no report is printed without the name.
+bool readCompanyName(QString* name);
 
 // The condition that `column` holds the month typed into a picker: "5", "05" and " 5 " alike
 // match both stored forms "5" and "05"; a text that is no month 1 to 12 is compared as typed,

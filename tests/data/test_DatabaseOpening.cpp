@@ -2,6 +2,9 @@
 
 #include "app/OnDemandCombo.h"
 
+#include <QElapsedTimer>
+
+#include <optional>
 #include <thread>
 
 using namespace db;
@@ -31,6 +34,35 @@ TEST_F(DatabaseOpeningTest, CausesAnOperatorCanActOnAreDescribedInChinese)
     EXPECT_EQ(statusOf("delete from users"), "查詢錯誤資料庫檔案或其所在資料夾為唯讀,無法寫入");
     EXPECT_EQ(statusOf("select * from NoSuchTable"), "查詢錯誤no such table: NoSuchTable");
     closeConnection();
+
+    // the folder made read-only while a write is under way: its journal cannot go, the write is
+    // undone, and every statement fails so until the folder is writable again
+    const QString readOnly = "查詢錯誤資料庫檔案或其所在資料夾為唯讀,無法寫入";
+    std::optional<testing_support::RestrictedAccess> folder;
+    QString failed;
+    EXPECT_FALSE(runInTransaction(
+        [&] {
+            const bool ok = runStatement("update users set UserName = 'changed'");
+            folder.emplace(QFileInfo(dbPath).path(), QFile::ReadOwner | QFile::ExeOwner);
+            return ok;
+        },
+        &failed));
+    EXPECT_EQ(failed, readOnly);
+    EXPECT_EQ(statusOf("select * from users"), readOnly);
+    folder.reset();
+    EXPECT_EQ(scalar("select count(*) from users where UserName = 'changed'"), "0");
+
+    // emptied while open
+    const QByteArray whole = testing_support::contents(dbPath);
+    ASSERT_TRUE(QFile::resize(dbPath, 0));
+    for (const char* sql : {"select * from LYYgBase", "update LYYgBase set YgId = YgId"})
+        EXPECT_EQ(statusOf(sql), "查詢錯誤資料庫檔案已被清空,請還原該檔案後重新啟動程式") << sql;
+    closeConnection();
+    {
+        QFile file(dbPath);
+        ASSERT_TRUE(file.open(QFile::WriteOnly) && file.write(whole) == whole.size());
+    }
+
     ASSERT_EQ(statusOf("select * from users"), "查找到1條記錄");
     ASSERT_TRUE(QFile::remove(dbPath));  // deleted (or replaced: the same to the engine) while it is open
     EXPECT_EQ(statusOf("delete from users"), "查詢錯誤資料庫檔案已被移動、刪除或替換,無法寫入,請重新啟動程式");
@@ -87,18 +119,35 @@ TEST_F(DatabaseOpeningTest, OneListOfIndexesUsedAndAShippedFileIsNotWrittenByASt
     }
 }
 
-// The file damaged while the program runs: each window whose opening reads fail says so once.
+// The file locked or damaged while the program runs: each window whose opening reads fail says so
+// once, and under a lock it waits once, not at each read.
 TEST_F(DatabaseOpeningTest, AWindowWhoseOpeningReadsFailSaysSo)
 {
     ASSERT_TRUE(login());
+    const char* const windows[] = {"frmPeopleBase", "frmxenpay", "frmPayIn", "frmPayDel", "frmpayprint", "frmYgallthing",
+                                   "frmxensat", "frmYgaddorout", "frmYgLeave", "frmJobmove", "frmaddwork", "frmPart",
+                                   "frmUnit", "frmGandF", "frmFactory", "frmuseredit"};
+    const auto opening = [&](const QString& said, qint64 limitMs) {
+        for (const char* name : windows) {
+            app::ChildWindow* w = nullptr;
+            QElapsedTimer clock;
+            clock.start();
+            EXPECT_EQ(told([&] { w = openAs<app::ChildWindow>(name); }), QStringList{said}) << name;
+            EXPECT_LT(clock.elapsed(), limitMs) << name;
+            if (w) w->closeWindow();
+        }
+    };
+    const int wait = 500;
+    setBusyTimeout(wait);
+    ASSERT_TRUE(otherClerk()->exec("BEGIN EXCLUSIVE"));
+    opening("查詢錯誤資料庫正被其他使用者鎖定,請稍後再試", 2 * wait);  // one wait, not two or more
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(statusOf("select * from users"), "查詢錯誤資料庫正被其他使用者鎖定,請稍後再試");
+    EXPECT_GE(clock.elapsed(), wait - 50);  // a read after the openings waits again
+    otherClerk()->exec("ROLLBACK");
     for (qint64 at = 0; at < 8192; at += 32) testing_support::damage(dbPath, at);
-    for (const char* name : {"frmPeopleBase", "frmxenpay", "frmPayIn", "frmPayDel", "frmpayprint", "frmYgallthing", "frmxensat",
-                             "frmYgaddorout", "frmYgLeave", "frmJobmove", "frmaddwork", "frmPart", "frmUnit", "frmGandF",
-                             "frmFactory", "frmuseredit"}) {
-        app::ChildWindow* w = nullptr;
-        EXPECT_EQ(told([&] { w = openAs<app::ChildWindow>(name); }), QStringList{"查詢錯誤資料庫檔案已損壞"}) << name;
-        if (w) w->closeWindow();
-    }
+    opening("查詢錯誤資料庫檔案已損壞", wait);
     // a list read when first needed says so too
     auto* list = openAs<app::ChildWindow>("frmxensat")->findChild<app::OnDemandCombo*>("DataCombo1");
     EXPECT_EQ(told([list] { list->showPopup(); list->hidePopup(); }), QStringList{"查詢錯誤資料庫檔案已損壞"});

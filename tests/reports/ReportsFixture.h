@@ -4,6 +4,8 @@
 
 #include "reports/ReportView.h"
 
+#include <QElapsedTimer>
+
 // Wage rows of October 2025 (one of September, two of March stored as '3' and '03'), employees,
 // a company row, and every report request captured instead of a preview.
 class ReportsFixture : public testing_support::AppFixture {
@@ -63,6 +65,27 @@ protected:
     {
         press(option);
         run("cmdPrint", texts);
+    }
+    // A print of October 2025 whose read of the company's name fails is told once and shows nothing:
+    // under another program's lock (after one wait, not one per read) and without the table.
+    void expectNoPrintWithoutTheCompany(const char* option)
+    {
+        const int wait = 300;
+        db::setBusyTimeout(wait);
+        press(option);
+        ASSERT_TRUE(otherClerk()->exec("BEGIN EXCLUSIVE"));
+        QElapsedTimer clock;
+        clock.start();
+        run("cmdPrint", {{"DataCombo1", "2025"}, {"DataCombo2", "10"}});
+        EXPECT_LT(clock.elapsed(), 2 * wait);
+        otherClerk()->exec("ROLLBACK");
+        EXPECT_EQ(boxes.texts(), QStringList{"查詢錯誤資料庫正被其他使用者鎖定,請稍後再試"});
+        EXPECT_TRUE(shown.isEmpty());
+        exec("alter table FactoryName rename to FactoryOld");
+        run("cmdPrint");
+        EXPECT_EQ(boxes.texts(), QStringList{"查詢錯誤no such table: FactoryName"});
+        EXPECT_TRUE(shown.isEmpty());
+        exec("alter table FactoryOld rename to FactoryName");
     }
     QString textOf(const char* name)
     {

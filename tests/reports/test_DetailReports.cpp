@@ -83,6 +83,7 @@ TEST_F(DetailReportsTest, RefusalsAndFailures)
     EXPECT_TRUE(from->isReadOnly());
     EXPECT_EQ(from->text(), "");
     // a failed query shows the error and opens nothing
+    expectNoPrintWithoutTheCompany("Option1");
     exec("drop table LYXensat");
     print("Option1", {{"DataCombo1", "2025"}, {"DataCombo2", "10"}});
     EXPECT_TRUE(boxes.last().text.startsWith("查詢錯誤"));

@@ -30,6 +30,7 @@ TEST_F(PayPrintTest, RefusalsComeInOrderAndFailuresOpenNoReport)
     run("cmdPrint", {{"Text2", ""}});
     db::setWriteFailureHook(nullptr);
     EXPECT_EQ(numbers("T"), "A001:- A002:- B001:- C001:-");
+    expectNoPrintWithoutTheCompany("Option2");
     exec("alter table LYYgPay rename to LYYgPayOld");
     press("Option3");
     press("cmdPrint");

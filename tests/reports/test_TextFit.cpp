@@ -51,12 +51,13 @@ TEST(TextFit, TextsFitTheirBoxes)
     }
 }
 
-// Wide amounts on the pay sheet, the slips and the summary, long unit names on the summary: every text is
-// printed whole inside its box, and no column rule of its line crosses the box.
+// Wide amounts, long names and long unit names on the pay sheet, the slips and the summary: every text
+// is printed whole inside its box, and no column rule of its line crosses the box.
 TEST(TextFit, TextsStayInsideTheirCells)
 {
     const QStringList amounts{"123456.78", "12345.67", "10000.00", "9999999.99", "-100000"};
-    const QStringList units{"研究開發中心實驗室", "品質管理部門", "一廠"};
+    const QStringList units{"研究開發中心實驗室", "倉儲物流配送部", "品質管理部門", "一廠"};
+    const QStringList names{"歐陽司馬上官慕容", "諸葛明", "Maximilian Oberhauser"};
     ReportPainter painter;
     for (const char* name : {"rspAllPayPrint", "rspYgPayPrintAllNew", "rspAllPayPrintAll"}) {
         SCOPED_TRACE(name);
@@ -68,8 +69,9 @@ TEST(TextFit, TextsStayInsideTheirCells)
         for (int r = 0; r < 6; ++r) {
             QVector<QVariant> v;
             for (int c = 0; c < rows.columns.size(); ++c)
-                v << (rows.columns[c] == "Ygunit" && layout.name == "rspAllPayPrintAll" ? units[r % units.size()]
-                                                                                        : amounts[(r + c) % amounts.size()]);
+                v << (rows.columns[c] == "Ygunit"   ? units[r % units.size()]
+                      : rows.columns[c] == "Ygname" ? names[r % names.size()]
+                                                    : amounts[(r + c) % amounts.size()]);
             rows.values << v;
         }
         int checked = 0;

@@ -102,6 +102,8 @@ const BadDatabase kBadDatabases[] = {
     {"Folder", [](const QString& p) { QFile::remove(p), QDir().mkdir(p); return nullptr; }},
     {"Damaged", [](const QString& p) { testing_support::damage(p, 100); return nullptr; }},
     {"NoUsers", [](const QString& p) { testing_support::OtherClerk(p).exec("drop table users"); return nullptr; }},
+    {"Unreadable", [](const QString& p) { return std::make_shared<testing_support::RestrictedAccess>(p, QFile::Permissions()); },
+     "沒有讀取資料庫檔案的權限"},
     {"Locked", [](const QString& p) -> std::shared_ptr<void> { db::setBusyTimeout(100); return std::make_shared<testing_support::LockHolder>(p); },
      "資料庫檔案正被其他程式鎖定,請稍後再試"},
 };

@@ -7,6 +7,10 @@
 #include <QFile>
 #include <utility>
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 namespace testing_support {
 
 inline void damage(const QString& path, qint64 offset)
@@ -50,6 +54,33 @@ struct OtherClerk {
 struct LockHolder : OtherClerk {
     explicit LockHolder(const QString& path) : OtherClerk(path), locked(exec("BEGIN EXCLUSIVE")) {}
     bool locked;
+};
+
+// While it lives, `path` has only `permissions`, and they hold for this thread even when it runs
+// as root (the capabilities that pass them by are lowered); both are restored after.
+class RestrictedAccess {
+public:
+    RestrictedAccess(const QString& path, QFile::Permissions permissions) : m_path(path), m_was(QFile::permissions(path))
+    {
+        syscall(SYS_capget, &m_header, m_caps);
+        __user_cap_data_struct lowered[2] = {m_caps[0], m_caps[1]};
+        lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        syscall(SYS_capset, &m_header, lowered);
+        QFile::setPermissions(path, permissions);
+    }
+    ~RestrictedAccess()
+    {
+        QFile::setPermissions(m_path, m_was);
+        syscall(SYS_capset, &m_header, m_caps);
+    }
+    RestrictedAccess(const RestrictedAccess&) = delete;
+    RestrictedAccess& operator=(const RestrictedAccess&) = delete;
+
+private:
+    QString m_path;
+    QFile::Permissions m_was;
+    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_caps[2] = {};
 };
 
 }  // namespace testing_support
