@@ -293,6 +293,12 @@ db::RecordsetPtr FrmPayIn::requeryGrid()
     return rs;
 }
 
+void FrmPayIn::showMonth()
+{
+    showTree(requeryGrid());
+    CountAll();
+}
+
 void FrmPayIn::TreeViewShow()
 {
     showTree(nullptr);

@@ -113,6 +113,8 @@ private:
     void loadEmployeeMonth(const QString& query);
     // The month's rows of the chosen flag in the grid (the add, change and delete re-query).
     db::RecordsetPtr requeryGrid();
+    // The month's rows read again into the grid, the tree and the counts.
+    void showMonth();
     void showTree(db::RecordsetPtr monthRows);
     void groupChange(bool employed);
     void pieceRate(bool piece);
