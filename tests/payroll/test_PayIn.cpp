@@ -160,7 +160,8 @@ TEST_F(PayInTest, SearchMonthChangeOptionsAndEnterKeys)
 // the grid then shows the month's rows as they stand.
 TEST_F(PayInTest, AnotherClerksWriteWhileTheQuestionIsOpenIsNeverOverwritten)
 {
-    const QString sameRow = "insert into LYYgPay (YgId, Ygname, Ygyear, Ygmonth, Ygmustpay) values ('A24010001', '李四', '2025', '10', 1)";
+    const QString sameRow = "insert into LYYgPay (YgId, Ygname, Ygyear, Ygmonth, Ygmustpay, YgYesOrNo) values ('A24010001', '李四', '2025', '10', 1, "
+                          "'T')";
     const QString takeRow = "delete from LYYgPay where YgId = 'A24010001'; insert into LYYgPay (rowid, YgId, Ygname, Ygyear, "
                             "Ygmonth, Ygmustpay) values (1, 'B24010001', '陳五', '2025', '10', 7)";
     struct Case { QString act, other, told; QString stored; };
