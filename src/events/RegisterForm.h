@@ -137,7 +137,7 @@ private:
     QString dateText(bool adding = false) const;
     QString endDateText(bool adding = false) const;
 
-    // "select * from <table> where Ygyear = '<y>' and Ygmonth = '<m>" + ending, into the grid.
+    // "select * from <table> where Ygyear = '<y>' and Ygmonth = '<m>" + ending, into the grid with its captions.
     void requery(const QString& ending);
     // The record of an employee and date (leave: and end date when given), into rs; narrowing
     // (db::andRowId) keeps to one row of that key.
