@@ -288,6 +288,7 @@ db::RecordsetPtr FrmPayIn::requeryGrid()
 {
     runSql(QStringLiteral("select * from LYYgPay where  Ygyear ='") + q(year()) + QStringLiteral("'and Ygmonth='") + q(month())
            + QStringLiteral("' and YgYesOrNo ='") + flag() + QStringLiteral("'  order by YgId"));
+    if (!rs) return rs;  // not read now (the database locked): the month stays as shown
     app::bindGrid(DataGrid1, rs);
     GridChina();
     return rs;
@@ -295,8 +296,10 @@ db::RecordsetPtr FrmPayIn::requeryGrid()
 
 void FrmPayIn::showMonth()
 {
-    showTree(requeryGrid());
-    CountAll();
+    if (const db::RecordsetPtr rows = requeryGrid()) {
+        showTree(rows);
+        CountAll();
+    }
 }
 
 void FrmPayIn::TreeViewShow()
