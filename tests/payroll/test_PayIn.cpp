@@ -176,6 +176,7 @@ TEST_F(PayInTest, AnotherClerksWriteWhileTheQuestionIsOpenIsNeverOverwritten)
         {"edit", "update LYYgPay set Ygmustpay = 2000", db::staleRecordText(), "A24010001:2000.0"},
         {"delete", takeRow, db::staleRecordText(), "B24010001:7.0"},
         {"delete", "update LYYgPay set Ygmustpay = 2000", db::staleRecordText(), "A24010001:2000.0"},
+        {"delete", "BEGIN EXCLUSIVE", "查詢錯誤資料庫正被其他使用者鎖定,請稍後再試", "A24010001:1500.0"},  // still listed
         {"delete since the pick", "update LYYgPay set Ygqintype = '事假'", db::staleRecordText(), "A24010001:1500.0"},
     };
     // what the row takes from the register, changed while asked: name, unit, position, team and each rate
