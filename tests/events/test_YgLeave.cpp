@@ -124,6 +124,7 @@ TEST_F(YgLeaveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
         {del, "update LYYgOutTable set YgTypeOut = '他'", db::staleRecordText(), "A25100001:王小明:他|TTTT|7"},
         {del + picked, retaken, db::staleRecordText(), "A25100001:王小明:他|TTTT|7"},
         {edit + picked, "delete from LYYgOutTable", db::staleRecordText(), "|TTTT|6"},
+        {del + picked, "delete from LYYgOutTable", db::staleRecordText(), "|TTTT|6"},
         {del, "BEGIN EXCLUSIVE", lock, "A25100001:王小明:辭退|TTTT|7"},
         {del, nullptr, lock, "A25100001:王小明:辭退|TTTT|7"},  // locked before the press: no question
         {edit, nullptr, lock, "A25100001:王小明:辭退|TTTT|7"}, {add, nullptr, lock, "|TTTT|6"},
@@ -139,12 +140,12 @@ TEST_F(YgLeaveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
              "(select 1 from LYYgBase where YgId = 'A25100001')");
         if (c.act != add)
             exec("insert into LYYgOutTable (rowid, YgId, Ygname, YgTypeOut) values (7, 'A25100001', '王小明', '辭退')");
+        w->load();  // the records listed
         prepare("A25100002");  // O'Neil, who has not left, in the lookup
         w->Text1->setFocus();
         w->Text1->setText("A25100001");
         const bool sincePick = c.act.endsWith(picked);
         if (sincePick) {
-            w->load();
             pickCell(w, "A25100001");
             ASSERT_TRUE(otherClerk()->exec(c.other));
         }
@@ -155,7 +156,7 @@ TEST_F(YgLeaveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
         if (c.told.contains("已經離職")) { EXPECT_EQ(w->Text1->selectedText(), "A25100001"); }
         const QString leavers = scalar("select group_concat(YgId||':'||ifnull(Ygname,'')||':'||YgTypeOut) from LYYgOutTable");
         EXPECT_EQ(leavers + '|' + flags("A25100001") + '|' + QString::number(rowsOf("A25100001").size()), c.stored);
-        if (c.told != lock) { EXPECT_EQ(listed(w->DataList1).join(','), scalar("select group_concat(YgId) from LYYgOutTable")); }
+        EXPECT_EQ(listed(w->DataList1).join(','), scalar("select group_concat(YgId) from LYYgOutTable"));  // under a lock: as shown
     }
     EXPECT_EQ(flags("A25100002"), "TTTT");
     // the record the last refusal kept, picked again, goes with every row of the number
