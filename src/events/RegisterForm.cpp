@@ -166,10 +166,11 @@ void RegisterForm::CategoryChange()
     Text3->setText(rs->field(QStringLiteral("YgF")));
 }
 
-void RegisterForm::requery(const QString& ending)
+void RegisterForm::requery(const QString& ending, bool afterWrite)
 {
     runSql(QStringLiteral("select * from ") + m_kind.table + QStringLiteral(" where Ygyear = '") + db::sqlQuote(pickerYear())
            + QStringLiteral("' and Ygmonth = '") + db::sqlQuote(pickerMonth()) + ending);
+    if (!rs && afterWrite) return;  // not read now (the database locked): the list stays as shown
     app::bindGrid(DataGrid1, rs);
     GridC();
 }
@@ -366,7 +367,7 @@ void RegisterForm::cmdadd_Click()
             return duplicateOf(id, dateText(true), endDate);
         },
         [&] { return writeRecord(found, true); });
-    requery(m_kind.monthEnd);
+    requery(m_kind.monthEnd, true);
     if (ok && app::ask(QStringLiteral("記錄已成功添加,是否繼續添加新記錄?"))) cmdp_Click();
 }
 
@@ -388,7 +389,7 @@ void RegisterForm::cmdEdit_Click()
     if (!app::ask(QStringLiteral("真的要修改記錄嗎?"))) return;
     if (found->recordCount() == 0) {
         app::notice(picked ? db::staleRecordText() : QStringLiteral("沒有與之相關的記錄!"));
-        requery(m_kind.editMonthEnd);  // the record picked no longer listed
+        requery(m_kind.editMonthEnd, true);  // the record picked no longer listed
         return;
     }
     found->moveFirst();
@@ -409,7 +410,7 @@ void RegisterForm::cmdEdit_Click()
         },
         [&] { return writeRecord(found, false); });
     if (ok) m_loaded = found->loadedRow();
-    requery(m_kind.editMonthEnd);
+    requery(m_kind.editMonthEnd, true);
     if (ok) {
         Text6->setText(dateText());
         app::notice(QStringLiteral("記錄已成功修改!"));
@@ -439,7 +440,7 @@ void RegisterForm::cmdDelete_Click()
         ok = writeChecked([] { return app::Refusal(); }, [&] { return found->deleteCurrent(m_loaded); });
         if (ok) app::notice(QStringLiteral("記錄已成功刪除!"));
     }
-    requery(m_kind.deleteMonthEnd);
+    requery(m_kind.deleteMonthEnd, true);
     if (ok) cmdp_Click();
 }
 
