@@ -118,7 +118,14 @@ TEST_F(JobmoveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
 {
     const QString lock = "查詢錯誤資料庫正被其他使用者鎖定,請稍後再試", asked = "真的要修改員工王小明的資料嗎?";
     const QString kept = "A25100001,A25100002,B25090001|X1", askDelete = "真的要刪除記錄嗎?";
-    const struct { void (FrmJobmove::*press)(); const char* other; QStringList told; QString stored; bool found = false; } cases[] = {
+    const QString renumbered = "A25100001,A25100002,B25090001|";
+    const struct {
+        void (FrmJobmove::*press)();
+        const char* other;
+        QStringList told;
+        QString stored;
+        bool found = false;  // the transfer found by the search first
+    } cases[] = {
         {&FrmJobmove::cmdYes_Click, "insert into LYYgPay (YgId) values ('b25100001')", {asked, "調動后工號B25100001已被使用,請核查!"}, kept},
         {&FrmJobmove::cmdYes_Click, "update LYYgBase set YgId = 'A25109999' where YgId = 'A25100001'", {asked, "沒有與之相關的記錄!"},
          "A25109999,A25100002,B25090001|X1"},
@@ -127,11 +134,11 @@ TEST_F(JobmoveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
         {&FrmJobmove::cmdYes_Click, "update LYUnit set YgunitE = 'Z' where Ygunit = '二廠'", {asked, db::staleRecordText()}, kept},
         {&FrmJobmove::cmdYes_Click, nullptr, {lock}, kept},  // locked before the press
         {&FrmJobmove::cmdDelete_Click, nullptr, {askDelete, lock}, kept}, {&FrmJobmove::Command1_Click, nullptr, {lock}, kept},
-        {&FrmJobmove::cmdYes_Click, "update LYYgJobMove set YgIdS = 'X3'", {asked, db::staleRecordText()}, "A25100001,A25100002,B25090001|X3",
-         true},
-        {&FrmJobmove::cmdDelete_Click, "insert into LYYgJobMove (YgId, YgIdS) values ('A25100001', 'X2'); delete from LYYgJobMove where YgIdS = 'X1'",
-         {askDelete, db::staleRecordText()}, "A25100001,A25100002,B25090001|X2", true},
-        {&FrmJobmove::cmdDelete_Click, "update LYYgJobMove set YgPartS = '作業員'", {askDelete, db::staleRecordText()}, kept, true},  // last
+        {&FrmJobmove::cmdYes_Click, "update LYYgJobMove set YgIdS = 'X3'", {asked, db::staleRecordText()}, renumbered + "X3", true},
+        {&FrmJobmove::cmdDelete_Click,
+         "insert into LYYgJobMove (YgId, YgIdS) values ('A25100001', 'X2'); delete from LYYgJobMove where YgIdS = 'X1'",
+         {askDelete, db::staleRecordText()}, renumbered + "X2", true},
+        {&FrmJobmove::cmdDelete_Click, "update LYYgJobMove set YgPartS = '作業員'", {askDelete, db::staleRecordText()}, kept, true},
     };
     db::setBusyTimeout(100);
     for (const auto& c : cases) {
@@ -150,7 +157,8 @@ TEST_F(JobmoveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
         EXPECT_EQ(scalar("select group_concat(YgId) from (select YgId from LYYgBase order by rowid)") + '|'
                       + scalar("select group_concat(YgIdS) from LYYgJobMove"),
                   c.stored);
-        EXPECT_EQ(listed(w->DataList1).join(','), scalar("select group_concat(YgIdS) from LYYgJobMove"));  // under a lock: as shown
+        // under a lock: as shown
+        EXPECT_EQ(listed(w->DataList1).join(','), scalar("select group_concat(YgIdS) from LYYgJobMove"));
     }
     // the transfer the last refusal kept, found again, goes
     w->Command1_Click();

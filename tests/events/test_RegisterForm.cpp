@@ -314,7 +314,7 @@ TEST_P(RegisterFormTest, AnotherClerksWriteWhileTheQuestionIsOpenIsNeverOverwrit
         QStringList listed;
         const QStringList dates = gridColumn(w->DataGrid1, kind.dateCaption);
         for (const QString& id : ids()) listed << id + '@' + dates.value(listed.size());
-        EXPECT_EQ(listed.join(','), scalar("select group_concat(YgId||'@'||" + date + ") from " + table + " where Ygmonth = '10'"));
+        EXPECT_EQ(listed.join(','), scalar("select group_concat(YgId||'@'||" + date + ") from " + table + " where Ygmonth='10'"));
         if (c.act.startsWith("delete") && listed.contains(kept.section('=', 0, 0))) {
             pick("2025-10-03");
             EXPECT_EQ(told([this] { w->cmdDelete_Click(); }).mid(1), QStringList{"記錄已成功刪除!"});

@@ -112,7 +112,8 @@ TEST_F(YgLeaveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
 {
     const QString lock = "查詢錯誤資料庫正被其他使用者鎖定,請稍後再試";
     const QString add = "add", edit = "edit", del = "delete", picked = " since the pick";
-    const char* retaken = "delete from LYYgOutTable; insert into LYYgOutTable (YgId, Ygname, YgTypeOut) values ('A25100001', '王小明', '他')";
+    const char* retaken =
+        "delete from LYYgOutTable; insert into LYYgOutTable (YgId, Ygname, YgTypeOut) values ('A25100001', '王小明', '他')";
     const struct { QString act; const char* other; QString told; QString stored; } cases[] = {
         {add, "", "資料已成功添加,是否繼續添加新資料?", "A25100001:王小明:辭職|FFFF|7"}, {edit, "", "資料已修改成功!", "A25100001:王小明:辭職|FFFF|7"},
         {add, "insert into LYYgOutTable (YgId, YgTypeOut) values ('A25100001', '他')", "員工王小明已經離職!請核查再錄入!",
@@ -156,7 +157,8 @@ TEST_F(YgLeaveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
         if (c.told.contains("已經離職")) { EXPECT_EQ(w->Text1->selectedText(), "A25100001"); }
         const QString leavers = scalar("select group_concat(YgId||':'||ifnull(Ygname,'')||':'||YgTypeOut) from LYYgOutTable");
         EXPECT_EQ(leavers + '|' + flags("A25100001") + '|' + QString::number(rowsOf("A25100001").size()), c.stored);
-        EXPECT_EQ(listed(w->DataList1).join(','), scalar("select group_concat(YgId) from LYYgOutTable"));  // under a lock: as shown
+        // under a lock: as shown
+        EXPECT_EQ(listed(w->DataList1).join(','), scalar("select group_concat(YgId) from LYYgOutTable"));
     }
     EXPECT_EQ(flags("A25100002"), "TTTT");
     // the record the last refusal kept, picked again, goes with every row of the number

@@ -160,8 +160,8 @@ TEST_F(PayInTest, SearchMonthChangeOptionsAndEnterKeys)
 // the grid then shows the month's rows as they stand.
 TEST_F(PayInTest, AnotherClerksWriteWhileTheQuestionIsOpenIsNeverOverwritten)
 {
-    const QString sameRow = "insert into LYYgPay (YgId, Ygname, Ygyear, Ygmonth, Ygmustpay, YgYesOrNo) values ('A24010001', '李四', '2025', '10', 1, "
-                          "'T')";
+    const QString sameRow = "insert into LYYgPay (YgId, Ygname, Ygyear, Ygmonth, Ygmustpay, YgYesOrNo) "
+                            "values ('A24010001', '李四', '2025', '10', 1, 'T')";
     const QString takeRow = "delete from LYYgPay where YgId = 'A24010001'; insert into LYYgPay (rowid, YgId, Ygname, Ygyear, "
                             "Ygmonth, Ygmustpay) values (1, 'B24010001', '陳五', '2025', '10', 7)";
     struct Case { QString act, other, told; QString stored; };
@@ -180,10 +180,11 @@ TEST_F(PayInTest, AnotherClerksWriteWhileTheQuestionIsOpenIsNeverOverwritten)
         {"delete since the pick", "update LYYgPay set Ygqintype = '事假'", db::staleRecordText(), "A24010001:1500.0"},
     };
     // what the row takes from the register, changed while asked: name, unit, position, team and each rate
-    for (const char* column : {"Ygname", "Ygunit", "Ygzu", "Ygclass", "Ygdaypay", "Ygalldaypay", "Ygxenpay", "Ygzupay", "Ygsopay", "Ygaddpay"})
+    for (const char* column :
+         {"Ygname", "Ygunit", "Ygzu", "Ygclass", "Ygdaypay", "Ygalldaypay", "Ygxenpay", "Ygzupay", "Ygsopay", "Ygaddpay"})
         for (const QString act : {"add", "edit"})
-            cases.push_back({act, QString("update LYYgBase set %1 = '9' where YgId = 'A24010001'").arg(column), db::staleRecordText(),
-                             act == "add" ? "" : "A24010001:1500.0"});
+            cases.push_back({act, QString("update LYYgBase set %1 = '9' where YgId = 'A24010001'").arg(column),
+                             db::staleRecordText(), act == "add" ? "" : "A24010001:1500.0"});
     db::setBusyTimeout(100);
     FrmPayIn* w = openPayIn();
     for (const auto& c : cases) {
@@ -207,7 +208,8 @@ TEST_F(PayInTest, AnotherClerksWriteWhileTheQuestionIsOpenIsNeverOverwritten)
         QStringList listed;
         const QStringList ids = gridColumn(w->DataGrid1, "工號"), pay = gridColumn(w->DataGrid1, "實發工資");
         for (int r = 0; r < ids.size(); ++r) listed << ids[r] + ':' + pay[r];
-        EXPECT_EQ(listed.join(','), scalar("select group_concat(YgId||':'||cast(Ygmustpay as integer)) from LYYgPay where YgYesOrNo = 'T'"));
+        EXPECT_EQ(listed.join(','),
+                  scalar("select group_concat(YgId||':'||cast(Ygmustpay as integer)) from LYYgPay where YgYesOrNo = 'T'"));
         if (c.act.startsWith("delete") && gridCell(w->DataGrid1, "A24010001", "工號").isValid()) {  // picked again, it goes
             clickGrid(w->DataGrid1, "A24010001");
             EXPECT_EQ(told(w->cmdDelete).mid(1), QStringList{"記錄已成功刪除!"});
