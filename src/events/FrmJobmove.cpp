@@ -148,7 +148,8 @@ QString FrmJobmove::oldNumber() const
 
 void FrmJobmove::listTransfers()
 {
-    app::bindList(DataList1, runSql(QStringLiteral("select * from LYYgJobMove")), QStringLiteral("YgIdS"));
+    // a list that cannot be read now (the database locked) stays as shown
+    if (runSql(QStringLiteral("select * from LYYgJobMove"))) app::bindList(DataList1, rs, QStringLiteral("YgIdS"));
 }
 
 void FrmJobmove::clearBoxes(bool withSearch)
@@ -264,31 +265,38 @@ void FrmJobmove::saveTransfer()
             else row->addNew();
             return assign(*row, transfer, m_loadedTransfer) && assign(*person, employee, m_loadedEmployee);
         });
+    listTransfers();  // after a refusal too: the transfers as they now stand
     if (!ok) return;
     m_loadedTransfer = row->loadedRow();
     m_loadedEmployee = person->loadedRow();
-    listTransfers();
     if (app::ask(QStringLiteral("記錄已成功添加,是否繼續添加記錄?"))) cmdp_Click();
 }
 
 void FrmJobmove::cmdDelete_Click()
 {
     if (!app::ask(QStringLiteral("真的要刪除記錄嗎?"))) return;
-    // the record of the old number looked up and deleted in one write
+    // The record of the old number looked up and deleted in one write. The transfer the boxes show
+    // goes only while it holds, in every column, what they were filled with.
+    const bool shown = !m_loadedTransfer.isEmpty()
+                       && m_loadedTransfer.field(QStringLiteral("YgId")).compare(oldNumber(), Qt::CaseInsensitive) == 0;
     db::RecordsetPtr row;
     const bool ok = writeChecked(
         [&]() -> app::Refusal {
             QString status;
-            row = db::ExecuteSQL(QStringLiteral("select * from LYYgJobMove where YgId =") + db::sqlText(oldNumber()), status);
+            row = db::ExecuteSQL(QStringLiteral("select * from LYYgJobMove where YgId =") + db::sqlText(oldNumber())
+                                     + (shown ? db::andRowId(m_loadedTransfer.rowId()) : QString()),
+                                 status);
             if (!row) return app::queryFailed(status);
-            if (row->recordCount() == 0) return app::refuse(QStringLiteral("沒有與之相關的記錄!"));
+            // none of the number, or the one shown deleted since
+            if (row->recordCount() == 0) return app::refuse(shown ? db::staleRecordText() : QStringLiteral("沒有與之相關的記錄!"));
             row->moveFirst();
             return {};
         },
-        [&] { return row->deleteCurrent(); });
-    if (!ok) return;
-    app::notice(QStringLiteral("資料已成功刪除!"));
-    cmdp_Click();
+        [&] { return row->deleteCurrent(m_loadedTransfer); });
+    if (ok) {
+        app::notice(QStringLiteral("資料已成功刪除!"));
+        cmdp_Click();
+    }
     listTransfers();
 }
 

@@ -65,6 +65,7 @@ private:
     void clearBoxes(bool withSearch);
     // The boxes from the first row of a transfer query in rs.
     void fillFromTransfer();
+    // The transfers into the list (kept as shown when they cannot be read).
     void listTransfers();
     // Refuses a new number that stands in any number table (or whose read failed).
     app::Refusal newNumberFree(const QString& newId);

@@ -117,7 +117,8 @@ app::Refusal FrmYgLeave::leavingRecordIs(bool wanted, const QString& text, bool 
 
 void FrmYgLeave::listLeavers()
 {
-    app::bindList(DataList1, runSql(QStringLiteral("select * from LYYgOutTable")), QStringLiteral("YgId"));
+    // a list that cannot be read now (the database locked) stays as shown
+    if (runSql(QStringLiteral("select * from LYYgOutTable"))) app::bindList(DataList1, rs, QStringLiteral("YgId"));
 }
 
 bool FrmYgLeave::requireNumber()
@@ -232,8 +233,8 @@ void FrmYgLeave::cmdadd_Click()
             return leavingRecordIs(false, gone, true);
         },
         [&] { return writeAndMark(found, true); });
+    listLeavers();  // after a refusal too: another clerk's record listed
     if (!ok) return;
-    listLeavers();
     if (app::ask(QStringLiteral("資料已成功添加,是否繼續添加新資料?"))) cmdp_Click();
     cmdadd->setEnabled(false);
 }
@@ -250,15 +251,17 @@ void FrmYgLeave::cmdEdit_Click()
         return;
     }
     if (!app::ask(QStringLiteral("真的要修改員工") + name + QStringLiteral("的離職記錄嗎?"))) return;
+    bool ok = false;
     if (found->recordCount() == 0) {
         // no leaving record of the number, or the one picked was deleted since
         app::notice(m_loaded.isEmpty() ? QStringLiteral("沒有與之相關的記錄!") : db::staleRecordText());
-        return;
+    } else {
+        // the record read is written only while it still holds its number and, in every column
+        // written, what the boxes were filled with
+        ok = writeChecked([&] { return app::requireEmployee(number(), Text1); }, [&] { return writeAndMark(found, false); });
     }
-    // the record read is written only while it still holds its number and, in every column
-    // written, what the boxes were filled with
-    if (!writeChecked([&] { return app::requireEmployee(number(), Text1); }, [&] { return writeAndMark(found, false); }))
-        return;
+    listLeavers();  // as the records now stand
+    if (!ok) return;
     m_loaded = found->loadedRow();
     app::notice(QStringLiteral("資料已修改成功!"));
     cmdEdit->setEnabled(false);
@@ -270,24 +273,37 @@ void FrmYgLeave::cmdDelete_Click()
     // only an employee registered as gone can be removed
     const QString none = QStringLiteral("該員工沒有離職記錄,不能刪除!");
     showTypedEmployee();
-    if (const app::Refusal refused = leavingRecordIs(true, none, false)) return refused();
+    const QString picked = m_loaded.narrow({number()});
+    const db::RecordsetPtr found = leavingRecord(picked);
+    if (!found) return app::queryErrorNotice(msg);
+    if (found->recordCount() == 0) {
+        if (picked.isEmpty()) return app::refuse(none, Text1)();
+        app::notice(db::staleRecordText());  // the record picked was deleted since
+        listLeavers();
+        return;
+    }
+    found->moveFirst();
     const QString name = Text2->text();
     if (!app::ask(QStringLiteral("真的要刪除離職員工") + name + QStringLiteral("的資料嗎?,如果選擇<是>,員工") + name
                   + QStringLiteral("的所有資料將被刪除")))
         return;
     const QString id = db::sqlText(number());
+    // The leaving record goes first, only while it holds, in every column, what the boxes were filled
+    // with (a typed number's: what was read before the question); then every row of the number.
     const bool ok = writeChecked([&] { return leavingRecordIs(true, none, false); },
                                  [&] {
                                      app::BusyPointer busy;
+                                     if (!found->deleteCurrent(m_loaded)) return false;
                                      for (const char* table : kPurgeTables)
                                          if (!db::runStatement(QStringLiteral("delete from %1 where YgId = %2")
                                                                    .arg(QString::fromLatin1(table), id)))
                                              return false;
                                      return true;
                                  });
-    if (!ok) return;
-    app::notice(QStringLiteral("資料已成功刪除!"));
-    cmdp_Click();
+    if (ok) {
+        app::notice(QStringLiteral("資料已成功刪除!"));
+        cmdp_Click();
+    }
     listLeavers();
 }
 

@@ -58,6 +58,7 @@ private:
     void showTypedEmployee();
     // Writes the record (a new row, or row's first) and marks the employee and his wage rows.
     bool writeAndMark(const db::RecordsetPtr& row, bool adding);
+    // The leaving records into the list (kept as shown when they cannot be read).
     void listLeavers();
 
     QString m_shown;  // the number whose employee the name and unit boxes show

@@ -154,7 +154,6 @@ void RegisterForm::EmployeeFill()
 void RegisterForm::MonthChange()
 {
     requery(m_kind.monthEnd);
-    GridC();
 }
 
 // The category's standard amount into the locked amount box.
@@ -167,11 +166,13 @@ void RegisterForm::CategoryChange()
     Text3->setText(rs->field(QStringLiteral("YgF")));
 }
 
-void RegisterForm::requery(const QString& ending)
+void RegisterForm::requery(const QString& ending, bool afterWrite)
 {
     runSql(QStringLiteral("select * from ") + m_kind.table + QStringLiteral(" where Ygyear = '") + db::sqlQuote(pickerYear())
            + QStringLiteral("' and Ygmonth = '") + db::sqlQuote(pickerMonth()) + ending);
+    if (!rs && afterWrite) return;  // not read now (the database locked): the list stays as shown
     app::bindGrid(DataGrid1, rs);
+    GridC();
 }
 
 db::RecordsetPtr RegisterForm::recordQuery(const QString& id, const QString& date, const QString& endDate,
@@ -366,9 +367,8 @@ void RegisterForm::cmdadd_Click()
             return duplicateOf(id, dateText(true), endDate);
         },
         [&] { return writeRecord(found, true); });
-    requery(m_kind.monthEnd);
+    requery(m_kind.monthEnd, true);
     if (ok && app::ask(QStringLiteral("記錄已成功添加,是否繼續添加新記錄?"))) cmdp_Click();
-    GridC();
 }
 
 // The picked record, or without a pick the typed number's record of the kept key date.
@@ -389,6 +389,7 @@ void RegisterForm::cmdEdit_Click()
     if (!app::ask(QStringLiteral("真的要修改記錄嗎?"))) return;
     if (found->recordCount() == 0) {
         app::notice(picked ? db::staleRecordText() : QStringLiteral("沒有與之相關的記錄!"));
+        requery(m_kind.editMonthEnd, true);  // the record picked no longer listed
         return;
     }
     found->moveFirst();
@@ -409,17 +410,17 @@ void RegisterForm::cmdEdit_Click()
         },
         [&] { return writeRecord(found, false); });
     if (ok) m_loaded = found->loadedRow();
-    requery(m_kind.editMonthEnd);
+    requery(m_kind.editMonthEnd, true);
     if (ok) {
         Text6->setText(dateText());
         app::notice(QStringLiteral("記錄已成功修改!"));
     }
-    GridC();
 }
 
 void RegisterForm::cmdDelete_Click()
 {
-    const bool showsPicked = m_loaded.field(QStringLiteral("YgId")).compare(employeeNumber(), Qt::CaseInsensitive) == 0
+    const bool showsPicked = !m_loaded.isEmpty()
+                             && m_loaded.field(QStringLiteral("YgId")).compare(employeeNumber(), Qt::CaseInsensitive) == 0
                              && m_loaded.field(m_kind.dateColumn) == dateText();
     const db::RecordsetPtr found =
         recordQuery(employeeNumber(), dateText(), QString(), showsPicked ? db::andRowId(m_loaded.rowId()) : QString());
@@ -428,13 +429,18 @@ void RegisterForm::cmdDelete_Click()
         return;
     }
     if (!app::ask(QStringLiteral("真的要刪除記錄嗎?"))) return;
-    if (found->recordCount() == 0) return app::notice(QStringLiteral("沒有與之相關的記錄!"));
-    found->moveFirst();
-    // the row goes only while it is still the record read before the question
-    const bool ok = writeChecked([] { return app::Refusal(); }, [&] { return found->deleteCurrent(); });
-    if (ok) app::notice(QStringLiteral("記錄已成功刪除!"));
-    requery(m_kind.deleteMonthEnd);
-    GridC();
+    bool ok = false;
+    if (found->recordCount() == 0) {
+        // the record picked was deleted since, or the number has none of that date
+        app::notice(showsPicked ? db::staleRecordText() : QStringLiteral("沒有與之相關的記錄!"));
+    } else {
+        // the row goes only while it holds, in every column, what the boxes were filled with (a typed
+        // number and date: what was read before the question)
+        found->moveFirst();
+        ok = writeChecked([] { return app::Refusal(); }, [&] { return found->deleteCurrent(m_loaded); });
+        if (ok) app::notice(QStringLiteral("記錄已成功刪除!"));
+    }
+    requery(m_kind.deleteMonthEnd, true);
     if (ok) cmdp_Click();
 }
 

@@ -137,8 +137,9 @@ private:
     QString dateText(bool adding = false) const;
     QString endDateText(bool adding = false) const;
 
-    // "select * from <table> where Ygyear = '<y>' and Ygmonth = '<m>" + ending, into the grid.
-    void requery(const QString& ending);
+    // "select * from <table> where Ygyear = '<y>' and Ygmonth = '<m>" + ending, into the grid with its
+    // captions; after a write, a month that cannot be read is left as shown.
+    void requery(const QString& ending, bool afterWrite = false);
     // The record of an employee and date (leave: and end date when given), into rs; narrowing
     // (db::andRowId) keeps to one row of that key.
     db::RecordsetPtr recordQuery(const QString& id, const QString& date, const QString& endDate = QString(),

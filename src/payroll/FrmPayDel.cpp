@@ -75,8 +75,10 @@ void FrmPayDel::cmdYes_Click()
     if (!app::ask(QStringLiteral("真的要刪除") + year + QStringLiteral("年") + month + QStringLiteral("月所有員工的資料嗎?一共有")
                   + QString::number(rows) + QStringLiteral("條記錄")))
         return;
-    // All of the month's rows go, or none, and only the rows the question counted: another clerk's
-    // row added or changed since then stops it. From the last row back, so no row moves up in between.
+    // All of the month's rows go, or none, and only the rows the question counted and read: another
+    // clerk's row added since (the count) or a row changed or removed (each row goes only while it
+    // holds, in every column, what was read) stops it. From the last row back, so no row moves up
+    // in between.
     const db::RecordsetPtr monthRows = rs;
     const QString query = sql;
     const bool ok = writeChecked(

@@ -288,9 +288,18 @@ db::RecordsetPtr FrmPayIn::requeryGrid()
 {
     runSql(QStringLiteral("select * from LYYgPay where  Ygyear ='") + q(year()) + QStringLiteral("'and Ygmonth='") + q(month())
            + QStringLiteral("' and YgYesOrNo ='") + flag() + QStringLiteral("'  order by YgId"));
+    if (!rs) return rs;  // not read now (the database locked): the month stays as shown
     app::bindGrid(DataGrid1, rs);
     GridChina();
     return rs;
+}
+
+void FrmPayIn::showMonth()
+{
+    if (const db::RecordsetPtr rows = requeryGrid()) {
+        showTree(rows);
+        CountAll();
+    }
 }
 
 void FrmPayIn::TreeViewShow()

@@ -111,8 +111,12 @@ private:
     void loadStoredRow(const db::RecordsetPtr& row);
     // The row of one employee of the picker month, loaded after a clear; enables change and delete.
     void loadEmployeeMonth(const QString& query);
-    // The month's rows of the chosen flag in the grid (the add, change and delete re-query).
+    // The month's rows of the chosen flag in the grid (the add, change and delete re-query); null,
+    // the grid left as it was, when they cannot be read.
     db::RecordsetPtr requeryGrid();
+    // The month's rows read again into the grid, the tree and the counts (left as they were when
+    // the rows cannot be read).
+    void showMonth();
     void showTree(db::RecordsetPtr monthRows);
     void groupChange(bool employed);
     void pieceRate(bool piece);

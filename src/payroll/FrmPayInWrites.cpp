@@ -127,10 +127,9 @@ void FrmPayIn::cmdadd_Click()
             found->addNew();
             return writeWage(*found, rowFields(*employee));
         });
+    showMonth();  // after a refusal too: another clerk's row of the month shown
     if (!ok) return;
     m_loaded = found->loadedRow();
-    showTree(requeryGrid());
-    CountAll();
     if (app::ask(QStringLiteral("資料已成功保存!是否繼續錄入新資料"))) cmdp_Click();
 }
 
@@ -162,13 +161,13 @@ void FrmPayIn::cmdEdit_Click()
     const db::RecordsetPtr found = shownWageRow(number);
     if (app::ask(QStringLiteral("真的要修改員工") + text(2)->text() + QStringLiteral("在") + year() + QStringLiteral("年") + month()
                  + QStringLiteral("月的記錄嗎?"))) {
-        if (!rowMissing(found)) {
-            if (writeChecked([&] { return registerStill(number, *employee); },
-                             [&] { return writeWage(*found, rowFields(*employee), m_loaded); })) {
-                m_loaded = found->loadedRow();
-                requeryGrid();
-                app::msgBox(app::MsgIcon::Information, QStringLiteral("詢問"), QStringLiteral("資料已成功修改!"));
-            }
+        if (!rowMissing(found) && writeChecked([&] { return registerStill(number, *employee); },
+                                               [&] { return writeWage(*found, rowFields(*employee), m_loaded); })) {
+            m_loaded = found->loadedRow();
+            requeryGrid();
+            app::msgBox(app::MsgIcon::Information, QStringLiteral("詢問"), QStringLiteral("資料已成功修改!"));
+        } else {
+            showMonth();  // the rows as they now stand
         }
     }
     cmdEdit->setEnabled(false);
@@ -178,20 +177,18 @@ void FrmPayIn::cmdDelete_Click()
 {
     const QString number = DataCombo1->currentText().trimmed();
     const db::RecordsetPtr found = shownWageRow(number);
-    if (!rowMissing(found)) {
-        // The question names the stored row's own employee, whatever the name box shows.
-        // The row goes only while it still is the row read before the question.
-        if (app::ask(QStringLiteral("真的要刪除員工") + found->field(QStringLiteral("Ygname")).trimmed() + QStringLiteral("在")
-                     + Combo3->currentText() + QStringLiteral("年") + Combo4->currentText() + QStringLiteral("的記錄嗎?"))
-            && writeChecked([] { return app::Refusal(); }, [&] { return found->deleteCurrent(); })) {
-            requeryGrid();
-            app::notice(QStringLiteral("記錄已成功刪除!"));
-            cmdp_Click();
-        }
+    // The question names the stored row's own employee, whatever the name box shows. The row goes
+    // only while it holds, in every column, what the boxes were loaded with (a typed number's row:
+    // what was read before the question).
+    if (!rowMissing(found)
+        && app::ask(QStringLiteral("真的要刪除員工") + found->field(QStringLiteral("Ygname")).trimmed() + QStringLiteral("在")
+                    + Combo3->currentText() + QStringLiteral("年") + Combo4->currentText() + QStringLiteral("的記錄嗎?"))
+        && writeChecked([] { return app::Refusal(); }, [&] { return found->deleteCurrent(m_loaded); })) {
+        app::notice(QStringLiteral("記錄已成功刪除!"));
+        cmdp_Click();
     }
     cmdDelete->setEnabled(false);
-    CountAll();
-    TreeViewShow();
+    showMonth();
 }
 
 }  // namespace payroll

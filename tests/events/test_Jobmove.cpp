@@ -112,12 +112,20 @@ TEST_F(JobmoveTest, RefusedOrFailedConfirmsWriteNothing)
     }
 }
 
-// Cursor in the old-number box: another clerk's write while asked, or a lock, is told, never as "not found".
+// Cursor in the old-number box (or a transfer found): another clerk's write while asked, or a lock, is told, never
+// as "not found", and the list shows the transfers as they stand.
 TEST_F(JobmoveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
 {
     const QString lock = "查詢錯誤資料庫正被其他使用者鎖定,請稍後再試", asked = "真的要修改員工王小明的資料嗎?";
-    const QString kept = "A25100001,A25100002,B25090001|X1";
-    const struct { void (FrmJobmove::*press)(); const char* other; QStringList told; QString stored; } cases[] = {
+    const QString kept = "A25100001,A25100002,B25090001|X1", askDelete = "真的要刪除記錄嗎?";
+    const QString renumbered = "A25100001,A25100002,B25090001|";
+    const struct {
+        void (FrmJobmove::*press)();
+        const char* other;
+        QStringList told;
+        QString stored;
+        bool found = false;  // the transfer found by the search first
+    } cases[] = {
         {&FrmJobmove::cmdYes_Click, "insert into LYYgPay (YgId) values ('b25100001')", {asked, "調動后工號B25100001已被使用,請核查!"}, kept},
         {&FrmJobmove::cmdYes_Click, "update LYYgBase set YgId = 'A25109999' where YgId = 'A25100001'", {asked, "沒有與之相關的記錄!"},
          "A25109999,A25100002,B25090001|X1"},
@@ -125,22 +133,35 @@ TEST_F(JobmoveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
         {&FrmJobmove::cmdYes_Click, "update LYYgBase set YgPart = '品管部' where YgId = 'A25100001'", {asked, db::staleRecordText()}, kept},
         {&FrmJobmove::cmdYes_Click, "update LYUnit set YgunitE = 'Z' where Ygunit = '二廠'", {asked, db::staleRecordText()}, kept},
         {&FrmJobmove::cmdYes_Click, nullptr, {lock}, kept},  // locked before the press
-        {&FrmJobmove::cmdDelete_Click, nullptr, {"真的要刪除記錄嗎?", lock}, kept}, {&FrmJobmove::Command1_Click, nullptr, {lock}, kept},
+        {&FrmJobmove::cmdDelete_Click, nullptr, {askDelete, lock}, kept}, {&FrmJobmove::Command1_Click, nullptr, {lock}, kept},
+        {&FrmJobmove::cmdYes_Click, "update LYYgJobMove set YgIdS = 'X3'", {asked, db::staleRecordText()}, renumbered + "X3", true},
+        {&FrmJobmove::cmdDelete_Click,
+         "insert into LYYgJobMove (YgId, YgIdS) values ('A25100001', 'X2'); delete from LYYgJobMove where YgIdS = 'X1'",
+         {askDelete, db::staleRecordText()}, renumbered + "X2", true},
+        {&FrmJobmove::cmdDelete_Click, "update LYYgJobMove set YgPartS = '作業員'", {askDelete, db::staleRecordText()}, kept, true},
     };
-    exec("insert into LYYgJobMove (YgId, YgIdS) values ('A25100001', 'X1')");
     db::setBusyTimeout(100);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.told.join(" / ").toStdString());
+        exec("delete from LYYgJobMove");
+        exec("insert into LYYgJobMove (YgId, YgIdS, YgSUnit, YgSZu, YgPartS) values ('A25100001', 'X1', '管理部', '二廠', '組長')");
         exec("update LYYgBase set YgId = 'A25100001' where YgId = 'A25109999'");
         exec("delete from LYYgPay where YgId = 'b25100001'");
         exec("update LYUnit set YgunitE = 'B' where Ygunit = '二廠'");
         prepare("A25100002");
         w->Text7->setText("A25100001");
+        if (c.found) w->Command1_Click();
         w->Text1->setFocus();
         w->Text1->setText("A25100001");
         EXPECT_EQ(toldWhile(c.other, [&] { (w->*c.press)(); }), c.told);
         EXPECT_EQ(scalar("select group_concat(YgId) from (select YgId from LYYgBase order by rowid)") + '|'
                       + scalar("select group_concat(YgIdS) from LYYgJobMove"),
                   c.stored);
+        // under a lock: as shown
+        EXPECT_EQ(listed(w->DataList1).join(','), scalar("select group_concat(YgIdS) from LYYgJobMove"));
     }
+    // the transfer the last refusal kept, found again, goes
+    w->Command1_Click();
+    EXPECT_EQ(told([&] { w->cmdDelete_Click(); }), QStringList({askDelete, "資料已成功刪除!"}));
+    EXPECT_EQ(count("LYYgJobMove"), 0);
 }

@@ -266,7 +266,8 @@ TEST_P(RegisterFormTest, PickShowsTheRecordsOwnValuesAndEditReachesItOnly)
     EXPECT_EQ(w->Text6->text(), "2025-11-04");
 }
 
-// Another clerk writes while asked: the checks are made again, and no row is written that is not the one read.
+// Another clerk writes while asked: the checks are made again, no row is written or deleted that is not the one
+// read, and the list shows the month as it stands; a record kept by a refused delete, picked again, goes.
 TEST_P(RegisterFormTest, AnotherClerksWriteWhileTheQuestionIsOpenIsNeverOverwritten)
 {
     const QString table = kind.table, date = kind.dateColumn;
@@ -278,10 +279,15 @@ TEST_P(RegisterFormTest, AnotherClerksWriteWhileTheQuestionIsOpenIsNeverOverwrit
     // stored: number@date=amount of every record; none of this clerk's amounts is written over the other's
     const QString kept = "A25100001@2025-10-03=7.0", taken = "A25100002@2025-10-09=3.0";
     const QString otherText = "update " + table + " set " + kind.textColumn + " = '別人寫的'";
+    const QString otherAmount = "update " + table + " set " + kind.amountColumn + " = 9";
     const struct { QString act, other, told, stored; } cases[] = {
         {"add", sameRecord, kind.duplicateMessage, kept + ",A25100001@2025-10-04="},
         {"edit", otherText + " where YgId = 'A25100001'", db::staleRecordText(), kept},
         {"edit since the pick", otherText, db::staleRecordText(), kept}, {"delete", takeRow, db::staleRecordText(), taken},
+        {"edit since the pick", "delete from " + table, db::staleRecordText(), ""},
+        {"delete", otherAmount, db::staleRecordText(), "A25100001@2025-10-03=9.0"},
+        {"delete since the pick", otherText, db::staleRecordText(), kept},
+        {"delete since the pick", "delete from " + table, db::staleRecordText(), ""},
         {"delete", "BEGIN EXCLUSIVE", "查詢錯誤資料庫正被其他使用者鎖定,請稍後再試", kept},
         {"add", "delete from LYYgBase where YgId = 'A25100001'", "沒有與之相關的記錄!", kept},  // last: he is gone
     };
@@ -305,6 +311,14 @@ TEST_P(RegisterFormTest, AnotherClerksWriteWhileTheQuestionIsOpenIsNeverOverwrit
         EXPECT_EQ(scalar("select group_concat(YgId||'@'||" + date + "||'='||ifnull(" + kind.amountColumn + ", '')) from " + table),
                   c.stored);
         if (c.told == kind.duplicateMessage) { EXPECT_EQ(w->DataCombo1->lineEdit()->selectedText(), "A25100001"); }
+        QStringList listed;
+        const QStringList dates = gridColumn(w->DataGrid1, kind.dateCaption);
+        for (const QString& id : ids()) listed << id + '@' + dates.value(listed.size());
+        EXPECT_EQ(listed.join(','), scalar("select group_concat(YgId||'@'||" + date + ") from " + table + " where Ygmonth='10'"));
+        if (c.act.startsWith("delete") && listed.contains(kept.section('=', 0, 0))) {
+            pick("2025-10-03");
+            EXPECT_EQ(told([this] { w->cmdDelete_Click(); }).mid(1), QStringList{"記錄已成功刪除!"});
+        }
     }
 }
 

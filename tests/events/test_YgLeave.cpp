@@ -106,11 +106,14 @@ TEST_F(YgLeaveTest, RefusalsAndFailedWritesChangeNothing)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
-// Cursor in the number box: the typed number's employee is written; another clerk's write or a lock is told.
+// Cursor in the number box (or a record picked): the typed number's employee is written; another clerk's write
+// or a lock is told, and the list shows the records as they stand.
 TEST_F(YgLeaveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
 {
     const QString lock = "查詢錯誤資料庫正被其他使用者鎖定,請稍後再試";
-    const QString add = "add", edit = "edit", del = "delete";
+    const QString add = "add", edit = "edit", del = "delete", picked = " since the pick";
+    const char* retaken =
+        "delete from LYYgOutTable; insert into LYYgOutTable (YgId, Ygname, YgTypeOut) values ('A25100001', '王小明', '他')";
     const struct { QString act; const char* other; QString told; QString stored; } cases[] = {
         {add, "", "資料已成功添加,是否繼續添加新資料?", "A25100001:王小明:辭職|FFFF|7"}, {edit, "", "資料已修改成功!", "A25100001:王小明:辭職|FFFF|7"},
         {add, "insert into LYYgOutTable (YgId, YgTypeOut) values ('A25100001', '他')", "員工王小明已經離職!請核查再錄入!",
@@ -119,9 +122,14 @@ TEST_F(YgLeaveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
         {edit, "delete from LYYgBase where YgId = 'A25100001'", "沒有與之相關的記錄!", "A25100001:王小明:辭退|TTT|6"},
         {edit, "update LYYgOutTable set YgTypeOut = '他'", db::staleRecordText(), "A25100001:王小明:他|TTTT|7"},
         {del, "delete from LYYgOutTable", "該員工沒有離職記錄,不能刪除!", "|TTTT|6"},
+        {del, "update LYYgOutTable set YgTypeOut = '他'", db::staleRecordText(), "A25100001:王小明:他|TTTT|7"},
+        {del + picked, retaken, db::staleRecordText(), "A25100001:王小明:他|TTTT|7"},
+        {edit + picked, "delete from LYYgOutTable", db::staleRecordText(), "|TTTT|6"},
+        {del + picked, "delete from LYYgOutTable", db::staleRecordText(), "|TTTT|6"},
         {del, "BEGIN EXCLUSIVE", lock, "A25100001:王小明:辭退|TTTT|7"},
         {del, nullptr, lock, "A25100001:王小明:辭退|TTTT|7"},  // locked before the press: no question
         {edit, nullptr, lock, "A25100001:王小明:辭退|TTTT|7"}, {add, nullptr, lock, "|TTTT|6"},
+        {del + picked, "update LYYgOutTable set ygpayyesno = '他'", db::staleRecordText(), "A25100001:王小明:辭退|TTTT|7"},  // last
     };
     db::setBusyTimeout(100);
     for (const auto& c : cases) {
@@ -133,15 +141,28 @@ TEST_F(YgLeaveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
              "(select 1 from LYYgBase where YgId = 'A25100001')");
         if (c.act != add)
             exec("insert into LYYgOutTable (rowid, YgId, Ygname, YgTypeOut) values (7, 'A25100001', '王小明', '辭退')");
+        w->load();  // the records listed
         prepare("A25100002");  // O'Neil, who has not left, in the lookup
         w->Text1->setFocus();
         w->Text1->setText("A25100001");
-        QPushButton* button = c.act == add ? w->cmdadd : c.act == edit ? w->cmdEdit : w->cmdDelete;
+        const bool sincePick = c.act.endsWith(picked);
+        if (sincePick) {
+            pickCell(w, "A25100001");
+            ASSERT_TRUE(otherClerk()->exec(c.other));
+        }
+        QPushButton* button = c.act == add ? w->cmdadd : c.act.startsWith(edit) ? w->cmdEdit : w->cmdDelete;
         button->setEnabled(true);  // as after a pick in the list
-        EXPECT_EQ(toldWhile(c.other, [&] { button->click(); }).mid(c.other ? 1 : 0), QStringList{c.told});  // after any question
+        const QStringList shown = toldWhile(sincePick ? "" : c.other, [&] { button->click(); });
+        EXPECT_EQ(shown.mid(sincePick ? shown.size() - 1 : c.other ? 1 : 0), QStringList{c.told});  // after any question
         if (c.told.contains("已經離職")) { EXPECT_EQ(w->Text1->selectedText(), "A25100001"); }
         const QString leavers = scalar("select group_concat(YgId||':'||ifnull(Ygname,'')||':'||YgTypeOut) from LYYgOutTable");
         EXPECT_EQ(leavers + '|' + flags("A25100001") + '|' + QString::number(rowsOf("A25100001").size()), c.stored);
+        // under a lock: as shown
+        EXPECT_EQ(listed(w->DataList1).join(','), scalar("select group_concat(YgId) from LYYgOutTable"));
     }
     EXPECT_EQ(flags("A25100002"), "TTTT");
+    // the record the last refusal kept, picked again, goes with every row of the number
+    pickCell(w, "A25100001");
+    EXPECT_EQ(told([this] { w->cmdDelete_Click(); }).value(1), "資料已成功刪除!");
+    EXPECT_TRUE(rowsOf("A25100001").isEmpty());
 }

@@ -30,13 +30,17 @@ TEST_F(PayDelTest, TheRightPasswordOpensTheDeletionOfTheWholeMonth)
     EXPECT_EQ(count("LYYgPay"), 14);
     db::setWriteFailureHook(nullptr);
 
-    // another clerk's row of the month added, or one renumbered, while the question is open
+    // another clerk's row of the month added, or one renumbered or changed in any column, while the question is open
     for (const char* other : {"insert into LYYgPay (YgId, Ygyear, Ygmonth) values ('X1', '2025', '10')",
-                              "update LYYgPay set YgId = 'E99' where YgId = 'E4'"}) {
+                              "update LYYgPay set YgId = 'E99' where YgId = 'E4'",
+                              "update LYYgPay set Ygmustpay = 1499 where YgId = 'E7'",
+                              "delete from LYYgPay where YgId = 'E99'; "
+                              "insert into LYYgPay (YgId, Ygyear, Ygmonth) values ('X2', '2025', '10')"}) {
         otherClerkWhileAsked(other);
         EXPECT_EQ(told(w->cmdYes).value(1), db::staleRecordText()) << other;
         EXPECT_EQ(count("LYYgPay"), 15) << other;  // none deleted, his row stays
     }
+    EXPECT_EQ(count("LYYgPay", "Ygmustpay = 1499"), 1);
 
     w->DataCombo1->setEditText(" 2025 ");
     EXPECT_EQ(told(w->cmdYes).value(1), "資料已成功刪除!");

@@ -156,39 +156,63 @@ TEST_F(PayInTest, SearchMonthChangeOptionsAndEnterKeys)
 }
 
 // Another clerk writes while asked: the month's row is stored once (told in a critical box), the register
-// is read again with the write, and no row is written that is no longer the one read or loaded.
+// is read again with the write, and no row is written or deleted that is no longer the one read or loaded;
+// the grid then shows the month's rows as they stand.
 TEST_F(PayInTest, AnotherClerksWriteWhileTheQuestionIsOpenIsNeverOverwritten)
 {
-    const QString sameRow = "insert into LYYgPay (YgId, Ygname, Ygyear, Ygmonth, Ygmustpay) values ('A24010001', '李四', '2025', '10', 1)";
+    const QString sameRow = "insert into LYYgPay (YgId, Ygname, Ygyear, Ygmonth, Ygmustpay, YgYesOrNo) "
+                            "values ('A24010001', '李四', '2025', '10', 1, 'T')";
     const QString takeRow = "delete from LYYgPay where YgId = 'A24010001'; insert into LYYgPay (rowid, YgId, Ygname, Ygyear, "
                             "Ygmonth, Ygmustpay) values (1, 'B24010001', '陳五', '2025', '10', 7)";
-    const struct { QString act, other, told; const char* stored; } cases[] = {
+    struct Case { QString act, other, told; QString stored; };
+    std::vector<Case> cases = {
         {"add", sameRow, "員工李四在2025年10月的資料已經錄入,請核查", "A24010001:1.0"},
         {"add", "delete from LYYgBase where YgId = 'A24010001'", "沒有與之相關的記錄!", ""},
         {"add", "BEGIN EXCLUSIVE", "查詢錯誤資料庫正被其他使用者鎖定,請稍後再試", ""},
         {"add", "update LYYgBase set YgYesOrNo = 'F' where YgId = 'A24010001'", "員工李四已經離職!請核查再錄入!", ""},
-        {"add", "update LYYgBase set Ygname = '李四甲' where YgId = 'A24010001'", db::staleRecordText(), ""},
+        {"add since the pick", "update LYYgBase set Ygunit = '二廠' where YgId = 'A24010001'", db::staleRecordText(), ""},
         {"edit", "update LYYgBase set YgYesOrNo = 'F'; update LYYgPay set YgYesOrNo = 'F'", "員工李四已經離職!請核查再錄入!",
          "A24010001:1500.0:F"},
         {"edit", "update LYYgPay set Ygmustpay = 2000", db::staleRecordText(), "A24010001:2000.0"},
         {"delete", takeRow, db::staleRecordText(), "B24010001:7.0"},
+        {"delete", "update LYYgPay set Ygmustpay = 2000", db::staleRecordText(), "A24010001:2000.0"},
+        {"delete", "BEGIN EXCLUSIVE", "查詢錯誤資料庫正被其他使用者鎖定,請稍後再試", "A24010001:1500.0"},  // still listed
+        {"delete since the pick", "update LYYgPay set Ygqintype = '事假'", db::staleRecordText(), "A24010001:1500.0"},
     };
+    // what the row takes from the register, changed while asked: name, unit, position, team and each rate
+    for (const char* column :
+         {"Ygname", "Ygunit", "Ygzu", "Ygclass", "Ygdaypay", "Ygalldaypay", "Ygxenpay", "Ygzupay", "Ygsopay", "Ygaddpay"})
+        for (const QString act : {"add", "edit"})
+            cases.push_back({act, QString("update LYYgBase set %1 = '9' where YgId = 'A24010001'").arg(column),
+                             db::staleRecordText(), act == "add" ? "" : "A24010001:1500.0"});
     db::setBusyTimeout(100);
     FrmPayIn* w = openPayIn();
     for (const auto& c : cases) {
         SCOPED_TRACE((c.act + ": " + c.other).toStdString());
         exec("delete from LYYgPay");
         exec("insert or ignore into LYYgBase (YgId, Ygname, Ygunit, YgYesOrNo) values ('A24010001', '李四', '一廠', 'T')");
-        exec("update LYYgBase set Ygname = '李四', Ygunit = '一廠', YgYesOrNo = 'T' where YgId = 'A24010001'");
-        if (c.act != "add") wage("A24010001", "李四", "一廠", "2025", "10");
+        exec("update LYYgBase set Ygname = '李四', Ygunit = '一廠', YgYesOrNo = 'T', Ygzu = '組長', Ygclass = '甲班', Ygdaypay = 40, "
+             "Ygalldaypay = 1200, Ygxenpay = 3, Ygzupay = 300, Ygsopay = 80, Ygaddpay = 12.5 where YgId = 'A24010001'");
+        const bool adding = c.act.startsWith("add");
+        if (!adding) wage("A24010001", "李四", "一廠", "2025", "10");
         w->Combo4_Change();
-        if (c.act != "add") clickGrid(w->DataGrid1, "A24010001");
+        if (!adding) clickGrid(w->DataGrid1, "A24010001");
         else w->DataCombo1->setEditText("A24010001");
         w->text(5)->setText("90");
-        otherClerkWhileAsked(c.other);
-        const QStringList shown = told(c.act == "add" ? w->cmdadd : c.act == "edit" ? w->cmdEdit : w->cmdDelete);
+        if (c.act.endsWith("pick")) ASSERT_TRUE(otherClerk()->exec(c.other));
+        else otherClerkWhileAsked(c.other);
+        const QStringList shown = told(adding ? w->cmdadd : c.act == "edit" ? w->cmdEdit : w->cmdDelete);
         EXPECT_EQ(shown.mid(1), QStringList{c.told});  // after the question
         if (c.other == "BEGIN EXCLUSIVE") otherClerk()->exec("ROLLBACK");
         EXPECT_EQ(scalar("select group_concat(YgId||':'||Ygmustpay||ifnull(':'||nullif(YgYesOrNo, 'T'), '')) from LYYgPay"), c.stored);
+        QStringList listed;
+        const QStringList ids = gridColumn(w->DataGrid1, "工號"), pay = gridColumn(w->DataGrid1, "實發工資");
+        for (int r = 0; r < ids.size(); ++r) listed << ids[r] + ':' + pay[r];
+        EXPECT_EQ(listed.join(','),
+                  scalar("select group_concat(YgId||':'||cast(Ygmustpay as integer)) from LYYgPay where YgYesOrNo = 'T'"));
+        if (c.act.startsWith("delete") && gridCell(w->DataGrid1, "A24010001", "工號").isValid()) {  // picked again, it goes
+            clickGrid(w->DataGrid1, "A24010001");
+            EXPECT_EQ(told(w->cmdDelete).mid(1), QStringList{"記錄已成功刪除!"});
+        }
     }
 }
