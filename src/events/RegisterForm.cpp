@@ -178,10 +178,14 @@ void RegisterForm::requery(const QString& ending, bool afterWrite)
 db::RecordsetPtr RegisterForm::recordQuery(const QString& id, const QString& date, const QString& endDate,
                                            const QString& narrowing)
 {
+    // a date stored in another form of the same day is that day
+    const auto sameDay = [](const QString& column, const QString& day) {
+        const QString quoted = QLatin1Char('\'') + db::sqlQuote(day) + QLatin1Char('\'');
+        return QStringLiteral(" and (%1 = %2 or isodate(%1) = isodate(%2))").arg(column, quoted);
+    };
     QString text = QStringLiteral("select * from ") + m_kind.table + QStringLiteral(" where YgId = '") + db::sqlQuote(id)
-                   + QStringLiteral("' and ") + m_kind.dateColumn + QStringLiteral(" = '") + db::sqlQuote(date)
-                   + QStringLiteral("'");
-    if (!endDate.isNull()) text += QStringLiteral("and Ygendday = '") + db::sqlQuote(endDate) + QStringLiteral("'");
+                   + QLatin1Char('\'') + sameDay(m_kind.dateColumn, date);
+    if (!endDate.isNull()) text += sameDay(QStringLiteral("Ygendday"), endDate);
     return runSql(text + narrowing);
 }
 

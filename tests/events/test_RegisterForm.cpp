@@ -274,14 +274,18 @@ TEST_P(RegisterFormTest, AnotherClerksWriteWhileTheQuestionIsOpenIsNeverOverwrit
     const QString takeRow = testing_support::takeRowid(table, "YgId = 'A25100001'", "YgId, " + date + ", " + kind.amountColumn,
                                                        "'A25100002', '2025-10-09', 3");
     const bool leave = kind.shape == RegisterShape::Leave;
-    const QString sameRecord = "insert into " + table + " (YgId, " + date + ", Ygyear, Ygmonth" + (leave ? ", Ygendday" : "")
-                               + ") values ('A25100001', '2025-10-04', '2025', '10'" + (leave ? ", '2025-10-04'" : "") + ")";
+    // the record of the day the add types, stored in a form of its own
+    const auto sameRecord = [&](const QString& day) {
+        return "insert into " + table + " (YgId, " + date + ", Ygyear, Ygmonth" + (leave ? ", Ygendday" : "")
+               + ") values ('A25100001', '" + day + "', '2025', '10'" + (leave ? ", '" + day + "'" : "") + ")";
+    };
     // stored: number@date=amount of every record; none of this clerk's amounts is written over the other's
     const QString kept = "A25100001@2025-10-03=7.0", taken = "A25100002@2025-10-09=3.0";
     const QString otherText = "update " + table + " set " + kind.textColumn + " = '別人寫的'";
     const QString otherAmount = "update " + table + " set " + kind.amountColumn + " = 9";
     const struct { QString act, other, told, stored; } cases[] = {
-        {"add", sameRecord, kind.duplicateMessage, kept + ",A25100001@2025-10-04="},
+        {"add", sameRecord("2025-10-04"), kind.duplicateMessage, kept + ",A25100001@2025-10-04="},
+        {"add", sameRecord("2025/10/4"), kind.duplicateMessage, kept + ",A25100001@2025/10/4="},
         {"edit", otherText + " where YgId = 'A25100001'", db::staleRecordText(), kept},
         {"edit since the pick", otherText, db::staleRecordText(), kept}, {"delete", takeRow, db::staleRecordText(), taken},
         {"edit since the pick", "delete from " + table, db::staleRecordText(), ""},
