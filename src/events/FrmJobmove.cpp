@@ -288,7 +288,7 @@ void FrmJobmove::cmdDelete_Click()
                                  status);
             if (!row) return app::queryFailed(status);
             // none of the number, or the one shown deleted since
-            if (row->recordCount() == 0) return app::refuse(shown ? db::staleRecordText() : QStringLiteral("沒有與之相關的記錄!"));
+            if (row->recordCount() == 0) return app::missingRecord(shown);
             row->moveFirst();
             return {};
         },

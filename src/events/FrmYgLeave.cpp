@@ -254,7 +254,7 @@ void FrmYgLeave::cmdEdit_Click()
     bool ok = false;
     if (found->recordCount() == 0) {
         // no leaving record of the number, or the one picked was deleted since
-        app::notice(m_loaded.isEmpty() ? QStringLiteral("沒有與之相關的記錄!") : db::staleRecordText());
+        app::missingRecord(!m_loaded.isEmpty())();
     } else {
         // the record read is written only while it still holds its number and, in every column
         // written, what the boxes were filled with
@@ -278,7 +278,7 @@ void FrmYgLeave::cmdDelete_Click()
     if (!found) return app::queryErrorNotice(msg);
     if (found->recordCount() == 0) {
         if (picked.isEmpty()) return app::refuse(none, Text1)();
-        app::notice(db::staleRecordText());  // the record picked was deleted since
+        app::missingRecord(true)();  // the record picked was deleted since
         listLeavers();
         return;
     }

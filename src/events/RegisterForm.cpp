@@ -392,7 +392,7 @@ void RegisterForm::cmdEdit_Click()
     }
     if (!app::ask(QStringLiteral("真的要修改記錄嗎?"))) return;
     if (found->recordCount() == 0) {
-        app::notice(picked ? db::staleRecordText() : QStringLiteral("沒有與之相關的記錄!"));
+        app::missingRecord(picked)();
         requery(m_kind.editMonthEnd, true);  // the record picked no longer listed
         return;
     }
@@ -436,7 +436,7 @@ void RegisterForm::cmdDelete_Click()
     bool ok = false;
     if (found->recordCount() == 0) {
         // the record picked was deleted since, or the number has none of that date
-        app::notice(showsPicked ? db::staleRecordText() : QStringLiteral("沒有與之相關的記錄!"));
+        app::missingRecord(showsPicked)();
     } else {
         // the row goes only while it holds, in every column, what the boxes were filled with (a typed
         // number and date: what was read before the question)

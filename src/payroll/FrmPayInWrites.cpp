@@ -143,7 +143,7 @@ bool FrmPayIn::rowMissing(const db::RecordsetPtr& found)
     if (!found) return !reportWrite(false, msg);
     if (found->recordCount() == 0) {
         // the row loaded was deleted since, or the number shown has no row of the month
-        app::notice(m_loaded.isEmpty() ? QStringLiteral("沒有與之相關的記錄!") : db::staleRecordText());
+        app::missingRecord(!m_loaded.isEmpty())();
         return true;
     }
     found->moveFirst();
