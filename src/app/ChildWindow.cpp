@@ -1,5 +1,6 @@
 #include "ChildWindow.h"
 
+#include "DateBox.h"
 #include "Platform.h"
 #include "Shell.h"
 #include "data/Database.h"
@@ -195,7 +196,9 @@ bool ChildWindow::eventFilter(QObject* watched, QEvent* event)
         if (auto* box = qobject_cast<QLineEdit*>(watched)) followReadOnly(box);
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
+            (m_enterPress.contains(watched) || m_enterNext.contains(watched))) {
+            if (!finishTyping(qobject_cast<QWidget*>(watched))) return true;  // told: nothing pressed
             if (auto it = m_enterPress.constFind(watched); it != m_enterPress.constEnd() && *it) {
                 (*it)->click();
                 return true;

@@ -3,12 +3,10 @@
 #include "Platform.h"
 #include "YearMonthPickers.h"
 #include "data/ExecuteSQL.h"
-#include "data/SettingsStore.h"
 
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCompleter>
-#include <QDateEdit>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -19,14 +17,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTableView>
-#include <QTimer>
-#include <QTimeEdit>
 #include <QTreeWidget>
 #include <QtMath>
 
@@ -63,155 +58,6 @@ protected:
 private:
     std::function<void()> m_handler;
 };
-
-// Takes a date or time typed as the box shows it. Typing a part's digits to its end moves the box
-// on to the next part by itself, so a separator typed then is absorbed; one typed after a shorter
-// part moves on. A part the box does not take as typed (day 30 in February, month 13, hour 25, or
-// digits typed on after the box moved on by itself) is told at once and the box goes back to what
-// it held before that part; a part the box changes on leaving (a month left at 0) is told then.
-// Either way the box keeps the focus with that part chosen, to be typed again.
-template <class Box>
-class TypedPartsBox : public Box {
-public:
-    TypedPartsBox(QWidget* parent, QString separators, QString impossible)
-        : Box(parent), m_separators(std::move(separators)), m_impossible(std::move(impossible))
-    {
-    }
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        const QString text = event->text();
-        const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-        const QChar key = plain && text.size() == 1 ? text.front() : QChar();
-        if (!key.isNull() && m_separators.contains(key)) {
-            event->accept();
-            const int part = this->currentSectionIndex();
-            if (m_part == part && part + 1 < this->sectionCount()) selectPart(part + 1);
-            endPart(true);
-            return;
-        }
-        if (!key.isDigit()) {
-            if (!isModifier(event->key())) endPart(false);  // Shift pressed for a ":" goes on with the part
-            Box::keyPressEvent(event);
-            return;
-        }
-        // with more than a part chosen (the whole text) the digits go into the part at the cursor
-        if (this->lineEdit()->selectedText().contains(m_separators.front())) selectPart(this->currentSectionIndex());
-        const int at = this->currentSectionIndex();
-        if (m_part >= 0 && at != m_part && m_digits.size() >= width(m_part)) endPart(false);  // moved on after a whole part
-        if (m_part < 0) {
-            m_part = at;
-            m_digits.clear();
-            m_before = this->dateTime();
-        }
-        m_digits += key;
-        if (at != m_part) {  // the box moved on by itself after one digit
-            event->accept();
-            return tellTyped();
-        }
-        Box::keyPressEvent(event);
-        if (!took()) tellTyped();
-    }
-    bool focusNextPrevChild(bool next) override
-    {
-        const bool moved = Box::focusNextPrevChild(next);
-        endPart(true);  // Tab from part to part ends the part as a separator does
-        return moved;
-    }
-    void mousePressEvent(QMouseEvent* event) override
-    {
-        endPart(false);
-        Box::mousePressEvent(event);
-    }
-    void focusInEvent(QFocusEvent* event) override
-    {
-        if (event->reason() != Qt::ActiveWindowFocusReason) endPart(false);
-        Box::focusInEvent(event);
-        // reached backwards (Shift+Tab) typing starts at the first part too, as from any other key
-        if (event->reason() == Qt::BacktabFocusReason) selectPart(0);
-    }
-    void focusOutEvent(QFocusEvent* event) override
-    {
-        // a message box or the calendar taking the focus is no leaving of the box
-        const Qt::FocusReason reason = event->reason();
-        const bool leaving = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && !m_telling;
-        if (reason != Qt::ActiveWindowFocusReason) endPart(false);
-        const QString shown = this->text();
-        Box::focusOutEvent(event);
-        if (!leaving || !this->isVisible()) return;
-        if (const int changed = changedPart(shown, this->text()); changed >= 0) tell(shown, changed, true);
-    }
-
-private:
-    static bool isModifier(int key)
-    {
-        return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_AltGr || key == Qt::Key_Meta;
-    }
-    int width(int part) const { return this->sectionAt(part) == QDateTimeEdit::YearSection ? 4 : 2; }
-    void selectPart(int part)
-    {
-        this->setCurrentSectionIndex(part);
-        this->setSelectedSection(this->currentSection());
-    }
-    // The part typed shows the number typed, with all its digits.
-    bool took() const
-    {
-        const QString shown = this->sectionText(this->sectionAt(m_part));
-        bool number = false;
-        const int value = shown.toInt(&number);
-        return number && value == m_digits.toInt() && shown.size() >= m_digits.size();
-    }
-    void endPart(bool check)
-    {
-        if (check && m_part >= 0 && !took()) return tellTyped();
-        m_part = -1;
-    }
-    // The first part whose number the box changed (-1 none): padding a part changes nothing.
-    int changedPart(const QString& before, const QString& after) const
-    {
-        const QStringList was = before.split(m_separators.front()), is = after.split(m_separators.front());
-        if (was.size() != is.size()) return 0;
-        for (int i = 0; i < was.size(); ++i) {
-            bool wasNumber = false, isNumber = false;
-            if (was[i].toInt(&wasNumber) != is[i].toInt(&isNumber) || !wasNumber || !isNumber) return i;
-        }
-        return -1;
-    }
-    // The box as it would read had it taken the part typed; the box goes back to its value before it.
-    void tellTyped()
-    {
-        QStringList parts = this->text().split(m_separators.front());
-        const int part = m_part;
-        if (part < parts.size()) parts[part] = m_digits;
-        m_part = -1;
-        this->setDateTime(m_before);
-        tell(parts.join(m_separators.front()), part);
-    }
-    // The notice; the box keeps the focus, or takes it back once the move that left it is over.
-    void tell(const QString& typed, int part, bool leaving = false)
-    {
-        m_telling = true;
-        notice(m_impossible.arg(typed));
-        m_telling = false;
-        if (!leaving) return selectPart(part);
-        QTimer::singleShot(0, this, [this, part] {
-            if (!this->isVisible()) return;
-            this->setFocus(Qt::OtherFocusReason);
-            selectPart(part);
-        });
-    }
-
-    QString m_separators;  // the first is the one shown
-    QString m_impossible;  // the notice, %1 the date or time typed
-    int m_part = -1;  // the part being typed into, while its digits go on
-    QString m_digits;  // typed into it
-    QDateTime m_before;  // the box's value when its first digit was typed
-    bool m_telling = false;
-};
-
-const char kStoredText[] = "tolvaneStoredText";
-const char kShownValue[] = "tolvaneShownValue";
 
 }  // namespace
 
@@ -284,23 +130,6 @@ QLineEdit* makeText(QWidget* parent, const QString& name, int minWidth, bool loc
     t->setObjectName(name);
     t->setReadOnly(locked);
     if (minWidth > 0) t->setMinimumWidth(minWidth);
-    return t;
-}
-
-QDateEdit* makeDate(QWidget* parent, const QString& name)
-{
-    auto* d = new TypedPartsBox<QDateEdit>(parent, QStringLiteral("-/."), QStringLiteral("日期%1不存在,請重新輸入!"));
-    d->setObjectName(name);
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    return d;
-}
-
-QTimeEdit* makeTime(QWidget* parent, const QString& name)
-{
-    auto* t = new TypedPartsBox<QTimeEdit>(parent, QStringLiteral(":"), QStringLiteral("時間%1不存在,請重新輸入!"));
-    t->setObjectName(name);
-    t->setDisplayFormat(QStringLiteral("HH:mm:ss"));
     return t;
 }
 
@@ -420,36 +249,6 @@ QString trimmedText(const QLineEdit* box)
 QString trimmedText(const QComboBox* combo)
 {
     return combo->currentText().trimmed();
-}
-
-void keepStoredText(QDateTimeEdit* box, const QString& stored)
-{
-    box->setProperty(kStoredText, QVariant::fromValue(stored));
-    box->setProperty(kShownValue, box->dateTime());
-}
-
-void forgetStoredText(QDateTimeEdit* box)
-{
-    box->setProperty(kStoredText, QVariant());
-}
-
-QString keptText(const QDateTimeEdit* box, const QString& fresh)
-{
-    const QVariant stored = box->property(kStoredText);
-    if (stored.isValid() && box->dateTime() == box->property(kShownValue).toDateTime()) return stored.toString();
-    return fresh;
-}
-
-void setDateText(QDateEdit* picker, const QString& stored)
-{
-    const QDate date = db::dateOfText(stored);
-    picker->setDate(date.isValid() ? date : db::today());
-    keepStoredText(picker, stored);
-}
-
-QString dateToWrite(const QDateEdit* picker)
-{
-    return keptText(picker, db::shortDate(picker->date()));
 }
 
 void onFocusOut(QWidget* control, std::function<void()> handler)

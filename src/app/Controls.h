@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DateBox.h"
+
 #include <QColor>
 #include <QComboBox>
 #include <QList>
@@ -40,16 +42,6 @@ QLabel* makeHeading(QWidget* parent, const QString& name, const QString& text, q
 inline const QColor kHeadingBlue{0, 0, 255};
 
 QLineEdit* makeText(QWidget* parent, const QString& name, int minWidth = 0, bool locked = false);
-// A date picker with a calendar, showing the stored form "yyyy-MM-dd". A date typed as it shows
-// (or with "/" or ".") is the date taken: a separator typed right after the picker moved on to
-// the next part by itself is absorbed, one typed after a short month or day moves on. Reached
-// from the keyboard (Shift+Tab too) typing starts at the year. A date that does not exist
-// ("2003-02-30", month 13 or 0) is told ("日期…不存在,請重新輸入!") and not taken: the
-// picker keeps the focus on the part to type again.
-QDateEdit* makeDate(QWidget* parent, const QString& name);
-// A time box showing "HH:mm:ss"; a time typed with its colons is the time taken, one that does
-// not exist (hour 25, minute 75) is told as a date is ("時間…不存在,請重新輸入!").
-QTimeEdit* makeTime(QWidget* parent, const QString& name);
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, int minWidth = 86);
 // A named button with a picture and the hand pointer (the user, password and deletion windows).
 QPushButton* pictureButton(const QString& name, const QString& caption, QStyle::StandardPixmap picture, QWidget* parent);
@@ -135,20 +127,6 @@ void setTabChain(const QList<QWidget*>& controls);
 // The trimmed text of a box or combo.
 QString trimmedText(const QLineEdit* box);
 QString trimmedText(const QComboBox* combo);
-
-// A date or time box filled from a stored text keeps that text while the clerk leaves the box
-// showing what it showed then: a stored value goes back as it was stored, in whatever form.
-void keepStoredText(QDateTimeEdit* box, const QString& stored);
-void forgetStoredText(QDateTimeEdit* box);
-// The kept stored text while the box still shows it, otherwise fresh (the box's own value).
-QString keptText(const QDateTimeEdit* box, const QString& fresh);
-
-// A stored date into a picker, which keeps the stored text. The usual forms are read
-// (db::dateOfText); a text that is no date shows today's date.
-void setDateText(QDateEdit* picker, const QString& stored);
-// A picker's date as an edit writes it: the stored text while the picker shows it, otherwise
-// the date in the short date style.
-QString dateToWrite(const QDateEdit* picker);
 
 // Runs handler each time the focus leaves the control.
 void onFocusOut(QWidget* control, std::function<void()> handler);

@@ -1,6 +1,7 @@
 #include "AccessKeys.h"
 
 #include "app/ChildWindow.h"
+#include "app/DateBox.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -32,7 +33,7 @@ protected:
         QAbstractButton* button = ownButton(key->key(), &owned);
         if (!owned) return false;
         if (type == QEvent::ShortcutOverride) key->accept();  // the key comes back as a key press
-        else if (button) button->click();
+        else if (button && finishTyping()) button->click();  // not while a date typed is told
         return true;
     }
 

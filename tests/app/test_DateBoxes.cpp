@@ -4,6 +4,8 @@
 
 #include <QDateEdit>
 #include <QHBoxLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimeEdit>
@@ -31,76 +33,134 @@ void typeKeys(const char* keys)
     }
 }
 
+void typeInto(QWidget* box, const char* keys)
+{
+    box->setFocus(Qt::TabFocusReason);
+    typeKeys(keys);
+}
+
+void altKey(Qt::Key key)
+{
+    QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
+}
+
+// A working window of date and time boxes between line edits, in the main window. 增加 reads the
+// box holding the focus; Enter in the last date box presses it.
+class KeyForm : public app::ChildWindow {
+public:
+    KeyForm() : ChildWindow("frmKeys", "Keys", "frmKeys")
+    {
+        auto* row = new QHBoxLayout(this);
+        for (QWidget* w : chain) row->addWidget(w);
+        app::setTabChain(chain);
+        enterPress(DTPicker3, cmdadd);
+        connect(cmdadd, &QPushButton::clicked, this, [this] {
+            auto* box = qobject_cast<QDateTimeEdit*>(QApplication::focusWidget());
+            read = box ? box->text() : "(no box)";
+        });
+    }
+    QLineEdit* Text1 = app::makeText(this, "Text1");
+    QDateEdit* DTPicker1 = app::makeDate(this, "DTPicker1");
+    QLineEdit* Text2 = app::makeText(this, "Text2");
+    QTimeEdit* DTPicker2 = app::makeTime(this, "DTPicker2");
+    QLineEdit* Text3 = app::makeText(this, "Text3");
+    QDateEdit* DTPicker3 = app::makeDate(this, "DTPicker3");
+    QLineEdit* Text4 = app::makeText(this, "Text4");
+    QPushButton* cmdadd = app::makeButton(this, "cmdadd", "增加(&A)");
+    const QList<QWidget*> chain{Text1, DTPicker1, Text2, DTPicker2, Text3, DTPicker3, Text4, cmdadd};
+    QString read;  // by the last press of 增加
+};
+
 }  // namespace
 
 class DateBoxes : public testing_support::AppFixture {};
 
 TEST_F(DateBoxes, ADateOrTimeTypedAsShownIsTheOneTaken)
 {
-    // each box between two others, reached by Tab from the one before or Shift+Tab from the one after
-    QWidget form;
-    QLineEdit* before = app::makeText(&form, "Text1");
-    QDateEdit* date = app::makeDate(&form, "DTPicker1");
-    QLineEdit* between = app::makeText(&form, "Text2");
-    QTimeEdit* time = app::makeTime(&form, "DTPicker2");
-    QLineEdit* after = app::makeText(&form, "Text3");
-    auto* row = new QHBoxLayout(&form);
-    for (QWidget* w : std::initializer_list<QWidget*>{before, date, between, time, after}) row->addWidget(w);
-    app::setTabChain({before, date, between, time, after});
-    form.show();
-    QApplication::setActiveWindow(&form);
+    shell::FrmMain* main = loginActive();
+    auto* form = new KeyForm;
+    QMdiSubWindow* sub = main->mdiArea()->addSubWindow(form);
+    sub->show();
+    main->mdiArea()->setActiveSubWindow(sub);
+    // each box reached by Tab from the control before it or by Shift+Tab from the one after it; the
+    // typing ended by a click elsewhere, by Tab or Shift+Tab, by Return (in the last date box it
+    // presses 增加), by 增加's access key, or by a letter of the menu bar
     enum Reached { Forwards, Backwards };
+    enum Ends { Click, Tab, Backtab, Return, EnterPress, AccessKey, MenuLetter };
     const struct {
         Reached reached;
+        Ends ends;
         const char* shown;  // before typing
         const char* typed;
-        const char* held;  // once the box is left by a click elsewhere
-        const char* told = "";
+        const char* held;  // once the typing is ended (and the box left by a click)
+        const char* told = "";  // a command then does not run
         const char* chosen = "";  // the part chosen for typing again once told (the box keeping the focus)
     } cases[] = {
         // parts typed whole (a separator after one is absorbed) or short (a separator moves on)
-        {Forwards, "2025-10-15", "19800115", "1980-01-15"},
-        {Forwards, "2025-10-15", "1980-01-15", "1980-01-15"},
-        {Forwards, "2025-10-15", "2003/11/05", "2003-11-05"},
-        {Forwards, "2025-10-15", "2003-1-5", "2003-01-05"},
-        {Forwards, "2025-10-15", "2003--1-5", "2003-01-05"},
-        {Forwards, "2025-10-15", "2003-10-31", "2003-10-31"},
-        {Forwards, "2003-01-31", "2003-02-28", "2003-02-28"},  // the day shown is none of February
-        {Forwards, "2025-10-15", "\x01" "2003-11-05", "2003-11-05"},  // typed over the whole text chosen
-        {Forwards, "12:00:00", "083000", "08:30:00"},
-        {Forwards, "12:00:00", "08:30:09", "08:30:09"},
-        {Forwards, "12:00:00", "8:30:00", "08:30:00"},
-        {Forwards, "12:00:00", "1:05:00", "01:05:00"},
+        {Forwards, Click, "2025-10-15", "19800115", "1980-01-15"},
+        {Forwards, Click, "2025-10-15", "1980-01-15", "1980-01-15"},
+        {Forwards, Click, "2025-10-15", "2003/11/05", "2003-11-05"},
+        {Forwards, Click, "2025-10-15", "2003-1-5", "2003-01-05"},
+        {Forwards, Click, "2025-10-15", "2003--1-5", "2003-01-05"},
+        {Forwards, Click, "2025-10-15", "2003-10-31", "2003-10-31"},
+        {Forwards, Click, "2003-01-31", "2003-02-28", "2003-02-28"},  // the day shown is none of February
+        {Forwards, Click, "2025-10-15", "\x01" "2003-11-05", "2003-11-05"},  // typed over the whole text chosen
+        {Forwards, Click, "12:00:00", "083000", "08:30:00"},
+        {Forwards, Click, "12:00:00", "08:30:09", "08:30:09"},
+        {Forwards, Click, "12:00:00", "8:30:00", "08:30:00"},
+        {Forwards, Click, "12:00:00", "1:05:00", "01:05:00"},
         // reached backwards, typing starts at the first part too
-        {Backwards, "2025-10-15", "2003-11-05", "2003-11-05"},
-        {Backwards, "2025-10-15", "19800115", "1980-01-15"},
-        {Backwards, "12:00:00", "08:30:09", "08:30:09"},
-        // a part the box cannot take is told, the box back as before that part, the part chosen
-        {Forwards, "2025-10-15", "2003-02-30", "2003-02-15", "日期2003-02-30不存在,請重新輸入!", "15"},
-        {Forwards, "2025-10-15", "2003-2-29", "2003-02-15", "日期2003-02-29不存在,請重新輸入!", "15"},
-        {Forwards, "2025-10-15", "2003-04-31", "2003-04-15", "日期2003-04-31不存在,請重新輸入!", "15"},
-        {Backwards, "2025-10-15", "2003-13", "2003-10-15", "日期2003-13-15不存在,請重新輸入!", "10"},
-        {Forwards, "2025-10-15", "2003-00", "2003-10-15", "日期2003-00-15不存在,請重新輸入!", "10"},
-        {Forwards, "2025-10-15", "2003-01-155", "2003-01-15", "日期2003-01-155不存在,請重新輸入!", "15"},
-        {Forwards, "12:00:00", "25", "12:00:00", "時間25:00:00不存在,請重新輸入!", "12"},
-        {Backwards, "12:00:00", "08:75", "08:00:00", "時間08:75:00不存在,請重新輸入!", "00"},
-        {Forwards, "12:00:00", "08:30:60", "08:30:00", "時間08:30:60不存在,請重新輸入!", "00"},
+        {Backwards, Click, "2025-10-15", "2003-11-05", "2003-11-05"},
+        {Backwards, Click, "2025-10-15", "19800115", "1980-01-15"},
+        {Backwards, Click, "12:00:00", "08:30:09", "08:30:09"},
+        // a part the box cannot take is told with the parts typed, the box back as before that part
+        {Forwards, Click, "2025-10-15", "2003-02-30", "2003-02-15", "日期2003-02-30不存在,請重新輸入!", "15"},
+        {Forwards, Click, "2025-10-15", "2003-2-29", "2003-02-15", "日期2003-02-29不存在,請重新輸入!", "15"},
+        {Forwards, Click, "2025-10-15", "2003-04-31", "2003-04-15", "日期2003-04-31不存在,請重新輸入!", "15"},
+        {Backwards, Click, "2025-10-15", "2003-13", "2003-10-15", "日期2003-13不存在,請重新輸入!", "10"},
+        {Forwards, Click, "2003-02-05", "2003-13", "2003-02-05", "日期2003-13不存在,請重新輸入!", "02"},
+        {Forwards, Click, "2025-10-15", "2003-00", "2003-10-15", "日期2003-00不存在,請重新輸入!", "10"},
+        {Forwards, Click, "2025-10-15", "2003-01-155", "2003-01-15", "日期2003-01-155不存在,請重新輸入!", "15"},
+        {Forwards, Click, "12:00:00", "25", "12:00:00", "時間25不存在,請重新輸入!", "12"},
+        {Backwards, Click, "12:00:00", "08:75", "08:00:00", "時間08:75不存在,請重新輸入!", "00"},
+        {Forwards, Click, "12:00:00", "08:30:60", "08:30:00", "時間08:30:60不存在,請重新輸入!", "00"},
         // one the box would change on leaving is told then
-        {Forwards, "2025-10-15", "2003-0", "2003-10-15", "日期2003-0-15不存在,請重新輸入!", "10"},
-        {Forwards, "2025-10-15", "203-", "2025-10-15", "日期203-10-15不存在,請重新輸入!", "2025"},
-        {Forwards, "12:00:00", "08:0", "08:00:00"},
+        {Forwards, Click, "2025-10-15", "2003-0", "2003-10-15", "日期2003-0不存在,請重新輸入!", "10"},
+        {Forwards, Click, "2025-10-15", "203-", "2025-10-15", "日期203不存在,請重新輸入!", "2025"},
+        {Forwards, Click, "12:00:00", "08:0", "08:00:00"},
+        // Tab and Shift+Tab leave the box at once, the part typed taken or told
+        {Forwards, Tab, "2025-10-15", "2003", "2003-10-15"},
+        {Forwards, Tab, "2025-10-15", "2003-1", "2003-01-15"},
+        {Backwards, Backtab, "2025-10-15", "2003-11-05", "2003-11-05"},
+        {Forwards, Backtab, "12:00:00", "08:3", "08:03:00"},
+        {Forwards, Tab, "2025-10-15", "2003-0", "2003-10-15", "日期2003-0不存在,請重新輸入!", "10"},
+        // Return, an access key or a menu's letter: the part typed is taken before the command reads
+        // the box, or told and the command does not run
+        {Forwards, Return, "2003-12-20", "2003-1", "2003-01-20"},
+        {Forwards, Return, "2003-12-20", "2003-12-0", "2003-12-20", "日期2003-12-0不存在,請重新輸入!", "20"},
+        {Forwards, Return, "2003-12-20", "200", "2003-12-20", "日期200不存在,請重新輸入!", "2003"},
+        {Forwards, EnterPress, "2003-12-20", "2003-11-1", "2003-11-01"},
+        {Backwards, EnterPress, "2003-12-20", "2003-12-0", "2003-12-20", "日期2003-12-0不存在,請重新輸入!", "20"},
+        {Forwards, AccessKey, "2003-12-20", "2003-1", "2003-01-20"},
+        {Backwards, AccessKey, "2003-12-20", "2003-0", "2003-12-20", "日期2003-0不存在,請重新輸入!", "12"},
+        {Forwards, AccessKey, "12:00:00", "08:3", "08:03:00"},
+        {Forwards, MenuLetter, "2003-12-20", "2003-1", "2003-01-20"},
+        {Forwards, MenuLetter, "2003-12-20", "2003-0", "2003-12-20", "日期2003-0不存在,請重新輸入!", "12"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed);
+        SCOPED_TRACE(std::string(c.typed) + " ended by " + std::to_string(c.ends));
         const bool isTime = QString(c.shown).contains(':');
-        QDateTimeEdit* box = isTime ? static_cast<QDateTimeEdit*>(time) : date;
-        if (isTime) time->setTime(QTime::fromString(c.shown, "HH:mm:ss"));
-        else date->setDate(QDate::fromString(c.shown, "yyyy-MM-dd"));
-        QWidget* from = c.reached == Forwards ? (isTime ? between : before) : (isTime ? after : between);
+        QDateTimeEdit* box = isTime ? static_cast<QDateTimeEdit*>(form->DTPicker2)
+                             : c.ends == EnterPress ? form->DTPicker3 : form->DTPicker1;
+        if (isTime) box->setTime(QTime::fromString(c.shown, "HH:mm:ss"));
+        else box->setDate(QDate::fromString(c.shown, "yyyy-MM-dd"));
+        const int at = form->chain.indexOf(box);
+        QWidget* from = form->chain[at + (c.reached == Forwards ? -1 : 1)];
         from->setFocus(Qt::MouseFocusReason);
         QTest::keyClick(from, Qt::Key_Tab, c.reached == Forwards ? Qt::NoModifier : Qt::ShiftModifier);
         ASSERT_TRUE(box->hasFocus());
         boxes.boxes.clear();
+        form->read.clear();
         QString chosen;
         const auto whenTold = [&] {
             if (chosen.isEmpty() && !boxes.boxes.isEmpty())
@@ -108,32 +168,136 @@ TEST_F(DateBoxes, ADateOrTimeTypedAsShownIsTheOneTaken)
         };
         typeKeys(c.typed);
         whenTold();
-        QTest::mouseClick(before, Qt::LeftButton);
+        const bool toldWhileTyping = !boxes.boxes.isEmpty();
+        switch (c.ends) {
+        case Click: QTest::mouseClick(form->Text1, Qt::LeftButton); break;
+        case Tab: QTest::keyClick(box, Qt::Key_Tab); break;
+        case Backtab: QTest::keyClick(box, Qt::Key_Tab, Qt::ShiftModifier); break;
+        case Return: case EnterPress: QTest::keyClick(box, Qt::Key_Return); break;
+        case AccessKey: altKey(Qt::Key_A); break;
+        case MenuLetter: altKey(Qt::Key_D); break;
+        }
         QCoreApplication::processEvents();  // the focus coming back once the click's move is over
         whenTold();
+        const bool ran = boxes.boxes.isEmpty() || toldWhileTyping;  // unless told as the typing ended
+        if (c.ends == Tab || c.ends == Backtab) {
+            QWidget* next = form->chain[at + (c.ends == Tab ? 1 : -1)];
+            EXPECT_EQ(QApplication::focusWidget(), ran ? next : box);
+        }
+        if (c.ends == EnterPress || c.ends == AccessKey) {
+            EXPECT_EQ(form->read, ran ? c.held : "");
+        }
+        if (c.ends == MenuLetter) {
+            QWidget* menu = QApplication::activePopupWidget();
+            EXPECT_EQ(menu ? menu->objectName() : "", ran ? "mnuDay" : "");
+            if (menu) menu->close();
+        }
+        QTest::mouseClick(form->Text1, Qt::LeftButton);
+        QCoreApplication::processEvents();
         EXPECT_EQ(box->text(), c.held);
         EXPECT_EQ(boxes.texts().join('|'), c.told);
         EXPECT_EQ(chosen, c.chosen);
     }
 }
 
-// Reached by Shift+Tab from the old number, the transfer date typed is the one the transfer takes.
-TEST_F(DateBoxes, TransferDateTypedAfterShiftTab)
+// F4 and Alt+Down open the calendar once the part typed is taken; Escape closes it with the date
+// as it was; Alt+Up and Alt+Down never step the date.
+TEST_F(DateBoxes, TheCalendarOpensByKeyAndEscapeKeepsTheDate)
+{
+    QWidget form;
+    QLineEdit* before = app::makeText(&form, "Text1");
+    QDateEdit* date = app::makeDate(&form, "DTPicker1");
+    new QHBoxLayout(&form);
+    form.layout()->addWidget(before);
+    form.layout()->addWidget(date);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    const struct { Qt::Key key; Qt::KeyboardModifiers modifiers; const char* typed; bool opens; const char* held; } keys[] = {
+        {Qt::Key_F4, {}, "", true, "2003-12-20"},
+        {Qt::Key_Down, Qt::AltModifier, "", true, "2003-12-20"},
+        {Qt::Key_Up, Qt::AltModifier, "", false, "2003-12-20"},
+        {Qt::Key_F4, {}, "2003-1", true, "2003-01-20"},
+        {Qt::Key_Down, Qt::AltModifier, "2003-0", false, "2003-12-20"},  // told instead
+    };
+    for (const auto& k : keys) {
+        SCOPED_TRACE(std::to_string(k.key) + k.typed);
+        date->setDate(QDate(2003, 12, 20));
+        before->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(before, Qt::Key_Tab);
+        typeKeys(k.typed);
+        QTest::keyClick(date, k.key, k.modifiers);
+        QWidget* calendar = QApplication::activePopupWidget();
+        EXPECT_EQ(calendar != nullptr, k.opens);
+        EXPECT_EQ(date->text(), k.held);
+        if (!calendar) continue;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);  // a week on, then Escape
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_EQ(date->text(), k.held);
+    }
+    EXPECT_EQ(boxes.texts(), QStringList{"日期2003-0不存在,請重新輸入!"});
+}
+
+// In each kind of window, the date typed and ended by a button's access key is the date every
+// check reads and the one stored, or the part is told and nothing is written.
+TEST_F(DateBoxes, ADateEndedByAnAccessKeyIsTheOneCheckedAndStored)
 {
     exec("insert into LYUnit values ('一廠', 'A'), ('二廠', 'B')");
-    exec("insert into LYYgBase (YgId, Ygname, YgPart, Ygunit, Ygzu, YgYesOrNo) values "
-         "('A25100001', '王小明', '生產部', '一廠', '作業員', 'T')");
+    exec("insert into LYLeave values ('辭職')");
+    exec("insert into LYYgBase (YgId, Ygname, YgPart, Ygunit, Ygzu, YgYesOrNo, YgInFactory) values "
+         "('A25100001', '王小明', '生產部', '一廠', '作業員', 'T', '2003-12-20')");
     loginActive();
-    app::ChildWindow* w = open("frmJobmove");
-    ASSERT_TRUE(w);
-    typeKeys("A25100001");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
-    EXPECT_EQ(focusName(), "DTPicker1");
-    typeKeys("2003-11-05");
-    child<QComboBox>(w, "DataCombo3")->setEditText("管理部");
-    child<QComboBox>(w, "DataCombo4")->setEditText("二廠");
-    EXPECT_EQ(told(child<QPushButton>(w, "cmdYes"), {app::MsgAnswer::Yes, app::MsgAnswer::No}).size(), 2);
-    EXPECT_EQ(scalar("select Ygmoveday || ' ' || YgIdS from LYYgJobMove"), "2003-11-05 B03110001");
+    const struct {
+        const char* window;
+        std::function<void(QWidget*)> fill;
+        const char* box;
+        const char* typed;
+        Qt::Key key;
+        const char* told;  // the boxes shown, answered Yes then No
+        const char* stored;  // SQL
+        const char* row;
+    } cases[] = {
+        {"frmxensat",
+         [this](QWidget* w) {
+             child<QComboBox>(w, "DataCombo1")->setEditText("A25100001");
+             for (const char* d : {"DTPicker1", "DTPicker3"}) child<QDateEdit>(w, d)->setDate(QDate(2003, 12, 20));
+             child<QLineEdit>(w, "Text3")->setText("1");
+             child<QComboBox>(w, "Combo1")->setEditText("事假");
+             child<QPlainTextEdit>(w, "Text4")->setPlainText("原因");
+         },
+         "DTPicker1", "2003-1", Qt::Key_A, "只能輸入同一個月的請假日期!若請假日期為跨月的,請分開來輸入!",
+         "select count(*) from LYXensat", "0"},
+        {"frmPeopleBase", [this](QWidget* w) { pickCell(w, "A25100001"); }, "DTPicker2", "2003-12-0", Qt::Key_E,
+         "日期2003-12-0不存在,請重新輸入!", "select YgInFactory from LYYgBase", "2003-12-20"},
+        {"frmPeopleBase", [this](QWidget* w) { pickCell(w, "A25100001"); }, "DTPicker2", "2003-1", Qt::Key_E,
+         "資料修改成功", "select YgInFactory from LYYgBase", "2003-01-20"},
+        {"frmYgLeave",
+         [this](QWidget* w) {
+             typeInto(child<QLineEdit>(w, "Text1"), "A25100001");
+             child<QComboBox>(w, "DataCombo1")->setEditText("辭職");
+         },
+         "DTPicker1", "2003-1", Qt::Key_A, "資料已成功添加,是否繼續添加新資料?",
+         "select YgDataOut || ' ' || Ygyear || '/' || Ygmonth from LYYgOutTable", "2003-01-15 2003/1"},
+        {"frmJobmove",
+         [this](QWidget* w) {
+             typeInto(child<QLineEdit>(w, "Text1"), "A25100001");
+             child<QComboBox>(w, "DataCombo3")->setEditText("管理部");
+             child<QComboBox>(w, "DataCombo4")->setEditText("二廠");
+         },
+         "DTPicker1", "2003-1", Qt::Key_O, "記錄已成功添加,是否繼續添加記錄?",
+         "select Ygmoveday || ' ' || YgIdS from LYYgJobMove", "2003-01-15 B03010001"},
+    };
+    for (const auto& c : cases) {  // the transfer last: it renumbers the employee
+        SCOPED_TRACE(std::string(c.window) + " " + c.typed);
+        app::ChildWindow* w = openAs<app::ChildWindow>(c.window);
+        ASSERT_TRUE(w);
+        c.fill(w);
+        typeInto(child<QWidget>(w, c.box), c.typed);
+        const QStringList said = told([&] { altKey(c.key); }, {app::MsgAnswer::Yes, app::MsgAnswer::No});
+        EXPECT_EQ(said.isEmpty() ? "" : said.last(), c.told);
+        EXPECT_EQ(scalar(c.stored), c.row);
+        w->closeWindow();
+    }
 }
 
 TEST_F(DateBoxes, StoredFormsAreRead)
