@@ -162,9 +162,11 @@ protected:
     }
     void focusOutEvent(QFocusEvent* event) override
     {
-        // a message box or the calendar taking the focus is no leaving of the box
+        // a message box or the calendar taking the focus is no leaving of the box; a menu is
         const Qt::FocusReason reason = event->reason();
-        const bool leaving = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && !m_telling;
+        const QWidget* popup = QApplication::activePopupWidget();
+        const bool ownPopup = reason == Qt::PopupFocusReason && (!popup || popup->parentWidget() == this);
+        const bool leaving = reason != Qt::ActiveWindowFocusReason && !ownPopup && !m_telling;
         if (reason != Qt::ActiveWindowFocusReason) m_part = -1;
         const QString shown = this->text();
         Box::focusOutEvent(event);
@@ -225,16 +227,32 @@ private:
         QStringList parts = shown.split(m_separators.front());
         parts = parts.mid(0, std::max(part, m_typedUpTo) + 1);
         m_typedUpTo = -1;
+        const QString text = m_impossible.arg(parts.join(m_separators.front()));
+        if (leaving && QApplication::activePopupWidget()) return tellOnceClosed(text, part);
         m_telling = true;
-        notice(m_impossible.arg(parts.join(m_separators.front())));
+        notice(text);
         m_telling = false;
         // the box keeps the focus, or takes it back once the move that left it is over
         if (!leaving) return selectPart(part);
-        QTimer::singleShot(0, this, [this, part] {
+        QTimer::singleShot(0, this, [this, part] { takeFocusBack(part); });
+    }
+    // Left for a menu: told once the menu is closed.
+    void tellOnceClosed(const QString& text, int part)
+    {
+        QTimer::singleShot(50, this, [this, text, part] {
+            if (QApplication::activePopupWidget()) return tellOnceClosed(text, part);
             if (!this->isVisible()) return;
-            this->setFocus(Qt::OtherFocusReason);
-            selectPart(part);
+            m_telling = true;
+            notice(text);
+            m_telling = false;
+            takeFocusBack(part);
         });
+    }
+    void takeFocusBack(int part)
+    {
+        if (!this->isVisible()) return;
+        this->setFocus(Qt::OtherFocusReason);
+        selectPart(part);
     }
     // The calendar opens as a click on the box's arrow opens it.
     void openCalendar()

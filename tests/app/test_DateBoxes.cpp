@@ -5,6 +5,7 @@
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QMdiArea>
+#include <QMenuBar>
 #include <QMdiSubWindow>
 #include <QLineEdit>
 #include <QPushButton>
@@ -84,9 +85,9 @@ TEST_F(DateBoxes, ADateOrTimeTypedAsShownIsTheOneTaken)
     main->mdiArea()->setActiveSubWindow(sub);
     // each box reached by Tab from the control before it or by Shift+Tab from the one after it; the
     // typing ended by a click elsewhere, by Tab or Shift+Tab, by Return (in the last date box it
-    // presses 增加), by 增加's access key, or by a letter of the menu bar
+    // presses 增加), by 增加's access key, or by a menu opened by its letter or a click
     enum Reached { Forwards, Backwards };
-    enum Ends { Click, Tab, Backtab, Return, EnterPress, AccessKey, MenuLetter };
+    enum Ends { Click, Tab, Backtab, Return, EnterPress, AccessKey, MenuLetter, MenuClick };
     const struct {
         Reached reached;
         Ends ends;
@@ -146,6 +147,8 @@ TEST_F(DateBoxes, ADateOrTimeTypedAsShownIsTheOneTaken)
         {Forwards, AccessKey, "12:00:00", "08:3", "08:03:00"},
         {Forwards, MenuLetter, "2003-12-20", "2003-1", "2003-01-20"},
         {Forwards, MenuLetter, "2003-12-20", "2003-0", "2003-12-20", "日期2003-0不存在,請重新輸入!", "12"},
+        {Forwards, MenuClick, "2003-12-20", "2003-1", "2003-01-20"},
+        {Forwards, MenuClick, "2003-12-20", "2003-0", "2003-12-20", "日期2003-0不存在,請重新輸入!", "12"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.typed) + " ended by " + std::to_string(c.ends));
@@ -176,6 +179,16 @@ TEST_F(DateBoxes, ADateOrTimeTypedAsShownIsTheOneTaken)
         case Return: case EnterPress: QTest::keyClick(box, Qt::Key_Return); break;
         case AccessKey: altKey(Qt::Key_A); break;
         case MenuLetter: altKey(Qt::Key_D); break;
+        case MenuClick: {  // told once the menu is closed
+            QMenuBar* bar = main->menuBar();
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(bar->actions().value(1)).center());
+            EXPECT_TRUE(boxes.boxes.isEmpty());
+            if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
+            QCoreApplication::processEvents();
+            QApplication::setActiveWindow(main);  // as the desktop gives it back
+            QTest::qWait(120);
+            break;
+        }
         }
         QCoreApplication::processEvents();  // the focus coming back once the click's move is over
         whenTold();
