@@ -1,0 +1,15 @@
+# Fails when a source under DIR includes a file by a path that climbs out of a folder ("../") or
+# starts at the root: such an include would pass by the layers' include paths.
+file(GLOB_RECURSE sources ${DIR}/*.cpp ${DIR}/*.h)
+set(climbing "")
+foreach(source IN LISTS sources)
+  file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
+  foreach(include IN LISTS includes)
+    if(include MATCHES "[\"<](/|[^\">]*\\.\\.[/\\\\])")
+      string(APPEND climbing "\n  ${source}: ${include}")
+    endif()
+  endforeach()
+endforeach()
+if(climbing)
+  message(FATAL_ERROR "An include climbs out of its folder; include by the layer's own path instead:${climbing}")
+endif()
