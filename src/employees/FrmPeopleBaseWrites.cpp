@@ -177,6 +177,9 @@ void FrmPeopleBase::cmdEdit_Click()
             QStringLiteral("update LYYgotherCost set Ygname =%1, Ygunit =%2 where YgId =%3").arg(name, unit, id),
         };
     };
+    // The active flag is written back as read, so it is compared too: one registered as leaving
+    // since is no longer the employee read.
+    const QVariant flag = found->value(QStringLiteral("YgYesOrNo"));
     bool ok;
     {
         app::BusyPointer busy;
@@ -185,7 +188,9 @@ void FrmPeopleBase::cmdEdit_Click()
         // copies follow only a write that reached the row.
         ok = writeChecked([] { return app::Refusal(); },
                           [&] {
-                              if (!writeRecord(*found, values) || !found->update(m_loaded)) return false;
+                              if (!writeRecord(*found, values) || !found->setField(QStringLiteral("YgYesOrNo"), flag)
+                                  || !found->update(m_loaded))
+                                  return false;
                               return runAll(carried(*found));
                           });
     }

@@ -274,25 +274,23 @@ void FrmJobmove::saveTransfer()
 
 void FrmJobmove::cmdDelete_Click()
 {
-    if (!app::ask(QStringLiteral("真的要刪除記錄嗎?"))) return;
-    // The record of the old number looked up and deleted in one write. The transfer the boxes show
-    // goes only while it holds, in every column, what they were filled with.
+    // The record of the old number is read before the question and goes only while it holds, in
+    // every column, what was read then (the transfer the boxes show: what they were filled with).
     const bool shown = !m_loadedTransfer.isEmpty()
                        && m_loadedTransfer.field(QStringLiteral("YgId")).compare(oldNumber(), Qt::CaseInsensitive) == 0;
-    db::RecordsetPtr row;
-    const bool ok = writeChecked(
-        [&]() -> app::Refusal {
-            QString status;
-            row = db::ExecuteSQL(QStringLiteral("select * from LYYgJobMove where YgId =") + db::sqlText(oldNumber())
-                                     + (shown ? db::andRowId(m_loadedTransfer.rowId()) : QString()),
-                                 status);
-            if (!row) return app::queryFailed(status);
-            // none of the number, or the one shown deleted since
-            if (row->recordCount() == 0) return app::missingRecord(shown);
-            row->moveFirst();
-            return {};
-        },
-        [&] { return row->deleteCurrent(m_loadedTransfer); });
+    QString status;
+    const db::RecordsetPtr row = db::ExecuteSQL(QStringLiteral("select * from LYYgJobMove where YgId =") + db::sqlText(oldNumber())
+                                                    + (shown ? db::andRowId(m_loadedTransfer.rowId()) : QString()),
+                                                status);
+    if (!row) return app::queryErrorNotice(status);
+    if (!app::ask(QStringLiteral("真的要刪除記錄嗎?"))) return;
+    bool ok = false;
+    if (row->recordCount() == 0) {
+        app::missingRecord(shown)();  // none of the number, or the one shown deleted since
+    } else {
+        row->moveFirst();
+        ok = writeChecked([] { return app::Refusal(); }, [&] { return row->deleteCurrent(m_loadedTransfer); });
+    }
     if (ok) {
         app::notice(QStringLiteral("資料已成功刪除!"));
         cmdp_Click();

@@ -138,7 +138,8 @@ void FrmYgLeave::cmdp_Click()
     Text4->clear();
     m_shown.clear();
     forgetStoredText(DTPicker1);
-    m_loaded = db::LoadedRow();
+    m_loaded = m_employee = db::LoadedRow();
+    m_employeeOf.clear();
 }
 
 void FrmYgLeave::Text1_Validate()
@@ -150,6 +151,7 @@ void FrmYgLeave::Text1_Validate()
         Text2->clear();
         Text3->clear();
         m_shown.clear();
+        keepEmployee(rs);
         return;
     }
     rs->moveFirst();
@@ -157,6 +159,7 @@ void FrmYgLeave::Text1_Validate()
     Text2->setText(rs->field(QStringLiteral("Ygname")));
     Text3->setText(rs->field(QStringLiteral("Ygunit")));
     m_shown = number();
+    keepEmployee(rs);
     cmdadd->setEnabled(true);
     cmdEdit->setEnabled(true);
 }
@@ -177,6 +180,7 @@ void FrmYgLeave::DataList1_Click()
         Text4->setPlainText(rs->field(QStringLiteral("ygpayyesno")));
         m_shown = number();
         m_loaded = rs->loadedRow();
+        keepEmployee(readEmployee());
     }
     for (QPushButton* b : {cmdadd, cmdEdit, cmdDelete}) b->setEnabled(true);
 }
@@ -186,6 +190,28 @@ void FrmYgLeave::DataList1_Click()
 void FrmYgLeave::showTypedEmployee()
 {
     if (number() != m_shown) Text1_Validate();
+}
+
+db::RecordsetPtr FrmYgLeave::readEmployee()
+{
+    return db::ExecuteSQL(QStringLiteral("select * from LYYgBase where YgId = ") + db::sqlText(number()), msg);
+}
+
+void FrmYgLeave::keepEmployee(const db::RecordsetPtr& person)
+{
+    m_employeeOf = person ? number() : QString();
+    m_employee = db::hasRows(person) ? person->loadedRow(0) : db::LoadedRow();
+}
+
+app::Refusal FrmYgLeave::employeeAsRead(db::RecordsetPtr* row)
+{
+    *row = db::ExecuteSQL(QStringLiteral("select * from LYYgBase where YgId = ") + db::sqlText(number()) + m_employee.narrow({number()}),
+                          msg);
+    if (!*row) return app::queryFailed(msg);
+    // the row read gone or renumbered since, or one given the number where none was
+    if (db::hasRows(*row) == m_employee.isEmpty()) return app::refuse(db::staleRecordText());
+    if (db::hasRows(*row)) (*row)->moveFirst();
+    return {};
 }
 
 bool FrmYgLeave::writeAndMark(const db::RecordsetPtr& row, bool adding)
@@ -235,6 +261,7 @@ void FrmYgLeave::cmdadd_Click()
         [&] { return writeAndMark(found, true); });
     listLeavers();  // after a refusal too: another clerk's record listed
     if (!ok) return;
+    keepEmployee(readEmployee());  // marked as gone: as he now stands
     if (app::ask(QStringLiteral("資料已成功添加,是否繼續添加新資料?"))) cmdp_Click();
     cmdadd->setEnabled(false);
 }
@@ -243,9 +270,14 @@ void FrmYgLeave::cmdEdit_Click()
 {
     if (!requireNumber()) return;
     showTypedEmployee();
-    if (const app::Refusal unknown = app::requireEmployee(number(), Text1)) return unknown();
+    if (const app::Refusal unknown = app::requireEmployee(number(), Text1)) {
+        unknown();
+        listLeavers();  // one purged since the list was read goes from it
+        return;
+    }
     const QString name = Text2->text();
-    const db::RecordsetPtr found = leavingRecord(m_loaded.narrow({number()}));
+    const QString picked = m_loaded.narrow({number()});
+    const db::RecordsetPtr found = leavingRecord(picked);
     if (!found) {
         app::queryErrorNotice(msg);
         return;
@@ -254,7 +286,7 @@ void FrmYgLeave::cmdEdit_Click()
     bool ok = false;
     if (found->recordCount() == 0) {
         // no leaving record of the number, or the one picked was deleted since
-        app::missingRecord(!m_loaded.isEmpty())();
+        app::missingRecord(!picked.isEmpty())();
     } else {
         // the record read is written only while it still holds its number and, in every column
         // written, what the boxes were filled with
@@ -263,6 +295,7 @@ void FrmYgLeave::cmdEdit_Click()
     listLeavers();  // as the records now stand
     if (!ok) return;
     m_loaded = found->loadedRow();
+    keepEmployee(readEmployee());
     app::notice(QStringLiteral("資料已修改成功!"));
     cmdEdit->setEnabled(false);
 }
@@ -273,6 +306,8 @@ void FrmYgLeave::cmdDelete_Click()
     // only an employee registered as gone can be removed
     const QString none = QStringLiteral("該員工沒有離職記錄,不能刪除!");
     showTypedEmployee();
+    if (m_employeeOf != number()) keepEmployee(readEmployee());  // his lookup could not read him
+    if (m_employeeOf != number()) return app::queryErrorNotice(msg);
     const QString picked = m_loaded.narrow({number()});
     const db::RecordsetPtr found = leavingRecord(picked);
     if (!found) return app::queryErrorNotice(msg);
@@ -289,17 +324,24 @@ void FrmYgLeave::cmdDelete_Click()
         return;
     const QString id = db::sqlText(number());
     // The leaving record goes first, only while it holds, in every column, what the boxes were filled
-    // with (a typed number's: what was read before the question); then every row of the number.
-    const bool ok = writeChecked([&] { return leavingRecordIs(true, none, false); },
-                                 [&] {
-                                     app::BusyPointer busy;
-                                     if (!found->deleteCurrent(m_loaded)) return false;
-                                     for (const char* table : kPurgeTables)
-                                         if (!db::runStatement(QStringLiteral("delete from %1 where YgId = %2")
-                                                                   .arg(QString::fromLatin1(table), id)))
-                                             return false;
-                                     return true;
-                                 });
+    // with (a typed number's: what was read before the question); then the register row read for the
+    // number, only while it holds what was read, so the number's rows are still his; then every row
+    // of the number. Either refused, nothing goes.
+    db::RecordsetPtr person;
+    const bool ok = writeChecked(
+        [&] {
+            if (app::Refusal r = leavingRecordIs(true, none, false)) return r;
+            return employeeAsRead(&person);
+        },
+        [&] {
+            app::BusyPointer busy;
+            if (!found->deleteCurrent(m_loaded)) return false;
+            if (!m_employee.isEmpty() && !person->deleteCurrent(m_employee)) return false;
+            for (const char* table : kPurgeTables)
+                if (!db::runStatement(QStringLiteral("delete from %1 where YgId = %2").arg(QString::fromLatin1(table), id)))
+                    return false;
+            return true;
+        });
     if (ok) {
         app::notice(QStringLiteral("資料已成功刪除!"));
         cmdp_Click();

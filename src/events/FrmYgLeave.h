@@ -56,6 +56,13 @@ private:
     // False (with the notice and the focus on the number box) when no number was typed.
     bool requireNumber();
     void showTypedEmployee();
+    // The register row of the number in a recordset of its own (null when the read failed).
+    db::RecordsetPtr readEmployee();
+    // Keeps the register row read for the number as the one a purge may remove (a failed read keeps none).
+    void keepEmployee(const db::RecordsetPtr& person);
+    // Inside the purge's write: the register holds the row kept, as read, or none when none was
+    // read; *row is then that row (positioned), for its delete.
+    app::Refusal employeeAsRead(db::RecordsetPtr* row);
     // Writes the record (a new row, or row's first) and marks the employee and his wage rows.
     bool writeAndMark(const db::RecordsetPtr& row, bool adding);
     // The leaving records into the list (kept as shown when they cannot be read).
@@ -63,6 +70,8 @@ private:
 
     QString m_shown;  // the number whose employee the name and unit boxes show
     db::LoadedRow m_loaded;  // the leaving record the boxes were filled from: the edit reaches it
+    db::LoadedRow m_employee;  // the register row of m_employeeOf as read (empty: none held the number)
+    QString m_employeeOf;      // the number m_employee was read for ("" when not read)
 };
 
 }  // namespace events

@@ -61,8 +61,8 @@ void FrmPayDel::cmdYes_Click()
 {
     const QString year = DataCombo1->currentText().trimmed();
     const QString month = DataCombo2->currentText().trimmed();
-    runSql(QStringLiteral("select * from LYYgPay where Ygyear='") + db::sqlQuote(year) + QStringLiteral("' and Ygmonth='")
-           + db::sqlQuote(month) + QStringLiteral("'"));
+    runSql(wageRowsQuery(QStringLiteral("Ygyear='") + db::sqlQuote(year) + QStringLiteral("' and Ygmonth='") + db::sqlQuote(month)
+                         + QStringLiteral("'")));
     if (!rs) {
         reportWrite(false, msg);
         return;
@@ -77,8 +77,8 @@ void FrmPayDel::cmdYes_Click()
         return;
     // All of the month's rows go, or none, and only the rows the question counted and read: another
     // clerk's row added since (the count) or a row changed or removed (each row goes only while it
-    // holds, in every column, what was read) stops it. From the last row back, so no row moves up
-    // in between.
+    // holds, in every column read, what was read: a print's sequence numbers aside) stops it. From
+    // the last row back, so no row moves up in between.
     const db::RecordsetPtr monthRows = rs;
     const QString query = sql;
     const bool ok = writeChecked(

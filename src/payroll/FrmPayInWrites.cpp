@@ -21,8 +21,8 @@ QString q(const QString& value)
 // The stored row of an employee, year and month.
 QString wageRowQuery(const QString& number, const QString& year, const QString& month)
 {
-    return QStringLiteral("select * from LYYgPay where YgId ='") + q(number) + QStringLiteral("' and Ygyear ='") + q(year)
-           + QStringLiteral("'and Ygmonth='") + q(month) + QStringLiteral("'");
+    return wageRowsQuery(QStringLiteral("YgId ='") + q(number) + QStringLiteral("' and Ygyear ='") + q(year)
+                         + QStringLiteral("'and Ygmonth='") + q(month) + QStringLiteral("'"));
 }
 
 }  // namespace

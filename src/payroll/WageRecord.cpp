@@ -14,6 +14,26 @@ const WageColumn kWageColumns[25] = {
     {"Ygmustpay", "Text21"},
 };
 
+namespace {
+
+// Every column of a wage row but YgNumId, in the order of writing.
+const char* const kWrittenColumns[] = {
+    "YgId",      "Ygname",    "Ygunit",       "Ygworkday",      "Ygjobpay",          "Ygaddpay",  "Ygzupay",
+    "Ygaddworkpay", "Ygallworkpay", "Ygcapay", "Ygotherpay",   "Ygzucenca",         "Ygorderpay", "Ygshenpay",
+    "Ygsatpay",  "Ygfupay",   "Ygcostpay",    "Ygcappay",       "Ygtipay",           "Ygothercostpay",
+    "Ygallothercostpay", "Ygmustpay", "Ygyear", "Ygmonth",      "Ygsex",             "Ygqinday",  "Ygqintype",
+    "Ygzu",      "Ygclass",   "YgaddworkpayMust", "Ygyearmonth", "YgYesOrNo",
+};
+
+}  // namespace
+
+QString wageRowsQuery(const QString& where)
+{
+    QStringList columns;
+    for (const char* column : kWrittenColumns) columns << QString::fromLatin1(column);
+    return QStringLiteral("select ") + columns.join(QLatin1Char(',')) + QStringLiteral(" from LYYgPay where ") + where;
+}
+
 const app::CaptionList& wageGridCaptions()
 {
     static const app::CaptionList captions = {
@@ -47,15 +67,8 @@ WageFields wageFields(const WageBoxes& boxes, const WageRowContext& context)
     values.insert(QStringLiteral("Ygyearmonth"), context.year + QLatin1Char('/') + context.month);
     values.insert(QStringLiteral("YgYesOrNo"), context.employed ? QStringLiteral("T") : QStringLiteral("F"));
 
-    static const char* const order[] = {
-        "YgId",      "Ygname",    "Ygunit",       "Ygworkday",      "Ygjobpay",          "Ygaddpay",  "Ygzupay",
-        "Ygaddworkpay", "Ygallworkpay", "Ygcapay", "Ygotherpay",   "Ygzucenca",         "Ygorderpay", "Ygshenpay",
-        "Ygsatpay",  "Ygfupay",   "Ygcostpay",    "Ygcappay",       "Ygtipay",           "Ygothercostpay",
-        "Ygallothercostpay", "Ygmustpay", "Ygyear", "Ygmonth",      "Ygsex",             "Ygqinday",  "Ygqintype",
-        "Ygzu",      "Ygclass",   "YgaddworkpayMust", "Ygyearmonth", "YgYesOrNo",
-    };
     WageFields fields;
-    for (const char* column : order) {
+    for (const char* column : kWrittenColumns) {
         const QString name = QString::fromLatin1(column);
         fields.append({name, values.value(name)});
     }

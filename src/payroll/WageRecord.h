@@ -36,6 +36,11 @@ struct WageRowContext {
     bool employed = true;     // YgYesOrNo "T", else "F"
 };
 
+// The wage rows matching where, with every column but YgNumId: the sequence number a print gives
+// the month's rows changes nothing a clerk sees, so an edit or delete of a row so read does not
+// compare it.
+QString wageRowsQuery(const QString& where);
+
 // Every written column of a wage row (YgNumId excepted) in the order of writing, with its text.
 using WageFields = QList<QPair<QString, QString>>;
 WageFields wageFields(const WageBoxes& boxes, const WageRowContext& context);

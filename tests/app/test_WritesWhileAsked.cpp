@@ -48,6 +48,8 @@ const QString kRegister = "A25100001王小明生產部T,A25100002李美華生產
 // another clerk renames the first employee, his wage row following
 const QString kRename = "update LYYgBase set Ygname = '王大明' where YgId = 'A25100001'; update LYYgPay set Ygname = '王大明'";
 const QString kRenamed = "A25100001王大明生產部T,A25100002李美華生產部T|A25100001王大明";
+const QString kLeave = "update LYYgBase set YgYesOrNo = 'F' where YgId = 'A25100001'";
+const QString kLeft = "A25100001王小明生產部F,A25100002李美華生產部T|A25100001";
 
 }  // namespace
 
@@ -76,14 +78,20 @@ INSTANTIATE_TEST_SUITE_P(
         WhileAsked{"frmPeopleBase", "", kNewcomer, "cmdadd", "delete from LYUnit", Asked, kRegister, "工號不能為空"},
         WhileAsked{"frmPeopleBase", "A25100001", {{"Text2", "新名"}}, "cmdEdit", kTakeEmployee, Asked,
                    "A25100003別人T,A25100002李美華生產部T|A25100001"},
-        WhileAsked{"frmPeopleBase", "A25100001", {}, "cmdDelete", "update LYYgBase set YgYesOrNo = 'F' where YgId = 'A25100001'",
-                   Asked, "A25100001王小明生產部F,A25100002李美華生產部T|A25100001"},
+        WhileAsked{"frmPeopleBase", "A25100001", {}, "cmdDelete", kLeave, Asked, kLeft},
         WhileAsked{"frmPeopleBase", "A25100001", {}, "cmdDelete", kLock, Before, kRegister, kLocked},
         // ... renamed (his wage row following) while asked, or since his boxes were filled: the rename, he and his history stay
         WhileAsked{"frmPeopleBase", "A25100001", {}, "cmdDelete", kRename, Asked, kRenamed},
         WhileAsked{"frmPeopleBase", "A25100001", {}, "cmdDelete", kRename, BeforeAsked, kRenamed},
         WhileAsked{"frmPeopleBase", "A25100001", {{"DataCombo4", "管理部"}}, "cmdEdit", kRename, BeforeAsked, kRenamed},
-        // ... deleted or transferred since: told, nothing written
+        // ... registered as leaving while asked or since his boxes were filled: the change is told, nothing written
+        WhileAsked{"frmPeopleBase", "A25100001", {{"Text2", "新名"}}, "cmdEdit", kLeave, Asked, kLeft},
+        WhileAsked{"frmPeopleBase", "A25100001", {{"Text2", "新名"}}, "cmdEdit", kLeave, BeforeAsked, kLeft},
+        // ... deleted or transferred since: told, nothing written; deleted and his number given to another: he stays
+        WhileAsked{"frmPeopleBase", "A25100001", {}, "cmdDelete",
+                   "delete from LYYgBase where YgId = 'A25100001'; insert into LYYgBase (YgId, Ygname, YgYesOrNo) values "
+                   "('A25100001', '別人', 'T')",
+                   Before, "A25100002李美華生產部T,A25100001別人T|A25100001"},
         WhileAsked{"frmPeopleBase", "A25100001", {{"Text2", "新名"}}, "cmdEdit", "delete from LYYgBase where YgId = 'A25100001'",
                    Before, "A25100002李美華生產部T|A25100001"},
         WhileAsked{"frmPeopleBase", "A25100001", {}, "cmdDelete", "update LYYgBase set YgId = 'A25100009' where YgId = 'A25100001'",

@@ -133,7 +133,9 @@ TEST_F(JobmoveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
         {&FrmJobmove::cmdYes_Click, "update LYYgBase set YgPart = '品管部' where YgId = 'A25100001'", {asked, db::staleRecordText()}, kept},
         {&FrmJobmove::cmdYes_Click, "update LYUnit set YgunitE = 'Z' where Ygunit = '二廠'", {asked, db::staleRecordText()}, kept},
         {&FrmJobmove::cmdYes_Click, nullptr, {lock}, kept},  // locked before the press
-        {&FrmJobmove::cmdDelete_Click, nullptr, {askDelete, lock}, kept}, {&FrmJobmove::Command1_Click, nullptr, {lock}, kept},
+        {&FrmJobmove::cmdDelete_Click, nullptr, {lock}, kept}, {&FrmJobmove::Command1_Click, nullptr, {lock}, kept},
+        // the old number typed: the transfer changed while asked is not the one read
+        {&FrmJobmove::cmdDelete_Click, "update LYYgJobMove set YgPartS = '作業員'", {askDelete, db::staleRecordText()}, kept},
         {&FrmJobmove::cmdYes_Click, "update LYYgJobMove set YgIdS = 'X3'", {asked, db::staleRecordText()}, renumbered + "X3", true},
         {&FrmJobmove::cmdDelete_Click,
          "insert into LYYgJobMove (YgId, YgIdS) values ('A25100001', 'X2'); delete from LYYgJobMove where YgIdS = 'X1'",

@@ -89,7 +89,9 @@ TEST_F(YgLeaveTest, RefusalsAndFailedWritesChangeNothing)
         expectRefused([&] { (w->*c.press)(); }, c.message, w->Text1);
         if (QString(c.typed) == "Z999") { EXPECT_EQ(w->Text1->selectedText(), "Z999"); }
     }
-    prepare("A25100001");  // an employee without a leaving record: the change is told there is none
+    w->load();
+    pickCell(w, "Z999");
+    prepare("A25100001");  // after a pick, an employee without a leaving record: the change is told there is none
     EXPECT_EQ(told([this] { w->cmdEdit_Click(); }).value(1), "沒有與之相關的記錄!");
     w->Text1->setText("Z-404");
     w->Text1_Validate();
@@ -114,6 +116,8 @@ TEST_F(YgLeaveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
     const QString add = "add", edit = "edit", del = "delete", picked = " since the pick";
     const char* retaken =
         "delete from LYYgOutTable; insert into LYYgOutTable (YgId, Ygname, YgTypeOut) values ('A25100001', '王小明', '他')";
+    const char* transferred = "update LYYgBase set YgId = 'A03120006' where YgId = 'A25100001'; "
+                              "insert into LYYgJobMove (YgId, YgIdS) values ('A25100001', 'A03120006')";
     const struct { QString act; const char* other; QString told; QString stored; } cases[] = {
         {add, "", "資料已成功添加,是否繼續添加新資料?", "A25100001:王小明:辭職|FFFF|7"}, {edit, "", "資料已修改成功!", "A25100001:王小明:辭職|FFFF|7"},
         {add, "insert into LYYgOutTable (YgId, YgTypeOut) values ('A25100001', '他')", "員工王小明已經離職!請核查再錄入!",
@@ -126,6 +130,11 @@ TEST_F(YgLeaveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
         {del + picked, retaken, db::staleRecordText(), "A25100001:王小明:他|TTTT|7"},
         {edit + picked, "delete from LYYgOutTable", db::staleRecordText(), "|TTTT|6"},
         {del + picked, "delete from LYYgOutTable", db::staleRecordText(), "|TTTT|6"},
+        // the employee transferred or changed: the purge leaves his rows under the old number, and the transfer
+        {del, transferred, db::staleRecordText(), "A25100001:王小明:辭退|TTT|7"},
+        {del + picked, transferred, db::staleRecordText(), "A25100001:王小明:辭退|TTT|7"},
+        {del, "update LYYgBase set Ygname = '李三' where YgId = 'A25100001'", db::staleRecordText(), "A25100001:王小明:辭退|TTTT|7"},
+        {edit + picked, "delete from LYYgOutTable; delete from LYYgBase where YgId = 'A25100001'", "沒有與之相關的記錄!", "|TTT|5"},
         {del, "BEGIN EXCLUSIVE", lock, "A25100001:王小明:辭退|TTTT|7"},
         {del, nullptr, lock, "A25100001:王小明:辭退|TTTT|7"},  // locked before the press: no question
         {edit, nullptr, lock, "A25100001:王小明:辭退|TTTT|7"}, {add, nullptr, lock, "|TTTT|6"},
@@ -135,7 +144,10 @@ TEST_F(YgLeaveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.other ? c.other : "locked");
         exec("delete from LYYgOutTable");
+        exec("delete from LYYgJobMove");
+        exec("update LYYgBase set YgId = 'A25100001' where YgId = 'A03120006'");
         exec("update LYYgBase set YgYesOrNo = 'T'");
+        exec("update LYYgBase set Ygname = '王小明' where YgId = 'A25100001'");
         exec("update LYYgPay set YgYesOrNo = 'T'");
         exec("insert into LYYgBase (YgId, Ygname, YgYesOrNo) select 'A25100001', '王小明', 'T' where not exists "
              "(select 1 from LYYgBase where YgId = 'A25100001')");

@@ -43,6 +43,7 @@ TEST_F(PayDelTest, TheRightPasswordOpensTheDeletionOfTheWholeMonth)
     EXPECT_EQ(count("LYYgPay", "Ygmustpay = 1499"), 1);
 
     w->DataCombo1->setEditText(" 2025 ");
+    otherClerkWhileAsked("update LYYgPay set YgNumId = '1'");  // a print's sequence numbers stop nothing
     EXPECT_EQ(told(w->cmdYes).value(1), "資料已成功刪除!");
     EXPECT_EQ(scalar("select group_concat(m) from (select Ygyear || '/' || Ygmonth m from LYYgPay order by m)"), "2024/10,2025/9");
 

@@ -164,6 +164,7 @@ TEST_F(PayInTest, AnotherClerksWriteWhileTheQuestionIsOpenIsNeverOverwritten)
                             "values ('A24010001', '李四', '2025', '10', 1, 'T')";
     const QString takeRow = "delete from LYYgPay where YgId = 'A24010001'; insert into LYYgPay (rowid, YgId, Ygname, Ygyear, "
                             "Ygmonth, Ygmustpay) values (1, 'B24010001', '陳五', '2025', '10', 7)";
+    const QString numbered = "update LYYgPay set YgNumId = '1'";
     struct Case { QString act, other, told; QString stored; };
     std::vector<Case> cases = {
         {"add", sameRow, "員工李四在2025年10月的資料已經錄入,請核查", "A24010001:1.0"},
@@ -178,6 +179,9 @@ TEST_F(PayInTest, AnotherClerksWriteWhileTheQuestionIsOpenIsNeverOverwritten)
         {"delete", "update LYYgPay set Ygmustpay = 2000", db::staleRecordText(), "A24010001:2000.0"},
         {"delete", "BEGIN EXCLUSIVE", "查詢錯誤資料庫正被其他使用者鎖定,請稍後再試", "A24010001:1500.0"},  // still listed
         {"delete since the pick", "update LYYgPay set Ygqintype = '事假'", db::staleRecordText(), "A24010001:1500.0"},
+        // the sequence numbers a print gave the month's rows, while asked or since the pick
+        {"delete", numbered, "記錄已成功刪除!", ""},
+        {"delete since the pick", numbered, "記錄已成功刪除!", ""},
     };
     // what the row takes from the register, changed while asked: name, unit, position, team and each rate
     for (const char* column :
