@@ -83,8 +83,9 @@ struct CellStyle {
 Layout makeLayout(const char* name, const char* caption, int width, QPageLayout::Orientation orientation,
                   std::array<int, 5> heights);
 
-// Space left between a cell's rules and the text inside it.
+// Space left between a cell's rules and the text inside it: left and right, above and below.
 constexpr int kCellPad = 30;
+constexpr int kRowPad = 15;
 
 Item label(const QString& key, const QString& text, int x, int y, int w, int h, double pt = 9, bool bold = false,
            Align align = Align::Left);
