@@ -26,7 +26,6 @@ struct Item {
     double pt = 9;
     bool bold = false;
     Align align = Align::Left;
-    bool whole = false;  // a text box never cut short: shrunk, then broken onto lines, as numbers are
 };
 
 struct Band {
