@@ -18,7 +18,8 @@ void addTitle(Layout& l, int x, int y, int w, int h, double pt)
     l.band(PageHeader).items << label(QStringLiteral("Label1"), QStringLiteral("Label1"), x, y, w, h, pt, true, Align::Center);
 }
 
-// The common shape: a heading row in the page header, one ruled line per row in the detail.
+// The common shape: a heading row in the page header, one ruled line per row in the detail, its
+// text boxes as high as the line allows, so that a long text has room for two lines.
 struct Table {
     QVector<Cell> cells;
     int ruleRight;                // right end of the horizontal rules
@@ -27,7 +28,6 @@ struct Table {
     int headY, headH;
     QVector<int> detailRules;     // horizontal rules of a detail line
     int vDetailBottom;            // vertical rules of a detail line run from 0 to here
-    int textY, textH;
     CellStyle style;
 };
 
@@ -40,7 +40,7 @@ void addTable(Layout& l, const Table& t)
     vRules(ph, borders, t.vHeadTop, t.vHeadBottom);
     for (int y : t.detailRules) hRule(d, y, 0, t.ruleRight);
     vRules(d, borders, 0, t.vDetailBottom);
-    addCells(ph, t.headY, t.headH, d, t.textY, t.textH, t.cells, t.style);
+    addCells(ph, t.headY, t.headH, d, kRowPad, d.height - 2 * kRowPad, t.cells, t.style);
 }
 
 const CellStyle kPlain{};
@@ -58,7 +58,7 @@ Layout leave()
                   {4725, 5340, "Label12", "天數", "Text6", "Ygnumday"},
                   {5340, 6210, "Label13", "請假類別", "Text7", "Ygsatwhat"},
                   {6210, 9000, "Label10", "請假原因", "Text8", "Ygsatwhy"}},
-                 9000, {675}, 675, 975, 720, 250, {0, 330}, 330, 50, 250, kPlain});
+                 9000, {675}, 675, 975, 720, 250, {0, 330}, 330, kPlain});
     return l;
 }
 
@@ -73,7 +73,7 @@ Layout rewards()
                   {4215, 4935, "Label9", "金額", "Text5", "Ygmoney"},
                   {4935, 7965, "Label10", "獎懲原因", "Text6", "Ygwhat"},
                   {7965, 9000, "Label11", "獎懲日期", "Text7", "Ygaddoroutdate"}},
-                 9000, {700, 1000}, 700, 1000, 750, 250, {330}, 330, 50, 250, kPlain});
+                 9000, {700, 1000}, 700, 1000, 750, 250, {330}, 330, kPlain});
     return l;
 }
 
@@ -95,7 +95,7 @@ Layout medical()
                   {2980, 4065, "Label8", "醫療日期", "Text4", "Yghosdata"},
                   {4065, 4900, "Label9", "金額", "Text5", "Ygmoney"},
                   {4900, 9000, "Label10", "醫療項目", "Text6", "Yghostype"}},
-                 9000, {700}, 700, 1000, 765, 240, {0, 320}, 315, 50, 250, kPlain});
+                 9000, {700}, 700, 1000, 765, 240, {0, 320}, 315, kPlain});
     l.find(PageHeader, QStringLiteral("Label9"))->box.moveTop(750);
     addTotal(l, "總計:", 630, 300, 12, sum(QStringLiteral("Function1"), QStringLiteral("Ygmoney"), 4265, 150, 1185, 300, 9, true));
     return l;
@@ -111,7 +111,7 @@ Layout leavers()
                   {3300, 4500, "Label8", "離職類別", "Text4", "YgTypeOut"},
                   {4500, 5775, "Label9", "離職日期", "Text5", "YgDataOut"},
                   {5775, 10350, "Label10", "離職原因", "Text6", "YgPayYesNo"}},
-                 10350, {800, 1150}, 800, 1150, 865, 250, {345}, 345, 60, 250,
+                 10350, {800, 1150}, 800, 1150, 865, 250, {345}, 345,
                  {11.25, true, Align::Left, 9.75, false, Align::Left}});
     return l;
 }
@@ -127,7 +127,7 @@ Layout deductions()
                   {3300, 4465, "Label8", "扣款日期", "Text4", "Ygcostday"},
                   {4465, 5800, "Label9", "扣款金額", "Text5", "Ygcostmoney"},
                   {5800, 10000, "Label10", "扣款原因", "Text6", "Ygcostcause"}},
-                 10000, {700}, 700, 1000, 750, 240, {0, 320}, 315, 50, 250, kPlain});
+                 10000, {700}, 700, 1000, 750, 240, {0, 320}, 315, kPlain});
     addTotal(l, "總計", 870, 390, 14.25,
              sum(QStringLiteral("Function1"), QStringLiteral("Ygcostmoney"), 4545, 150, 1575, 330, 11.25, true));
     return l;
@@ -160,8 +160,9 @@ Layout birthdays()
     vRules(d, {4065}, 15, 330);
     vRules(d, {5000}, 0, 315);
     vRules(d, bordersOf(right), 0, 315);
-    addCells(ph, 740, 240, d, 40, 240, left, kPlain);
-    addCells(ph, 740, 240, d, 40, 255, right, kPlain);
+    // text boxes 15 to 305, inside the lower rules of both halves (320 and 315)
+    addCells(ph, 740, 240, d, kRowPad, 290, left, kPlain);
+    addCells(ph, 740, 240, d, kRowPad, 290, right, kPlain);
     l.band(ReportFooter).items << label(QStringLiteral("Label2"), QStringLiteral("總計:"), 135, 300, 750, 350, 14.25, true)
                                 << label(QStringLiteral("Label13"), QStringLiteral("共有"), 7300, 300, 795, 350, 14.25, true)
                                 << label(QStringLiteral("Label14"), QStringLiteral("Label14"), 8010, 300, 2430, 350, 14.25, true);
@@ -183,7 +184,7 @@ Layout assessmentBonus()
                   {5850, 6913, "Label8", "出勤天數", "Text5", "Ygworkday", D},
                   {6913, 8000, "Label9", "考核加給", nullptr, nullptr, D},
                   {8000, 9900, "Label10", "備注", nullptr, nullptr, D}},
-                 9900, {750, 1155}, 750, 1155, 800, 300, {390}, 390, 50, 300,
+                 9900, {750, 1155}, 750, 1155, 800, 300, {390}, 390,
                  {12, true, Align::Left, 9, false, Align::Center}});
     l.band(ReportFooter).items << label(QStringLiteral("Label11"), QStringLiteral("核準:"), 375, 400, 800, 300, 12, true)
                                 << label(QStringLiteral("Label12"), QStringLiteral("審批:"), 3225, 400, 800, 300, 12, true)
@@ -203,7 +204,7 @@ Layout personnel()
                   {4380, 5445, "Label6", "籍貫", "Text5", "Ygguang"},
                   {5445, 6750, "Label7", "職位", "Text6", "Ygzu"},
                   {6750, 9000, "Label8", "入廠日期", "Text7", "YgInFactory"}},
-                 9000, {600, 990}, 600, 990, 650, 300, {390}, 390, 50, 300,
+                 9000, {600, 990}, 600, 990, 650, 300, {390}, 390,
                  {12, false, Align::Center, 9, false, Align::Center}});
     return l;
 }

@@ -153,12 +153,12 @@ private:
             case Kind::Field: {
                 const int c = m_fieldColumns.value(it.field.toLower(), -1);
                 p.text = c >= 0 && row >= 0 ? cellText(m_rows.values.at(row).value(c)) : QString();
-                p.whole = it.whole || db::IsNumeric(p.text);
+                p.number = db::IsNumeric(p.text);
                 break;
             }
             case Kind::Sum:
                 p.text = m_sums.value(it.key.toLower());
-                p.whole = true;
+                p.number = true;
                 break;
             }
             if (it.kind != Kind::Line) p.box = it.box.translated(origin);
@@ -175,7 +175,7 @@ private:
             for (Placed& p : page.items)
                 if (p.kind == Kind::Label && (p.text == QLatin1String("%p") || p.text == QLatin1String("%P"))) {
                     p.text = p.text == QLatin1String("%p") ? QString::number(page.number) : total;
-                    p.whole = true;
+                    p.number = true;
                 }
     }
 

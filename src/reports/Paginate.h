@@ -53,7 +53,7 @@ struct Placed {
     double pt = 9;
     bool bold = false;
     Align align = Align::Left;
-    bool whole = false;  // a number, a sum or a text kept whole: shrunk to fit, then broken, never cut short
+    bool number = false;  // an amount, a sum or a page number: kept on one line
 };
 
 struct Page {

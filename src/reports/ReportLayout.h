@@ -26,7 +26,6 @@ struct Item {
     double pt = 9;
     bool bold = false;
     Align align = Align::Left;
-    bool whole = false;  // a text box never cut short: shrunk, then broken onto lines, as numbers are
 };
 
 struct Band {
@@ -83,8 +82,9 @@ struct CellStyle {
 Layout makeLayout(const char* name, const char* caption, int width, QPageLayout::Orientation orientation,
                   std::array<int, 5> heights);
 
-// Space left between a cell's rules and the text inside it.
+// Space left between a cell's rules and the text inside it: left and right, above and below.
 constexpr int kCellPad = 30;
+constexpr int kRowPad = 15;
 
 Item label(const QString& key, const QString& text, int x, int y, int w, int h, double pt = 9, bool bold = false,
            Align align = Align::Left);

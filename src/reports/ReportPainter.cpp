@@ -1,7 +1,5 @@
 #include "ReportPainter.h"
 
-#include "data/SqlText.h"
-
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
@@ -12,9 +10,10 @@ namespace reports {
 namespace {
 
 constexpr double kMinPt = 6;     // the smallest legible size
-constexpr double kFloorPt = 3;   // texts kept whole go below kMinPt only when broken lines still do not fit
+constexpr double kFloorPt = 3;   // a text goes below kMinPt only when broken lines still do not fit
+constexpr double kLeastPt = 1;   // an amount shrinks this far rather than break
 constexpr double kLineAdvance = 1.15;  // line spacing of wrapped labels, times the font size
-constexpr double kTightAdvance = 1.1;  // the least line spacing of a text kept whole
+constexpr double kTightAdvance = 1.1;  // the least line spacing of a text box broken onto lines
 constexpr int kRuleWidth = 15;         // one screen pixel
 
 const QStringList& families()
@@ -58,19 +57,11 @@ QStringList wrapEvenly(const QString& text, const QFontMetricsF& fm, double widt
     return greedy;
 }
 
-// An amount broken before its decimal point; empty for any other text.
-QStringList atDecimalPoint(const QString& text)
-{
-    const qsizetype point = text.indexOf(QLatin1Char('.'));
-    if (point <= 0 || !db::IsNumeric(text)) return {};
-    return {text.left(point), text.mid(point)};
-}
-
 }  // namespace
 
 size_t qHash(const ReportPainter::FitKey& k, size_t seed)
 {
-    return qHashMulti(seed, k.text, k.width, k.height, k.quarterPt, k.bold, k.label, k.whole);
+    return qHashMulti(seed, k.text, k.width, k.height, k.quarterPt, k.bold, k.label, k.number);
 }
 
 QStringList reportFamilies(const QStringList& installed)
@@ -105,8 +96,8 @@ const QFont& ReportPainter::font(double pt, bool bold)
 
 TextFit ReportPainter::fit(const Placed& item)
 {
-    const FitKey cacheKey{item.text, item.box.width(), item.box.height(), qRound(item.pt * 4), item.bold, item.kind == Kind::Label,
-                          item.whole};
+    const bool label = item.kind == Kind::Label && !item.number;
+    const FitKey cacheKey{item.text, item.box.width(), item.box.height(), qRound(item.pt * 4), item.bold, label, item.number};
     const auto cached = m_fits.constFind(cacheKey);
     if (cached != m_fits.constEnd()) return *cached;
 
@@ -117,30 +108,26 @@ TextFit ReportPainter::fit(const Placed& item)
         result = TextFit{pt, twips(pt) * kLineAdvance, QStringList{item.text}};
         return fm.horizontalAdvance(item.text) <= width;
     };
-    if (item.whole) {
-        // One line down to the smallest size; then broken into lines at the largest size they fit:
-        // an amount before its decimal point, anything else evenly at characters.
-        const auto fitsLines = [&](double pt, const QStringList& lines) {
+    if (item.number) {
+        // One line, as small as it takes: a number broken over lines reads as two.
+        for (double pt = item.pt; !fitsOneLine(pt) && pt - 0.5 >= kLeastPt; pt -= 0.5) {}
+    } else if (!label) {
+        // One line down to the smallest legible size; then broken evenly at characters into lines
+        // at the largest size they fit. Never cut short.
+        const auto fitsLines = [&](double pt) {
             const QFontMetricsF fm(font(pt, item.bold));
+            const QStringList lines = wrapEvenly(item.text, fm, width);
             const auto n = lines.size();
             result = TextFit{pt, std::min(twips(pt) * kLineAdvance, height / n), lines};
             return n * twips(pt) * kTightAdvance <= height
                    && std::all_of(lines.begin(), lines.end(), [&](const QString& l) { return fm.horizontalAdvance(l) <= width; });
         };
-        const QStringList parts = atDecimalPoint(item.text);
         bool done = false;
-        for (double pt = item.pt; !done && pt >= kMinPt; pt -= 0.5) done = fitsOneLine(pt);
-        for (double pt = item.pt; !done && !parts.isEmpty() && pt >= kMinPt; pt -= 0.5) done = fitsLines(pt, parts);
-        for (double pt = item.pt; !done; pt -= 0.5)
-            done = fitsLines(pt, wrapEvenly(item.text, QFontMetricsF(font(pt, item.bold)), width)) || pt - 0.5 < kFloorPt;
-    } else if (item.kind != Kind::Label) {
-        for (double pt = item.pt;; pt -= 0.5) {
-            if (fitsOneLine(pt)) break;
-            if (pt - 0.5 < kMinPt) {
-                result.lines = QStringList{QFontMetricsF(font(pt, item.bold)).elidedText(item.text, Qt::ElideRight, width)};
-                break;
-            }
+        for (double pt = item.pt; !done; pt -= 0.5) {
+            done = fitsOneLine(std::max(pt, kMinPt));  // 6 pt itself tried from any size
+            if (pt <= kMinPt) break;
         }
+        for (double pt = item.pt; !done; pt -= 0.5) done = fitsLines(pt) || pt - 0.5 < kFloorPt;
     } else {
         for (double pt = item.pt;; pt -= 0.5) {
             const QFontMetricsF fm(font(pt, item.bold));

@@ -32,15 +32,15 @@ class ReportPainter {
 public:
     void paint(QPainter& painter, const Page& page);
 
-    // Labels wrap at characters and shrink until they fit their box. Texts kept whole (numbers,
-    // sums) shrink on one line to 6 pt at the least, then break onto lines within the box; other
-    // text boxes keep one line, shrink to 6 pt and are elided past that.
+    // Labels wrap at characters and shrink until they fit their box. Numbers (amounts, sums, page
+    // numbers) stay on one line and shrink until they fit. Other texts are never cut short: they
+    // shrink on one line to 6 pt, then break evenly onto lines at the largest size that fits the box.
     TextFit fit(const Placed& item);
 
     struct FitKey {
         QString text;
         int width, height, quarterPt;
-        bool bold, label, whole;
+        bool bold, label, number;
         bool operator==(const FitKey&) const = default;
     };
 

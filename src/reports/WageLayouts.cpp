@@ -28,12 +28,6 @@ void addSignOff(Band& band, int y)
 
 const CellStyle kWageStyle{9, false, Align::Center, 9, false, Align::Center};
 
-// Names and units are printed whole in their cells: shrunk, then broken onto lines, never cut short.
-void keepWhole(Layout& l, std::initializer_list<const char*> keys)
-{
-    for (const char* key : keys) l.find(Detail, QString::fromLatin1(key))->whole = true;
-}
-
 // The columns of the pay slips and the pay sheet, between the given borders; the headings
 // named in `leftHeadings` are left-aligned, the others centred.
 QVector<Cell> payCells(const QVector<int>& borders, const QList<const char*>& leftHeadings)
@@ -78,7 +72,6 @@ Layout paySlips()
     vRules(d, bordersOf(cells), 0, 825);
     addCells(d, 30, 405, d, 470, 340, cells, kWageStyle);  // text boxes centred in their row, room for two lines
     l.find(Detail, QStringLiteral("Label37"))->box.setHeight(270);
-    keepWhole(l, {"Text2", "Text3"});
     return l;
 }
 
@@ -102,7 +95,6 @@ Layout paySheet()
     vRules(d, bordersOf(cells), 0, 330);
     addCells(ph, 930, 400, d, 25, 295, cells, kWageStyle);  // text boxes centred in their row, room for two lines
     l.find(PageHeader, QStringLiteral("Label37"))->box.setHeight(270);
-    keepWhole(l, {"Text2", "Text3"});
 
     Band& rf = l.band(ReportFooter);
     addSignOff(rf, 300);
@@ -143,7 +135,6 @@ Layout wageSummary()
     hRule(d, 335, 0, 15150);
     vRules(d, borders, 0, 330);
     addCells(ph, 100, 250, d, 25, 295, cells, kWageStyle);
-    keepWhole(l, {"Text3"});
 
     // The total line, then the sign-off labels.
     Band& rf = l.band(ReportFooter);

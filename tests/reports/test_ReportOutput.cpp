@@ -37,7 +37,8 @@ protected:
 
 // One PDF per orientation: page count, paper, and the texts (Latin and digits included) read back
 // exactly as typed, CJK ideographs not turned into look-alike radicals. Amounts too wide for their
-// narrow column break within it and never run into the next one.
+// narrow column print whole on one line and never run into the next one; a name or unit broken
+// onto two lines in its cell reads whole in reading order.
 TEST_F(ReportOutput, PdfPerOrientation)
 {
     if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
@@ -45,17 +46,23 @@ TEST_F(ReportOutput, PdfPerOrientation)
         exec(QString("insert into LYYgPay (YgId,Ygname,Ygunit,Ygzu,Ygclass,Ygworkday,Ygyearmonth,Ygjobpay,Ygmustpay,"
                      "YgaddworkpayMust,Ygyear,Ygmonth,YgYesOrNo,YgNumId) values ('A%1','員工%1','一廠','組長','早班',26,"
                      "'2003/12',28500.5,30886.45,3456.75,'2003','12','T','%2')").arg(i, 4, 10, QLatin1Char('0')).arg(i));
-    exec("insert into LYYgPay (YgId,Ygaddpay,Ygzupay,Ygallworkpay,Ygmonth) values ('Z1',123456.78,12345.67,10000,'11')");
+    exec("insert into LYYgPay (YgId,Ygclass,Ygaddpay,Ygzupay,Ygallworkpay,Ygmonth) "
+         "values ('Z1','夜班第二小組',123456.78,12345.67,10000,'11')");
     exec("insert into LYXensat (YgId,Ygname,Ygunit,Ygstartday,Ygendday,Ygnumday,Ygsatwhat,Ygsatwhy,Ygyear,Ygmonth) "
-         "values ('B0007','王小明','二廠','2003-12-01','2003-12-03',2.5,'事假','ABC123 家中有事',2003,12)");
-    const struct { ReportRequest request; const char* paper; int pages; QStringList texts; } cases[] = {
+         "values ('B0007','王小明','二廠','2003-12-01','2003-12-03',2.5,'事假','ABC123 家中有事',2003,12), "
+         "('B0008','歐陽司馬上官長青','倉儲物流管理處',null,null,null,null,null,2003,12)");
+    // texts: each found on a line of its own; twoLines: found with line breaks dropped
+    const struct { ReportRequest request; const char* paper; int pages; QStringList texts, twoLines; } cases[] = {
         {{"rspYgPayPrintAllNew", query("select * from LYYgPay where Ygmonth='12' order by YgId"), {{PageHeader, "label24", "ABC2003年12月份在職員工薪資條"}}},
          "842 x 595 pts (A4)", 2,
-         {"ABC2003年12月份在職員工薪資條", "工號", "組長", "實發工資", "社保費", "A0001", "A0012", "28500.5", "30886.45", "3456.75", "2003/12", "員工0012"}},
+         {"ABC2003年12月份在職員工薪資條", "工號", "組長", "實發工資", "社保費", "A0001", "A0012", "28500.5", "30886.45", "3456.75", "2003/12", "員工0012"},
+         {}},
         {{"rptQinsat", query("select * from LYXensat order by YgId"), {{PageHeader, "label1", "2003年12月份請假明細表"}}},
-         "595 x 842 pts (A4)", 1, {"2003年12月份請假明細表", "請假原因", "B0007", "王小明", "2003-12-01", "2.5", "ABC123 家中有事"}},
+         "595 x 842 pts (A4)", 1,
+         {"2003年12月份請假明細表", "請假原因", "B0007", "王小明", "2003-12-01", "2.5", "ABC123 家中有事", "倉儲物流管理處"},
+         {"歐陽司馬上官長青"}},
         {{"rspAllPayPrint", query("select * from LYYgPay where Ygmonth='11'"), {}}, "842 x 595 pts (A4)", 1,
-         {"123456", ".78", "12345", ".67", "10000", "Z1"}},
+         {"123456.78", "12345.67", "10000", "Z1"}, {"夜班第二小組"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.request.layout.toStdString());
@@ -64,8 +71,9 @@ TEST_F(ReportOutput, PdfPerOrientation)
         const QString info = run("pdfinfo", {path});
         EXPECT_TRUE(info.contains(QRegularExpression(QString("Pages:\\s+%1\n").arg(c.pages)))) << info.toStdString();
         EXPECT_TRUE(info.contains(c.paper)) << info.toStdString();
-        const QString text = run("pdftotext", {"-layout", path, "-"});
+        const QString text = run("pdftotext", {"-raw", path, "-"});
         for (const QString& t : c.texts) EXPECT_TRUE(text.contains(t)) << t.toStdString() << "\n" << text.toStdString();
+        for (const QString& t : c.twoLines) EXPECT_TRUE(QString(text).remove('\n').contains(t)) << t.toStdString();
         for (const QString& word : text.split(QRegularExpression("\\s+")))
             EXPECT_LE(word.count('.'), 1) << word.toStdString();  // no two amounts run together
     }

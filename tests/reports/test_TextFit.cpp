@@ -19,20 +19,20 @@ void expectInside(const Placed& p, const TextFit& f)
 
 }  // namespace
 
-// Labels wrap and shrink; amounts and texts kept whole shrink to 6 pt on one line, then break
-// (an amount before its decimal point); other text boxes are elided past 6 pt.
+// Labels wrap and shrink. Numbers stay on one line and shrink as far as it takes; other texts
+// shrink to 6 pt on one line, then break evenly onto lines, never cut short.
 TEST(TextFit, TextsFitTheirBoxes)
 {
     // lines: {} for the text itself on one line
-    const struct { Kind kind; const char* text; int w, h; bool whole; QStringList lines; bool smaller, elided; } cases[] = {
-        {Kind::Label, "出勤天數", 460, 405, false, {"出勤", "天數"}, false, false},
-        {Kind::Label, "考核加給", 645, 250, false, {}, true, false},  // too low for two lines: one, smaller
-        {Kind::Field, "A25100001", 1175, 250, false, {}, false, false},
-        {Kind::Field, "123456789.12", 1000, 295, true, {}, true, false},
-        {Kind::Field, "10000.00", 390, 295, true, {"10000", ".00"}, true, false},  // the pay sheet's 全勤獎
-        {Kind::Field, "12345678.9", 390, 295, true, {"12345", "678.9"}, true, false},  // whole part too wide: evenly
-        {Kind::Field, "第一生產車間", 705, 295, true, {"第一生", "產車間"}, true, false},  // the summary's unit
-        {Kind::Field, "家中有事需要處理家中有事需要處理家中有事需要處理家中有事需要處理", 1000, 250, false, {}, true, true},
+    const struct { Kind kind; const char* text; int w, h; bool number; QStringList lines; bool smaller; } cases[] = {
+        {Kind::Label, "出勤天數", 460, 405, false, {"出勤", "天數"}, false},
+        {Kind::Label, "考核加給", 645, 250, false, {}, true},  // too low for two lines: one, smaller
+        {Kind::Field, "A25100001", 1175, 250, false, {}, false},
+        {Kind::Field, "10000.00", 390, 295, true, {}, true},  // the pay sheet's 獎勵
+        {Kind::Field, "-123456789012.34", 390, 295, true, {}, true},
+        {Kind::Field, "歐陽司馬上官長青", 825, 340, false, {"歐陽司馬", "上官長青"}, true},  // the slips' name
+        {Kind::Field, "家中老人生病住院需要回鄉照顧並辦理相關手續預計請假兩週後返回工作崗位", 2730, 300, false,  // 請假原因
+         {"家中老人生病住院需要回鄉照顧並辦理", "相關手續預計請假兩週後返回工作崗位"}, true},
     };
     ReportPainter painter;
     for (const auto& c : cases) {
@@ -41,37 +41,45 @@ TEST(TextFit, TextsFitTheirBoxes)
         p.kind = c.kind;
         p.text = c.text;
         p.box = QRect(0, 0, c.w, c.h);
-        p.whole = c.whole;
+        p.number = c.number;
         const TextFit f = painter.fit(p);
         EXPECT_EQ(f.pt < 9, c.smaller);
-        EXPECT_GE(f.pt, 6);
-        EXPECT_EQ(f.lines.size() == 1 && f.lines[0].endsWith(QChar(0x2026)), c.elided) << f.lines.join('|').toStdString();
-        if (!c.elided) { EXPECT_EQ(f.lines, c.lines.isEmpty() ? QStringList{c.text} : c.lines); }
+        EXPECT_EQ(f.lines, c.lines.isEmpty() ? QStringList{c.text} : c.lines);
         expectInside(p, f);
     }
 }
 
-// Wide amounts, long names and long unit names on the pay sheet, the slips and the summary: every text
-// is printed whole inside its box, and no column rule of its line crosses the box.
+// Every layout over the longest texts its columns hold and the widest amounts: each text is printed
+// whole inside its box, broken onto lines only if it is no number, and no rule of its line crosses the box.
 TEST(TextFit, TextsStayInsideTheirCells)
 {
-    const QStringList amounts{"123456.78", "12345.67", "10000.00", "9999999.99", "-100000"};
-    const QStringList units{"研究開發中心實驗室", "倉儲物流配送部", "品質管理部門", "一廠"};
-    const QStringList names{"歐陽司馬上官慕容", "諸葛明", "Maximilian Oberhauser"};
+    QHash<QString, QStringList> texts = {
+        {"ygname", {"歐陽司馬上官長青", "諸葛明", "Maximilian Oberhauser"}},
+        {"ygunit", {"倉儲物流管理處", "研究開發中心實驗室", "一廠"}},
+        {"ygclass", {"夜班第二小組", "早班"}}, {"ygzu", {"品質管理專員", "組長"}},
+        {"ygid", {"A25100001", "A2510000123456789012"}}, {"ygnumid", {"1", "12345"}},
+        {"ygsatwhat", {"婚喪喜慶假"}}, {"ygaddorouttype", {"嚴重警告處分"}}, {"ygtypeout", {"自動離職辭職"}},
+        {"ygyearmonth", {"2025/10"}}, {"ygsex", {"男"}}, {"ygguang", {"黑龍江省哈爾濱市"}}, {"ygpart", {"生產管理部門"}},
+    };
+    for (const char* cause : {"ygsatwhy", "ygwhat", "yghostype", "ygpayyesno", "ygcostcause"})
+        texts[cause] = QStringList{"家中老人生病住院需要回鄉照顧並辦理相關手續預計請假兩週後返回工作崗位"};
+    for (const char* date : {"ygstartday", "ygendday", "yghosdata", "ygcostday", "ygaddoroutdate", "ygdataout", "ygbirth", "yginfactory"})
+        texts[date] = QStringList{"2025-10-01"};
+    const QStringList amounts{"123456.78", "99999.99", "9999999.99", "-100000", "12345.67"};
     ReportPainter painter;
-    for (const char* name : {"rspAllPayPrint", "rspYgPayPrintAllNew", "rspAllPayPrintAll"}) {
-        SCOPED_TRACE(name);
+    for (const QString& name : layoutNames()) {
+        SCOPED_TRACE(name.toStdString());
         const Layout& layout = *findLayout(name);
         Rows rows;
         for (const Band& b : layout.bands)
             for (const Item& it : b.items)
-                if (it.kind == Kind::Field || it.kind == Kind::Sum) rows.columns << it.field;
+                if ((it.kind == Kind::Field || it.kind == Kind::Sum) && rows.column(it.field) < 0) rows.columns << it.field;
         for (int r = 0; r < 6; ++r) {
             QVector<QVariant> v;
-            for (int c = 0; c < rows.columns.size(); ++c)
-                v << (rows.columns[c] == "Ygunit"   ? units[r % units.size()]
-                      : rows.columns[c] == "Ygname" ? names[r % names.size()]
-                                                    : amounts[(r + c) % amounts.size()]);
+            for (int c = 0; c < rows.columns.size(); ++c) {
+                const QStringList t = texts.value(rows.columns[c].toLower());
+                v << (t.isEmpty() ? amounts[(r + c) % amounts.size()] : t[r % t.size()]);
+            }
             rows.values << v;
         }
         int checked = 0;
@@ -82,15 +90,16 @@ TEST(TextFit, TextsStayInsideTheirCells)
                 SCOPED_TRACE(p.text.toStdString());
                 const TextFit f = painter.fit(p);
                 EXPECT_EQ(f.lines.join(""), p.text);
+                if (p.kind == Kind::Sum || amounts.contains(p.text)) { EXPECT_EQ(f.lines.size(), 1); }
                 expectInside(p, f);
                 for (const Placed& rule : page.items)
-                    if (rule.kind == Kind::Line && rule.section == p.section && rule.row == p.row && rule.line.dx() == 0) {
-                        const bool crossesX = rule.line.x1() > p.box.left() && rule.line.x1() < p.box.right();
-                        const bool crossesY = std::max(rule.line.y1(), rule.line.y2()) > p.box.top()
-                                              && std::min(rule.line.y1(), rule.line.y2()) < p.box.bottom();
-                        EXPECT_FALSE(crossesX && crossesY) << "rule at " << rule.line.x1();
+                    if (rule.kind == Kind::Line && rule.section == p.section && rule.row == p.row) {
+                        const QRect r = QRect(rule.line.p1(), rule.line.p2()).normalized();
+                        const bool crossesX = r.right() > p.box.left() && r.left() < p.box.right();
+                        const bool crossesY = r.bottom() > p.box.top() && r.top() < p.box.bottom();
+                        EXPECT_FALSE(crossesX && crossesY) << "rule at " << r.x() << "," << r.y();
                     }
             }
-        EXPECT_GT(checked, 6 * 15);
+        EXPECT_GE(checked, 6 * 4);
     }
 }
