@@ -5,11 +5,14 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QFile>
 #include <QFileInfo>
 
 #include <sqlcipher/sqlite3.h>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace db {
 namespace {
@@ -142,12 +145,23 @@ sqlite3* openKeyed(const QString& path, OpenFailure* failure, QString* error)
     return conn;
 }
 
-// The cached connection for the current path, opened when there is none.
+// Asked of the system, not by opening the file: closing a descriptor of it would drop the
+// process's locks on it.
+bool canWrite(const QString& path)
+{
+    return faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) == 0;
+}
+
+// The cached connection for the current path, opened when there is none. One opened read-only
+// (the file was so when it opened) is opened again, between units of work, once the file can be
+// written.
 sqlite3* sharedConnection(QString* error, OpenFailure* failure)
 {
     State& s = state();
     const QString path = databasePath();
-    if (s.conn && s.connPath == path) return s.conn;
+    if (s.conn && s.connPath == path
+        && (s.txDepth > 0 || sqlite3_db_readonly(s.conn, "main") != 1 || !canWrite(path)))
+        return s.conn;
     closeConnection();
     s.conn = openKeyed(path, failure, error);
     if (s.conn) s.connPath = path;

@@ -51,6 +51,12 @@ TEST_F(DatabaseOpeningTest, CausesAnOperatorCanActOnAreDescribedInChinese)
     EXPECT_EQ(statusOf("select * from users"), readOnly);
     folder.reset();
     EXPECT_EQ(scalar("select count(*) from users where UserName = 'changed'"), "0");
+    // the file read-only at start-up: the first write once it is writable works
+    closeConnection();
+    std::optional<testing_support::RestrictedAccess> file(std::in_place, dbPath, QFile::ReadOwner);
+    EXPECT_EQ(statusOf("delete from LYYgRenTotal"), readOnly);
+    file.reset();
+    EXPECT_EQ(statusOf("delete from LYYgRenTotal"), "deletequery successful");
 
     // emptied while open
     const QByteArray whole = testing_support::contents(dbPath);
