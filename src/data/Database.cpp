@@ -23,6 +23,7 @@ struct State {
     QString overridePath;
     sqlite3* conn = nullptr;
     QString connPath;
+    bool sawEmptied = false;  // the connection found its file emptied
     int busyTimeoutMs = kDefaultBusyTimeoutMs;
     int noWaits = 0;  // live NoLockWait scopes
     WriteFailureHook failHook;
@@ -267,11 +268,17 @@ QString describeEngineError(int code, const QString& engineText, int systemErrno
 
 QString engineError(sqlite3* conn)
 {
+    State& s = state();
     const int code = sqlite3_extended_errcode(conn);
     // emptied while open: the engine finds no tables and names the first one missing
     const QFileInfo file(QString::fromUtf8(sqlite3_db_filename(conn, "main")));
-    if (code == SQLITE_ERROR && file.exists() && file.size() == 0)
+    if (code == SQLITE_ERROR && file.exists() && file.size() == 0) {
+        if (conn == s.conn) s.sawEmptied = true;
         return QStringLiteral("資料庫檔案已被清空,請還原該檔案後重新啟動程式");
+    }
+    // filled again since: the connection, keyed for the empty file, reads none of it
+    if (conn == s.conn && s.sawEmptied && code != SQLITE_READONLY_DBMOVED)
+        return QStringLiteral("資料庫檔案曾被清空,請重新啟動程式");
     return describeEngineError(code, QString::fromUtf8(sqlite3_errmsg(conn)), sqlite3_system_errno(conn));
 }
 
@@ -281,6 +288,7 @@ void closeConnection()
     if (s.conn) sqlite3_close_v2(s.conn);
     s.conn = nullptr;
     s.connPath.clear();
+    s.sawEmptied = false;
     s.txDepth = 0;
     s.txPoisoned = false;
 }

@@ -63,11 +63,14 @@ TEST_F(DatabaseOpeningTest, CausesAnOperatorCanActOnAreDescribedInChinese)
     ASSERT_TRUE(QFile::resize(dbPath, 0));
     for (const char* sql : {"select * from LYYgBase", "update LYYgBase set YgId = YgId"})
         EXPECT_EQ(statusOf(sql), "查詢錯誤資料庫檔案已被清空,請還原該檔案後重新啟動程式") << sql;
-    closeConnection();
     {
         QFile file(dbPath);
         ASSERT_TRUE(file.open(QFile::WriteOnly) && file.write(whole) == whole.size());
     }
+    // restored before the restart: this connection still cannot read it
+    for (const char* sql : {"select * from LYYgBase", "update LYYgBase set YgId = YgId"})
+        EXPECT_EQ(statusOf(sql), "查詢錯誤資料庫檔案曾被清空,請重新啟動程式") << sql;
+    closeConnection();
 
     ASSERT_EQ(statusOf("select * from users"), "查找到1條記錄");
     ASSERT_TRUE(QFile::remove(dbPath));  // deleted (or replaced: the same to the engine) while it is open
