@@ -135,7 +135,7 @@ TEST_F(DatabaseOpeningTest, AWindowWhoseOpeningReadsFailSaysSo)
     ASSERT_TRUE(login());
     const char* const windows[] = {"frmPeopleBase", "frmxenpay", "frmPayIn", "frmPayDel", "frmpayprint", "frmYgallthing",
                                    "frmxensat", "frmYgaddorout", "frmYgLeave", "frmJobmove", "frmaddwork", "frmPart",
-                                   "frmUnit", "frmGandF", "frmFactory", "frmuseredit"};
+                                   "frmUnit", "frmGandF", "frmFactory", "frmuseredit", "frmDelAsk", "frmAllPassword"};
     const auto opening = [&](const QString& said, qint64 limitMs) {
         for (const char* name : windows) {
             app::ChildWindow* w = nullptr;
