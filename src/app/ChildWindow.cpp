@@ -17,7 +17,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
-#include <optional>
 #include <utility>
 
 namespace app {
@@ -49,11 +48,10 @@ void ChildWindow::TitleShow()
 
 void ChildWindow::announce()
 {
-    // the caption read as a window whose opening failed is shown waits for no lock again
-    std::optional<db::NoLockWait> noWait;
-    if (std::exchange(m_openingFailed, false)) noWait.emplace();
+    // the first time, the caption read with the opening
+    const QString mainCaption = m_firstCaption.isNull() ? childMainCaption(caption()) : std::exchange(m_firstCaption, QString());
     if (Shell* main = currentShell()) {
-        main->setMainCaption(childMainCaption(caption()));
+        main->setMainCaption(mainCaption);
         main->setPanelText(2, QStringLiteral("【") + caption() + QStringLiteral("】"));
     }
 }
@@ -102,6 +100,9 @@ void ChildWindow::openingLoad()
     QString failure;
     {
         const db::FailureWatch watch;
+        // read with the opening: a window that reads nothing else (a password question) tells a
+        // failure too, and its first showing waits for no lock again
+        m_firstCaption = childMainCaption(caption());
         load();
         failure = watch.firstFailure();
     }

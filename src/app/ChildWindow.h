@@ -30,10 +30,12 @@ public:
 
     // Runs once after construction, before the window is first shown.
     virtual void load() {}
-    // load() as the window opens: a read in it that failed is told (the first one's status), so
-    // a window never opens empty without a word; the reads after it, up to its first caption,
-    // do not wait for a lock again.
+    // load() as the window opens, with the main caption it first shows: a read in it that failed
+    // is told (the first one's status), so a window never opens empty without a word; the reads
+    // after it do not wait for a lock again.
     void openingLoad();
+    // A read of the opening failed: the window may stand empty.
+    bool openingFailed() const { return m_openingFailed; }
     // Runs each time the window becomes the active one; TitleShow unless a window says otherwise.
     virtual void activated() { TitleShow(); }
     // Shows the current record of row, which another window found (the salary settings of an
@@ -95,7 +97,8 @@ private:
     void setUpTabStops();
 
     bool m_tabStopsSet = false;
-    bool m_openingFailed = false;  // until the caption is first shown
+    bool m_openingFailed = false;
+    QString m_firstCaption;  // read with the opening, shown by the first announce()
     QString m_section;
     QPoint m_normalPos;
     QHash<QObject*, QPointer<QWidget>> m_enterNext;

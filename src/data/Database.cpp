@@ -5,11 +5,14 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QFile>
 #include <QFileInfo>
 
 #include <sqlcipher/sqlite3.h>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace db {
 namespace {
@@ -20,6 +23,7 @@ struct State {
     QString overridePath;
     sqlite3* conn = nullptr;
     QString connPath;
+    bool sawEmptied = false;  // the connection found its file emptied
     int busyTimeoutMs = kDefaultBusyTimeoutMs;
     int noWaits = 0;  // live NoLockWait scopes
     WriteFailureHook failHook;
@@ -142,12 +146,23 @@ sqlite3* openKeyed(const QString& path, OpenFailure* failure, QString* error)
     return conn;
 }
 
-// The cached connection for the current path, opened when there is none.
+// Asked of the system, not by opening the file: closing a descriptor of it would drop the
+// process's locks on it.
+bool canWrite(const QString& path)
+{
+    return faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) == 0;
+}
+
+// The cached connection for the current path, opened when there is none. One opened read-only
+// (the file was so when it opened) is opened again, between units of work, once the file can be
+// written.
 sqlite3* sharedConnection(QString* error, OpenFailure* failure)
 {
     State& s = state();
     const QString path = databasePath();
-    if (s.conn && s.connPath == path) return s.conn;
+    if (s.conn && s.connPath == path
+        && (s.txDepth > 0 || sqlite3_db_readonly(s.conn, "main") != 1 || !canWrite(path)))
+        return s.conn;
     closeConnection();
     s.conn = openKeyed(path, failure, error);
     if (s.conn) s.connPath = path;
@@ -253,11 +268,17 @@ QString describeEngineError(int code, const QString& engineText, int systemErrno
 
 QString engineError(sqlite3* conn)
 {
+    State& s = state();
     const int code = sqlite3_extended_errcode(conn);
     // emptied while open: the engine finds no tables and names the first one missing
     const QFileInfo file(QString::fromUtf8(sqlite3_db_filename(conn, "main")));
-    if (code == SQLITE_ERROR && file.exists() && file.size() == 0)
+    if (code == SQLITE_ERROR && file.exists() && file.size() == 0) {
+        if (conn == s.conn) s.sawEmptied = true;
         return QStringLiteral("資料庫檔案已被清空,請還原該檔案後重新啟動程式");
+    }
+    // filled again since: the connection, keyed for the empty file, reads none of it
+    if (conn == s.conn && s.sawEmptied && code != SQLITE_READONLY_DBMOVED)
+        return QStringLiteral("資料庫檔案曾被清空,請重新啟動程式");
     return describeEngineError(code, QString::fromUtf8(sqlite3_errmsg(conn)), sqlite3_system_errno(conn));
 }
 
@@ -267,6 +288,7 @@ void closeConnection()
     if (s.conn) sqlite3_close_v2(s.conn);
     s.conn = nullptr;
     s.connPath.clear();
+    s.sawEmptied = false;
     s.txDepth = 0;
     s.txPoisoned = false;
 }

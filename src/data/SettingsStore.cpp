@@ -66,7 +66,13 @@ QString shortDate(const QDate& date)
 
 QDate dateOfText(const QString& text)
 {
-    const QString t = text.trimmed();
+    // a time of day after the date ("2003-12-07 00:00:00") leaves the day as it is
+    static const QRegularExpression timeOfDay(QStringLiteral("\\s+([0-9]{1,2}):([0-9]{2})(?::([0-9]{2})(?:\\.[0-9]+)?)?$"));
+    QString t = text.trimmed();
+    if (const QRegularExpressionMatch m = timeOfDay.match(t); m.hasMatch()) {
+        if (!QTime(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()).isValid()) return QDate();
+        t.truncate(m.capturedStart());
+    }
     const QDate d = QDate::fromString(t, shortDateStyle());
     if (d.isValid()) return d;
     static const QRegularExpression usual(QStringLiteral("^([0-9]{4})([-/])([0-9]{1,2})\\2([0-9]{1,2})$"));

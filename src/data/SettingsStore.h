@@ -26,7 +26,8 @@ QString shortDateStyle();
 void setShortDateStyle(const QString& style);  // empty restores the default
 QString shortDate(const QDate& date);
 // A stored date: in the short date style, or year, month and day joined by "-" or "/", with or
-// without zero padding ("2003-05-01", "1970/5/1"); a null date for any other text.
+// without zero padding ("2003-05-01", "1970/5/1"), either followed by a time of day; a null
+// date for any other text.
 QDate dateOfText(const QString& text);
 
 // Today, replaceable by tests.

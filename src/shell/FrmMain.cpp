@@ -298,6 +298,9 @@ ChildWindow* FrmMain::child(const QString& name) const
 ChildWindow* FrmMain::showChild(const QString& name)
 {
     QMdiSubWindow* existing = m_children.value(name);
+    // one whose opening reads failed (another program's lock) opens anew: chosen again, it reads again
+    if (auto* open = existing ? qobject_cast<ChildWindow*>(existing->widget()) : nullptr; open && open->openingFailed())
+        existing->close();
     if (existing && existing->isHidden()) {
         // closed, its deletion still pending: a new instance replaces it
         m_children.remove(name);

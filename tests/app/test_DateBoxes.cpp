@@ -316,7 +316,8 @@ TEST_F(DateBoxes, ADateEndedByAnAccessKeyIsTheOneCheckedAndStored)
 TEST_F(DateBoxes, StoredFormsAreRead)
 {
     const struct { const char* stored; QDate date; } forms[] = {
-        {"2003-5-1", {2003, 5, 1}}, {" 1970/5/1 ", {1970, 5, 1}}, {"2003-5/1", {}}};
+        {"2003-5-1", {2003, 5, 1}}, {" 1970/5/1 ", {1970, 5, 1}}, {"2003-5/1", {}},
+        {"2003-12-07 00:00:00", {2003, 12, 7}}, {"2003/12/7 18:30", {2003, 12, 7}}, {"2003-12-07 24:00", {}}};
     for (const auto& f : forms) EXPECT_EQ(db::dateOfText(f.stored), f.date) << f.stored;
 }
 
@@ -352,7 +353,8 @@ TEST_P(StoredDates, AreShownAndKeptByAnUnrelatedEdit)
          "('A25100001', '王小明', '08:00:00', '17:00:00', 1, '事假')");
     exec("insert into LYYgOutTable (YgId, Ygname, YgTypeOut) values ('A25100001', '王小明', '辭職')");
     loginActive();
-    const struct { const char* stored; QDate shown; } forms[] = {{"1970/5/1", {1970, 5, 1}}, {"", kToday}};
+    const struct { const char* stored; QDate shown; } forms[] = {
+        {"1970/5/1", {1970, 5, 1}}, {"2003-12-07 00:00:00", {2003, 12, 7}}, {"", kToday}};
     const bool dated = *c.unreadableIn;
     const QString table = c.table;
     for (const auto& f : forms) {

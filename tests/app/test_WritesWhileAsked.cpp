@@ -134,6 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "insert into users values ('dave', 'G')", Asked, kAdmin + "bob:G,dave:G", "該用戶名已經存在,請輸入別的用戶名"},
         WhileAsked{"frmuseredit", "bob", {}, "cmdDelete", "delete from users where username = 'admin'", Asked, "bob:G", "至少要保留一個用戶!"},
         WhileAsked{"frmuseredit", "bob", {}, "cmdDelete", "update users set password = 'X' where username = 'bob'", Asked, kAdmin + "bob:X"},
+        WhileAsked{"frmuseredit", "bob", {}, "cmdDelete", "update users set password = 'X' where username = 'bob'", BeforeAsked,
+                   kAdmin + "bob:X"},
         WhileAsked{"frmuseredit", "bob", {}, "cmdDelete", "delete from users where username = 'bob'", Before, kAdmin.chopped(1)},
         WhileAsked{"frmuseredit", "bob", {{"Text2", "pw"}, {"Text3", "pw"}}, "cmdEdit", "update users set password = 'X' where username = 'bob'",
                    BeforeAsked, kAdmin + "bob:X"}));

@@ -51,17 +51,26 @@ TEST_F(DatabaseOpeningTest, CausesAnOperatorCanActOnAreDescribedInChinese)
     EXPECT_EQ(statusOf("select * from users"), readOnly);
     folder.reset();
     EXPECT_EQ(scalar("select count(*) from users where UserName = 'changed'"), "0");
+    // the file read-only at start-up: the first write once it is writable works
+    closeConnection();
+    std::optional<testing_support::RestrictedAccess> file(std::in_place, dbPath, QFile::ReadOwner);
+    EXPECT_EQ(statusOf("delete from LYYgRenTotal"), readOnly);
+    file.reset();
+    EXPECT_EQ(statusOf("delete from LYYgRenTotal"), "deletequery successful");
 
     // emptied while open
     const QByteArray whole = testing_support::contents(dbPath);
     ASSERT_TRUE(QFile::resize(dbPath, 0));
     for (const char* sql : {"select * from LYYgBase", "update LYYgBase set YgId = YgId"})
         EXPECT_EQ(statusOf(sql), "查詢錯誤資料庫檔案已被清空,請還原該檔案後重新啟動程式") << sql;
-    closeConnection();
     {
         QFile file(dbPath);
         ASSERT_TRUE(file.open(QFile::WriteOnly) && file.write(whole) == whole.size());
     }
+    // restored before the restart: this connection still cannot read it
+    for (const char* sql : {"select * from LYYgBase", "update LYYgBase set YgId = YgId"})
+        EXPECT_EQ(statusOf(sql), "查詢錯誤資料庫檔案曾被清空,請重新啟動程式") << sql;
+    closeConnection();
 
     ASSERT_EQ(statusOf("select * from users"), "查找到1條記錄");
     ASSERT_TRUE(QFile::remove(dbPath));  // deleted (or replaced: the same to the engine) while it is open
@@ -126,7 +135,7 @@ TEST_F(DatabaseOpeningTest, AWindowWhoseOpeningReadsFailSaysSo)
     ASSERT_TRUE(login());
     const char* const windows[] = {"frmPeopleBase", "frmxenpay", "frmPayIn", "frmPayDel", "frmpayprint", "frmYgallthing",
                                    "frmxensat", "frmYgaddorout", "frmYgLeave", "frmJobmove", "frmaddwork", "frmPart",
-                                   "frmUnit", "frmGandF", "frmFactory", "frmuseredit"};
+                                   "frmUnit", "frmGandF", "frmFactory", "frmuseredit", "frmDelAsk", "frmAllPassword"};
     const auto opening = [&](const QString& said, qint64 limitMs) {
         for (const char* name : windows) {
             app::ChildWindow* w = nullptr;

@@ -286,6 +286,7 @@ TEST_P(RegisterFormTest, AnotherClerksWriteWhileTheQuestionIsOpenIsNeverOverwrit
     const struct { QString act, other, told, stored; } cases[] = {
         {"add", sameRecord("2025-10-04"), kind.duplicateMessage, kept + ",A25100001@2025-10-04="},
         {"add", sameRecord("2025/10/4"), kind.duplicateMessage, kept + ",A25100001@2025/10/4="},
+        {"add", sameRecord("2025-10-04 00:00:00"), kind.duplicateMessage, kept + ",A25100001@2025-10-04 00:00:00="},
         {"edit", otherText + " where YgId = 'A25100001'", db::staleRecordText(), kept},
         {"edit since the pick", otherText, db::staleRecordText(), kept}, {"delete", takeRow, db::staleRecordText(), taken},
         {"edit since the pick", "delete from " + table, db::staleRecordText(), ""},

@@ -59,6 +59,7 @@ TEST_F(DetailReportsTest, RefusalsAndFailures)
         {"Option1", "2025", " ", "", "", "請選擇月份!", "DataCombo2", false, {}},
         {"Option9", "", "", "", "", nullptr, nullptr, false, {"A001", "A002", "B001"}},
         {"Option9", "", "", "2021-6-1", "2022/3/1", nullptr, nullptr, false, {"A002", "B001"}},
+        {"Option9", "", "", "2022-03-02", "2030-1-1", nullptr, nullptr, false, {}},
         {"Option9", "", "", "2003-13-45", "", badDate, "Text2", true, {}},
         {"Option9", "", "", "2021-01-01", "x' or '1'='1", badDate, "Text3", true, {}},
         {"Option9", "", "", "2021-01-01", "", "請輸入完整的入廠日期段!", "Text3", false, {}},
