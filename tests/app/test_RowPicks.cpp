@@ -1,6 +1,5 @@
 #include "support/AppFixture.h"
 
-#include <QPlainTextEdit>
 #include <QTreeWidget>
 
 class RowPicksTest : public testing_support::AppFixture {};
@@ -71,13 +70,8 @@ TEST_F(RowPicksTest, TheSecondOfTwoRowsUnderOneKeyIsTheOneReached)
             emit view->clicked(view->currentIndex());
         };
         click();
-        auto* plain = w->findChild<QPlainTextEdit*>(c.box);
-        EXPECT_EQ(plain ? plain->toPlainText() : child<QLineEdit>(w, c.box)->text(), c.shown);
-        for (const QString& typed : c.change) {
-            const QString name = typed.section('=', 0, 0), value = typed.section('=', 1);
-            if (auto* plain = w->findChild<QPlainTextEdit*>(name)) plain->setPlainText(value);
-            else child<QLineEdit>(w, name)->setText(value);
-        }
+        EXPECT_EQ(shown({child<QWidget>(w, c.box)}), c.shown);
+        for (const QString& typed : c.change) putText(child<QWidget>(w, typed.section('=', 0, 0)), typed.section('=', 1));
         if (c.edit) told(child<QPushButton>(w, c.edit));
         EXPECT_EQ(scalar(c.rows), c.afterEdit);
         click();

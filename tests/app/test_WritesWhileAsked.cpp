@@ -150,15 +150,11 @@ TEST_P(WritesWhileAsked, AnotherClerksWriteIsNeverOverwritten)
     app::ChildWindow* w = open(c.window);
     ASSERT_TRUE(w);
     if (*c.pick) pickCell(w, c.pick);
-    for (const auto& [name, text] : c.typed)
-        if (auto* combo = w->findChild<QComboBox*>(name)) combo->setEditText(text);
-        else child<QLineEdit>(w, name)->setText(text);
-    if (c.when == Asked) otherClerkWhileAsked(c.other);
-    else ASSERT_TRUE(otherClerk()->exec(c.other));
-    const QStringList said = told(child<QPushButton>(w, c.button));
+    for (const auto& [name, text] : c.typed) putText(child<QWidget>(w, name), text);
+    QPushButton* button = child<QPushButton>(w, c.button);
+    const QStringList said = toldWhileOther(c.other, c.when != Asked, [button] { button->click(); });
     ASSERT_EQ(said.size(), c.when == Before ? 1 : 2) << said.join('|').toStdString();
     EXPECT_EQ(said.last(), c.told);
     EXPECT_EQ(boxes.last().title, c.told == "公司名稱已經存在!" ? "錯誤" : "提示");
-    if (c.other == kLock) otherClerk()->exec("ROLLBACK");
     EXPECT_EQ(scalar("select " + kStored[c.window]), c.stored);
 }

@@ -39,9 +39,7 @@ protected:
     // Types into the register's boxes: line edits, and the edit text of combos.
     static void type(std::initializer_list<std::pair<QWidget*, QString>> texts)
     {
-        for (const auto& [box, text] : texts)
-            if (auto* edit = qobject_cast<QLineEdit*>(box)) edit->setText(text);
-            else qobject_cast<QComboBox*>(box)->setEditText(text);
+        for (const auto& [box, text] : texts) putText(box, text);
     }
     // Fills the boxes an add needs (department, unit, position), the rest left as they are.
     static void fillRequired(employees::FrmPeopleBase* w, const QString& unit = "一廠")

@@ -9,19 +9,6 @@
 
 using app::MsgAnswer;
 
-// The texts shown in the boxes (a date as yyyy-MM-dd, no text for a missing box), joined by '|'.
-inline QString shown(std::initializer_list<QWidget*> boxes)
-{
-    QStringList out;
-    for (QWidget* b : boxes) {
-        if (auto* e = qobject_cast<QLineEdit*>(b)) out << e->text();
-        if (auto* c = qobject_cast<QComboBox*>(b)) out << c->currentText();
-        if (auto* p = qobject_cast<QPlainTextEdit*>(b)) out << p->toPlainText();
-        if (auto* d = qobject_cast<QDateEdit*>(b)) out << d->date().toString(Qt::ISODate);
-    }
-    return out.join('|');
-}
-
 // Units A, B and one without a letter, code lists, and three employees with wage rows and events; logged in.
 class MovesFixture : public testing_support::AppFixture {
 protected:
@@ -71,15 +58,11 @@ protected:
         db::setWriteFailureHook(nullptr);
     }
 
-    // act()'s boxes (Yes, then No) while another clerk runs `other` as asked ("": nothing; null: locked before).
-    QStringList toldWhile(const char* other, const std::function<void()>& act)
+    // act()'s boxes (Yes, then No) while another clerk runs `other` as asked, or before act() when beforehand
+    // ("": nothing; null: locked before).
+    QStringList toldWhile(const char* other, const std::function<void()>& act, bool beforehand = false)
     {
-        const QString sql = other ? other : "BEGIN EXCLUSIVE";
-        if (!other) EXPECT_TRUE(otherClerk()->exec(sql));
-        else if (*other) otherClerkWhileAsked(sql);
-        const QStringList shown = told(act, {MsgAnswer::Yes, MsgAnswer::No});
-        if (sql == "BEGIN EXCLUSIVE") otherClerk()->exec("ROLLBACK");
-        return shown;
+        return toldWhileOther(other ? other : "BEGIN EXCLUSIVE", beforehand || !other, act, {MsgAnswer::Yes, MsgAnswer::No});
     }
 
     // The table's row of the number: the columns (comma separated) joined by '/'.

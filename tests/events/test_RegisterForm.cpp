@@ -193,11 +193,7 @@ TEST_P(RegisterFormTest, ChecksRefuseWithTheirMessageAndFocus)
         w->DataCombo3->setEditText("10");
         if (c.edit) pick("2025-10-03");
         fillValid("A25100001", c.edit ? "2025-10-03" : "2025-10-08");
-        QWidget* box = w->findChild<QWidget*>(c.box);
-        if (auto* e = qobject_cast<QLineEdit*>(box)) e->setText(c.value);
-        if (auto* e = qobject_cast<QComboBox*>(box)) e->setEditText(c.value);
-        if (auto* e = qobject_cast<QPlainTextEdit*>(box)) e->setPlainText(c.value);
-        if (auto* e = qobject_cast<QDateEdit*>(box)) e->setDate(QDate::fromString(c.value, Qt::ISODate));
+        putText(w->findChild<QWidget*>(c.box), c.value);
         EXPECT_EQ(c.edit ? edit() : add(), QStringList{c.message});
         EXPECT_TRUE(w->findChild<QWidget*>(c.focus)->hasFocus()) << c.message;
         auto* typed = QString(c.box) == "Text3" ? w->Text3 : QString(c.box) == "DataCombo1" ? w->DataCombo1->lineEdit() : nullptr;
@@ -308,11 +304,9 @@ TEST_P(RegisterFormTest, AnotherClerksWriteWhileTheQuestionIsOpenIsNeverOverwrit
         else pick("2025-10-03");
         const bool editing = c.act.startsWith("edit");
         if (editing) setAmount("遲到", editAmount());
-        if (c.act.endsWith("pick")) ASSERT_TRUE(otherClerk()->exec(c.other));
-        else otherClerkWhileAsked(c.other);
-        const QStringList shown = c.act == "add" ? add() : editing ? edit() : told([this] { w->cmdDelete_Click(); });
+        QPushButton* button = c.act == "add" ? w->cmdadd : editing ? w->cmdEdit : w->cmdDelete;
+        const QStringList shown = toldWhileOther(c.other, c.act.endsWith("pick"), [button] { button->click(); });
         EXPECT_EQ(shown.mid(1), QStringList{c.told});  // after the question
-        if (c.other == "BEGIN EXCLUSIVE") otherClerk()->exec("ROLLBACK");
         EXPECT_EQ(scalar("select group_concat(YgId||'@'||" + date + "||'='||ifnull(" + kind.amountColumn + ", '')) from " + table),
                   c.stored);
         if (c.told == kind.duplicateMessage) { EXPECT_EQ(w->DataCombo1->lineEdit()->selectedText(), "A25100001"); }

@@ -158,13 +158,10 @@ TEST_F(YgLeaveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
         w->Text1->setFocus();
         w->Text1->setText("A25100001");
         const bool sincePick = c.act.endsWith(picked);
-        if (sincePick) {
-            pickCell(w, "A25100001");
-            ASSERT_TRUE(otherClerk()->exec(c.other));
-        }
+        if (sincePick) pickCell(w, "A25100001");
         QPushButton* button = c.act == add ? w->cmdadd : c.act.startsWith(edit) ? w->cmdEdit : w->cmdDelete;
         button->setEnabled(true);  // as after a pick in the list
-        const QStringList shown = toldWhile(sincePick ? "" : c.other, [&] { button->click(); });
+        const QStringList shown = toldWhile(c.other, [&] { button->click(); }, sincePick);
         EXPECT_EQ(shown.mid(sincePick ? shown.size() - 1 : c.other ? 1 : 0), QStringList{c.told});  // after any question
         if (c.told.contains("已經離職")) { EXPECT_EQ(w->Text1->selectedText(), "A25100001"); }
         const QString leavers = scalar("select group_concat(YgId||':'||ifnull(Ygname,'')||':'||YgTypeOut) from LYYgOutTable");

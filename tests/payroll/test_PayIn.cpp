@@ -203,11 +203,9 @@ TEST_F(PayInTest, AnotherClerksWriteWhileTheQuestionIsOpenIsNeverOverwritten)
         if (!adding) clickGrid(w->DataGrid1, "A24010001");
         else w->DataCombo1->setEditText("A24010001");
         w->text(5)->setText("90");
-        if (c.act.endsWith("pick")) ASSERT_TRUE(otherClerk()->exec(c.other));
-        else otherClerkWhileAsked(c.other);
-        const QStringList shown = told(adding ? w->cmdadd : c.act == "edit" ? w->cmdEdit : w->cmdDelete);
+        QPushButton* button = adding ? w->cmdadd : c.act == "edit" ? w->cmdEdit : w->cmdDelete;
+        const QStringList shown = toldWhileOther(c.other, c.act.endsWith("pick"), [button] { button->click(); });
         EXPECT_EQ(shown.mid(1), QStringList{c.told});  // after the question
-        if (c.other == "BEGIN EXCLUSIVE") otherClerk()->exec("ROLLBACK");
         EXPECT_EQ(scalar("select group_concat(YgId||':'||Ygmustpay||ifnull(':'||nullif(YgYesOrNo, 'T'), '')) from LYYgPay"), c.stored);
         QStringList listed;
         const QStringList ids = gridColumn(w->DataGrid1, "工號"), pay = gridColumn(w->DataGrid1, "實發工資");

@@ -56,9 +56,7 @@ protected:
     {
         boxes.boxes.clear();
         shown.clear();
-        for (const auto& [name, text] : texts)
-            if (auto* c = w->findChild<QComboBox*>(name)) c->setEditText(text);
-            else child<QLineEdit>(w, name)->setText(text);
+        for (const auto& [name, text] : texts) putText(child<QWidget>(w, name), text);
         press(button);
     }
     void print(const char* option, Texts texts = {})
@@ -87,11 +85,7 @@ protected:
         EXPECT_TRUE(shown.isEmpty());
         exec("alter table FactoryOld rename to FactoryName");
     }
-    QString textOf(const char* name)
-    {
-        if (auto* c = w->findChild<QComboBox*>(name)) return c->currentText();
-        return child<QLineEdit>(w, name)->text();
-    }
+    QString textOf(const char* name) { return AppFixture::shown({child<QWidget>(w, name)}); }
 
     app::ChildWindow* w = nullptr;
     QList<reports::ReportRequest> shown;

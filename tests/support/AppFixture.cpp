@@ -4,12 +4,14 @@
 #include "shell/WindowCatalog.h"
 #include "data/ExecuteSQL.h"
 
+#include <QDateEdit>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
 #include <QPointer>
@@ -75,6 +77,16 @@ void AppFixture::otherClerkWhileAsked(const QString& sql)
         EXPECT_TRUE(other->exec(sql)) << sql.toStdString() << " -> " << other->error.toStdString();
         boxes.whileOpen = nullptr;
     };
+}
+
+QStringList AppFixture::toldWhileOther(const QString& sql, bool beforehand, const std::function<void()>& act,
+                                       std::initializer_list<app::MsgAnswer> answers)
+{
+    if (beforehand) EXPECT_TRUE(otherClerk()->exec(sql)) << sql.toStdString() << " -> " << otherClerk()->error.toStdString();
+    else if (!sql.isEmpty()) otherClerkWhileAsked(sql);
+    const QStringList shown = told(act, answers);
+    if (sql == QLatin1String("BEGIN EXCLUSIVE")) otherClerk()->exec(QStringLiteral("ROLLBACK"));
+    return shown;
 }
 
 QStringList AppFixture::told(const std::function<void()>& act, std::initializer_list<app::MsgAnswer> answers)
@@ -235,6 +247,26 @@ void AppFixture::pressEnter(QWidget* w)
     auto* combo = qobject_cast<QComboBox*>(w);
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(combo && combo->lineEdit() ? combo->lineEdit() : w, &press);
+}
+
+QString AppFixture::shown(std::initializer_list<const QWidget*> boxes)
+{
+    QStringList out;
+    for (const QWidget* b : boxes) {
+        if (auto* e = qobject_cast<const QLineEdit*>(b)) out << e->text();
+        if (auto* c = qobject_cast<const QComboBox*>(b)) out << c->currentText();
+        if (auto* p = qobject_cast<const QPlainTextEdit*>(b)) out << p->toPlainText();
+        if (auto* d = qobject_cast<const QDateEdit*>(b)) out << d->date().toString(Qt::ISODate);
+    }
+    return out.join('|');
+}
+
+void AppFixture::putText(QWidget* box, const QString& text)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(box)) e->setText(text);
+    if (auto* c = qobject_cast<QComboBox*>(box)) c->setEditText(text);
+    if (auto* p = qobject_cast<QPlainTextEdit*>(box)) p->setPlainText(text);
+    if (auto* d = qobject_cast<QDateEdit*>(box)) d->setDate(QDate::fromString(text, Qt::ISODate));
 }
 
 QString tablesSnapshot(const QStringList& tables)

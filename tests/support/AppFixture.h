@@ -82,6 +82,10 @@ protected:
     // While the next Yes/No box is open, another clerk's program runs sql: the answer comes after that write.
     // "BEGIN EXCLUSIVE" keeps the database locked until otherClerk()->exec("ROLLBACK").
     void otherClerkWhileAsked(const QString& sql);
+    // act()'s boxes (answered in turn) while another clerk runs sql ("": nothing) before act() or while asked;
+    // a lock is let go once act() is over.
+    QStringList toldWhileOther(const QString& sql, bool beforehand, const std::function<void()>& act,
+                               std::initializer_list<app::MsgAnswer> answers = {});
     OtherClerk* otherClerk()
     {
         if (!m_otherClerk) m_otherClerk = std::make_unique<OtherClerk>(dbPath);
@@ -146,6 +150,10 @@ protected:
     // The items of a list or combo, or of a grid's first column.
     static QStringList listed(QAbstractItemView* view);
     static QStringList listed(const QComboBox* combo) { return listed(combo->view()); }
+    // The texts the boxes show (a date as yyyy-MM-dd, no text for a missing box), joined by '|'; putText puts
+    // text into a box as typed there.
+    static QString shown(std::initializer_list<const QWidget*> boxes);
+    static void putText(QWidget* box, const QString& text);
     // The objectName of the control holding the focus (an editable combo rather than its line edit).
     static QString focusName();
 
