@@ -7,8 +7,6 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QMdiSubWindow>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QTimeEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -85,9 +83,11 @@ TEST_F(DateBoxes, ADateOrTimeTypedAsShownIsTheOneTaken)
     main->mdiArea()->setActiveSubWindow(sub);
     // each box reached by Tab from the control before it or by Shift+Tab from the one after it; the
     // typing ended by a click elsewhere, by Tab or Shift+Tab, by Return (in the last date box it
-    // presses 增加), by 增加's access key, or by a menu opened by its letter or a click
+    // presses 增加), by 增加's access key, by a menu opened by its letter or a click, or by F4 or
+    // Alt+Down, which open the calendar (Escape closes it with the date as it was; Alt+Up and
+    // Alt+Down never step the date)
     enum Reached { Forwards, Backwards };
-    enum Ends { Click, Tab, Backtab, Return, EnterPress, AccessKey, MenuLetter, MenuClick };
+    enum Ends { Click, Tab, Backtab, Return, EnterPress, AccessKey, MenuLetter, MenuClick, F4, AltDown, AltUp };
     const struct {
         Reached reached;
         Ends ends;
@@ -149,6 +149,11 @@ TEST_F(DateBoxes, ADateOrTimeTypedAsShownIsTheOneTaken)
         {Forwards, MenuLetter, "2003-12-20", "2003-0", "2003-12-20", "日期2003-0不存在,請重新輸入!", "12"},
         {Forwards, MenuClick, "2003-12-20", "2003-1", "2003-01-20"},
         {Forwards, MenuClick, "2003-12-20", "2003-0", "2003-12-20", "日期2003-0不存在,請重新輸入!", "12"},
+        {Forwards, F4, "2003-12-20", "", "2003-12-20"},
+        {Forwards, AltDown, "2003-12-20", "", "2003-12-20"},
+        {Forwards, AltUp, "2003-12-20", "", "2003-12-20"},
+        {Forwards, F4, "2003-12-20", "2003-1", "2003-01-20"},
+        {Forwards, AltDown, "2003-12-20", "2003-0", "2003-12-20", "日期2003-0不存在,請重新輸入!", "12"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.typed) + " ended by " + std::to_string(c.ends));
@@ -189,6 +194,20 @@ TEST_F(DateBoxes, ADateOrTimeTypedAsShownIsTheOneTaken)
             QTest::qWait(120);
             break;
         }
+        case F4: case AltDown: case AltUp: {  // the calendar, when open, moved a week on and closed by Escape
+            QTest::keyClick(box, c.ends == F4 ? Qt::Key_F4 : c.ends == AltUp ? Qt::Key_Up : Qt::Key_Down,
+                            c.ends == F4 ? Qt::NoModifier : Qt::AltModifier);
+            QWidget* calendar = QApplication::activePopupWidget();
+            EXPECT_EQ(calendar != nullptr, c.ends != AltUp && !*c.told);
+            EXPECT_EQ(box->text(), c.held);
+            if (!calendar) break;
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+            QCoreApplication::processEvents();
+            QApplication::setActiveWindow(main);  // as the desktop gives it back
+            break;
+        }
         }
         QCoreApplication::processEvents();  // the focus coming back once the click's move is over
         whenTold();
@@ -213,44 +232,6 @@ TEST_F(DateBoxes, ADateOrTimeTypedAsShownIsTheOneTaken)
     }
 }
 
-// F4 and Alt+Down open the calendar once the part typed is taken; Escape closes it with the date
-// as it was; Alt+Up and Alt+Down never step the date.
-TEST_F(DateBoxes, TheCalendarOpensByKeyAndEscapeKeepsTheDate)
-{
-    QWidget form;
-    QLineEdit* before = app::makeText(&form, "Text1");
-    QDateEdit* date = app::makeDate(&form, "DTPicker1");
-    new QHBoxLayout(&form);
-    form.layout()->addWidget(before);
-    form.layout()->addWidget(date);
-    form.show();
-    QApplication::setActiveWindow(&form);
-    const struct { Qt::Key key; Qt::KeyboardModifiers modifiers; const char* typed; bool opens; const char* held; } keys[] = {
-        {Qt::Key_F4, {}, "", true, "2003-12-20"},
-        {Qt::Key_Down, Qt::AltModifier, "", true, "2003-12-20"},
-        {Qt::Key_Up, Qt::AltModifier, "", false, "2003-12-20"},
-        {Qt::Key_F4, {}, "2003-1", true, "2003-01-20"},
-        {Qt::Key_Down, Qt::AltModifier, "2003-0", false, "2003-12-20"},  // told instead
-    };
-    for (const auto& k : keys) {
-        SCOPED_TRACE(std::to_string(k.key) + k.typed);
-        date->setDate(QDate(2003, 12, 20));
-        before->setFocus(Qt::MouseFocusReason);
-        QTest::keyClick(before, Qt::Key_Tab);
-        typeKeys(k.typed);
-        QTest::keyClick(date, k.key, k.modifiers);
-        QWidget* calendar = QApplication::activePopupWidget();
-        EXPECT_EQ(calendar != nullptr, k.opens);
-        EXPECT_EQ(date->text(), k.held);
-        if (!calendar) continue;
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);  // a week on, then Escape
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
-        EXPECT_EQ(date->text(), k.held);
-    }
-    EXPECT_EQ(boxes.texts(), QStringList{"日期2003-0不存在,請重新輸入!"});
-}
-
 // In each kind of window, the date typed and ended by a button's access key is the date every
 // check reads and the one stored, or the part is told and nothing is written.
 TEST_F(DateBoxes, ADateEndedByAnAccessKeyIsTheOneCheckedAndStored)
@@ -262,7 +243,9 @@ TEST_F(DateBoxes, ADateEndedByAnAccessKeyIsTheOneCheckedAndStored)
     loginActive();
     const struct {
         const char* window;
-        std::function<void(QWidget*)> fill;
+        const char* pick;  // the list's item clicked first ("" none)
+        const char* number;  // typed into Text1 ("" none)
+        QStringList put;  // "box=text"
         const char* box;
         const char* typed;
         Qt::Key key;
@@ -270,41 +253,25 @@ TEST_F(DateBoxes, ADateEndedByAnAccessKeyIsTheOneCheckedAndStored)
         const char* stored;  // SQL
         const char* row;
     } cases[] = {
-        {"frmxensat",
-         [this](QWidget* w) {
-             child<QComboBox>(w, "DataCombo1")->setEditText("A25100001");
-             for (const char* d : {"DTPicker1", "DTPicker3"}) child<QDateEdit>(w, d)->setDate(QDate(2003, 12, 20));
-             child<QLineEdit>(w, "Text3")->setText("1");
-             child<QComboBox>(w, "Combo1")->setEditText("事假");
-             child<QPlainTextEdit>(w, "Text4")->setPlainText("原因");
-         },
-         "DTPicker1", "2003-1", Qt::Key_A, "只能輸入同一個月的請假日期!若請假日期為跨月的,請分開來輸入!",
-         "select count(*) from LYXensat", "0"},
-        {"frmPeopleBase", [this](QWidget* w) { pickCell(w, "A25100001"); }, "DTPicker2", "2003-12-0", Qt::Key_E,
-         "日期2003-12-0不存在,請重新輸入!", "select YgInFactory from LYYgBase", "2003-12-20"},
-        {"frmPeopleBase", [this](QWidget* w) { pickCell(w, "A25100001"); }, "DTPicker2", "2003-1", Qt::Key_E,
-         "資料修改成功", "select YgInFactory from LYYgBase", "2003-01-20"},
-        {"frmYgLeave",
-         [this](QWidget* w) {
-             typeInto(child<QLineEdit>(w, "Text1"), "A25100001");
-             child<QComboBox>(w, "DataCombo1")->setEditText("辭職");
-         },
-         "DTPicker1", "2003-1", Qt::Key_A, "資料已成功添加,是否繼續添加新資料?",
+        {"frmxensat", "", "",
+         {"DataCombo1=A25100001", "DTPicker1=2003-12-20", "DTPicker3=2003-12-20", "Text3=1", "Combo1=事假", "Text4=原因"},
+         "DTPicker1", "2003-1", Qt::Key_A, "只能輸入同一個月的請假日期!若請假日期為跨月的,請分開來輸入!", "select count(*) from LYXensat", "0"},
+        {"frmPeopleBase", "A25100001", "", {}, "DTPicker2", "2003-12-0", Qt::Key_E, "日期2003-12-0不存在,請重新輸入!",
+         "select YgInFactory from LYYgBase", "2003-12-20"},
+        {"frmPeopleBase", "A25100001", "", {}, "DTPicker2", "2003-1", Qt::Key_E, "資料修改成功", "select YgInFactory from LYYgBase",
+         "2003-01-20"},
+        {"frmYgLeave", "", "A25100001", {"DataCombo1=辭職"}, "DTPicker1", "2003-1", Qt::Key_A, "資料已成功添加,是否繼續添加新資料?",
          "select YgDataOut || ' ' || Ygyear || '/' || Ygmonth from LYYgOutTable", "2003-01-15 2003/1"},
-        {"frmJobmove",
-         [this](QWidget* w) {
-             typeInto(child<QLineEdit>(w, "Text1"), "A25100001");
-             child<QComboBox>(w, "DataCombo3")->setEditText("管理部");
-             child<QComboBox>(w, "DataCombo4")->setEditText("二廠");
-         },
-         "DTPicker1", "2003-1", Qt::Key_O, "記錄已成功添加,是否繼續添加記錄?",
-         "select Ygmoveday || ' ' || YgIdS from LYYgJobMove", "2003-01-15 B03010001"},
+        {"frmJobmove", "", "A25100001", {"DataCombo3=管理部", "DataCombo4=二廠"}, "DTPicker1", "2003-1", Qt::Key_O,
+         "記錄已成功添加,是否繼續添加記錄?", "select Ygmoveday || ' ' || YgIdS from LYYgJobMove", "2003-01-15 B03010001"},
     };
     for (const auto& c : cases) {  // the transfer last: it renumbers the employee
         SCOPED_TRACE(std::string(c.window) + " " + c.typed);
         app::ChildWindow* w = openAs<app::ChildWindow>(c.window);
         ASSERT_TRUE(w);
-        c.fill(w);
+        if (*c.pick) pickCell(w, c.pick);
+        if (*c.number) typeInto(child<QWidget>(w, "Text1"), c.number);
+        for (const QString& p : c.put) putText(child<QWidget>(w, p.section('=', 0, 0)), p.section('=', 1));
         typeInto(child<QWidget>(w, c.box), c.typed);
         const QStringList said = told([&] { altKey(c.key); }, {app::MsgAnswer::Yes, app::MsgAnswer::No});
         EXPECT_EQ(said.isEmpty() ? "" : said.last(), c.told);
@@ -313,12 +280,17 @@ TEST_F(DateBoxes, ADateEndedByAnAccessKeyIsTheOneCheckedAndStored)
     }
 }
 
+// Stored dates read as the date boxes read them, and so by the queries' month(), as text without a leading zero.
 TEST_F(DateBoxes, StoredFormsAreRead)
 {
     const struct { const char* stored; QDate date; } forms[] = {
-        {"2003-5-1", {2003, 5, 1}}, {" 1970/5/1 ", {1970, 5, 1}}, {"2003-5/1", {}},
+        {"2003-5-1", {2003, 5, 1}}, {" 1970/5/1 ", {1970, 5, 1}}, {"2003-5/1", {}}, {"1980-05-09", {1980, 5, 9}}, {"not a date", {}},
         {"2003-12-07 00:00:00", {2003, 12, 7}}, {"2003/12/7 18:30", {2003, 12, 7}}, {"2003-12-07 24:00", {}}};
-    for (const auto& f : forms) EXPECT_EQ(db::dateOfText(f.stored), f.date) << f.stored;
+    for (const auto& f : forms) {
+        EXPECT_EQ(db::dateOfText(f.stored), f.date) << f.stored;
+        EXPECT_EQ(scalar(QString("select quote(month('%1'))").arg(f.stored)),
+                  f.date.isValid() ? QString("'%1'").arg(f.date.month()) : "NULL") << f.stored;
+    }
 }
 
 namespace {

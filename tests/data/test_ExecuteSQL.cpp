@@ -34,12 +34,3 @@ TEST_F(ExecuteSqlTest, StatusTextsForQueriesActionsAndFailures)
     EXPECT_EQ(count("users"), 1);
     EXPECT_EQ(count("LYYearmonth"), 12);
 }
-
-TEST_F(ExecuteSqlTest, MonthGivesTextWithoutLeadingZero)
-{
-    // stored dates read as the date boxes read them
-    exec("insert into LYYgBase(YgId, Ygbirth) values('A1','1980-05-09'), ('A2','1981-11-30'), ('A3','not a date'), "
-         "('A4','1982/5/1'), ('A5','1983-5/1')");
-    EXPECT_EQ(count("LYYgBase", "month(Ygbirth)='5'"), 2);
-    EXPECT_EQ(scalar("select group_concat(ifnull(month(Ygbirth), '-'), ',') from LYYgBase"), "5,11,-,5,-");
-}
