@@ -194,9 +194,8 @@ TEST_F(PayInTest, AnotherClerksWriteWhileTheQuestionIsOpenIsNeverOverwritten)
     for (const auto& c : cases) {
         SCOPED_TRACE((c.act + ": " + c.other).toStdString());
         exec("delete from LYYgPay");
-        exec("insert or ignore into LYYgBase (YgId, Ygname, Ygunit, YgYesOrNo) values ('A24010001', '李四', '一廠', 'T')");
-        exec("update LYYgBase set Ygname = '李四', Ygunit = '一廠', YgYesOrNo = 'T', Ygzu = '組長', Ygclass = '甲班', Ygdaypay = 40, "
-             "Ygalldaypay = 1200, Ygxenpay = 3, Ygzupay = 300, Ygsopay = 80, Ygaddpay = 12.5 where YgId = 'A24010001'");
+        exec("delete from LYYgBase where YgId = 'A24010001'");
+        employee("A24010001", "李四", "男", "一廠", "2024-01-01", "T");
         const bool adding = c.act.startsWith("add");
         if (!adding) wage("A24010001", "李四", "一廠", "2025", "10");
         w->Combo4_Change();
