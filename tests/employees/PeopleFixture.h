@@ -32,7 +32,7 @@ protected:
 
     employees::FrmPeopleBase* openRegister()
     {
-        if (!shell::FrmMain::instance()) login();
+        if (!shell::FrmMain::instance()) loginActive();
         return qobject_cast<employees::FrmPeopleBase*>(open("frmPeopleBase"));
     }
 

@@ -48,39 +48,33 @@ TEST_F(PeopleBaseWrites, AddRefusals)
 {
     FrmPeopleBase* w = openRegister();
     exec("insert into LYYgOutTable (YgId) values ('Z-OLD')");
-    const auto refused = [&](const QString& message, QWidget* focus) {
-        const QString before = snapshot();
-        EXPECT_EQ(told([&] { w->cmdadd_Click(); }).last(), message);
-        EXPECT_EQ(w->window()->focusWidget(), focus) << message.toStdString();
-        EXPECT_EQ(snapshot(), before);
-    };
-    refused("部門不能為空!", w->DataCombo4);
-    EXPECT_EQ(boxes.boxes.size(), 1);
+    const auto add = [w] { w->cmdadd_Click(); };
+    const QString asked = "真的要添加員工的資料嗎?";
+    expectRefused(add, {"部門不能為空!"}, w->DataCombo4);
     fillRequired(w);
     w->Text3->setText("1e3");  // a number, but no code of digits
-    refused("只能輸入數字!", w->Text3);
+    expectRefused(add, {"只能輸入數字!"}, w->Text3);
     EXPECT_EQ(w->Text3->selectedText(), "1e3");
     type({{w->Text3, "123456789012345"}, {w->DataCombo7, ""}});
-    refused("職位不能為空!", w->DataCombo7);
+    expectRefused(add, {"職位不能為空!"}, w->DataCombo7);
 
     // no number can be formed (a unit without a letter): a stale number is not used
     fillRequired(w, "無字廠");
     w->Text1->setText("A25100009");
-    refused("工號不能為空", w->Text1);
+    expectRefused(add, {"工號不能為空"}, w->Text1);
     w->Option4->click();
     w->Text1->setText("   ");
-    refused("工號不能為空", w->Text1);
+    expectRefused(add, {"工號不能為空"}, w->Text1);
     // a typed number in use, here only on history rows: asked first, then refused
     w->Text1->setText("Z-OLD");
-    refused("該工號已被占用", w->Text1);
-    EXPECT_EQ(boxes.texts().first(), "真的要添加員工的資料嗎?");
+    expectRefused(add, {asked, "該工號已被占用"}, w->Text1);
     EXPECT_EQ(w->Text1->selectedText(), "Z-OLD");
     w->Text1->setText("NEW1");
     boxes.answer(MsgAnswer::No);
-    refused("真的要添加員工的資料嗎?", w->Text1);
+    expectRefused(add, {asked}, w->Text1);
     // a failed write is reported as such, never as success
     db::setWriteFailureHook([](const QString& sql) { return sql.startsWith("INSERT INTO \"LYYgBase\""); });
-    refused("查詢錯誤forced failure", w->Text1);
+    expectRefused(add, {asked, "查詢錯誤forced failure"}, w->Text1);
 }
 
 TEST_F(PeopleBaseWrites, ChangeCarriesNameUnitAndSexIntoTheListedTablesOrNothing)
@@ -88,16 +82,12 @@ TEST_F(PeopleBaseWrites, ChangeCarriesNameUnitAndSexIntoTheListedTablesOrNothing
     exec("update LYYgBase set Ygdaypay = 400, Ygwork = '在職' where YgId = 'A25100001'");
     FrmPeopleBase* w = openRegister();
     // a failure inside the cascade of a change or a delete leaves every table unchanged
-    const QString before = snapshot();
     for (const char* failing : {"update LYXensat", "delete from LYXensat"}) {
-        db::setWriteFailureHook([failing](const QString& sql) { return sql.startsWith(failing); });
         pickCell(w, "A25100001");
         w->Text2->setText("新名");
-        EXPECT_EQ(told([&] { failing[0] == 'u' ? w->cmdEdit_Click() : w->cmdDelete_Click(); }).last(), "查詢錯誤forced failure");
-        EXPECT_EQ(snapshot(), before) << failing;
+        expectFailureChangesNothing(failing, [&] { failing[0] == 'u' ? w->cmdEdit_Click() : w->cmdDelete_Click(); });
         EXPECT_EQ(w->Text2->text(), "新名");  // nothing emptied after a failed delete
     }
-    db::setWriteFailureHook(nullptr);
 
     pickCell(w, "A25100001");  // a change has no position check
     type({{w->Text2, "O'Neil"}, {w->DataCombo5, "二廠"}, {w->Combo1, "女"}, {w->DataCombo7, ""}, {w->Text1, "a25100001"}});
@@ -124,11 +114,9 @@ TEST_F(PeopleBaseWrites, ChangeRefusalsTheActiveFlagAndDelete)
     for (const auto& [box, text, message] : refusals) {
         pickCell(w, "A25100002");
         type({{box, text}});
-        EXPECT_EQ(told([&] { w->cmdEdit_Click(); }), QStringList{message});
-        EXPECT_EQ(w->window()->focusWidget(), box) << message;
+        expectRefused([&] { w->cmdEdit_Click(); }, {message}, box);
         EXPECT_TRUE(w->cmdEdit->isEnabled()) << message;
     }
-    EXPECT_EQ(scalar("select Ygname || YgPart || Ygunit from LYYgBase where YgId = 'A25100002'"), "李美華生產部一廠");
     fillRequired(w);
     type({{w->Text1, "A25090001"}, {w->Text5, "新地址"}});
     w->cmdEdit_Click();

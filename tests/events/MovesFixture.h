@@ -37,27 +37,6 @@ protected:
         return out;
     }
 
-    // act() refuses with one notice, focusing the box to mend, and leaves every table as it was.
-    void expectRefused(const std::function<void()>& act, const QString& message, QWidget* focus)
-    {
-        const QString before = snapshot();
-        EXPECT_EQ(told(act), QStringList{message});
-        EXPECT_TRUE(focus->hasFocus()) << message.toStdString();
-        EXPECT_EQ(snapshot(), before);
-    }
-
-    // The writes beginning with `failing` fail: act() asks, then shows the failure and leaves every table as it was.
-    void expectFailureChangesNothing(const char* failing, const std::function<void()>& act)
-    {
-        SCOPED_TRACE(failing);
-        db::setWriteFailureHook([failing](const QString& sql) { return sql.startsWith(QString::fromLatin1(failing)); });
-        const QString before = snapshot();
-        EXPECT_EQ(told(act).size(), 2);
-        EXPECT_EQ(boxes.last().text + boxes.last().title, "查詢錯誤forced failure提示");
-        EXPECT_EQ(snapshot(), before);
-        db::setWriteFailureHook(nullptr);
-    }
-
     // act()'s boxes (Yes, then No) while another clerk runs `other` as asked, or before act() when beforehand
     // ("": nothing; null: locked before).
     QStringList toldWhile(const char* other, const std::function<void()>& act, bool beforehand = false)

@@ -107,7 +107,7 @@ TEST_F(JobmoveTest, RefusedOrFailedConfirmsWriteNothing)
         prepare("A25100001");
         w->Text8->setText("A99999999");
         c.change();
-        expectRefused([&] { w->cmdYes_Click(); }, c.message, c.focus);
+        expectRefused([&] { w->cmdYes_Click(); }, {c.message}, c.focus);
         EXPECT_EQ(w->Text8->text(), c.message == noNumber ? "" : "A99999999");
     }
 }

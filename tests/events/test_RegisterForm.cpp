@@ -136,18 +136,12 @@ TEST_P(RegisterFormTest, AddWritesTheLoggedInOperatorAndYesToContinueEmptiesTheB
 TEST_P(RegisterFormTest, FailedWritesThenDeleteOfTheShownDate)
 {
     openWindow({{"A25100001", "2025-10-03"}, {"A25100002", "2025-10-03"}});
-    const QString before = snapshot();
-    db::setWriteFailureHook([](const QString&) { return true; });
     fillValid("A25100002", "2025-10-04");
-    w->cmdadd_Click();
+    expectFailureChangesNothing("", [this] { w->cmdadd_Click(); });  // every write fails
     pick("2025-10-03");
     setAmount("遲到", editAmount());
-    w->cmdEdit_Click();
-    ASSERT_EQ(boxes.boxes.size(), 4);
-    for (int i : {1, 3}) EXPECT_TRUE(boxes.boxes[i].title == "提示" && boxes.boxes[i].text.startsWith("查詢錯誤")) << i;
-    EXPECT_EQ(snapshot(), before);
+    expectFailureChangesNothing("", [this] { w->cmdEdit_Click(); });
     EXPECT_EQ(w->Text6->text(), "2025-10-03");
-    db::setWriteFailureHook(nullptr);
 
     setDates("2025-10-04");
     EXPECT_EQ(told(w->cmdDelete), QStringList({"真的要刪除記錄嗎?", "沒有與之相關的記錄!"}));  // no record of that date
@@ -186,7 +180,6 @@ TEST_P(RegisterFormTest, ChecksRefuseWithTheirMessageAndFocus)
         {{"frmxensat", "frmYgaddorout"}, true, "DataCombo1", "Z999", "沒有與之相關的記錄!", "DataCombo1"},
     };
     openWindow({{"A25100001", "2025-10-03"}});
-    const QString before = snapshot();
     for (const auto& c : cases) {
         if (!c.windows.isEmpty() && !c.windows.contains(GetParam())) continue;
         w->DataCombo2->setEditText("2025");
@@ -194,11 +187,9 @@ TEST_P(RegisterFormTest, ChecksRefuseWithTheirMessageAndFocus)
         if (c.edit) pick("2025-10-03");
         fillValid("A25100001", c.edit ? "2025-10-03" : "2025-10-08");
         putText(w->findChild<QWidget*>(c.box), c.value);
-        EXPECT_EQ(c.edit ? edit() : add(), QStringList{c.message});
-        EXPECT_TRUE(w->findChild<QWidget*>(c.focus)->hasFocus()) << c.message;
+        expectRefused([&] { (c.edit ? w->cmdEdit : w->cmdadd)->click(); }, {c.message}, w->findChild<QWidget*>(c.focus));
         auto* typed = QString(c.box) == "Text3" ? w->Text3 : QString(c.box) == "DataCombo1" ? w->DataCombo1->lineEdit() : nullptr;
         if (typed && QString(c.value).trimmed() != "") { EXPECT_EQ(typed->selectedText(), typed->text()) << c.message; }
-        EXPECT_EQ(snapshot(), before) << c.message;
     }
 }
 

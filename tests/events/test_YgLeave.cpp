@@ -86,7 +86,7 @@ TEST_F(YgLeaveTest, RefusalsAndFailedWritesChangeNothing)
     exec("insert into LYYgOutTable (YgId) values (''), ('Z999')");
     for (const auto& c : cases) {
         w->Text1->setText(c.typed);
-        expectRefused([&] { (w->*c.press)(); }, c.message, w->Text1);
+        expectRefused([&] { (w->*c.press)(); }, {c.message}, w->Text1);
         if (QString(c.typed) == "Z999") { EXPECT_EQ(w->Text1->selectedText(), "Z999"); }
     }
     w->load();

@@ -129,6 +129,25 @@ QStringList AppFixture::answeredByKey(const std::function<void()>& act, Qt::Key 
     return shown;
 }
 
+void AppFixture::expectRefused(const std::function<void()>& act, const QStringList& told, QWidget* focus)
+{
+    const QString before = snapshot();
+    EXPECT_EQ(this->told(act), told);
+    EXPECT_TRUE(focus->hasFocus()) << told.join('|').toStdString();
+    EXPECT_EQ(snapshot(), before);
+}
+
+void AppFixture::expectFailureChangesNothing(const char* failing, const std::function<void()>& act)
+{
+    SCOPED_TRACE(failing);
+    db::setWriteFailureHook([failing](const QString& sql) { return sql.startsWith(QString::fromLatin1(failing)); });
+    const QString before = snapshot();
+    EXPECT_EQ(told(act).size(), 2);
+    EXPECT_EQ(boxes.last().text + boxes.last().title, "查詢錯誤forced failure提示");
+    EXPECT_EQ(snapshot(), before);
+    db::setWriteFailureHook(nullptr);
+}
+
 void AppFixture::exec(const QString& sql)
 {
     QString status;

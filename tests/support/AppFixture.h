@@ -112,6 +112,11 @@ protected:
         "frmxensat", "frmYgaddorout", "frmYghospital", "frmYgothercost", "frmpayprint", "frmYgallthing", "frmuseredit",
         "frmAllPassword", "frmAbout"};
 
+    // act() shows the boxes told (the last a refusal), focuses the box to mend and leaves every table as it was.
+    void expectRefused(const std::function<void()>& act, const QStringList& told, QWidget* focus);
+    // The writes beginning with `failing` fail: act() asks, then shows the failure and leaves every table as it was.
+    void expectFailureChangesNothing(const char* failing, const std::function<void()>& act);
+
     // Runs an SQL text that must work (setting up rows for a test).
     void exec(const QString& sql);
     // The first column of the first row of a query, as text ("" when there is none).
