@@ -27,18 +27,17 @@ protected:
     }
     // Input a button refuses with a notice; the box to correct, if any, focused (its text selected).
     struct Refusal { const char *text1, *text2, *message; QLineEdit* focus = nullptr; bool selected = false; };
-    // Each refusal in turn shows its message alone and leaves `table` as it was.
-    void expectRefusals(QPushButton* button, QLineEdit* box1, QLineEdit* box2, const QString& table,
-                        std::initializer_list<Refusal> refusals)
+    // Each refusal in turn shows its message alone and leaves every table as it was.
+    void expectRefusals(QPushButton* button, QLineEdit* box1, QLineEdit* box2, std::initializer_list<Refusal> refusals)
     {
-        const QString rows = rowsOf(table);
+        const QString before = snapshot();
         for (const Refusal& r : refusals) {
             boxes.boxes.clear();
             EXPECT_EQ(press(button, box1, r.text1, box2, r.text2), notice(r.message));
             EXPECT_EQ(boxes.boxes.size(), 1) << r.message;
             EXPECT_TRUE(!r.focus || (r.selected ? wholeTextSelected(r.focus) : r.focus->hasFocus())) << r.message;
         }
-        EXPECT_EQ(rowsOf(table), rows);
+        EXPECT_EQ(snapshot(), before);
     }
     static QString rowsOf(const QString& table) { return testing_support::tablesSnapshot({table}); }
     static bool wholeTextSelected(QLineEdit* box) { return box->hasFocus() && box->selectedText() == box->text(); }

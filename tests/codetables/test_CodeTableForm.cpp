@@ -27,13 +27,13 @@ TEST_F(CodeTableFormTest, EachMemberKeepsItsOwnTable)
 TEST_F(CodeTableFormTest, AddStoresTrimmedAndQuotedNamesRefusesBlankOrDuplicateOnesAndReportsFailures)
 {
     auto* w = openAs<CodeTableForm>("frmGuang");
-    expectRefusals(w->cmdadd, w->Text1, nullptr, "LYGuang", {{"   ", "", "籍貫名稱不能為空", w->Text1}});
+    expectRefusals(w->cmdadd, w->Text1, nullptr, {{"   ", "", "籍貫名稱不能為空", w->Text1}});
     boxes.answer(MsgAnswer::No);
     EXPECT_EQ(add(w, "  湖南 "), question("資料已成功錄入,是否繼續錄入新資料?"));
     EXPECT_EQ(w->Text1->text(), "  湖南 ");  // No keeps the typed text
     for (const char* name : {"O'Brien", "x' or '1'='1"}) add(w, name);
     EXPECT_TRUE(w->Text1->text().isEmpty());  // Yes empties the box
-    expectRefusals(w->cmdadd, w->Text1, nullptr, "LYGuang",
+    expectRefusals(w->cmdadd, w->Text1, nullptr,
                    {{"湖南  ", "", "該籍貫已經存在,請輸入別的籍貫", w->Text1, true},
                     {"O'Brien", "", "該籍貫已經存在,請輸入別的籍貫", w->Text1, true}});
     EXPECT_EQ(rowsOf("LYGuang"), "湖南/O'Brien/x' or '1'='1/");

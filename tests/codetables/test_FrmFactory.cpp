@@ -13,7 +13,7 @@ protected:
 TEST_F(FrmFactoryTest, AddChecksAsksKeepsOneCompanyAndTheCaptionShowsIt)
 {
     auto* w = openAs<FrmFactory>("frmFactory");
-    expectRefusals(w->cmdAddNew, w->Text1, w->Text2, "FactoryName",
+    expectRefusals(w->cmdAddNew, w->Text1, w->Text2,
                    {{"", "", "公司名稱不能為空!", w->Text1}, {"雲杉科技", " ", "公司簡稱不能為空!", w->Text2}});
     boxes.answer(MsgAnswer::No);
     EXPECT_EQ(press(w->cmdAddNew, w->Text2, " 雲杉 "), question("真的要增加資料嗎?"));

@@ -29,7 +29,7 @@ TEST_F(FrmGandFTest, AClickFillsTheBoxesAddAndChangeCheckTheAmountAndStoreANumbe
     EXPECT_EQ(told(w->cmdedit), QStringList{"沒有與之相關的記錄!"});
     expectReadable(w);
 
-    expectRefusals(w->cmdadd, w->Text1, w->Text2, "LYGandF",
+    expectRefusals(w->cmdadd, w->Text1, w->Text2,
                    {{"  ", "abc", "獎懲名稱不能為空", w->Text1},
                     {"遲到", "5x", "只能輸入數字!", w->Text2, true},  // the number test comes before the duplicate test
                     {"曠工", "   ", "獎懲金額不能為空"},
@@ -40,7 +40,7 @@ TEST_F(FrmGandFTest, AClickFillsTheBoxesAddAndChangeCheckTheAmountAndStoreANumbe
 
     // a change checks the amount, then rewrites the chosen item
     pickCell(w, "遲到");
-    expectRefusals(w->cmdedit, w->Text1, w->Text2, "LYGandF", {{"早退", "abc", "只能輸入數字!", w->Text2, true}});
+    expectRefusals(w->cmdedit, w->Text1, w->Text2, {{"早退", "abc", "只能輸入數字!", w->Text2, true}});
     EXPECT_EQ(act(w->cmdedit, "全勤獎", "-30"), notice("記錄已成功修改"));  // a name in use is taken
     EXPECT_EQ(rows(), "全勤獎=200.0,全勤獎=-30.0,曠工=-100.0");
     db::setWriteFailureHook([](const QString& sql) { return sql.startsWith("UPDATE \"LYGandF\""); });

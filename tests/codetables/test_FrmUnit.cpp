@@ -16,7 +16,7 @@ protected:
 TEST_F(FrmUnitTest, AddChecksNameThenLetterChangeAsksFirstDeleteEmptiesBoth)
 {
     w = openAs<FrmUnit>("frmUnit");
-    expectRefusals(w->cmdadd, w->Text1, w->Text2, "LYUnit",
+    expectRefusals(w->cmdadd, w->Text1, w->Text2,
                    {{" ", "", "單位名稱不能為空", w->Text1}, {"一廠", "  ", "英文字母不能為空!", w->Text2}});
     boxes.answer(MsgAnswer::No);
     add(" 一廠 ", " a");
@@ -24,7 +24,7 @@ TEST_F(FrmUnitTest, AddChecksNameThenLetterChangeAsksFirstDeleteEmptiesBoth)
     add("二廠", "ab");  // several letters, and a letter in use, are taken
     add("O'Neil's", "a");
     EXPECT_TRUE(w->Text1->text().isEmpty() && w->Text2->text().isEmpty());
-    expectRefusals(w->cmdadd, w->Text1, w->Text2, "LYUnit", {{"O'Neil's", "z", "該單位名稱已經存在,請輸入別的單位名稱", w->Text1, true}});
+    expectRefusals(w->cmdadd, w->Text1, w->Text2, {{"O'Neil's", "z", "該單位名稱已經存在,請輸入別的單位名稱", w->Text1, true}});
     EXPECT_EQ(rowsOf("LYUnit"), "一廠/A/二廠/AB/O'Neil's/A/");
     EXPECT_EQ(listed(w->DataList1).size(), 3);
     // Enter on a button presses it
@@ -36,7 +36,7 @@ TEST_F(FrmUnitTest, AddChecksNameThenLetterChangeAsksFirstDeleteEmptiesBoth)
 
     // a change checks the letter, asks, then rewrites the chosen item
     pickCell(w, "二廠");
-    expectRefusals(w->cmdedit, w->Text1, w->Text2, "LYUnit", {{"第二廠", "", "英文字母不能為空!", w->Text2}});
+    expectRefusals(w->cmdedit, w->Text1, w->Text2, {{"第二廠", "", "英文字母不能為空!", w->Text2}});
     boxes.answer(MsgAnswer::No);
     EXPECT_EQ(press(w->cmdedit, w->Text1, "第二廠", w->Text2, "d"), question("真的要修改資料嗎?"));
     EXPECT_EQ(w->Text2->text(), "D");

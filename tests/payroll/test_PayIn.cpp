@@ -66,10 +66,8 @@ TEST_F(PayInTest, AddStoresTheCalculatedRowAndRefreshesTheMonth)
     // an unknown number and a failing write store nothing and report no success
     w->DataCombo1->setEditText("ZZZ");
     EXPECT_EQ(told(w->cmdadd), QStringList{"沒有與之相關的記錄!"});
-    db::setWriteFailureHook([](const QString& sql) { return sql.startsWith("INSERT"); });
     w->DataCombo1->setEditText("A25100001");
-    EXPECT_TRUE(told(w->cmdadd).value(1).startsWith("查詢錯誤"));
-    EXPECT_EQ(count("LYYgPay"), 2);
+    expectFailureChangesNothing("INSERT", [w] { w->cmdadd->click(); });
 }
 
 TEST_F(PayInTest, LoadsChangesAndDeletesAStoredRow)

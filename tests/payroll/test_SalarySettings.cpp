@@ -114,11 +114,8 @@ TEST_F(SalarySettingsTest, SaveRefusesOrWritesOnlyTheTenAmountsOfTheRow)
 
     // A refused write is reported, never as success (修改 is the same save).
     box(1)->setText("A25100001");
-    db::setWriteFailureHook([](const QString& sql) { return sql.startsWith("UPDATE \"LYYgBase\""); });
-    const QStringList failed = press("cmdEdit");
-    EXPECT_TRUE(failed.value(0) == "真的要添加員工王小明的薪資設定嗎?" && failed.value(1).startsWith("查詢錯誤")) << failed.join('|').toStdString();
-    EXPECT_EQ(stored("A25100001", amounts), before);
-    db::setWriteFailureHook(nullptr);
+    expectFailureChangesNothing("UPDATE \"LYYgBase\"", [this] { press("cmdEdit"); });
+    EXPECT_EQ(boxes.texts().first(), "真的要添加員工王小明的薪資設定嗎?");
 
     // A save writes only the ten amounts of the row.
     const QStringList all = {"YgId", "Ygname", "Ygsex", "Ygunit", "Ygzu", "YgInFactory", "YgYesOrNo"};

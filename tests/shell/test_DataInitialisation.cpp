@@ -64,10 +64,7 @@ TEST_F(DataInitialisationTest, EmptiesEveryTableInOneStepUnderTheBusyPointer)
     confirm();
     EXPECT_EQ(rowsLeft(), 21);
     // a failure empties nothing
-    db::setWriteFailureHook([](const QString& sql) { return sql.contains("\"LYZu\""); });
-    confirm();
-    EXPECT_EQ(boxes.texts(), (QStringList{question, question, "查詢錯誤forced failure"}));
-    EXPECT_EQ(rowsLeft(), 21);
+    expectFailureChangesNothing("DELETE FROM \"LYZu\"", [this] { confirm(); });
     boxes.boxes.clear();
 
     // The rows go under the busy pointer.

@@ -84,12 +84,8 @@ TEST_F(UserEditTest, EnterChainAndListKeys)
 TEST_F(UserEditTest, FailedWritesAndDeleteKeepingTheLastAccount)
 {
     pickCell(w, "bob");
-    db::setWriteFailureHook([](const QString& sql) { return sql.contains("\"users\""); });
-    change("bob", "pw", "pw");
-    w->cmdDelete->click();
-    EXPECT_EQ(boxes.texts(), (QStringList{"真的要修改用戶的密碼嗎?", "查詢錯誤forced failure", "真的要刪除資料嗎?", "查詢錯誤forced failure"}));
-    EXPECT_EQ(stored("bob"), "G");
-    db::setWriteFailureHook(nullptr);
+    expectFailureChangesNothing("UPDATE \"users\"", [this] { change("bob", "pw", "pw"); });
+    expectFailureChangesNothing("DELETE FROM \"users\"", [this] { w->cmdDelete->click(); });
 
     boxes.boxes.clear();
     pickCell(w, "admin");

@@ -101,10 +101,11 @@ protected:
     // The real message boxes while act() runs, each answered by key typed into it as a clerk would;
     // the texts of the boxes shown ("(still open)" after one the key did not close, which is then shut).
     QStringList answeredByKey(const std::function<void()>& act, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
-    // The tables holding an employee's rows, the register first, and all their rows.
+    // The tables holding an employee's rows, the register first.
     static inline const QStringList kEmployeeTables = {"LYYgBase",     "LYYgPay",     "LYXensat",      "LYYgAddOrOut",
                                                        "LYYghospital", "LYYgJobMove", "LYYgotherCost", "LYYgOutTable"};
-    static QString snapshot() { return tablesSnapshot(kEmployeeTables); }
+    // Every row of every table.
+    QString snapshot() { return tablesSnapshot(scalar("select group_concat(name) from sqlite_master where type = 'table'").split(',')); }
     // Every working window, by the name it opens by.
     static inline const QStringList kWindows = {
         "frmGuang", "frmPart", "frmMing", "frmClass", "frmZu", "frmLeave", "frmstudy", "frmUnit", "frmGandF", "frmFactory",
