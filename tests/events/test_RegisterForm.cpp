@@ -61,7 +61,6 @@ protected:
     {
         return scalar(QString("select %1 from %2 where %3 = '%4'").arg(column, kind.table, kind.dateColumn, date));
     }
-    QStringList add(std::initializer_list<MsgAnswer> answers = {}) { return told(w->cmdadd, answers); }
     QStringList edit() { return told(w->cmdEdit); }
     QStringList ids() { return gridColumn(w->DataGrid1, "工號"); }
     void pick(const QString& date, const QString& id = "A25100001")
@@ -118,7 +117,7 @@ TEST_P(RegisterFormTest, AddWritesTheLoggedInOperatorAndYesToContinueEmptiesTheB
     openWindow({{"A25100002", "2025-10-01"}});
     pick("2025-10-01", "A25100002");  // 張三's record shown: the add writes who is logged in
     fillValid("A25100001", "2025-10-03");
-    EXPECT_EQ(add({MsgAnswer::Yes, MsgAnswer::No}), QStringList({"真的要添加員工王小明的記錄嗎?", "記錄已成功添加,是否繼續添加新記錄?"}));
+    EXPECT_EQ(told(w->cmdadd, {MsgAnswer::Yes, MsgAnswer::No}), QStringList({"真的要添加員工王小明的記錄嗎?", "記錄已成功添加,是否繼續添加新記錄?"}));
     const QString amount = kind.shape == RegisterShape::Leave ? "1.5" : kind.shape == RegisterShape::Reward ? "-50.0" : "12.5";
     EXPECT_EQ(stored(kind.amountColumn + "||typeof(" + kind.amountColumn + ")||YgId||Ygname||Ygunit||Yguser||Ygyear||'/'||Ygmonth",
                      "2025-10-03"),

@@ -36,15 +36,14 @@ TEST_F(PayDelTest, TheRightPasswordOpensTheDeletionOfTheWholeMonth)
                               "update LYYgPay set Ygmustpay = 1499 where YgId = 'E7'",
                               "delete from LYYgPay where YgId = 'E99'; "
                               "insert into LYYgPay (YgId, Ygyear, Ygmonth) values ('X2', '2025', '10')"}) {
-        otherClerkWhileAsked(other);
-        EXPECT_EQ(told(w->cmdYes).value(1), db::staleRecordText()) << other;
+        EXPECT_EQ(toldWhileOther(other, false, [w] { w->cmdYes->click(); }).value(1), db::staleRecordText()) << other;
         EXPECT_EQ(count("LYYgPay"), 15) << other;  // none deleted, his row stays
     }
     EXPECT_EQ(count("LYYgPay", "Ygmustpay = 1499"), 1);
 
     w->DataCombo1->setEditText(" 2025 ");
-    otherClerkWhileAsked("update LYYgPay set YgNumId = '1'");  // a print's sequence numbers stop nothing
-    EXPECT_EQ(told(w->cmdYes).value(1), "資料已成功刪除!");
+    // a print's sequence numbers stop nothing
+    EXPECT_EQ(toldWhileOther("update LYYgPay set YgNumId = '1'", false, [w] { w->cmdYes->click(); }).value(1), "資料已成功刪除!");
     EXPECT_EQ(scalar("select group_concat(m) from (select Ygyear || '/' || Ygmonth m from LYYgPay order by m)"), "2024/10,2025/9");
 
     // a quote in the year cannot widen the month to the other rows

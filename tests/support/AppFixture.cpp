@@ -69,23 +69,22 @@ void AppFixture::TearDown()
     db::setDatabasePath(QString());
 }
 
-void AppFixture::otherClerkWhileAsked(const QString& sql)
-{
-    OtherClerk* other = otherClerk();
-    boxes.whileOpen = [this, other, sql](const Box& box) {
-        if (!isQuestion(box.buttons)) return;
-        EXPECT_TRUE(other->exec(sql)) << sql.toStdString() << " -> " << other->error.toStdString();
-        boxes.whileOpen = nullptr;
-    };
-}
-
 QStringList AppFixture::toldWhileOther(const QString& sql, bool beforehand, const std::function<void()>& act,
                                        std::initializer_list<app::MsgAnswer> answers)
 {
-    if (beforehand) EXPECT_TRUE(otherClerk()->exec(sql)) << sql.toStdString() << " -> " << otherClerk()->error.toStdString();
-    else if (!sql.isEmpty()) otherClerkWhileAsked(sql);
+    OtherClerk* other = otherClerk();
+    const auto write = [other, sql] {
+        EXPECT_TRUE(other->exec(sql)) << sql.toStdString() << " -> " << other->error.toStdString();
+    };
+    if (beforehand) write();
+    else if (!sql.isEmpty())
+        boxes.whileOpen = [this, write](const Box& box) {
+            if (!isQuestion(box.buttons)) return;
+            write();
+            boxes.whileOpen = nullptr;
+        };
     const QStringList shown = told(act, answers);
-    if (sql == QLatin1String("BEGIN EXCLUSIVE")) otherClerk()->exec(QStringLiteral("ROLLBACK"));
+    if (sql == QLatin1String("BEGIN EXCLUSIVE")) other->exec(QStringLiteral("ROLLBACK"));
     return shown;
 }
 

@@ -79,11 +79,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // While the next Yes/No box is open, another clerk's program runs sql: the answer comes after that write.
-    // "BEGIN EXCLUSIVE" keeps the database locked until otherClerk()->exec("ROLLBACK").
-    void otherClerkWhileAsked(const QString& sql);
-    // act()'s boxes (answered in turn) while another clerk runs sql ("": nothing) before act() or while asked;
-    // a lock is let go once act() is over.
+    // act()'s boxes (answered in turn) while another clerk's program runs sql ("": nothing) before act(), or
+    // while the first Yes/No box is open (the answer comes after that write). A lock is let go once act() is over.
     QStringList toldWhileOther(const QString& sql, bool beforehand, const std::function<void()>& act,
                                std::initializer_list<app::MsgAnswer> answers = {});
     OtherClerk* otherClerk()
