@@ -87,6 +87,7 @@ using TransactionTest = DataFixture;
 // every write is rolled back and the status names a query error (the cause, when it failed last).
 TEST_F(TransactionTest, AFailedWriteRollsBackEveryWrite)
 {
+    const QString before = snapshot();
     for (const char* failing : {"DELETE FROM", "insert into"}) {
         setWriteFailureHook([failing](const QString& sql) { return sql.startsWith(failing); });
         EXPECT_FALSE(runInTransaction([this] {
@@ -99,9 +100,7 @@ TEST_F(TransactionTest, AFailedWriteRollsBackEveryWrite)
             return true;  // a careless body
         }, &status)) << failing;
         EXPECT_TRUE(status.startsWith("查詢錯誤")) << failing;
-        EXPECT_EQ(count("LYYearmonth", "Ygyear<>'1999'"), 12);
-        EXPECT_EQ(scalar("select password from users"), "061y064y6Dy069y6EyG");
-        EXPECT_EQ(count("LYYgRenTotal"), 0);
+        EXPECT_EQ(snapshot(), before) << failing;
     }
     EXPECT_EQ(status, "查詢錯誤forced failure");
 }
