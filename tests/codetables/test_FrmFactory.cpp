@@ -48,7 +48,6 @@ TEST_F(FrmFactoryTest, ChangeDeleteAndClickActOnTheFirstRow)
     pickCell(w, "two");  // any item: the first row fills the boxes
     EXPECT_EQ(w->Text1->text() + w->Text2->text(), "甲乙");
     EXPECT_EQ(press(w->cmdDelete), notice("資料已成功刪除!"));
-    db::setWriteFailureHook([](const QString& sql) { return sql.startsWith("DELETE FROM \"FactoryName\""); });
-    EXPECT_EQ(press(w->cmdDelete), notice("查詢錯誤forced failure"));
+    expectFailureChangesNothing("DELETE FROM \"FactoryName\"", [w] { w->cmdDelete->click(); });
     EXPECT_EQ(rowsOf("FactoryName"), "second/two/");
 }

@@ -23,18 +23,20 @@ protected:
         ASSERT_TRUE(w = qobject_cast<RegisterForm*>(open(GetParam())));
     }
 
-    // Records {number, date} as another operator left them: their own name and unit, the year and month of their date.
+    // A record {number, date} as another operator leaves it: their own name and unit, the year and month of its date.
+    QString recordSql(const QString& id, const QString& date) const
+    {
+        const bool leave = kind.shape == RegisterShape::Leave, reward = kind.shape == RegisterShape::Reward;
+        return QString("insert into %1 (YgId, Ygname, Ygunit, Yguser, Ygyear, Ygmonth, %2, %3, %4%5) values "
+                       "('%6', '舊名', '舊單位', '張三', '%7', '%8', '%9', 7, '舊原因'")
+                   .arg(kind.table, kind.dateColumn, kind.amountColumn, kind.textColumn,
+                        leave ? ", Ygendday, Ygsatwhat" : reward ? ", Ygaddorouttype" : "", db::sqlQuote(id), date.left(4))
+                   .arg(date.mid(5, 2).toInt()).arg(date)
+               + (leave ? ", '" + date + "', '病假')" : reward ? ", '全勤')" : ")");
+    }
     void insertRecords(std::initializer_list<std::pair<QString, QString>> records)
     {
-        for (const auto& [id, date] : records) {
-            exec(QString("insert into %1 (YgId, Ygname, Ygunit, Yguser, Ygyear, Ygmonth, %2, %3, %4) values "
-                         "('%5', '舊名', '舊單位', '張三', '%6', '%7', '%8', 7, '舊原因')")
-                     .arg(kind.table, kind.dateColumn, kind.amountColumn, kind.textColumn, db::sqlQuote(id), date.left(4))
-                     .arg(date.mid(5, 2).toInt()).arg(date));
-            const QString rest = kind.shape == RegisterShape::Leave ? "Ygendday = '" + date + "', Ygsatwhat = '病假'"
-                                 : kind.shape == RegisterShape::Reward ? "Ygaddorouttype = '全勤'" : "";
-            if (!rest.isEmpty()) exec("update " + kind.table + " set " + rest + " where rowid = last_insert_rowid()");
-        }
+        for (const auto& [id, date] : records) exec(recordSql(id, date));
     }
 
     void setDates(const QString& date)
@@ -259,20 +261,15 @@ TEST_P(RegisterFormTest, AnotherClerksWriteWhileTheQuestionIsOpenIsNeverOverwrit
     const QString table = kind.table, date = kind.dateColumn;
     const QString takeRow = testing_support::takeRowid(table, "YgId = 'A25100001'", "YgId, " + date + ", " + kind.amountColumn,
                                                        "'A25100002', '2025-10-09', 3");
-    const bool leave = kind.shape == RegisterShape::Leave;
-    // the record of the day the add types, stored in a form of its own
-    const auto sameRecord = [&](const QString& day) {
-        return "insert into " + table + " (YgId, " + date + ", Ygyear, Ygmonth" + (leave ? ", Ygendday" : "")
-               + ") values ('A25100001', '" + day + "', '2025', '10'" + (leave ? ", '" + day + "'" : "") + ")";
-    };
     // stored: number@date=amount of every record; none of this clerk's amounts is written over the other's
     const QString kept = "A25100001@2025-10-03=7.0", taken = "A25100002@2025-10-09=3.0";
     const QString otherText = "update " + table + " set " + kind.textColumn + " = '別人寫的'";
     const QString otherAmount = "update " + table + " set " + kind.amountColumn + " = 9";
     const struct { QString act, other, told, stored; } cases[] = {
-        {"add", sameRecord("2025-10-04"), kind.duplicateMessage, kept + ",A25100001@2025-10-04="},
-        {"add", sameRecord("2025/10/4"), kind.duplicateMessage, kept + ",A25100001@2025/10/4="},
-        {"add", sameRecord("2025-10-04 00:00:00"), kind.duplicateMessage, kept + ",A25100001@2025-10-04 00:00:00="},
+        // the record of the day the add types, stored in a form of its own
+        {"add", recordSql("A25100001", "2025-10-04"), kind.duplicateMessage, kept + ",A25100001@2025-10-04=7.0"},
+        {"add", recordSql("A25100001", "2025/10/4"), kind.duplicateMessage, kept + ",A25100001@2025/10/4=7.0"},
+        {"add", recordSql("A25100001", "2025-10-04 00:00:00"), kind.duplicateMessage, kept + ",A25100001@2025-10-04 00:00:00=7.0"},
         {"edit", otherText + " where YgId = 'A25100001'", db::staleRecordText(), kept},
         {"edit since the pick", otherText, db::staleRecordText(), kept}, {"delete", takeRow, db::staleRecordText(), taken},
         {"edit since the pick", "delete from " + table, db::staleRecordText(), ""},

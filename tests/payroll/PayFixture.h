@@ -10,24 +10,12 @@
 using app::MsgAnswer;
 using payroll::FrmPayIn;
 
-class PayBase : public testing_support::AppFixture {
-protected:
-    // A click on the cell under `caption` in the grid row of `id`.
-    static void clickGrid(QTableView* grid, const QString& id, const QString& caption = "工號")
-    {
-        const QModelIndex cell = gridCell(grid, id, caption);
-        ASSERT_TRUE(cell.isValid()) << "not in the grid: " << id.toStdString();
-        grid->setCurrentIndex(cell);
-        emit grid->clicked(cell);
-    }
-};
-
 // Two units, three employees in service (one hired in October 2025) and one who has left; logged in.
-class PayFixture : public PayBase {
+class PayFixture : public testing_support::AppFixture {
 protected:
     void SetUp() override
     {
-        PayBase::SetUp();
+        AppFixture::SetUp();
         exec("insert into FactoryName values ('雲杉科技', '雲杉')");
         exec("insert into LYUnit values ('一廠', 'A'), ('二廠', 'B')");
         employee("A25100001", "王小明", "女", "一廠", "2025-10-10", "T");

@@ -3,11 +3,11 @@
 #include "payroll/FrmXenpay.h"
 
 // Five employees (one gone) with the same rates but their day pay.
-class SalarySettingsTest : public PayBase {
+class SalarySettingsTest : public testing_support::AppFixture {
 protected:
     void SetUp() override
     {
-        PayBase::SetUp();
+        AppFixture::SetUp();
         for (const char* row : {"'A25100001','王小明','T',45", "'A25100002','李四','T',50", "'B25100001','李四','T',55",
                                 "'B25090001','O''Neil','T',60", "'A24010003','陳舊','F',40"})
             exec(QString("insert into LYYgBase (YgId, Ygname, YgYesOrNo, Ygdaypay, Ygsex, Ygunit, Ygzu, YgInFactory, Ygalldaypay, "

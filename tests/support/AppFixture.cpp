@@ -260,6 +260,14 @@ void AppFixture::pickCell(QWidget* w, const QString& text)
     ADD_FAILURE() << "no cell " << text.toStdString();
 }
 
+void AppFixture::clickGrid(QTableView* grid, const QString& id, const QString& caption)
+{
+    const QModelIndex cell = gridCell(grid, id, caption);
+    ASSERT_TRUE(cell.isValid()) << "not in the grid: " << id.toStdString();
+    grid->setCurrentIndex(cell);
+    emit grid->clicked(cell);
+}
+
 void AppFixture::pressEnter(QWidget* w)
 {
     auto* combo = qobject_cast<QComboBox*>(w);

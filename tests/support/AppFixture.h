@@ -139,8 +139,9 @@ protected:
         EXPECT_NE(c, nullptr) << "no control " << name.toStdString();
         return c;
     }
-    // Clicks the first cell of the window's list or grid reading text.
+    // Clicks the first cell of the window's list or grid reading text; clickGrid the cell under caption in id's row.
     static void pickCell(QWidget* w, const QString& text);
+    static void clickGrid(QTableView* grid, const QString& id, const QString& caption = QStringLiteral("工號"));
     static void pressEnter(QWidget* w);
 
     // Nothing clipped: every shown control inside the window, labels and buttons as wide as
