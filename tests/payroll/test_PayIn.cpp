@@ -209,7 +209,7 @@ TEST_F(PayInTest, AnotherClerksWriteWhileTheQuestionIsOpenIsNeverOverwritten)
         for (int r = 0; r < ids.size(); ++r) listed << ids[r] + ':' + pay[r];
         EXPECT_EQ(listed.join(','),
                   scalar("select group_concat(YgId||':'||cast(Ygmustpay as integer)) from LYYgPay where YgYesOrNo = 'T'"));
-        if (c.act.startsWith("delete") && gridCell(w->DataGrid1, "A24010001", "工號").isValid()) {  // picked again, it goes
+        if (c.act.startsWith("delete") && ids.contains("A24010001")) {  // picked again, it goes
             clickGrid(w->DataGrid1, "A24010001");
             EXPECT_EQ(told(w->cmdDelete).mid(1), QStringList{"記錄已成功刪除!"});
         }

@@ -221,13 +221,6 @@ QStringList AppFixture::gridColumn(QTableView* grid, const QString& caption)
     return out;
 }
 
-QModelIndex AppFixture::gridCell(QTableView* grid, const QString& id, const QString& caption)
-{
-    const QAbstractItemModel* m = grid->model();
-    const int row = gridColumn(grid, QStringLiteral("工號")).indexOf(id);
-    return row < 0 ? QModelIndex() : m->index(row, columnCaptioned(m, caption));
-}
-
 QStringList AppFixture::listed(QAbstractItemView* view)
 {
     QStringList out;
@@ -262,8 +255,9 @@ void AppFixture::pickCell(QWidget* w, const QString& text)
 
 void AppFixture::clickGrid(QTableView* grid, const QString& id, const QString& caption)
 {
-    const QModelIndex cell = gridCell(grid, id, caption);
-    ASSERT_TRUE(cell.isValid()) << "not in the grid: " << id.toStdString();
+    const int row = gridColumn(grid, QStringLiteral("工號")).indexOf(id);
+    ASSERT_GE(row, 0) << "not in the grid: " << id.toStdString();
+    const QModelIndex cell = grid->model()->index(row, columnCaptioned(grid->model(), caption));
     grid->setCurrentIndex(cell);
     emit grid->clicked(cell);
 }

@@ -139,7 +139,8 @@ protected:
         EXPECT_NE(c, nullptr) << "no control " << name.toStdString();
         return c;
     }
-    // Clicks the first cell of the window's list or grid reading text; clickGrid the cell under caption in id's row.
+    // Clicks the first cell of the window's list or grid reading text; clickGrid the cell under caption in the
+    // row whose "工號" reads id.
     static void pickCell(QWidget* w, const QString& text);
     static void clickGrid(QTableView* grid, const QString& id, const QString& caption = QStringLiteral("工號"));
     static void pressEnter(QWidget* w);
@@ -149,8 +150,6 @@ protected:
     static void expectReadable(app::ChildWindow* w);
     // The texts of a grid's column captioned `caption`, row by row.
     static QStringList gridColumn(QTableView* grid, const QString& caption);
-    // The cell under `caption` in the row whose "工號" reads id (invalid when there is none).
-    static QModelIndex gridCell(QTableView* grid, const QString& id, const QString& caption = QStringLiteral("工號"));
     // The items of a list or combo, or of a grid's first column.
     static QStringList listed(QAbstractItemView* view);
     static QStringList listed(const QComboBox* combo) { return listed(combo->view()); }
