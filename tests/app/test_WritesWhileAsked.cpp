@@ -50,6 +50,8 @@ const QString kRename = "update LYYgBase set Ygname = '王大明' where YgId = '
 const QString kRenamed = "A25100001王大明生產部T,A25100002李美華生產部T|A25100001王大明";
 const QString kLeave = "update LYYgBase set YgYesOrNo = 'F' where YgId = 'A25100001'";
 const QString kLeft = "A25100001王小明生產部F,A25100002李美華生產部T|A25100001";
+const QString kGone = "delete from LYYgBase where YgId = 'A25100001'";
+const QString kRepassword = "update users set password = 'X' where username = 'bob'";
 
 }  // namespace
 
@@ -92,13 +94,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "delete from LYYgBase where YgId = 'A25100001'; insert into LYYgBase (YgId, Ygname, YgYesOrNo) values "
                    "('A25100001', '別人', 'T')",
                    Before, "A25100002李美華生產部T,A25100001別人T|A25100001"},
-        WhileAsked{"frmPeopleBase", "A25100001", {{"Text2", "新名"}}, "cmdEdit", "delete from LYYgBase where YgId = 'A25100001'",
-                   Before, "A25100002李美華生產部T|A25100001"},
+        WhileAsked{"frmPeopleBase", "A25100001", {{"Text2", "新名"}}, "cmdEdit", kGone, Before, "A25100002李美華生產部T|A25100001"},
         WhileAsked{"frmPeopleBase", "A25100001", {}, "cmdDelete", "update LYYgBase set YgId = 'A25100009' where YgId = 'A25100001'",
                    Before, "A25100009王小明生產部T,A25100002李美華生產部T|A25100001"},
         // the salary settings: the employee gone while asked; a failed read is no unknown number
-        WhileAsked{"frmxenpay", "", {{"Text1", "A25100001"}, {"Text5", "99"}}, "cmdsave", "delete from LYYgBase where YgId = 'A25100001'",
-                   Asked, "", "沒有與之相關的記錄!"},
+        WhileAsked{"frmxenpay", "", {{"Text1", "A25100001"}, {"Text5", "99"}}, "cmdsave", kGone, Asked, "", "沒有與之相關的記錄!"},
         WhileAsked{"frmxenpay", "", {{"Text1", "A25100001"}, {"Text5", "99"}}, "cmdsave", kLock, Before, "0.0/0.0", kLocked},
         // ... another allowance saved since the boxes were filled: it stays
         WhileAsked{"frmxenpay", "A25100001", {{"Text5", "99"}}, "cmdsave", "update LYYgBase set Ygzupay = 500 where YgId = 'A25100001'",
@@ -133,12 +133,10 @@ INSTANTIATE_TEST_SUITE_P(
         WhileAsked{"frmuseredit", "bob", {{"Text1", "dave"}, {"Text2", "pw"}, {"Text3", "pw"}}, "cmdEdit",
                    "insert into users values ('dave', 'G')", Asked, kAdmin + "bob:G,dave:G", "該用戶名已經存在,請輸入別的用戶名"},
         WhileAsked{"frmuseredit", "bob", {}, "cmdDelete", "delete from users where username = 'admin'", Asked, "bob:G", "至少要保留一個用戶!"},
-        WhileAsked{"frmuseredit", "bob", {}, "cmdDelete", "update users set password = 'X' where username = 'bob'", Asked, kAdmin + "bob:X"},
-        WhileAsked{"frmuseredit", "bob", {}, "cmdDelete", "update users set password = 'X' where username = 'bob'", BeforeAsked,
-                   kAdmin + "bob:X"},
+        WhileAsked{"frmuseredit", "bob", {}, "cmdDelete", kRepassword, Asked, kAdmin + "bob:X"},
+        WhileAsked{"frmuseredit", "bob", {}, "cmdDelete", kRepassword, BeforeAsked, kAdmin + "bob:X"},
         WhileAsked{"frmuseredit", "bob", {}, "cmdDelete", "delete from users where username = 'bob'", Before, kAdmin.chopped(1)},
-        WhileAsked{"frmuseredit", "bob", {{"Text2", "pw"}, {"Text3", "pw"}}, "cmdEdit", "update users set password = 'X' where username = 'bob'",
-                   BeforeAsked, kAdmin + "bob:X"}));
+        WhileAsked{"frmuseredit", "bob", {{"Text2", "pw"}, {"Text3", "pw"}}, "cmdEdit", kRepassword, BeforeAsked, kAdmin + "bob:X"}));
 
 // The checks made before the question are made again inside the write; an edit or delete reaches the row
 // read only while it keeps its keys and the values it showed: the other clerk's rows stay as written.

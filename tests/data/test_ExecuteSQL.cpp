@@ -7,7 +7,6 @@ using ExecuteSqlTest = DataFixture;
 TEST_F(ExecuteSqlTest, StatusTextsForQueriesActionsAndFailures)
 {
     const struct { const char *sql, *status; int rows, totals; } cases[] = {  // rows -1: no recordset
-        {"select * from users", "查找到1條記錄", 1, 0},
         {"select * from LYYearmonth   ", "查找到12條記錄", 12, 0},
         {"select * from users;", "查找到1條記錄", 1, 0},  // a trailing semicolon is still one statement
         {"InSeRt into LYYgRenTotal(YgPart,YgPartR) values('B','6')", "InSeRtquery successful", -1, 1},

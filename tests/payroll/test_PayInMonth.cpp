@@ -143,9 +143,8 @@ TEST_F(PayInMonthTest, EveryNumberBoxReadsOneNumber)
     const auto refused = [&](int box, const QString& text, const QString& message) {
         SCOPED_TRACE("Text" + std::to_string(box) + " " + text.toStdString());
         fill(box == 4, "%1", box, text);
-        EXPECT_EQ(told(w->cmdadd), QStringList{message});
-        EXPECT_EQ(focusName() + "|" + w->text(box)->selectedText(), "Text" + QString::number(box) + "|" + text);
-        EXPECT_EQ(count("LYYgPay"), 0);
+        expectRefused([w] { w->cmdadd->click(); }, {message}, w->text(box));
+        EXPECT_EQ(w->text(box)->selectedText(), text);
     };
     for (const auto& [box, value] : typed)
         for (const char* text : {"１５", "1e15"}) refused(box, text, "只能輸入數字");
