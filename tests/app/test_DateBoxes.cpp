@@ -284,8 +284,8 @@ TEST_F(DateBoxes, ADateEndedByAnAccessKeyIsTheOneCheckedAndStored)
 TEST_F(DateBoxes, StoredFormsAreRead)
 {
     const struct { const char* stored; QDate date; } forms[] = {
-        {"2003-5-1", {2003, 5, 1}}, {" 1970/5/1 ", {1970, 5, 1}}, {"2003-5/1", {}}, {"1980-05-09", {1980, 5, 9}}, {"not a date", {}},
-        {"2003-12-07 00:00:00", {2003, 12, 7}}, {"2003/12/7 18:30", {2003, 12, 7}}, {"2003-12-07 24:00", {}}};
+        {"2003-5-1", {2003, 5, 1}}, {" 1970/5/1 ", {1970, 5, 1}}, {"2003-5/1", {}}, {"1980-05-09", {1980, 5, 9}},
+        {"not a date", {}}, {"2003-12-07 00:00:00", {2003, 12, 7}}, {"2003/12/7 18:30", {2003, 12, 7}}, {"2003-12-07 24:00", {}}};
     for (const auto& f : forms) {
         EXPECT_EQ(db::dateOfText(f.stored), f.date) << f.stored;
         EXPECT_EQ(scalar(QString("select quote(month('%1'))").arg(f.stored)),
@@ -293,66 +293,56 @@ TEST_F(DateBoxes, StoredFormsAreRead)
     }
 }
 
-namespace {
-
 // A window's stored dates in a form the date box does not write: read ones show their date, the
 // others today's; an unrelated edit writes each back as stored, with the record's year and month.
-struct OddDates {
-    const char* window;
-    const char* table;
-    QStringList columns;
-    QStringList boxes;  // showing the columns
-    const char* unreadableIn;  // year and month of a record whose date is no date ("" none stored)
-};
-void PrintTo(const OddDates& c, std::ostream* os) { *os << c.window; }
-
-}  // namespace
-
-class StoredDates : public DateBoxes, public ::testing::WithParamInterface<OddDates> {};
-
-INSTANTIATE_TEST_SUITE_P(
-    Windows, StoredDates,
-    ::testing::Values(OddDates{"frmPeopleBase", "LYYgBase", {"Ygbirth", "YgInFactory"}, {"DTPicker1", "DTPicker2"}, ""},
-                      OddDates{"frmxensat", "LYXensat", {"Ygstartday", "Ygendday"}, {"DTPicker1", "DTPicker3"}, "2024/3"},
-                      OddDates{"frmYgLeave", "LYYgOutTable", {"YgDataOut"}, {"DTPicker1"}, "2024/3"}));
-
-TEST_P(StoredDates, AreShownAndKeptByAnUnrelatedEdit)
+TEST_F(DateBoxes, StoredDatesAreShownAndKeptByAnUnrelatedEdit)
 {
-    const OddDates& c = GetParam();
     exec("insert into LYYgBase (YgId, Ygname, YgPart, Ygunit, Ygzu, YgYesOrNo) values "
          "('A25100001', '王小明', '生產部', '一廠', '作業員', 'T')");
     exec("insert into LYXensat (YgId, Ygname, Ygstarttime, Ygendtime, Ygnumday, Ygsatwhat) values "
          "('A25100001', '王小明', '08:00:00', '17:00:00', 1, '事假')");
     exec("insert into LYYgOutTable (YgId, Ygname, YgTypeOut) values ('A25100001', '王小明', '辭職')");
     loginActive();
+    const struct {
+        const char* window;
+        QString table;
+        QStringList columns;
+        QStringList boxes;  // showing the columns
+        const char* unreadableIn;  // year and month of a record whose date is no date ("" none stored)
+    } windows[] = {
+        {"frmPeopleBase", "LYYgBase", {"Ygbirth", "YgInFactory"}, {"DTPicker1", "DTPicker2"}, ""},
+        {"frmxensat", "LYXensat", {"Ygstartday", "Ygendday"}, {"DTPicker1", "DTPicker3"}, "2024/3"},
+        {"frmYgLeave", "LYYgOutTable", {"YgDataOut"}, {"DTPicker1"}, "2024/3"},
+    };
     const struct { const char* stored; QDate shown; } forms[] = {
         {"1970/5/1", {1970, 5, 1}}, {"2003-12-07 00:00:00", {2003, 12, 7}}, {"", kToday}};
-    const bool dated = *c.unreadableIn;
-    const QString table = c.table;
-    for (const auto& f : forms) {
-        SCOPED_TRACE(f.stored);
-        const QString yearMonth = f.shown == kToday ? c.unreadableIn : QString("%1/%2").arg(f.shown.year()).arg(f.shown.month());
-        for (const QString& column : c.columns) exec(QString("update %1 set %2 = '%3'").arg(table, column, f.stored));
-        if (dated)
-            exec(QString("update %1 set Ygyear = '%2', Ygmonth = '%3'")
-                     .arg(table, yearMonth.section('/', 0, 0), yearMonth.section('/', 1)));
-        // the dates as stored, and the record's year and month
-        const QString stored =
-            "select " + c.columns.join("||'|'||") + (dated ? "||'|'||Ygyear||'/'||Ygmonth from " : " from ") + table;
-        const QString before = scalar(stored);
-        auto* w = openAs<app::ChildWindow>(c.window);
-        ASSERT_TRUE(w);
-        if (auto* month = w->findChild<QComboBox*>("DataCombo3"); dated && month) {  // the month listed
-            child<QComboBox>(w, "DataCombo2")->setEditText(yearMonth.section('/', 0, 0));
-            month->setEditText(yearMonth.section('/', 1));
+    for (const auto& c : windows)
+        for (const auto& f : forms) {
+            SCOPED_TRACE(std::string(c.window) + " " + f.stored);
+            const bool dated = *c.unreadableIn;
+            const QString yearMonth =
+                f.shown == kToday ? c.unreadableIn : QString("%1/%2").arg(f.shown.year()).arg(f.shown.month());
+            for (const QString& column : c.columns) exec(QString("update %1 set %2 = '%3'").arg(c.table, column, f.stored));
+            if (dated)
+                exec(QString("update %1 set Ygyear = '%2', Ygmonth = '%3'")
+                         .arg(c.table, yearMonth.section('/', 0, 0), yearMonth.section('/', 1)));
+            // the dates as stored, and the record's year and month
+            const QString stored =
+                "select " + c.columns.join("||'|'||") + (dated ? "||'|'||Ygyear||'/'||Ygmonth from " : " from ") + c.table;
+            const QString before = scalar(stored);
+            auto* w = openAs<app::ChildWindow>(c.window);
+            ASSERT_TRUE(w);
+            if (auto* month = w->findChild<QComboBox*>("DataCombo3"); dated && month) {  // the month listed
+                child<QComboBox>(w, "DataCombo2")->setEditText(yearMonth.section('/', 0, 0));
+                month->setEditText(yearMonth.section('/', 1));
+            }
+            pickCell(w, "A25100001");
+            for (const QString& box : c.boxes) EXPECT_EQ(child<QDateEdit>(w, box)->date(), f.shown) << box.toStdString();
+            if (auto* reason = w->findChild<QPlainTextEdit*>("Text4")) reason->setPlainText("改過的原因");
+            else child<QLineEdit>(w, "Text5")->setText("湖南長沙");
+            const QStringList said = told(child<QPushButton>(w, "cmdEdit"));
+            EXPECT_EQ(said.size(), 2) << said.join('|').toStdString();
+            EXPECT_EQ(scalar(stored), before);
+            w->closeWindow();
         }
-        pickCell(w, "A25100001");
-        for (const QString& box : c.boxes) EXPECT_EQ(child<QDateEdit>(w, box)->date(), f.shown) << box.toStdString();
-        if (auto* reason = w->findChild<QPlainTextEdit*>("Text4")) reason->setPlainText("改過的原因");
-        else child<QLineEdit>(w, "Text5")->setText("湖南長沙");
-        const QStringList said = told(child<QPushButton>(w, "cmdEdit"));
-        EXPECT_EQ(said.size(), 2) << said.join('|').toStdString();
-        EXPECT_EQ(scalar(stored), before);
-        w->closeWindow();
-    }
 }
