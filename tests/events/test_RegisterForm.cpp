@@ -67,10 +67,8 @@ protected:
     QStringList ids() { return gridColumn(w->DataGrid1, "工號"); }
     void pick(const QString& date, const QString& id = "A25100001")
     {
-        const QStringList ids = this->ids(), dates = gridColumn(w->DataGrid1, kind.dateCaption);
-        int r = 0;
-        while (r < ids.size() && (ids[r] != id || dates[r] != date)) ++r;
-        ASSERT_LT(r, ids.size()) << date.toStdString();
+        const int r = gridColumn(w->DataGrid1, "工號", kind.dateCaption, '@').indexOf(id + '@' + date);
+        ASSERT_GE(r, 0) << date.toStdString();
         w->DataGrid1->setCurrentIndex(w->DataGrid1->model()->index(r, 0));
         w->DataGrid1_Click();
     }
@@ -297,9 +295,7 @@ TEST_P(RegisterFormTest, AnotherClerksWriteWhileTheQuestionIsOpenIsNeverOverwrit
         EXPECT_EQ(scalar("select group_concat(YgId||'@'||" + date + "||'='||ifnull(" + kind.amountColumn + ", '')) from " + table),
                   c.stored);
         if (c.told == kind.duplicateMessage) { EXPECT_EQ(w->DataCombo1->lineEdit()->selectedText(), "A25100001"); }
-        QStringList listed;
-        const QStringList dates = gridColumn(w->DataGrid1, kind.dateCaption);
-        for (const QString& id : ids()) listed << id + '@' + dates.value(listed.size());
+        const QStringList listed = gridColumn(w->DataGrid1, "工號", kind.dateCaption, '@');
         EXPECT_EQ(listed.join(','), scalar("select group_concat(YgId||'@'||" + date + ") from " + table + " where Ygmonth='10'"));
         if (c.act.startsWith("delete") && listed.contains(kept.section('=', 0, 0))) {
             pick("2025-10-03");

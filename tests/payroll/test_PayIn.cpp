@@ -204,12 +204,10 @@ TEST_F(PayInTest, AnotherClerksWriteWhileTheQuestionIsOpenIsNeverOverwritten)
         const QStringList shown = toldWhileOther(c.other, c.act.endsWith("pick"), [button] { button->click(); });
         EXPECT_EQ(shown.mid(1), QStringList{c.told});  // after the question
         EXPECT_EQ(scalar("select group_concat(YgId||':'||Ygmustpay||ifnull(':'||nullif(YgYesOrNo, 'T'), '')) from LYYgPay"), c.stored);
-        QStringList listed;
-        const QStringList ids = gridColumn(w->DataGrid1, "工號"), pay = gridColumn(w->DataGrid1, "實發工資");
-        for (int r = 0; r < ids.size(); ++r) listed << ids[r] + ':' + pay[r];
+        const QStringList listed = gridColumn(w->DataGrid1, "工號", "實發工資");
         EXPECT_EQ(listed.join(','),
                   scalar("select group_concat(YgId||':'||cast(Ygmustpay as integer)) from LYYgPay where YgYesOrNo = 'T'"));
-        if (c.act.startsWith("delete") && ids.contains("A24010001")) {  // picked again, it goes
+        if (c.act.startsWith("delete") && !listed.filter("A24010001:").isEmpty()) {  // picked again, it goes
             clickGrid(w->DataGrid1, "A24010001");
             EXPECT_EQ(told(w->cmdDelete).mid(1), QStringList{"記錄已成功刪除!"});
         }

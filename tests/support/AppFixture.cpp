@@ -212,12 +212,13 @@ static int columnCaptioned(const QAbstractItemModel* m, const QString& caption)
     return -1;
 }
 
-QStringList AppFixture::gridColumn(QTableView* grid, const QString& caption)
+QStringList AppFixture::gridColumn(QTableView* grid, const QString& caption, const QString& also, QChar sep)
 {
     QStringList out;
     const QAbstractItemModel* m = grid->model();
-    const int c = columnCaptioned(m, caption);
-    for (int r = 0; c >= 0 && r < m->rowCount(); ++r) out << m->index(r, c).data().toString();
+    const int c = columnCaptioned(m, caption), a = also.isEmpty() ? -1 : columnCaptioned(m, also);
+    for (int r = 0; c >= 0 && r < m->rowCount(); ++r)
+        out << m->index(r, c).data().toString() + (a < 0 ? QString() : sep + m->index(r, a).data().toString());
     return out;
 }
 

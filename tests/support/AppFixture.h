@@ -148,8 +148,8 @@ protected:
     // Nothing clipped: every shown control inside the window, labels and buttons as wide as
     // their texts. With TOLVANE_SCREENSHOTS set, the window is saved there as <objectName>.png.
     static void expectReadable(app::ChildWindow* w);
-    // The texts of a grid's column captioned `caption`, row by row.
-    static QStringList gridColumn(QTableView* grid, const QString& caption);
+    // The texts of a grid's column captioned `caption`, row by row, each followed by sep and the cell under `also`.
+    static QStringList gridColumn(QTableView* grid, const QString& caption, const QString& also = {}, QChar sep = ':');
     // The items of a list or combo, or of a grid's first column.
     static QStringList listed(QAbstractItemView* view);
     static QStringList listed(const QComboBox* combo) { return listed(combo->view()); }
