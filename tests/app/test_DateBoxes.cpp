@@ -38,11 +38,6 @@ void typeInto(QWidget* box, const char* keys)
     typeKeys(keys);
 }
 
-void altKey(Qt::Key key)
-{
-    QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
-}
-
 // A working window of date and time boxes between line edits, in the main window. 增加 reads the
 // box holding the focus; Enter in the last date box presses it.
 class KeyForm : public app::ChildWindow {
@@ -219,11 +214,7 @@ TEST_F(DateBoxes, ADateOrTimeTypedAsShownIsTheOneTaken)
         if (c.ends == EnterPress || c.ends == AccessKey) {
             EXPECT_EQ(form->read, ran ? c.held : "");
         }
-        if (c.ends == MenuLetter) {
-            QWidget* menu = QApplication::activePopupWidget();
-            EXPECT_EQ(menu ? menu->objectName() : "", ran ? "mnuDay" : "");
-            if (menu) menu->close();
-        }
+        if (c.ends == MenuLetter) { EXPECT_EQ(openedMenu(), ran ? "mnuDay" : ""); }
         QTest::mouseClick(form->Text1, Qt::LeftButton);
         QCoreApplication::processEvents();
         EXPECT_EQ(box->text(), c.held);

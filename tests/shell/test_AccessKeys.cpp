@@ -1,6 +1,5 @@
 #include "support/AppFixture.h"
 
-#include <QTest>
 #include <algorithm>
 
 class AccessKeys : public testing_support::AppFixture {
@@ -8,17 +7,7 @@ protected:
     // Alt+letter typed on the focused control; the texts of the boxes it shows, each question answered No.
     QStringList altKey(char letter, QWidget* fallback)
     {
-        QWidget* at = QApplication::focusWidget() ? QApplication::focusWidget() : fallback;
-        const auto press = [&] { QTest::keyClick(at, Qt::Key(Qt::Key_A + letter - 'A'), Qt::AltModifier); };
-        return told(press, {app::MsgAnswer::No});
-    }
-    // The name of the menu the key opened ("" for none), closed again.
-    static QString openedMenu()
-    {
-        QWidget* popup = QApplication::activePopupWidget();
-        const QString name = popup ? popup->objectName() : QString();
-        if (popup) popup->close();
-        return name;
+        return told([&] { AppFixture::altKey(Qt::Key(Qt::Key_A + letter - 'A'), fallback); }, {app::MsgAnswer::No});
     }
     const QString quit = "真的要退出系統嗎?";
 };
@@ -71,7 +60,7 @@ TEST_F(AccessKeys, AStrayKeyOnTheQuitQuestionKeepsTheWork)
     QWidget* w = open("frmxensat");
     const auto altE = [&] {
         QApplication::setActiveWindow(main);  // back from the last box
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_E, Qt::AltModifier);
+        AppFixture::altKey(Qt::Key_E, w);
     };
     const struct { Qt::Key key; Qt::KeyboardModifiers modifiers; bool quits; } keys[] = {
         {Qt::Key_Return, {}, false}, {Qt::Key_Enter, Qt::KeypadModifier, false}, {Qt::Key_Space, {}, false},

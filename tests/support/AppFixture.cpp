@@ -290,6 +290,20 @@ void AppFixture::putText(QWidget* box, const QString& text)
     if (auto* d = qobject_cast<QDateEdit*>(box)) d->setDate(QDate::fromString(text, Qt::ISODate));
 }
 
+void AppFixture::altKey(Qt::Key key, QWidget* fallback)
+{
+    QWidget* at = QApplication::focusWidget();
+    QTest::keyClick(at ? at : fallback, key, Qt::AltModifier);
+}
+
+QString AppFixture::openedMenu()
+{
+    QWidget* popup = QApplication::activePopupWidget();
+    const QString name = popup ? popup->objectName() : QString();
+    if (popup) popup->close();
+    return name;
+}
+
 QString tablesSnapshot(const QStringList& tables)
 {
     QString out, status;

@@ -144,6 +144,9 @@ protected:
     static void pickCell(QWidget* w, const QString& text);
     static void clickGrid(QTableView* grid, const QString& id, const QString& caption = QStringLiteral("工號"));
     static void pressEnter(QWidget* w);
+    // Alt+key typed on the focused control (on fallback when none is); the menu that opened ("" none), closed again.
+    static void altKey(Qt::Key key, QWidget* fallback = nullptr);
+    static QString openedMenu();
 
     // Nothing clipped: every shown control inside the window, labels and buttons as wide as
     // their texts. With TOLVANE_SCREENSHOTS set, the window is saved there as <objectName>.png.
