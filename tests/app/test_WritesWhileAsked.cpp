@@ -136,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
         WhileAsked{"frmuseredit", "bob", {}, "cmdDelete", kRepassword, Asked, kAdmin + "bob:X"},
         WhileAsked{"frmuseredit", "bob", {}, "cmdDelete", kRepassword, BeforeAsked, kAdmin + "bob:X"},
         WhileAsked{"frmuseredit", "bob", {}, "cmdDelete", "delete from users where username = 'bob'", Before, kAdmin.chopped(1)},
-        WhileAsked{"frmuseredit", "bob", {{"Text2", "pw"}, {"Text3", "pw"}}, "cmdEdit", kRepassword, BeforeAsked, kAdmin + "bob:X"}));
+        WhileAsked{"frmuseredit", "bob", {{"Text2", "pw"}, {"Text3", "pw"}}, "cmdEdit", kRepassword, BeforeAsked,
+                   kAdmin + "bob:X"}));
 
 // The checks made before the question are made again inside the write; an edit or delete reaches the row
 // read only while it keeps its keys and the values it showed: the other clerk's rows stay as written.

@@ -267,7 +267,8 @@ TEST_P(RegisterFormTest, AnotherClerksWriteWhileTheQuestionIsOpenIsNeverOverwrit
         // the record of the day the add types, stored in a form of its own
         {"add", recordSql("A25100001", "2025-10-04"), kind.duplicateMessage, kept + ",A25100001@2025-10-04=7.0"},
         {"add", recordSql("A25100001", "2025/10/4"), kind.duplicateMessage, kept + ",A25100001@2025/10/4=7.0"},
-        {"add", recordSql("A25100001", "2025-10-04 00:00:00"), kind.duplicateMessage, kept + ",A25100001@2025-10-04 00:00:00=7.0"},
+        {"add", recordSql("A25100001", "2025-10-04 00:00:00"), kind.duplicateMessage,
+         kept + ",A25100001@2025-10-04 00:00:00=7.0"},
         {"edit", otherText + " where YgId = 'A25100001'", db::staleRecordText(), kept},
         {"edit since the pick", otherText, db::staleRecordText(), kept}, {"delete", takeRow, db::staleRecordText(), taken},
         {"edit since the pick", "delete from " + table, db::staleRecordText(), ""},

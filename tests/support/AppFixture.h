@@ -102,7 +102,10 @@ protected:
     static inline const QStringList kEmployeeTables = {"LYYgBase",     "LYYgPay",     "LYXensat",      "LYYgAddOrOut",
                                                        "LYYghospital", "LYYgJobMove", "LYYgotherCost", "LYYgOutTable"};
     // Every row of every table.
-    QString snapshot() { return tablesSnapshot(scalar("select group_concat(name) from sqlite_master where type = 'table'").split(',')); }
+    QString snapshot()
+    {
+        return tablesSnapshot(scalar("select group_concat(name) from sqlite_master where type = 'table'").split(','));
+    }
     // Every working window, by the name it opens by.
     static inline const QStringList kWindows = {
         "frmGuang", "frmPart", "frmMing", "frmClass", "frmZu", "frmLeave", "frmstudy", "frmUnit", "frmGandF", "frmFactory",
