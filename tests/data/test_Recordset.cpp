@@ -99,7 +99,8 @@ using TransactionTest = DataFixture;
 
 // A write failing through a recordset or through ExecuteSQL dooms the unit, even if the body goes on:
 // every write is rolled back and the status names a query error (the cause, when it failed last).
-TEST_F(TransactionTest, AFailedWriteRollsBackEveryWrite)
+// Units nest and commit together; a unit given up says so, as a query error.
+TEST_F(TransactionTest, AFailedWriteRollsBackEveryWriteUnitsNestAndAUnitGivenUpSaysSo)
 {
     const QString before = snapshot();
     for (const char* failing : {"DELETE FROM", "insert into"}) {
@@ -117,11 +118,8 @@ TEST_F(TransactionTest, AFailedWriteRollsBackEveryWrite)
         EXPECT_EQ(snapshot(), before) << failing;
     }
     EXPECT_EQ(status, "查詢錯誤forced failure");
-}
+    setWriteFailureHook(nullptr);
 
-// Units nest and commit together; a unit given up says so, as a query error.
-TEST_F(TransactionTest, UnitsNestAndAUnitGivenUpSaysSo)
-{
     EXPECT_TRUE(runInTransaction([this] {
         exec("delete from LYYearmonth where Ygyear='2020'");
         return runInTransaction([this] { exec("delete from LYYearmonth where Ygyear='2021'"); return true; });

@@ -4,7 +4,9 @@
 
 #include <QSet>
 
-TEST(EmployeeNumber, GeneratedNumbers)
+using EmployeeNumberDb = PeopleFixture;
+
+TEST_F(EmployeeNumberDb, GeneratedNumbersNumbersInUseAndTheNext)
 {
     const struct { const char* highest; QDate date; QSet<QString> taken; const char *letter, *expected; } cases[] = {  // nullptr: no number
         {"A03120999", {2003, 12, 9}, {}, "A", "A03121000"},    {"A03110025", {2003, 12, 1}, {}, "A", "A03120001"},
@@ -17,12 +19,7 @@ TEST(EmployeeNumber, GeneratedNumbers)
         const auto got = employees::GongNum(c.letter, c.date, c.highest, [&](const QString& n) { return c.taken.contains(n); });
         EXPECT_EQ(got, c.expected ? std::optional<QString>(c.expected) : std::nullopt) << c.highest;
     }
-}
 
-using EmployeeNumberDb = PeopleFixture;
-
-TEST_F(EmployeeNumberDb, NumbersInUseAndTheNext)
-{
     // the next number: the unit's letter and its highest number, those who left counting
     const auto next = [](const char* unit) { return employees::nextEmployeeNumber(unit, QDate(2025, 10, 15)); };
     EXPECT_EQ(next("一廠"), "A25100001");

@@ -122,18 +122,15 @@ TEST(WageCalcTest, RefusesEntriesInOrder)
             << c.year << "/" << c.month << " " << c.expected.message.toStdString();
 }
 
-TEST(WageCalcTest, StandardDaysOfTheMonth)
+TEST(WageCalcTest, StandardDaysOfTheMonthAndAttendanceProposedFromHireAndLeavingDays)
 {
     const struct { const char *year, *month, *days; } cases[] = {
         {"2004", "2", "29"},  {"2003", "2", "28"},      {"2000", "2", "29"},  {"1900", "2", "28"}, {"2025", "02", "28"},
         {" 2024 ", " 2 ", "29"}, {"2025", "12", "30"}, {"2025", "1", "30"}, {"2025", "13", ""}, {"2025", "0", ""}};
     for (const auto& c : cases) EXPECT_EQ(standardDays(c.year, c.month), c.days) << c.year << "/" << c.month;
-}
 
-TEST(WageCalcTest, ProposesAttendanceFromHireAndLeavingDays)
-{
     // days: standard days of October 2025 unless the case says otherwise
-    const struct { const char *name, *days, *leave, *hired, *left, *expected; } cases[] = {
+    const struct { const char *name, *days, *leave, *hired, *left, *expected; } proposals[] = {
         {"leave of 1.5 days", "30", "1.5", "", "", "28.5"}, {"month before the hire month", "30", "0", "2025-11-03", "", "0"},
         {"hired on the 10th", "30", "0", "2025-10-10", "", "21"}, {"hired on the 31st", "30", "0", "2025-10-31", "", "1"},
         {"hired on the 10th, stored with /", "30", "0", "2025/10/10", "", "21"},
@@ -146,6 +143,6 @@ TEST(WageCalcTest, ProposesAttendanceFromHireAndLeavingDays)
         {"hired in the month, leaving later", "30", "0", "2025-10-10", "2026-05-01", "21"},
         {"unreadable hire date", "30", "1", "2025-13-01", "", "29"}, {"no standard days", "", "0", "2025-10-10", "", "0"},
     };
-    for (const auto& c : cases)
+    for (const auto& c : proposals)
         EXPECT_EQ(proposedAttendance("2025", "10", c.days, Money::leading(c.leave), c.hired, c.left), c.expected) << c.name;
 }

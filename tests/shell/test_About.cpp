@@ -15,8 +15,9 @@ protected:
     FrmAbout* openWindow() { return openAs<FrmAbout>("frmAbout"); }
 };
 
-// The About window writes the main caption when it loads, not each time it is activated.
-TEST_F(AboutTest, CaptionWrittenOnceAtLoad)
+// The About window writes the main caption when it loads, not each time it is activated; Enter and
+// Escape close it, its place saved.
+TEST_F(AboutTest, CaptionWrittenOnceAtLoadEnterAndEscapeClose)
 {
     FrmMain* main = login();
     FrmAbout* w = openWindow();
@@ -28,11 +29,7 @@ TEST_F(AboutTest, CaptionWrittenOnceAtLoad)
     openWindow();
     EXPECT_EQ(main->windowTitle(), other);
     EXPECT_EQ(w->frame()->pos(), QPoint(40, 30));
-}
 
-TEST_F(AboutTest, EnterAndEscapeClose)
-{
-    login();
     for (int key : {Qt::Key_Escape, Qt::Key_Return}) {
         FrmAbout* w = openWindow();
         QPointer<QWidget> frame = w->frame();

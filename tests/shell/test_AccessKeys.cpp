@@ -40,7 +40,9 @@ TEST_F(AccessKeys, EachKeyPressesTheWindowsOwnButton)
 }
 
 // A letter no button of the window uses stays the menu bar's, as with no window open: a menu opens, or quit asks.
-TEST_F(AccessKeys, OtherLettersStayTheMenuBars)
+// The question that ends the work is answered Yes only by 是 itself: a stray Enter, Space or Escape
+// after Alt+E answers No, while an ordinary question still takes Enter as Yes.
+TEST_F(AccessKeys, OtherLettersStayTheMenuBarsAndAStrayKeyOnTheQuitQuestionKeepsTheWork)
 {
     shell::FrmMain* main = loginActive();
     for (const char* window : {"", "frmYgallthing"}) {
@@ -50,13 +52,7 @@ TEST_F(AccessKeys, OtherLettersStayTheMenuBars)
         EXPECT_EQ(altKey('E', w), QStringList{quit}) << window;
     }
     EXPECT_TRUE(ended.isEmpty());
-}
 
-// The question that ends the work is answered Yes only by 是 itself: a stray Enter, Space or Escape
-// after Alt+E answers No, while an ordinary question still takes Enter as Yes.
-TEST_F(AccessKeys, AStrayKeyOnTheQuitQuestionKeepsTheWork)
-{
-    shell::FrmMain* main = loginActive();
     QWidget* w = open("frmxensat");
     const auto altE = [&] {
         QApplication::setActiveWindow(main);  // back from the last box
