@@ -35,7 +35,8 @@ int largestDifference(const QImage& a, const QImage& b)
 
 // Group box frames and scroll bars, which the program's style draws once and copies, look as
 // the platform style draws them (within one colour step of blending), drawn again and changed.
-TEST(ProgramStyle, RememberedDrawingsLookAsThePlatformStyleDrawsThem)
+// A combo of a typical length is sized as the platform sizes one by that many characters.
+TEST(ProgramStyle, RememberedDrawingsAndTypicalLengthCombosAsThePlatformStyleMakesThem)
 {
     const auto* program = qobject_cast<QProxyStyle*>(QApplication::style());
     ASSERT_NE(program, nullptr);
@@ -58,11 +59,6 @@ TEST(ProgramStyle, RememberedDrawingsLookAsThePlatformStyleDrawsThem)
         EXPECT_LE(largestDifference(rendered(ours.get()), rendered(theirs.get())), 1) << kind;
         theirs->setStyle(nullptr);
     }
-}
-
-// A combo of a typical length is sized as the platform sizes one by that many characters.
-TEST(ProgramStyle, TypicalLengthCombosSizedAsByTheirLength)
-{
     for (int length : {4, 10, 16}) {
         QWidget parent;
         QComboBox* typical = app::makeCombo(&parent, QStringLiteral("typical"), {QStringLiteral("一個很長很長很長很長的項目")},

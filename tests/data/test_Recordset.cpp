@@ -9,8 +9,8 @@ using RecordsetTest = DataFixture;
 
 // Each stored kind reads back as before after a row in the middle is rewritten with a longer text
 // and the first row is deleted; a row added then is counted and stored. Fields are named in any
-// letter case.
-TEST_F(RecordsetTest, CellsKeepTheirKindsThroughEditsDeletesAndAdds)
+// letter case, and named as declared; an aggregate is read-only.
+TEST_F(RecordsetTest, CellsKeepTheirKindsThroughEditsDeletesAndAddsAggregatesAreReadOnly)
 {
     QList<std::tuple<const char*, QMetaType::Type, QString>> cases = {
         {"7", QMetaType::LongLong, "7"}, {"42", QMetaType::LongLong, "42"}, {"2.0", QMetaType::Double, "2"},
@@ -46,6 +46,14 @@ TEST_F(RecordsetTest, CellsKeepTheirKindsThroughEditsDeletesAndAdds)
     ASSERT_TRUE(rs->setField("k", "99") && rs->setField("v", "O'Brien") && rs->update());
     EXPECT_EQ(rs->recordCount(), cases.size());
     EXPECT_EQ(scalar("select v from Kinds where k = 99"), "O'Brien");
+
+    // an aggregate is read-only; fields are named as declared
+    rs = run("select Ygyear, count(*) as n from LYYearmonth group by Ygyear");
+    ASSERT_TRUE(rs && !rs->isUpdatable());
+    rs->setField("Ygyear", "1999");
+    EXPECT_FALSE(rs->update());
+    EXPECT_EQ(count("LYYearmonth", "Ygyear='1999'"), 0);
+    EXPECT_EQ(run("select YGPART, ygunit from LYYgRenTotal")->columnNames(), (QStringList{"YgPart", "Ygunit"}));
 }
 
 // The numeric test takes the whole text as one number or refuses it; the reader of the calculation
@@ -83,16 +91,6 @@ TEST_F(RecordsetTest, NumberTextsReadAsTheNumericTestValAndANumberColumnDo)
         EXPECT_EQ(scalar("select YgF from LYGandF"), c.numeric ? c.value : "") << c.text;
         exec("delete from LYGandF");
     }
-}
-
-TEST_F(RecordsetTest, AggregatesAreReadOnlyAndFieldsAreNamedAsDeclared)
-{
-    RecordsetPtr rs = run("select Ygyear, count(*) as n from LYYearmonth group by Ygyear");
-    ASSERT_TRUE(rs && !rs->isUpdatable());
-    rs->setField("Ygyear", "1999");
-    EXPECT_FALSE(rs->update());
-    EXPECT_EQ(count("LYYearmonth", "Ygyear='1999'"), 0);
-    EXPECT_EQ(run("select YGPART, ygunit from LYYgRenTotal")->columnNames(), (QStringList{"YgPart", "Ygunit"}));
 }
 
 using TransactionTest = DataFixture;

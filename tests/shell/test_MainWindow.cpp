@@ -112,8 +112,9 @@ TEST_F(MainWindowTest, PlacesRestoredOnOpenAndActivationSavedOnCloseAndReloginNo
     EXPECT_EQ(db::readPosition("frmGuang"), QPoint(40, 30));
 }
 
-// The menu item hides and shows the toolbar, its caption saying what it does next.
-TEST_F(MainWindowTest, ToolbarSwitchFlipsCaption)
+// The menu item hides and shows the toolbar, its caption saying what it does next. The banner and the
+// About window's address open the maker's web page, or tell of the network.
+TEST_F(MainWindowTest, ToolbarSwitchCalculatorBannerAndWebAddress)
 {
     QAction* item = m->menuItem("mnusystemTool");
     for (const auto& [hidden, caption] : {std::pair{true, "工具欄顯示"}, std::pair{false, "工具欄隱藏"}}) {
@@ -121,11 +122,6 @@ TEST_F(MainWindowTest, ToolbarSwitchFlipsCaption)
         EXPECT_EQ(child<QToolBar>(m, "Toolbar1")->isHidden(), hidden);
         EXPECT_EQ(item->text(), caption);
     }
-}
-
-// The banner and the About window's address open the maker's web page, or tell of the network.
-TEST_F(MainWindowTest, CalculatorBannerAndWebAddress)
-{
     m->mnusystemcheckCount_Click();  // no calc next to the test program: nothing happens
     EXPECT_TRUE(launched.started.isEmpty());
     auto* about = openAs<FrmAbout>("frmAbout");
