@@ -272,22 +272,19 @@ TEST_F(DateBoxes, ADateEndedByAnAccessKeyIsTheOneCheckedAndStored)
 }
 
 // Stored dates read as the date boxes read them, and so by the queries' month(), as text without a leading zero.
-TEST_F(DateBoxes, StoredFormsAreRead)
+// A window's stored dates in a form the date box does not write: read ones show their date, the
+// others today's; an unrelated edit writes each back as stored, with the record's year and month.
+TEST_F(DateBoxes, StoredDatesAreReadShownAndKeptByAnUnrelatedEdit)
 {
-    const struct { const char* stored; QDate date; } forms[] = {
+    const struct { const char* stored; QDate date; } read[] = {
         {"2003-5-1", {2003, 5, 1}}, {" 1970/5/1 ", {1970, 5, 1}}, {"2003-5/1", {}}, {"1980-05-09", {1980, 5, 9}},
         {"not a date", {}}, {"2003-12-07 00:00:00", {2003, 12, 7}}, {"2003/12/7 18:30", {2003, 12, 7}}, {"2003-12-07 24:00", {}}};
-    for (const auto& f : forms) {
+    for (const auto& f : read) {
         EXPECT_EQ(db::dateOfText(f.stored), f.date) << f.stored;
         EXPECT_EQ(scalar(QString("select quote(month('%1'))").arg(f.stored)),
                   f.date.isValid() ? QString("'%1'").arg(f.date.month()) : "NULL") << f.stored;
     }
-}
 
-// A window's stored dates in a form the date box does not write: read ones show their date, the
-// others today's; an unrelated edit writes each back as stored, with the record's year and month.
-TEST_F(DateBoxes, StoredDatesAreShownAndKeptByAnUnrelatedEdit)
-{
     exec("insert into LYYgBase (YgId, Ygname, YgPart, Ygunit, Ygzu, YgYesOrNo) values "
          "('A25100001', '王小明', '生產部', '一廠', '作業員', 'T')");
     exec("insert into LYXensat (YgId, Ygname, Ygstarttime, Ygendtime, Ygnumday, Ygsatwhat) values "

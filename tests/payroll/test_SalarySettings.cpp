@@ -48,7 +48,7 @@ protected:
     const QStringList empty = QStringList(14, QString());
 };
 
-TEST_F(SalarySettingsTest, SearchByNumberOrNameAmongEmployeesInServiceOrGone)
+TEST_F(SalarySettingsTest, SearchByNumberOrNameAmongEmployeesInServiceOrGoneNullAmountsEmptyTheirBoxes)
 {
     EXPECT_EQ(search("Option1", "  "), QStringList{"請輸入工號!"});
     search("Option1", " a25100001 ");
@@ -85,6 +85,23 @@ TEST_F(SalarySettingsTest, SearchByNumberOrNameAmongEmployeesInServiceOrGone)
     press("Option4");
     EXPECT_EQ(w->panel1Text(), "公司總人數:4");
     EXPECT_EQ(listed(child<QListView>(w, "DataList1")).size(), 4);
+
+    // Null amounts empty their boxes.
+    exec("insert into LYYgBase (YgId, Ygname, YgYesOrNo, " + amounts.join(',') + ") values ('C25100001', '趙六', 'T'"
+         + QString(", NULL").repeated(10) + ")");
+    search("Option1", "A25100001");
+    search("Option1", "C25100001");
+    EXPECT_EQ(boxTexts(3), empty.mid(2));
+    press("cmdp");  // 清空 empties the boxes, not the search text
+    EXPECT_EQ(boxTexts(), empty);
+    EXPECT_EQ(box(15)->text(), "C25100001");
+
+    // A caller's query without rows (the job transfer's, by the new number) leaves the boxes as they are.
+    search("Option1", "A25100001");
+    QString status;
+    w->fillFrom(db::ExecuteSQL("select * from LYYgBase where YgId ='Z99'", status));
+    w->fillFrom(nullptr);
+    EXPECT_EQ(box(1)->text(), "A25100001");
 }
 
 TEST_F(SalarySettingsTest, SaveRefusesOrWritesOnlyTheTenAmountsOfTheRow)
@@ -133,23 +150,4 @@ TEST_F(SalarySettingsTest, SaveRefusesOrWritesOnlyTheTenAmountsOfTheRow)
     EXPECT_EQ(boxTexts(5), QStringList({" 88 ", "2600", "0", "150.5", "-20", "0", "0", "7", "0", "15"}));
     box(6)->setText("2700");  // saved again as it stands: what the last save stored is what the boxes show
     EXPECT_EQ(press("cmdsave").value(1), "資料已經成功添加!");
-}
-
-TEST_F(SalarySettingsTest, NullAmountsEmptyTheirBoxesAndACallersQueryWithoutRowsLeavesThem)
-{
-    exec("insert into LYYgBase (YgId, Ygname, YgYesOrNo, " + amounts.join(',') + ") values ('C25100001', '趙六', 'T'"
-         + QString(", NULL").repeated(10) + ")");
-    search("Option1", "A25100001");
-    search("Option1", "C25100001");
-    EXPECT_EQ(boxTexts(3), empty.mid(2));
-    press("cmdp");  // 清空 empties the boxes, not the search text
-    EXPECT_EQ(boxTexts(), empty);
-    EXPECT_EQ(box(15)->text(), "C25100001");
-
-    // A caller's query without rows (the job transfer's, by the new number) leaves the boxes as they are.
-    search("Option1", "A25100001");
-    QString status;
-    w->fillFrom(db::ExecuteSQL("select * from LYYgBase where YgId ='Z99'", status));
-    w->fillFrom(nullptr);
-    EXPECT_EQ(box(1)->text(), "A25100001");
 }

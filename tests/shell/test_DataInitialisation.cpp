@@ -39,7 +39,8 @@ protected:
     const QString question = "真的要數據初始化嗎?若按<是>,資料將全部被刪除!";
 };
 
-TEST_F(DataInitialisationTest, TheThirdWrongPasswordClosesTheWindow)
+// The third wrong password closes the window; the right one empties every table in one step, under the busy pointer.
+TEST_F(DataInitialisationTest, TheThirdWrongPasswordClosesTheWindowTheRightOneEmptiesEveryTable)
 {
     PasswordQuestion* w = openWindow();
     QPointer<QWidget> frame = w->frame();
@@ -53,10 +54,7 @@ TEST_F(DataInitialisationTest, TheThirdWrongPasswordClosesTheWindow)
     EXPECT_EQ(boxes.boxes, (QList<Box>(3, {MsgIcon::Critical, "提示", "密碼錯誤!"}) << Box{MsgIcon::Information, "提示", "你沒有權利使用該功能!"}));
     EXPECT_FALSE(frame && frame->isVisible());
     EXPECT_EQ(openWindow()->FailCount, 1);
-}
 
-TEST_F(DataInitialisationTest, EmptiesEveryTableInOneStepUnderTheBusyPointer)
-{
     exec("insert into LYZu select * from LYZu");  // two rows in one table
     // The reference is the password typed at login, not the one stored now.
     exec("update users set password = 'G'");
