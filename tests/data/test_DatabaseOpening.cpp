@@ -24,9 +24,16 @@ void pragma(const char* sql) { sqlite3_exec(connection(nullptr), sql, nullptr, n
 
 }  // namespace
 
-TEST_F(DatabaseOpeningTest, CausesAnOperatorCanActOnAreDescribedInChinese)
+// The first read waits for a brief lock; the causes an operator can act on are described in Chinese.
+TEST_F(DatabaseOpeningTest, TheFirstReadWaitsForABriefLockCausesAnOperatorCanActOnAreDescribedInChinese)
 {
-    ASSERT_EQ(openDatabase(), OpenFailure::None);
+    closeConnection();
+    testing_support::LockHolder other(dbPath);
+    ASSERT_TRUE(other.locked);
+    setBusyTimeout(3000);
+    std::thread letGo([&other] { std::this_thread::sleep_for(std::chrono::milliseconds(150)); other.release(); });
+    EXPECT_EQ(openDatabase(), OpenFailure::None);
+    letGo.join();
     pragma("pragma max_page_count = 1");  // no page beyond the present ones
     EXPECT_EQ(statusOf("insert into users select a.Ygyear, b.Ygmonth from LYYearmonth a, LYYearmonth b, LYYearmonth c"),
               "查詢錯誤磁碟已滿,無法寫入資料庫");
@@ -75,17 +82,6 @@ TEST_F(DatabaseOpeningTest, CausesAnOperatorCanActOnAreDescribedInChinese)
     ASSERT_EQ(statusOf("select * from users"), "查找到1條記錄");
     ASSERT_TRUE(QFile::remove(dbPath));  // deleted (or replaced: the same to the engine) while it is open
     EXPECT_EQ(statusOf("delete from users"), "查詢錯誤資料庫檔案已被移動、刪除或替換,無法寫入,請重新啟動程式");
-}
-
-TEST_F(DatabaseOpeningTest, TheFirstReadWaitsForABriefLock)
-{
-    closeConnection();
-    testing_support::LockHolder other(dbPath);
-    ASSERT_TRUE(other.locked);
-    setBusyTimeout(3000);
-    std::thread letGo([&other] { std::this_thread::sleep_for(std::chrono::milliseconds(150)); other.release(); });
-    EXPECT_EQ(openDatabase(), OpenFailure::None);
-    letGo.join();
 }
 
 // The shipped file already holds the one list of indexes, and the lookups use them: a start (even
