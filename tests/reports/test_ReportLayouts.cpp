@@ -81,8 +81,10 @@ TEST(ReportLayouts, PagesRowsHeadersAndPageNumbers)
 }
 
 // The report footer follows the last line, on a page of its own when it does not fit there (a footer
-// without controls takes no page); the summary's sums add up every row over all pages.
-TEST(ReportLayouts, ReportFooterFollowsTheLastLine)
+// without controls takes no page); the summary's sums add up every row over all pages. Captions and
+// columns are found whatever their case, a missing column printing empty; field texts stand on one
+// line; sums are exact, NULL, empty and text counting 0.
+TEST(ReportLayouts, ReportFooterFollowsTheLastLineFieldsFoundWithoutRegardToCaseSumsExact)
 {
     const struct { const char* name; int rows, pages; const char* footerKey; /* "": no controls */ } cases[] = {
         {"rspYgPayPrintAllNew", 10, 1, ""}, {"rspAllPayPrint", 26, 1, "Label26"}, {"rspAllPayPrint", 27, 2, "Label26"}};
@@ -102,12 +104,7 @@ TEST(ReportLayouts, ReportFooterFollowsTheLastLine)
     EXPECT_EQ(pages[1].find(ReportFooter, "Function10")->text, "79");
     EXPECT_EQ(pages[1].find(ReportFooter, "Function19")->text, "22");
     EXPECT_EQ(pages[0].find(ReportFooter, "Function1"), nullptr);
-}
 
-// Captions and columns are found whatever their case, a missing column printing empty; field texts
-// stand on one line; sums are exact, NULL, empty and text counting 0.
-TEST(ReportLayouts, FieldsFoundWithoutRegardToCaseTextsOnOneLineSumsExact)
-{
     const QVector<Page> counted = layOut({"rptLYYgBirthday", nullptr, {{ReportFooter, "LABEL14", "12 個員工生日"}}});
     EXPECT_EQ(counted[0].find(ReportFooter, "Label14")->text, "12 個員工生日");
     const Page page = paginate(*findLayout("rptYgOutTable"), Rows{{"YGID", "ygpayyesno"}, {{"A0001", "回鄉"}}})[0];
@@ -119,8 +116,8 @@ TEST(ReportLayouts, FieldsFoundWithoutRegardToCaseTextsOnOneLineSumsExact)
     const struct { QVector<QVariant> values; const char* sum; } sums[] = {
         {{0.1, 0.2}, "0.3"}, {{-2.5, qlonglong(1)}, "-1.5"}, {{QVariant(), "", "abc", 5.0}, "5"}, {{"12.5", "3abc"}, "15.5"}};
     for (const auto& c : sums) {
-        Rows rows{{"Ygmoney"}, {}};
-        for (const QVariant& v : c.values) rows.values << QVector<QVariant>{v};
-        EXPECT_EQ(columnSum(rows, 0), c.sum) << c.sum;
+        Rows money{{"Ygmoney"}, {}};
+        for (const QVariant& v : c.values) money.values << QVector<QVariant>{v};
+        EXPECT_EQ(columnSum(money, 0), c.sum) << c.sum;
     }
 }
