@@ -136,7 +136,8 @@ TEST_F(MainWindowTest, ToolbarSwitchCalculatorBannerAndWebAddress)
 
 // A maximised window keeps the caption rule and its normal place; a window opened over a maximised
 // one opens maximised, is restored at its saved place and saves that place unchanged on closing.
-TEST_F(MainWindowTest, MaximisedWindowsKeepTheCaptionRuleAndTheirNormalPlace)
+// Fixed-size windows open and come back at their own size over a maximised one, their texts whole.
+TEST_F(MainWindowTest, MaximisedWindowsKeepTheCaptionRuleAndTheirNormalPlaceFixedSizeOnesTheirOwnSize)
 {
     db::writePosition("frmGuang", QPoint(40, 30));
     ChildWindow* guang = open("frmGuang");
@@ -156,12 +157,6 @@ TEST_F(MainWindowTest, MaximisedWindowsKeepTheCaptionRuleAndTheirNormalPlace)
         EXPECT_EQ(guang->frame()->pos(), QPoint(40, 30));
         guang->frame()->showMaximized();
     }
-}
-
-// Fixed-size windows open and come back at their own size over a maximised one, their texts whole.
-TEST_F(MainWindowTest, FixedSizeWindowsOpenAtTheirOwnSizeAndReadable)
-{
-    ChildWindow* pay = open("frmPayIn");
     pay->frame()->showMaximized();
     for (const char* name : {"frmuseredit", "frmAbout", "frmAllPassword", "frmDelAsk", "frmPayDel"}) {
         SCOPED_TRACE(name);
