@@ -38,16 +38,17 @@ TEST_F(PayPrintTest, RefusalsComeInOrderAndFailuresOpenNoReport)
     EXPECT_TRUE(shown.isEmpty());
 }
 
-// The month typed " 3 " finds the rows stored as '3' and '03'.
-TEST_F(PayPrintTest, QueryFiltersTheMonthOfBothFlags)
+// The month typed " 3 " finds the rows stored as '3' and '03'. A print numbers the whole month (October
+// here), then shows the chosen report.
+TEST_F(PayPrintTest, QueryFiltersTheMonthOfBothFlagsPrintNumbersItThenShowsTheChosenReport)
 {
-    const struct { const char *month, *unit, *team, *from, *to; QStringList ids; const char* unitAfter; } cases[] = {
+    const struct { const char *month, *unit, *team, *from, *to; QStringList ids; const char* unitAfter; } queries[] = {
+        {" 3 ", "", "", "", "", {"A001", "A002"}, ""},
         {"10", "", "", "", "", {"A001", "A002", "B001", "B002", "C001"}, ""},
         {"10", "O'K廠", "", "", "", {"C001"}, "O'K廠"},
         {"10", "二廠", "甲", "A001", "B001", {"A001", "B001"}, ""},  // a number range replaces the unit; the class stays
-        {" 3 ", "", "", "", "", {"A001", "A002"}, ""},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : queries) {
         SCOPED_TRACE(QString("%1 %2 %3 %4").arg(c.month, c.unit, c.team, c.from).toStdString());
         run("cmdYes",
             {{"DataCombo2", c.month}, {"DataCombo3", c.unit}, {"DataCombo4", c.team}, {"Text1", c.from}, {"Text2", c.to}});
@@ -57,10 +58,7 @@ TEST_F(PayPrintTest, QueryFiltersTheMonthOfBothFlags)
         EXPECT_EQ(textOf("DataCombo4"), c.team);
     }
     expectReadable(w);
-}
 
-TEST_F(PayPrintTest, PrintNumbersTheWholeMonthThenShowsTheChosenReport)
-{
     const struct { const char *option, *unit, *team, *from, *to, *layout, *message; QStringList ids; const char* ending; } cases[] = {
         {"Option1", "", "", "", "", "rspYgPayPrintAllNew", "共有4記錄要打印", {"C001", "A002", "A001", "B001"}, "在職員工薪資條"},
         {"Option2", "一廠", "", "", "", "rspAllPayPrint", "共有2條記錄要打印", {"A002", "A001"}, "在職員工薪資表"},
