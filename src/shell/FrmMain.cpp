@@ -149,6 +149,10 @@ void FrmMain::showMain()
 FrmMain::~FrmMain()
 {
     if (currentShell() == this) setShell(nullptr);
+    // the working windows go with the area after this: none of their signals reaches a main
+    // window no longer whole
+    m_mdi->disconnect(this);
+    for (QMdiSubWindow* sub : m_mdi->subWindowList()) sub->disconnect(this);
 }
 
 QString FrmMain::currentOperator() const

@@ -61,6 +61,11 @@ TEST_F(DataInitialisationTest, TheThirdWrongPasswordClosesTheWindowTheRightOneEm
     boxes.answer(MsgAnswer::No);
     confirm();
     EXPECT_EQ(rowsLeft(), 21);
+    // Only a deliberate Yes empties the tables: Enter, Space and Escape on the real question answer No.
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Escape}) {
+        EXPECT_EQ(answeredByKey([this] { confirm(); }, key), QStringList{question}) << key;
+        EXPECT_EQ(rowsLeft(), 21) << key;
+    }
     // a failure empties nothing
     expectFailureChangesNothing("DELETE FROM \"LYZu\"", [this] { confirm(); });
     boxes.boxes.clear();
