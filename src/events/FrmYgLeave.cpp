@@ -192,9 +192,9 @@ void FrmYgLeave::showTypedEmployee()
     if (number() != m_shown) Text1_Validate();
 }
 
-db::RecordsetPtr FrmYgLeave::readEmployee()
+db::RecordsetPtr FrmYgLeave::readEmployee(const QString& narrowing)
 {
-    return db::ExecuteSQL(QStringLiteral("select * from LYYgBase where YgId = ") + db::sqlText(number()), msg);
+    return db::ExecuteSQL(QStringLiteral("select * from LYYgBase where YgId = ") + db::sqlText(number()) + narrowing, msg);
 }
 
 void FrmYgLeave::keepEmployee(const db::RecordsetPtr& person)
@@ -205,8 +205,7 @@ void FrmYgLeave::keepEmployee(const db::RecordsetPtr& person)
 
 app::Refusal FrmYgLeave::employeeAsRead(db::RecordsetPtr* row)
 {
-    *row = db::ExecuteSQL(QStringLiteral("select * from LYYgBase where YgId = ") + db::sqlText(number()) + m_employee.narrow({number()}),
-                          msg);
+    *row = readEmployee(m_employee.narrow({number()}));
     if (!*row) return app::queryFailed(msg);
     // the row read gone or renumbered since, or one given the number where none was
     if (db::hasRows(*row) == m_employee.isEmpty()) return app::refuse(db::staleRecordText());

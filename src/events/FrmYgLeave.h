@@ -56,8 +56,9 @@ private:
     // False (with the notice and the focus on the number box) when no number was typed.
     bool requireNumber();
     void showTypedEmployee();
-    // The register row of the number in a recordset of its own (null when the read failed).
-    db::RecordsetPtr readEmployee();
+    // The register row of the number, narrowed as given, in a recordset of its own (null when the
+    // read failed).
+    db::RecordsetPtr readEmployee(const QString& narrowing = QString());
     // Keeps the register row read for the number as the one a purge may remove (a failed read keeps none).
     void keepEmployee(const db::RecordsetPtr& person);
     // Inside the purge's write: the register holds the row kept, as read, or none when none was
