@@ -190,6 +190,15 @@ app::Refusal FrmJobmove::newNumberFree(const QString& newId)
     return app::refuse(QStringLiteral("調動后工號") + newId + QStringLiteral("已被使用,請核查!"));
 }
 
+app::Refusal FrmJobmove::notLeaving(const QString& oldId)
+{
+    // his rows stay under the number he left with, where the leaving purge finds them
+    const QString id = db::sqlText(oldId);
+    return app::refuseWhen(QStringLiteral("select YgId from LYYgBase where YgId = ") + id
+                               + QStringLiteral(" and YgYesOrNo = 'F' union all select YgId from LYYgOutTable where YgId = ") + id,
+                           true, QStringLiteral("員工") + trimmedText(Text2) + QStringLiteral("已經離職,不能調動!"), Text1);
+}
+
 void FrmJobmove::cmdYes_Click()
 {
     const struct {
@@ -206,6 +215,7 @@ void FrmJobmove::cmdYes_Click()
     // a number typed since the last lookup (and not yet left) shows its own employee first
     if (oldNumber() != m_lookedUp) Text1_LostFocus();
     if (const app::Refusal unknown = app::requireEmployee(oldNumber(), Text1)) return unknown();
+    if (const app::Refusal left = notLeaving(oldNumber())) return left();
     if (!GongNum()) {
         // a read that failed is told as such, not as a unit without numbers
         if (db::lastCallFailed()) return app::queryErrorNotice(db::lastFailureStatus());
@@ -251,6 +261,7 @@ void FrmJobmove::saveTransfer()
     const bool ok = writeChecked(
         [&] {
             if (app::Refusal r = app::requireEmployee(oldId, Text1)) return r;
+            if (app::Refusal r = notLeaving(oldId)) return r;
             // the new number was formed from the target unit's code letter
             const app::Refusal none = app::refuse(QStringLiteral("無法產生調動后工號!"), DataCombo4);
             if (app::Refusal r = employees::unitLetterRefusal(newId, trimmedText(DataCombo4), none)) return r;

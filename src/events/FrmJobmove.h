@@ -67,6 +67,8 @@ private:
     void fillFromTransfer();
     // The transfers into the list (kept as shown when they cannot be read).
     void listTransfers();
+    // Refuses the transfer of an employee registered as leaving (or whose read failed).
+    app::Refusal notLeaving(const QString& oldId);
     // Refuses a new number that stands in any number table (or whose read failed).
     app::Refusal newNumberFree(const QString& newId);
     // Stores the transfer row and renumbers the employee as one unit of work.

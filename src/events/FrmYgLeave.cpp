@@ -1,5 +1,7 @@
 #include "FrmYgLeave.h"
 
+#include "EmployeeHistory.h"
+
 #include "app/Binding.h"
 #include "app/Controls.h"
 #include "app/Platform.h"
@@ -317,28 +319,37 @@ void FrmYgLeave::cmdDelete_Click()
         return;
     }
     found->moveFirst();
-    const QString name = Text2->text();
+    // He goes as one person: every row under each number he has held, read now and written only
+    // while the transfers linking them and his register row still stand as read.
+    const EmployeeHistory history = EmployeeHistory::read(number());
+    if (!history.failure().isEmpty()) return app::queryErrorNotice(history.failure());
+    if (!history.conflict().isEmpty()) return app::refuse(history.conflict(), Text1)();
+    QString name = Text2->text();
+    if (name.trimmed().isEmpty()) name = history.registeredName().isEmpty() ? found->field(QStringLiteral("Ygname")) : history.registeredName();
     if (!app::ask(QStringLiteral("真的要刪除離職員工") + name + QStringLiteral("的資料嗎?,如果選擇<是>,員工") + name
                   + QStringLiteral("的所有資料將被刪除")))
         return;
-    const QString id = db::sqlText(number());
     // The leaving record goes first, only while it holds, in every column, what the boxes were filled
     // with (a typed number's: what was read before the question); then the register row read for the
-    // number, only while it holds what was read, so the number's rows are still his; then every row
-    // of the number. Either refused, nothing goes.
+    // number, only while it holds what was read; then every row of each of his numbers. Any of it
+    // refused, nothing goes.
     db::RecordsetPtr person;
     const bool ok = writeChecked(
         [&] {
             if (app::Refusal r = leavingRecordIs(true, none, false)) return r;
-            return employeeAsRead(&person);
+            if (app::Refusal r = employeeAsRead(&person)) return r;
+            const EmployeeHistory now = EmployeeHistory::read(number());
+            if (!now.failure().isEmpty()) return app::queryFailed(now.failure());
+            return now.sameAs(history) ? app::Refusal() : app::refuse(db::staleRecordText());
         },
         [&] {
             app::BusyPointer busy;
             if (!found->deleteCurrent(m_loaded)) return false;
             if (!m_employee.isEmpty() && !person->deleteCurrent(m_employee)) return false;
-            for (const char* table : kPurgeTables)
-                if (!db::runStatement(QStringLiteral("delete from %1 where YgId = %2").arg(QString::fromLatin1(table), id)))
-                    return false;
+            for (const QString& held : history.numbers())
+                for (const char* table : kPurgeTables)
+                    if (!db::runStatement(QStringLiteral("delete from %1 where YgId = %2").arg(QString::fromLatin1(table), db::sqlText(held))))
+                        return false;
             return true;
         });
     if (ok) {

@@ -102,6 +102,13 @@ TEST_F(JobmoveTest, RefusedOrFailedConfirmsWriteNothing)
         {[&] { w->DataCombo4->setEditText("  "); }, "調動後單位不能為空!", w->DataCombo4},
         {[&] { w->DataCombo4->setEditText("無字廠"); }, noNumber, w->DataCombo4},  // a unit without a code letter
         {[&] { w->Text1->setText("A2510'0001"); }, "沒有與之相關的記錄!", w->Text1},
+        // one registered as leaving keeps his number: marked in the register, or with a leaving record
+        {[&] { exec("update LYYgBase set YgYesOrNo = 'F' where YgId = 'A25100001'"); }, "員工王小明已經離職,不能調動!", w->Text1},
+        {[&] {
+             exec("update LYYgBase set YgYesOrNo = 'T'");
+             exec("insert into LYYgOutTable (YgId) values ('A25100001')");
+         },
+         "員工王小明已經離職,不能調動!", w->Text1},
     };
     for (const auto& c : cases) {
         prepare("A25100001");
@@ -130,6 +137,7 @@ TEST_F(JobmoveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
         {&FrmJobmove::cmdYes_Click, "update LYYgBase set YgId = 'A25109999' where YgId = 'A25100001'", {asked, "沒有與之相關的記錄!"},
          "A25109999,A25100002,B25090001|X1"},
         {&FrmJobmove::cmdYes_Click, "BEGIN EXCLUSIVE", {asked, lock}, kept},
+        {&FrmJobmove::cmdYes_Click, "insert into LYYgOutTable (YgId) values ('A25100001')", {asked, "員工王小明已經離職,不能調動!"}, kept},
         {&FrmJobmove::cmdYes_Click, "update LYYgBase set YgPart = '品管部' where YgId = 'A25100001'", {asked, db::staleRecordText()}, kept},
         {&FrmJobmove::cmdYes_Click, "update LYUnit set YgunitE = 'Z' where Ygunit = '二廠'", {asked, db::staleRecordText()}, kept},
         {&FrmJobmove::cmdYes_Click, nullptr, {lock}, kept},  // locked before the press
@@ -146,6 +154,7 @@ TEST_F(JobmoveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.told.join(" / ").toStdString());
         exec("delete from LYYgJobMove");
+        exec("delete from LYYgOutTable");
         exec("insert into LYYgJobMove (YgId, YgIdS, YgSUnit, YgSZu, YgPartS) values ('A25100001', 'X1', '管理部', '二廠', '組長')");
         exec("update LYYgBase set YgId = 'A25100001' where YgId = 'A25109999'");
         exec("delete from LYYgPay where YgId = 'b25100001'");

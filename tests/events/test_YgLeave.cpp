@@ -56,18 +56,18 @@ TEST_F(YgLeaveTest, AddAndEditMarkEveryWageRowDeleteRemovesEveryRow)
     EXPECT_EQ(flags("A25100002"), "FFFFF");
     EXPECT_FALSE(w->cmdEdit->isEnabled());
 
-    // delete removes exactly the employee's rows
-    exec("insert into LYYgJobMove (YgId, YgIdS) values ('A25100002', 'X1'), ('A24010001', 'A25100002')");  // the second kept
+    // delete removes exactly the employee's rows, those under the number he had before his transfer too
+    exec("insert into LYYgJobMove (YgId, YgIdS) values ('A24010001', 'A25100002'), ('B24010001', 'B25090001')");
+    exec("insert into LYXensat (YgId) values ('A24010001'), ('B24010001')");
     prepare("B25090001");
     w->cmdadd_Click();
-    const QStringList others = rowsOf("B25090001");
+    const QStringList others = rowsOf("B25090001") + rowsOf("B24010001");
 
     prepare("A25100002");
     EXPECT_EQ(told([this] { w->cmdDelete_Click(); }),
               QStringList({"真的要刪除離職員工O'Neil的資料嗎?,如果選擇<是>,員工O'Neil的所有資料將被刪除", "資料已成功刪除!"}));
-    EXPECT_TRUE(rowsOf("A25100002").isEmpty());
-    EXPECT_EQ(rowsOf("B25090001"), others);
-    EXPECT_EQ(count("LYYgJobMove", "YgIdS = 'A25100002'"), 1);  // how he got the number
+    EXPECT_TRUE((rowsOf("A25100002") + rowsOf("A24010001")).isEmpty());
+    EXPECT_EQ(rowsOf("B25090001") + rowsOf("B24010001"), others);
     EXPECT_EQ(listed(w->DataList1), QStringList{"B25090001"});
     EXPECT_EQ(shown({w->Text1, w->Text2}), "|");
 }
@@ -138,6 +138,9 @@ TEST_F(YgLeaveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
         {del, "BEGIN EXCLUSIVE", lock, "A25100001:王小明:辭退|TTTT|7"},
         {del, nullptr, lock, "A25100001:王小明:辭退|TTTT|7"},  // locked before the press: no question
         {edit, nullptr, lock, "A25100001:王小明:辭退|TTTT|7"}, {add, nullptr, lock, "|TTTT|6"},
+        // a number he held before, found since the question: the rows read are no longer all of his
+        {del, "insert into LYYgJobMove (YgId, YgIdS) values ('A24010001', 'A25100001')", db::staleRecordText(),
+         "A25100001:王小明:辭退|TTTT|7"},
         {del + picked, "update LYYgOutTable set ygpayyesno = '他'", db::staleRecordText(), "A25100001:王小明:辭退|TTTT|7"},  // last
     };
     db::setBusyTimeout(100);
@@ -174,4 +177,59 @@ TEST_F(YgLeaveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
     pickCell(w, "A25100001");
     EXPECT_EQ(told([this] { w->cmdDelete_Click(); }).value(1), "資料已成功刪除!");
     EXPECT_TRUE(rowsOf("A25100001").isEmpty());
+}
+
+// The purge takes the employee as one person, under every number his transfers link, his register row under the
+// number he holds now included; where his rows cannot be told from another's, nothing goes.
+TEST_F(YgLeaveTest, APurgeTakesTheEmployeeUnderEveryNumberHeHeld)
+{
+    const QString asked = "真的要刪除離職員工王小明的資料嗎?,如果選擇<是>,員工王小明的所有資料將被刪除", done = "資料已成功刪除!";
+    const char* leftThenMoved = "update LYYgBase set YgId = 'A25120001', YgYesOrNo = 'F' where YgId = 'A25100001'; "
+                                "insert into LYYgJobMove (YgId, YgIdS) values ('A25100001', 'A25120001'); "
+                                "insert into LYYgPay (YgId) values ('A25120001')";
+    const struct {
+        const char* left;   // the number his leaving was registered under
+        const char* moves;  // transfers, made after the list was read
+        bool pick;          // picked from the list, else typed
+        QStringList told;
+    } cases[] = {
+        {"A25100001", leftThenMoved, false, {asked, done}},  // left, then transferred (an older file): typed
+        {"A25100001", leftThenMoved, true, {asked, done}},   // ... and picked
+        {"A25120001", "update LYYgBase set YgId = 'A25120001' where YgId = 'A25100001'; insert into LYYgJobMove "
+                      "(YgId, YgIdS) values ('A25100001', 'A25120001'), ('A24010001', 'A25100001')", false, {asked, done}},
+        // a number he moved on from held by someone, or reached from two numbers
+        {"A25100001", "insert into LYYgJobMove (YgId, YgIdS) values ('A25100002', 'A25100001')", false,
+         {"工號A25100002的資料無法確定屬於同一員工,不能刪除!請核查!"}},
+        {"A25100001", "insert into LYYgJobMove (YgId, YgIdS) values ('X1', 'A25100001'), ('X2', 'A25100001')", true,
+         {"工號A25100001的資料無法確定屬於同一員工,不能刪除!請核查!"}},
+    };
+    const QStringList his = {"A25100001", "A25120001", "A24010001"};
+    const auto others = [this] { return rowsOf("A25100002").join(',') + '|' + rowsOf("B25090001").join(','); };
+    const QString othersBefore = others();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.moves);
+        exec(QStringLiteral("insert into LYYgOutTable (YgId, Ygname) values ('%1', '王小明')").arg(c.left));
+        exec(QStringLiteral("update LYYgBase set YgYesOrNo = 'F' where YgId = '%1'").arg(c.left));
+        w->load();  // the list read
+        for (const QString& sql : QString(c.moves).split("; ")) exec(sql);
+        const QString before = snapshot();
+        if (c.pick) pickCell(w, c.left);
+        w->Text1->setText(c.left);
+        w->Text1_Validate();
+        EXPECT_EQ(told([this] { w->cmdDelete_Click(); }), c.told);
+        QStringList remaining;
+        for (const QString& id : his) remaining += rowsOf(id);
+        if (c.told.size() == 2) {
+            EXPECT_EQ(remaining, QStringList());
+            EXPECT_EQ(others(), othersBefore);  // the others' rows stay
+        } else {
+            EXPECT_EQ(snapshot(), before);
+        }
+        // him again, as the fixture made him, for the next case
+        for (const QString& table : kEmployeeTables)
+            exec("delete from " + table + " where YgId in ('A25100001', 'A25120001', 'A24010001', 'X1', 'X2')");
+        exec("delete from LYYgJobMove");
+        exec("insert into LYYgBase (YgId, Ygname, YgYesOrNo) values ('A25100001', '王小明', 'T')");
+        exec("insert into LYYgPay (YgId) values ('A25100001')");
+    }
 }
