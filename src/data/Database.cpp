@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <sqlcipher/sqlite3.h>
 
@@ -52,7 +53,7 @@ bool accessDenied(int systemErrno)
 
 QString sqliteError(sqlite3* conn)
 {
-    return conn ? engineError(conn) : QStringLiteral("no database connection");
+    return conn ? engineError(conn) : QStringLiteral("沒有資料庫連線");
 }
 
 // The stored date an SQL function is given, read as the date boxes read it (null for none).
@@ -113,7 +114,10 @@ sqlite3* openKeyed(const QString& path, OpenFailure* failure, QString* error)
 {
     const auto fail = [&](sqlite3* conn, OpenFailure kind) -> sqlite3* {
         *failure = kind;
-        if (error) *error = openFailureText(kind, conn ? QString::fromUtf8(sqlite3_errmsg(conn)) : QString());
+        if (error)
+            *error = openFailureText(kind, conn ? describeEngineError(sqlite3_extended_errcode(conn), QString::fromUtf8(sqlite3_errmsg(conn)),
+                                                                      sqlite3_system_errno(conn))
+                                                : QString());
         sqlite3_close(conn);
         return nullptr;
     };
@@ -245,6 +249,37 @@ NoLockWait::~NoLockWait()
     if (--state().noWaits == 0 && state().conn) applyBusyTimeout(state().conn);
 }
 
+namespace {
+
+// The engine's own text of a statement it could not run, in Chinese; the names it quotes kept.
+QString statementError(const QString& engineText)
+{
+    static const struct {
+        const char* pattern;
+        const char* text;
+    } known[] = {
+        {"^no such table: (.+)$", "資料表%1不存在"},
+        {"^no such column: (.+)$", "欄位%1不存在"},
+        {"^table (\\S+) has no column named (.+)$", "資料表%1沒有欄位%2"},
+        {"^ambiguous column name: (.+)$", "欄位名稱%1不明確"},
+        {"^no such function: (.+)$", "函數%1不存在"},
+        {"^near \"(.*)\": syntax error$", "查詢語句在「%1」附近有語法錯誤"},
+        {"^incomplete input$", "查詢語句不完整"},
+        {"^unrecognized token: (.+)$", "查詢語句有無法識別的字元%1"},
+    };
+    for (const auto& k : known) {
+        const QRegularExpression re(QString::fromLatin1(k.pattern));
+        const QRegularExpressionMatch m = re.match(engineText);
+        if (!m.hasMatch()) continue;
+        QString text = QString::fromUtf8(k.text);
+        for (int i = 1; i <= m.lastCapturedIndex(); ++i) text = text.arg(m.captured(i));
+        return text;
+    }
+    return QStringLiteral("查詢語句無法執行");
+}
+
+}  // namespace
+
 QString describeEngineError(int code, const QString& engineText, int systemErrno)
 {
     // the file was deleted, renamed or replaced since it was opened: this connection cannot write to it
@@ -261,8 +296,23 @@ QString describeEngineError(int code, const QString& engineText, int systemErrno
     // a journal the folder no longer lets go: every later statement fails so until it is writable again
     case SQLITE_IOERR:
         if (accessDenied(systemErrno)) return QStringLiteral("資料庫檔案或其所在資料夾為唯讀,無法寫入");
-        return engineText;
-    default: return engineText;
+        return QStringLiteral("資料庫檔案讀寫錯誤,請檢查磁碟及資料庫所在的資料夾");
+    case SQLITE_ERROR: return statementError(engineText);
+    case SQLITE_PERM:
+    case SQLITE_AUTH: return QStringLiteral("沒有存取資料庫的權限");
+    case SQLITE_NOMEM: return QStringLiteral("記憶體不足,無法完成資料庫操作");
+    case SQLITE_ABORT:
+    case SQLITE_INTERRUPT: return QStringLiteral("資料庫操作已中止");
+    case SQLITE_NOTFOUND: return QStringLiteral("找不到資料庫檔案");
+    case SQLITE_PROTOCOL: return QStringLiteral("資料庫檔案的鎖定失敗,請稍後再試");
+    case SQLITE_SCHEMA: return QStringLiteral("資料庫的結構已變更,請重試");
+    case SQLITE_TOOBIG: return QStringLiteral("資料過大,無法寫入資料庫");
+    case SQLITE_CONSTRAINT: return QStringLiteral("資料與已有的記錄重複或不符合資料庫的約束");
+    case SQLITE_MISMATCH: return QStringLiteral("資料類型不符");
+    case SQLITE_RANGE: return QStringLiteral("查詢參數超出範圍");
+    case SQLITE_NOLFS: return QStringLiteral("系統不支援這樣大的資料庫檔案");
+    case SQLITE_FORMAT: return QStringLiteral("資料庫檔案的格式錯誤");
+    default: return QStringLiteral("資料庫錯誤(代碼%1)").arg(code);
     }
 }
 
@@ -311,13 +361,13 @@ sqlite3_stmt* prepareOne(const QString& sql, QString* error)
     sqlite3_stmt* st = nullptr;
     const char* tail = nullptr;
     if (sqlite3_prepare_v2(conn, text.constData(), text.size(), &st, &tail) != SQLITE_OK || !st) {
-        if (error) *error = st || !sql.trimmed().isEmpty() ? sqliteError(conn) : QStringLiteral("empty statement");
+        if (error) *error = st || !sql.trimmed().isEmpty() ? sqliteError(conn) : QStringLiteral("查詢語句是空的");
         sqlite3_finalize(st);
         return nullptr;
     }
     if (tail && !QString::fromUtf8(tail).trimmed().isEmpty()) {
         sqlite3_finalize(st);
-        if (error) *error = QStringLiteral("characters found after end of SQL statement");
+        if (error) *error = QStringLiteral("查詢語句之後另有語句");
         return nullptr;
     }
     return st;
@@ -411,7 +461,7 @@ bool Transaction::commit()
     if (s.txPoisoned) {
         execBound(QStringLiteral("ROLLBACK"), {}, nullptr);
         s.txPoisoned = false;
-        m_error = s.lastStatus.isEmpty() ? QStringLiteral("transaction rolled back") : s.lastStatus;
+        m_error = s.lastStatus.isEmpty() ? QStringLiteral("寫入未完成,所有變更已還原") : s.lastStatus;
         return false;
     }
     if (!execBound(QStringLiteral("COMMIT"), {}, &m_error)) {
@@ -452,7 +502,7 @@ bool runInTransaction(const std::function<bool()>& body, QString* status)
     }
     if (!ok && status) {
         if (lastCallFailed()) *status = lastFailureStatus();
-        else *status = QStringLiteral("查詢錯誤") + (error.isEmpty() ? QStringLiteral("transaction rolled back") : error);
+        else *status = QStringLiteral("查詢錯誤") + (error.isEmpty() ? QStringLiteral("寫入未完成,所有變更已還原") : error);
     }
     return ok;
 }

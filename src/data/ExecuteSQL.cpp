@@ -53,7 +53,7 @@ bool runAction(const QString& sql, QString* error)
 RecordsetPtr ExecuteSQL(const QString& sql, QString& status)
 {
     if (sql.isEmpty()) {
-        status = kErrorPrefix + QStringLiteral("empty statement");
+        status = kErrorPrefix + QStringLiteral("查詢語句是空的");
         noteFailure(status);
         return nullptr;
     }

@@ -377,11 +377,11 @@ bool Recordset::setField(const QString& name, const QVariant& value)
     const int c = columnIndex(name);
     if (c < 0) {
         m_editRefused = true;
-        return fail(QStringLiteral("Item cannot be found in the collection corresponding to the requested name or ordinal: ") + name);
+        return fail(QStringLiteral("找不到欄位") + name);
     }
     if (!m_adding && (eof() || m_afterDelete)) {
         m_editRefused = true;
-        return fail(QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
+        return fail(QStringLiteral("沒有目前的記錄,或記錄已被刪除"));
     }
     QVariant v = value;
     if (m_columns[c].numeric && value.typeId() == QMetaType::QString) {
@@ -389,7 +389,7 @@ bool Recordset::setField(const QString& name, const QVariant& value)
         v = toNumberValue(value.toString(), &ok);
         if (!ok) {
             m_editRefused = true;
-            return fail(QStringLiteral("Data type mismatch: '%1' is not a number for column %2").arg(value.toString(), m_columns[c].name));
+            return fail(QStringLiteral("資料類型不符:欄位%2只能存放數字,「%1」不是數字").arg(value.toString(), m_columns[c].name));
         }
     } else if (!m_columns[c].numeric && value.isValid() && !value.isNull() && value.typeId() != QMetaType::QString) {
         v = valueText(value);
@@ -421,17 +421,17 @@ bool Recordset::update(const LoadedRow& loaded)
     if (!m_adding && m_dirtyCols.isEmpty()) {
         if (m_editRefused) {
             m_editRefused = false;
-            return fail(QStringLiteral("a field assignment was refused; nothing was written"));
+            return fail(QStringLiteral("欄位的值未被接受,資料未寫入"));
         }
         return true;
     }
     if (m_editRefused) {
         cancelUpdate();
-        return fail(QStringLiteral("a field assignment was refused; nothing was written"));
+        return fail(QStringLiteral("欄位的值未被接受,資料未寫入"));
     }
     if (!isUpdatable()) {
         cancelUpdate();
-        return fail(QStringLiteral("Current Recordset does not support updating."));
+        return fail(QStringLiteral("此查詢結果不能寫回資料庫"));
     }
     QStringList cols;
     QVariantList params;
@@ -508,8 +508,8 @@ bool Recordset::reloadRow(int row, qint64 rowid)
 bool Recordset::deleteCurrent(const LoadedRow& loaded)
 {
     cancelUpdate();
-    if (eof() || m_afterDelete) return fail(QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
-    if (!isUpdatable()) return fail(QStringLiteral("Current Recordset does not support updating."));
+    if (eof() || m_afterDelete) return fail(QStringLiteral("沒有目前的記錄,或記錄已被刪除"));
+    if (!isUpdatable()) return fail(QStringLiteral("此查詢結果不能寫回資料庫"));
     QVariantList params = {m_rowids[m_pos]};
     const QString sql = QStringLiteral("DELETE FROM \"%1\" WHERE _rowid_=?").arg(m_table) + valueGuard(loaded, &params, true);
     if (writeShouldFail(sql)) return fail(QStringLiteral("forced failure"));

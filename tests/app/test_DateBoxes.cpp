@@ -230,7 +230,7 @@ TEST_F(DateBoxes, ADateEndedByAnAccessKeyIsTheOneCheckedAndStored)
     exec("insert into LYUnit values ('一廠', 'A'), ('二廠', 'B')");
     exec("insert into LYLeave values ('辭職')");
     exec("insert into LYYgBase (YgId, Ygname, YgPart, Ygunit, Ygzu, YgYesOrNo, YgInFactory) values "
-         "('A25100001', '王小明', '生產部', '一廠', '作業員', 'T', '2003-12-20')");
+         "('A25100001', '王小明', '生產部', '一廠', '作業員', 'T', '2003-12-20'), ('A25100002', '李四', '生產部', '一廠', '作業員', 'T', '')");
     loginActive();
     const struct {
         const char* window;
@@ -253,10 +253,10 @@ TEST_F(DateBoxes, ADateEndedByAnAccessKeyIsTheOneCheckedAndStored)
          "2003-01-20"},
         {"frmYgLeave", "", "A25100001", {"DataCombo1=辭職"}, "DTPicker1", "2003-1", Qt::Key_A, "資料已成功添加,是否繼續添加新資料?",
          "select YgDataOut || ' ' || Ygyear || '/' || Ygmonth from LYYgOutTable", "2003-01-15 2003/1"},
-        {"frmJobmove", "", "A25100001", {"DataCombo3=管理部", "DataCombo4=二廠"}, "DTPicker1", "2003-1", Qt::Key_O,
+        {"frmJobmove", "", "A25100002", {"DataCombo3=管理部", "DataCombo4=二廠"}, "DTPicker1", "2003-1", Qt::Key_O,
          "記錄已成功添加,是否繼續添加記錄?", "select Ygmoveday || ' ' || YgIdS from LYYgJobMove", "2003-01-15 B03010001"},
     };
-    for (const auto& c : cases) {  // the transfer last: it renumbers the employee
+    for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.window) + " " + c.typed);
         app::ChildWindow* w = openAs<app::ChildWindow>(c.window);
         ASSERT_TRUE(w);

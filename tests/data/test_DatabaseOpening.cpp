@@ -2,7 +2,9 @@
 
 #include "app/OnDemandCombo.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 
 #include <optional>
 #include <thread>
@@ -39,8 +41,23 @@ TEST_F(DatabaseOpeningTest, TheFirstReadWaitsForABriefLockCausesAnOperatorCanAct
               "查詢錯誤磁碟已滿,無法寫入資料庫");
     pragma("pragma query_only = 1");
     EXPECT_EQ(statusOf("delete from users"), "查詢錯誤資料庫檔案或其所在資料夾為唯讀,無法寫入");
-    EXPECT_EQ(statusOf("select * from NoSuchTable"), "查詢錯誤no such table: NoSuchTable");
+    EXPECT_EQ(statusOf("select * from NoSuchTable"), "查詢錯誤資料表NoSuchTable不存在");
+    EXPECT_EQ(statusOf("select NoSuchColumn from users"), "查詢錯誤欄位NoSuchColumn不存在");
+    // a folder in place of the journal: the write cannot start, nor a later opening
+    pragma("pragma query_only = 0");
+    ASSERT_TRUE(QDir().mkdir(dbPath + "-journal"));
+    const QString io = "資料庫檔案讀寫錯誤,請檢查磁碟及資料庫所在的資料夾";
+    EXPECT_EQ(statusOf("delete from LYYgRenTotal"), "查詢錯誤" + io);
     closeConnection();
+    EXPECT_EQ(statusOf("select * from users"), "查詢錯誤無法開啟資料庫檔案:" + io);
+    ASSERT_TRUE(QDir().rmdir(dbPath + "-journal"));
+    closeConnection();
+    // every other cause the engine can give is named in Chinese too
+    for (int code = 1; code <= 28; ++code) {
+        if (code == 100 || code == 101) continue;
+        const QString text = describeEngineError(code, "some engine text");
+        EXPECT_FALSE(text.contains(QRegularExpression("[A-Za-z]{2}"))) << code << ": " << text.toStdString();
+    }
 
     // the folder made read-only while a write is under way: its journal cannot go, the write is
     // undone, and every statement fails so until the folder is writable again

@@ -124,7 +124,7 @@ TEST_F(TransactionTest, AFailedWriteRollsBackEveryWriteUnitsNestAndAUnitGivenUpS
     }));
     EXPECT_EQ(count("LYYearmonth"), 10);
     EXPECT_FALSE(runInTransaction([] { return false; }, &status));
-    EXPECT_EQ(status, "查詢錯誤transaction rolled back");
+    EXPECT_EQ(status, "查詢錯誤寫入未完成,所有變更已還原");
 }
 
 // A row read before another clerk changed it: an edit reaches it only while it still holds the

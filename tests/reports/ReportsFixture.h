@@ -81,7 +81,7 @@ protected:
         EXPECT_TRUE(shown.isEmpty());
         exec("alter table FactoryName rename to FactoryOld");
         run("cmdPrint");
-        EXPECT_EQ(boxes.texts(), QStringList{"查詢錯誤no such table: FactoryName"});
+        EXPECT_EQ(boxes.texts(), QStringList{"查詢錯誤資料表FactoryName不存在"});
         EXPECT_TRUE(shown.isEmpty());
         exec("alter table FactoryOld rename to FactoryName");
     }
