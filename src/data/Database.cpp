@@ -431,6 +431,11 @@ FailureWatch::FailureWatch() : m_outer(state().watch)
     state().watch = this;
 }
 
+bool FailureWatch::active()
+{
+    return state().watch != nullptr;
+}
+
 FailureWatch::~FailureWatch()
 {
     state().watch = m_outer;

@@ -96,6 +96,8 @@ public:
     FailureWatch& operator=(const FailureWatch&) = delete;
 
     QString firstFailure() const { return m_first; }
+    // One is alive: whoever keeps it tells the failure.
+    static bool active();
 
 private:
     friend void noteFailure(const QString& status);

@@ -137,10 +137,16 @@ void RegisterForm::GridC()
 }
 
 // A number the register does not know empties name and unit: no record is stored under
-// another employee's name.
+// another employee's name; nor when the register could not be read.
 void RegisterForm::EmployeeFill()
 {
+    m_employeeLookup.run(employeeNumber(), [this] { fillEmployee(); });
+}
+
+void RegisterForm::fillEmployee()
+{
     runSql(QStringLiteral("select * from LYYgBase where YgId ='") + db::sqlQuote(employeeNumber()) + QStringLiteral("'"));
+    m_employee = db::hasRows(rs) ? rs->loadedRow(0) : db::LoadedRow();
     if (!db::hasRows(rs)) {
         Text1->clear();
         Text2->clear();
@@ -153,17 +159,30 @@ void RegisterForm::EmployeeFill()
 
 void RegisterForm::MonthChange()
 {
-    requery(m_kind.monthEnd);
+    m_monthLookup.run(pickerMonth(), [this] { requery(m_kind.monthEnd); });
 }
 
 // The category's standard amount into the locked amount box.
 void RegisterForm::CategoryChange()
 {
+    m_categoryLookup.run(DataCombo4->currentText().trimmed(), [this] { fillAmount(); });
+}
+
+void RegisterForm::fillAmount()
+{
     runSql(QStringLiteral("select * from LYGandF where YgG = '") + db::sqlQuote(DataCombo4->currentText().trimmed())
            + QStringLiteral("'"));
+    if (!rs) Text3->clear();  // no amount of another category stays
     if (!db::hasRows(rs)) return;
     rs->moveFirst();
     Text3->setText(rs->field(QStringLiteral("YgF")));
+}
+
+bool RegisterForm::lookupsHold()
+{
+    if (!m_employeeLookup.ensure(employeeNumber(), [this] { fillEmployee(); })) return false;
+    const QString category = DataCombo4 ? DataCombo4->currentText().trimmed() : QString();
+    return !DataCombo4 || !m_categoryLookup.failed(category) || m_categoryLookup.ensure(category, [this] { fillAmount(); });
 }
 
 void RegisterForm::requery(const QString& ending, bool afterWrite)
@@ -195,6 +214,7 @@ void RegisterForm::DataGrid1_Click()
     const QString id = app::cellByCaption(DataGrid1, QStringLiteral("工號")).trimmed();
     const QString date = app::cellByCaption(DataGrid1, m_kind.dateCaption).trimmed();
     const db::RecordsetPtr row = recordQuery(id, date, QString(), db::andRowId(app::currentRowId(DataGrid1)));
+    if (!row) app::queryErrorNotice(msg);
     if (db::hasRows(row)) {
         fillFrom(row);
     }
@@ -355,6 +375,7 @@ void RegisterForm::cmdadd_Click()
     }
     if (!passes(m_kind.addChecks)) return;
     const QString id = employeeNumber();
+    if (!lookupsHold()) return;
     if (const app::Refusal unknown = app::requireEmployee(id, DataCombo1)) return unknown();
 
     const QString endDate = m_kind.shape == RegisterShape::Leave ? endDateText(true) : QString();
@@ -367,7 +388,7 @@ void RegisterForm::cmdadd_Click()
     Text5->setText(app::currentOperator());
     const bool ok = writeChecked(
         [&] {
-            if (app::Refusal r = app::requireEmployee(id, DataCombo1)) return r;
+            if (app::Refusal r = app::employeeAsRead(id, m_employee, DataCombo1)) return r;
             return duplicateOf(id, dateText(true), endDate);
         },
         [&] { return writeRecord(found, true); });
@@ -380,6 +401,7 @@ void RegisterForm::cmdEdit_Click()
 {
     if (!passes(m_kind.editChecks)) return;
     const bool writesNumber = !m_kind.editKeepsEmployee;
+    if (!lookupsHold()) return;
     if (writesNumber)
         if (const app::Refusal unknown = app::requireEmployee(employeeNumber(), DataCombo1)) return unknown();
     const bool picked = !m_loaded.isEmpty();
@@ -409,7 +431,7 @@ void RegisterForm::cmdEdit_Click()
     const bool ok = writeChecked(
         [&] {
             if (writesNumber)
-                if (app::Refusal r = app::requireEmployee(newId, DataCombo1)) return r;
+                if (app::Refusal r = app::employeeAsRead(newId, m_employee, DataCombo1)) return r;
             return keyChanged ? duplicateOf(newId, dateText(), newEnd) : app::Refusal();
         },
         [&] { return writeRecord(found, false); });

@@ -2,6 +2,7 @@
 
 #include "app/Binding.h"
 #include "app/ChildWindow.h"
+#include "app/Lookup.h"
 #include "app/OnDemandCombo.h"
 
 #include <QList>
@@ -152,12 +153,21 @@ private:
     void fillFrom(const db::RecordsetPtr& row);
     // Another stored record under this key: the duplicate notice, the number box selected.
     app::Refusal duplicateOf(const QString& id, const QString& date, const QString& endDate);
+    // The register row of the number into name and unit (none, or not read: both emptied).
+    void fillEmployee();
+    // The category's standard amount into the amount box (not read: emptied).
+    void fillAmount();
+    // Before a command's question: the employee, and the category's amount, read for what the
+    // boxes hold (again, when their lookup failed); false, told, when they cannot be.
+    bool lookupsHold();
 
     RegisterKind m_kind;
     // The record a grid pick showed the boxes (none after Clear): an edit changes that record only,
     // comparing what it writes with what was shown, and so does a delete while the boxes show its
     // number and date (another record may share them).
     db::LoadedRow m_loaded;
+    app::Lookup m_employeeLookup, m_categoryLookup, m_monthLookup;
+    db::LoadedRow m_employee;  // the register row the employee lookup read (empty: none held the number)
 };
 
 }  // namespace events

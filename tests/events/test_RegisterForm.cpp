@@ -2,6 +2,9 @@
 
 #include "events/RegisterForm.h"
 
+#include <QElapsedTimer>
+#include <QTest>
+
 using namespace events;
 
 // One dated registration window of each kind, three employees and two reward categories.
@@ -276,6 +279,8 @@ TEST_P(RegisterFormTest, AnotherClerksWriteWhileTheQuestionIsOpenIsNeverOverwrit
         {"delete since the pick", otherText, db::staleRecordText(), kept},
         {"delete since the pick", "delete from " + table, db::staleRecordText(), ""},
         {"delete", "BEGIN EXCLUSIVE", "查詢錯誤資料庫正被其他使用者鎖定,請稍後再試", kept},
+        // the name the add stores is the one read: renamed while asked, nothing is stored
+        {"add", "update LYYgBase set Ygname = '王大明' where YgId = 'A25100001'", db::staleRecordText(), kept},
         {"add", "delete from LYYgBase where YgId = 'A25100001'", "沒有與之相關的記錄!", kept},  // last: he is gone
     };
     db::setBusyTimeout(100);
@@ -303,6 +308,36 @@ TEST_P(RegisterFormTest, AnotherClerksWriteWhileTheQuestionIsOpenIsNeverOverwrit
             EXPECT_EQ(told([this] { w->cmdDelete_Click(); }).mid(1), QStringList{"記錄已成功刪除!"});
         }
     }
+}
+
+// The number typed key by key while another program locks the file: one wait and one notice, name and unit left
+// empty; once the lock goes, the add reads them again, asks with the name and stores what it read.
+TEST_P(RegisterFormTest, ANumberTypedUnderALockIsToldOnceAndReadAgainByTheAdd)
+{
+    openWindow();
+    const int wait = 300;
+    db::setBusyTimeout(wait);
+    ASSERT_TRUE(otherClerk()->exec("BEGIN EXCLUSIVE"));
+    w->DataCombo1->setFocus();
+    QElapsedTimer clock;
+    clock.start();
+    const QStringList typed = told([this] {
+        QTest::keyClicks(w->DataCombo1->lineEdit(), "A25100001");
+        if (kind.shape == RegisterShape::Reward) w->DataCombo4->setEditText("遲到");  // its amount not read either
+    });
+    EXPECT_LT(clock.elapsed(), (kind.shape == RegisterShape::Reward ? 3 : 2) * wait);
+    const QString lock = "查詢錯誤資料庫正被其他使用者鎖定,請稍後再試";
+    EXPECT_EQ(typed, QStringList(kind.shape == RegisterShape::Reward ? 2 : 1, lock));
+    EXPECT_EQ(shown({w->Text1, w->Text2, w->Text3}), "||");
+    otherClerk()->exec("ROLLBACK");
+    setDates("2025-10-04");
+    if (kind.shape != RegisterShape::Reward) setAmount("", "3");
+    if (w->Combo1) w->Combo1->setEditText("事假");
+    w->Text4->setPlainText("原因");
+    EXPECT_EQ(told(w->cmdadd, {MsgAnswer::Yes, MsgAnswer::No}),
+              QStringList({"真的要添加員工王小明的記錄嗎?", "記錄已成功添加,是否繼續添加新記錄?"}));
+    EXPECT_EQ(scalar("select YgId||Ygname||Ygunit||" + kind.amountColumn + " from " + kind.table),
+              kind.shape == RegisterShape::Reward ? "A25100001王小明一車間-50.0" : "A25100001王小明一車間3.0");
 }
 
 TEST_P(RegisterFormTest, LeaveTimesInUsualFormsAreReadAndKept)
