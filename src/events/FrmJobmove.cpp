@@ -158,13 +158,25 @@ void FrmJobmove::clearBoxes(bool withSearch)
         if (box != Text7 || withSearch) box->clear();
     for (QComboBox* combo : {DataCombo1, DataCombo2, DataCombo3, DataCombo4, DataCombo5}) combo->setEditText(QString());
     m_loadedEmployee = m_loadedTransfer = db::LoadedRow();
+    m_lookup.forget();
 }
 
 void FrmJobmove::Text1_LostFocus()
 {
+    m_lookup.run(oldNumber(), [this] { showEmployee(); });
+}
+
+void FrmJobmove::showEmployee()
+{
     const db::RecordsetPtr row = firstRow(QStringLiteral("select * from LYYgBase where YgId =") + db::sqlText(oldNumber()));
+    if (!row) {
+        // nothing of another employee stays to be stored with this number
+        for (QLineEdit* box : {Text2, Text3}) box->clear();
+        for (QComboBox* combo : {DataCombo1, DataCombo2}) combo->setEditText(QString());
+        m_loadedEmployee = db::LoadedRow();
+        return;
+    }
     if (!db::hasRows(row)) return;
-    m_lookedUp = oldNumber();
     m_loadedEmployee = row->loadedRow();
     Text2->setText(row->field(QStringLiteral("Ygname")));
     DataCombo1->setEditText(row->field(QStringLiteral("YgPart")));
@@ -213,7 +225,7 @@ void FrmJobmove::cmdYes_Click()
         }
     }
     // a number typed since the last lookup (and not yet left) shows its own employee first
-    if (oldNumber() != m_lookedUp) Text1_LostFocus();
+    if (!m_lookup.ensure(oldNumber(), [this] { showEmployee(); })) return;
     if (const app::Refusal unknown = app::requireEmployee(oldNumber(), Text1)) return unknown();
     if (const app::Refusal left = notLeaving(oldNumber())) return left();
     if (!GongNum()) {
@@ -260,7 +272,7 @@ void FrmJobmove::saveTransfer()
     db::RecordsetPtr row, person;
     const bool ok = writeChecked(
         [&] {
-            if (app::Refusal r = app::requireEmployee(oldId, Text1)) return r;
+            if (app::Refusal r = app::employeeAsRead(oldId, m_loadedEmployee, Text1)) return r;
             if (app::Refusal r = notLeaving(oldId)) return r;
             // the new number was formed from the target unit's code letter
             const app::Refusal none = app::refuse(QStringLiteral("無法產生調動后工號!"), DataCombo4);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ChildWindow.h"
+#include "app/Lookup.h"
 
 class QComboBox;
 class QDateEdit;
@@ -62,6 +63,8 @@ public:
 private:
     void buildLayout();
     QString oldNumber() const;
+    // The old number's employee into name, department, unit and position; not read: emptied.
+    void showEmployee();
     void clearBoxes(bool withSearch);
     // The boxes from the first row of a transfer query in rs.
     void fillFromTransfer();
@@ -74,7 +77,7 @@ private:
     // Stores the transfer row and renumbers the employee as one unit of work.
     void saveTransfer();
 
-    QString m_lookedUp;  // the old number whose employee the boxes show
+    app::Lookup m_lookup;  // of the old number
     db::LoadedRow m_loadedEmployee;  // his register row as the boxes were filled from it
     db::LoadedRow m_loadedTransfer;  // the transfer record the boxes were filled from
 };

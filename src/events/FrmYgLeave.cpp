@@ -141,12 +141,17 @@ void FrmYgLeave::cmdp_Click()
     m_shown.clear();
     forgetStoredText(DTPicker1);
     m_loaded = m_employee = db::LoadedRow();
-    m_employeeOf.clear();
+    m_lookup.forget();
 }
 
 void FrmYgLeave::Text1_Validate()
 {
     if (number() != m_shown) forgetStoredText(DTPicker1);  // the picked record's date is not this employee's
+    m_lookup.run(number(), [this] { showEmployee(); });
+}
+
+void FrmYgLeave::showEmployee()
+{
     runSql(QStringLiteral("select * from LYYgBase where YgId = '") + db::sqlQuote(number()) + QStringLiteral("'"));
     if (!db::hasRows(rs)) {
         // no stale name or unit may be stored under this number (nor when the read failed)
@@ -170,28 +175,30 @@ void FrmYgLeave::DataList1_Click()
 {
     const QModelIndex index = DataList1->currentIndex();
     if (!index.isValid()) return;
-    runSql(QStringLiteral("select * from LYYgOutTable where YgId = '") + db::sqlQuote(index.data().toString().trimmed())
-           + QStringLiteral("'") + db::andRowId(app::currentRowId(DataList1)));
-    if (db::hasRows(rs)) {
-        rs->moveFirst();
-        Text1->setText(rs->field(QStringLiteral("YgId")));
-        Text2->setText(rs->field(QStringLiteral("Ygname")));
-        Text3->setText(rs->field(QStringLiteral("Ygunit")));
-        DataCombo1->setEditText(rs->field(QStringLiteral("YgTypeOut")));
-        setDateText(DTPicker1, rs->field(QStringLiteral("YgDataOut")));
-        Text4->setPlainText(rs->field(QStringLiteral("ygpayyesno")));
+    const QString clicked = index.data().toString().trimmed();
+    m_lookup.run(clicked, [&] {
+        const db::RecordsetPtr record = runSql(QStringLiteral("select * from LYYgOutTable where YgId = ") + db::sqlText(clicked)
+                                              + db::andRowId(app::currentRowId(DataList1)));
+        if (!db::hasRows(record)) return;
+        record->moveFirst();
+        Text1->setText(record->field(QStringLiteral("YgId")));
+        Text2->setText(record->field(QStringLiteral("Ygname")));
+        Text3->setText(record->field(QStringLiteral("Ygunit")));
+        DataCombo1->setEditText(record->field(QStringLiteral("YgTypeOut")));
+        setDateText(DTPicker1, record->field(QStringLiteral("YgDataOut")));
+        Text4->setPlainText(record->field(QStringLiteral("ygpayyesno")));
         m_shown = number();
-        m_loaded = rs->loadedRow();
+        m_loaded = record->loadedRow();
         keepEmployee(readEmployee());
-    }
+    });
     for (QPushButton* b : {cmdadd, cmdEdit, cmdDelete}) b->setEnabled(true);
 }
 
 // A number typed since the last lookup (the cursor still in its box) shows its own employee
 // before a handler asks about him or writes his name.
-void FrmYgLeave::showTypedEmployee()
+bool FrmYgLeave::employeeShown()
 {
-    if (number() != m_shown) Text1_Validate();
+    return m_lookup.ensure(number(), [this] { showEmployee(); });
 }
 
 db::RecordsetPtr FrmYgLeave::readEmployee(const QString& narrowing)
@@ -201,7 +208,6 @@ db::RecordsetPtr FrmYgLeave::readEmployee(const QString& narrowing)
 
 void FrmYgLeave::keepEmployee(const db::RecordsetPtr& person)
 {
-    m_employeeOf = person ? number() : QString();
     m_employee = db::hasRows(person) ? person->loadedRow(0) : db::LoadedRow();
 }
 
@@ -242,8 +248,7 @@ bool FrmYgLeave::writeAndMark(const db::RecordsetPtr& row, bool adding)
 
 void FrmYgLeave::cmdadd_Click()
 {
-    if (!requireNumber()) return;
-    showTypedEmployee();
+    if (!requireNumber() || !employeeShown()) return;
     if (const app::Refusal unknown = app::requireEmployee(number(), Text1)) return unknown();
     const QString name = Text2->text();
     const db::RecordsetPtr found = leavingRecord();
@@ -256,21 +261,20 @@ void FrmYgLeave::cmdadd_Click()
     const QString gone = QStringLiteral("員工") + name + QStringLiteral("已經離職!請核查再錄入!");
     const bool ok = writeChecked(
         [&] {
-            if (app::Refusal r = app::requireEmployee(number(), Text1)) return r;
+            if (app::Refusal r = app::employeeAsRead(number(), m_employee, Text1)) return r;
             return leavingRecordIs(false, gone, true);
         },
         [&] { return writeAndMark(found, true); });
     listLeavers();  // after a refusal too: another clerk's record listed
     if (!ok) return;
-    keepEmployee(readEmployee());  // marked as gone: as he now stands
+    m_lookup.run(number(), [this] { keepEmployee(readEmployee()); });  // marked as gone: as he now stands
     if (app::ask(QStringLiteral("資料已成功添加,是否繼續添加新資料?"))) cmdp_Click();
     cmdadd->setEnabled(false);
 }
 
 void FrmYgLeave::cmdEdit_Click()
 {
-    if (!requireNumber()) return;
-    showTypedEmployee();
+    if (!requireNumber() || !employeeShown()) return;
     if (const app::Refusal unknown = app::requireEmployee(number(), Text1)) {
         unknown();
         listLeavers();  // one purged since the list was read goes from it
@@ -291,12 +295,13 @@ void FrmYgLeave::cmdEdit_Click()
     } else {
         // the record read is written only while it still holds its number and, in every column
         // written, what the boxes were filled with
-        ok = writeChecked([&] { return app::requireEmployee(number(), Text1); }, [&] { return writeAndMark(found, false); });
+        ok = writeChecked([&] { return app::employeeAsRead(number(), m_employee, Text1); },
+                          [&] { return writeAndMark(found, false); });
     }
     listLeavers();  // as the records now stand
     if (!ok) return;
     m_loaded = found->loadedRow();
-    keepEmployee(readEmployee());
+    m_lookup.run(number(), [this] { keepEmployee(readEmployee()); });
     app::notice(QStringLiteral("資料已修改成功!"));
     cmdEdit->setEnabled(false);
 }
@@ -306,9 +311,7 @@ void FrmYgLeave::cmdDelete_Click()
     if (!requireNumber()) return;
     // only an employee registered as gone can be removed
     const QString none = QStringLiteral("該員工沒有離職記錄,不能刪除!");
-    showTypedEmployee();
-    if (m_employeeOf != number()) keepEmployee(readEmployee());  // his lookup could not read him
-    if (m_employeeOf != number()) return app::queryErrorNotice(msg);
+    if (!employeeShown()) return;
     const QString picked = m_loaded.narrow({number()});
     const db::RecordsetPtr found = leavingRecord(picked);
     if (!found) return app::queryErrorNotice(msg);

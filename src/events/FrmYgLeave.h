@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ChildWindow.h"
+#include "app/Lookup.h"
 
 class QComboBox;
 class QDateEdit;
@@ -55,11 +56,15 @@ private:
     app::Refusal leavingRecordIs(bool wanted, const QString& text, bool select);
     // False (with the notice and the focus on the number box) when no number was typed.
     bool requireNumber();
-    void showTypedEmployee();
+    // The register row of the typed number into name and unit (none, or not read: both emptied).
+    void showEmployee();
+    // Before a command: the typed number's employee read (again, when his lookup failed or was of
+    // another number); false, told, when he cannot be read.
+    bool employeeShown();
     // The register row of the number, narrowed as given, in a recordset of its own (null when the
     // read failed).
     db::RecordsetPtr readEmployee(const QString& narrowing = QString());
-    // Keeps the register row read for the number as the one a purge may remove (a failed read keeps none).
+    // Keeps the register row read for the number as the one a write checks and a purge may remove.
     void keepEmployee(const db::RecordsetPtr& person);
     // Inside the purge's write: the register holds the row kept, as read, or none when none was
     // read; *row is then that row (positioned), for its delete.
@@ -69,10 +74,10 @@ private:
     // The leaving records into the list (kept as shown when they cannot be read).
     void listLeavers();
 
+    app::Lookup m_lookup;  // of the typed or picked number
     QString m_shown;  // the number whose employee the name and unit boxes show
     db::LoadedRow m_loaded;  // the leaving record the boxes were filled from: the edit reaches it
-    db::LoadedRow m_employee;  // the register row of m_employeeOf as read (empty: none held the number)
-    QString m_employeeOf;      // the number m_employee was read for ("" when not read)
+    db::LoadedRow m_employee;  // the register row of the number as the lookup read it (empty: none held it)
 };
 
 }  // namespace events

@@ -413,6 +413,7 @@ void FrmPayIn::loadStoredRow(const db::RecordsetPtr& row)
     m_held = row->field(QStringLiteral("YgId"));
     m_picked = db::LoadedRow();  // name and unit come from the stored row
     m_loaded = row->loadedRow();
+    m_lookup.forget();
     for (const WageColumn& c : kWageColumns) {
         const QString value = row->field(QString::fromLatin1(c.column));
         QWidget* w = control(QString::fromLatin1(c.control));

@@ -2,6 +2,7 @@
 
 #include "WageRecord.h"
 #include "app/ChildWindow.h"
+#include "app/Lookup.h"
 
 #include <array>
 
@@ -79,6 +80,13 @@ private:
 
     // The pick of an employee's month into the boxes.
     void pick(const QString& number);
+    // Its reads and their figures (the figures typed emptied first, unless kept), and what is
+    // shown when they failed: nothing of his month.
+    void pickReads(const QString& number, bool keepTyped = false);
+    void forgetPick();
+    // Before a command: the number's month picked again when its pick failed; false, told, when it
+    // still cannot be read.
+    bool pickHolds();
     // The figures that belong to one employee: emptied before another employee's month is shown.
     void emptyFigures();
     // Setting the number box without running the pick (a stored row carries its own figures).
@@ -133,6 +141,7 @@ private:
     QString m_held;        // number of the employee whose month the boxes hold ("" for none)
     db::LoadedRow m_picked;  // the register row of the pick that filled name and unit
     db::LoadedRow m_loaded;  // the wage row the boxes were loaded from
+    app::Lookup m_lookup;    // of the picked number
 };
 
 }  // namespace payroll

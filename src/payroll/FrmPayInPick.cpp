@@ -98,6 +98,30 @@ void FrmPayIn::pick(const QString& number)
         setNumberQuietly(QString());
         return;
     }
+    if (!m_lookup.run(number, [&] { pickReads(number); })) forgetPick();
+}
+
+void FrmPayIn::forgetPick()
+{
+    emptyFigures();
+    for (int n : {1, 2, 3, 9, 16, 17, 19}) text(n)->clear();
+    for (QComboBox* c : {DataCombo5, Combo1, Combo2}) c->setEditText(QString());
+    m_held.clear();
+    m_picked = m_loaded = db::LoadedRow();
+}
+
+bool FrmPayIn::pickHolds()
+{
+    const QString number = DataCombo1->currentText().trimmed();
+    if (!m_lookup.failed(number)) return true;
+    // what was typed since stays: only the figures read are shown
+    if (m_lookup.ensure(number, [&] { pickReads(number, true); })) return true;
+    forgetPick();
+    return false;
+}
+
+void FrmPayIn::pickReads(const QString& number, bool keepTyped)
+{
     const QString e = db::sqlQuote(number);
     runSql(QStringLiteral("select * from LYYgBase where YgId ='") + e + QStringLiteral("'"));
     const bool known = db::hasRows(rs);
@@ -106,7 +130,7 @@ void FrmPayIn::pick(const QString& number)
     // of the punishments is not given them again); anyone else, or no one, starts from empty figures.
     const QString id = known ? rs->field(QStringLiteral("YgId")) : QString();
     if (known && !m_held.isEmpty() && nocaseKey(id) == nocaseKey(m_held)) return;
-    emptyFigures();
+    if (!keepTyped) emptyFigures();
     m_held = id;
     m_picked = known ? rs->loadedRow() : db::LoadedRow();
     m_loaded = db::LoadedRow();

@@ -94,6 +94,7 @@ WageFields FrmPayIn::rowFields(const db::Recordset& employee) const
 
 void FrmPayIn::cmdadd_Click()
 {
+    if (!pickHolds()) return;
     const db::RecordsetPtr employee = checkAndCalculate(true);
     if (!employee) return;
     const QString number = DataCombo1->currentText().trimmed();
@@ -155,6 +156,7 @@ bool FrmPayIn::rowMissing(const db::RecordsetPtr& found)
 // loaded with.
 void FrmPayIn::cmdEdit_Click()
 {
+    if (!pickHolds()) return;
     const db::RecordsetPtr employee = checkAndCalculate(false);
     if (!employee) return;
     const QString number = DataCombo1->currentText().trimmed();

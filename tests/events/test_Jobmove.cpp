@@ -2,6 +2,8 @@
 
 #include "events/FrmJobmove.h"
 
+#include <QTest>
+
 using events::FrmJobmove;
 
 class JobmoveTest : public MovesFixture {
@@ -175,4 +177,21 @@ TEST_F(JobmoveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
     w->Command1_Click();
     EXPECT_EQ(told([&] { w->cmdDelete_Click(); }), QStringList({askDelete, "資料已成功刪除!"}));
     EXPECT_EQ(count("LYYgJobMove"), 0);
+}
+
+// The old number looked up while another program locks the file: told once, and nothing of the employee shown
+// before stays; once the lock goes, the confirm reads him again and stores his name and old values.
+TEST_F(JobmoveTest, AnOldNumberLookedUpUnderALockIsToldOnceAndReadAgainByTheConfirm)
+{
+    prepare("B25090001");  // another employee shown first
+    db::setBusyTimeout(100);
+    ASSERT_TRUE(otherClerk()->exec("BEGIN EXCLUSIVE"));
+    w->Text1->setFocus();
+    w->Text1->clear();
+    QTest::keyClicks(w->Text1, "A25100001");
+    EXPECT_EQ(told([this] { QTest::keyClick(w->Text1, Qt::Key_Tab); }), QStringList{"查詢錯誤資料庫正被其他使用者鎖定,請稍後再試"});
+    EXPECT_EQ(shown({w->Text2, w->DataCombo1, w->DataCombo2, w->Text3}), "|||");
+    otherClerk()->exec("ROLLBACK");
+    EXPECT_EQ(told(w->cmdYes, {MsgAnswer::Yes, MsgAnswer::No}), QStringList({"真的要修改員工王小明的資料嗎?", "記錄已成功添加,是否繼續添加記錄?"}));
+    EXPECT_EQ(transfer("A25100001").section('/', 0, 7).remove("2025-10-15"), "A25100001/王小明//生產部/管理部/一廠/二廠/作業員");
 }

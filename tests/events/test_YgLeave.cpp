@@ -2,6 +2,8 @@
 
 #include "events/FrmYgLeave.h"
 
+#include <QTest>
+
 using events::FrmYgLeave;
 
 class YgLeaveTest : public MovesFixture {
@@ -232,4 +234,23 @@ TEST_F(YgLeaveTest, APurgeTakesTheEmployeeUnderEveryNumberHeHeld)
         exec("insert into LYYgBase (YgId, Ygname, YgYesOrNo) values ('A25100001', '王小明', 'T')");
         exec("insert into LYYgPay (YgId) values ('A25100001')");
     }
+}
+
+// A number looked up while another program locks the file is told once and shows no one; once the lock goes, the
+// add (by its access key, the cursor still in the box) reads him again and stores his name and unit.
+TEST_F(YgLeaveTest, ANumberLookedUpUnderALockIsToldOnceAndReadAgainByTheAdd)
+{
+    db::setBusyTimeout(100);
+    ASSERT_TRUE(otherClerk()->exec("BEGIN EXCLUSIVE"));
+    w->Text1->setFocus();
+    QTest::keyClicks(w->Text1, "A25100001");
+    EXPECT_EQ(told([this] { QTest::keyClick(w->Text1, Qt::Key_Tab); }), QStringList{"查詢錯誤資料庫正被其他使用者鎖定,請稍後再試"});
+    EXPECT_EQ(shown({w->Text2, w->Text3}), "|");
+    otherClerk()->exec("ROLLBACK");
+    w->DataCombo1->setEditText("辭職");
+    w->Text1->setFocus();
+    w->cmdadd->setEnabled(true);
+    EXPECT_EQ(told([] { altKey(Qt::Key_A); }, {MsgAnswer::Yes, MsgAnswer::No}),
+              QStringList({"真的要添加員工王小明的離職記錄嗎?", "資料已成功添加,是否繼續添加新資料?"}));
+    EXPECT_EQ(leaving("A25100001").section('/', 0, 3), "A25100001/王小明/一廠/辭職");
 }

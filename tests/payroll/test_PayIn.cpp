@@ -1,5 +1,8 @@
 #include "PayFixture.h"
 
+#include <QElapsedTimer>
+#include <QTest>
+
 class PayInTest : public PayFixture {};
 
 TEST_F(PayInTest, OpensOnTodaysMonthWithItsRowsTreeAndCounts)
@@ -212,4 +215,29 @@ TEST_F(PayInTest, AnotherClerksWriteWhileTheQuestionIsOpenIsNeverOverwritten)
             EXPECT_EQ(told(w->cmdDelete).mid(1), QStringList{"記錄已成功刪除!"});
         }
     }
+}
+
+// The number typed key by key while another program locks the file: one wait and one notice, and nothing of his
+// month shown (no "0" read from nothing); once the lock goes, the add reads his month again, keeps what was typed
+// since and stores what it read.
+TEST_F(PayInTest, ANumberTypedUnderALockIsToldOnceAndReadAgainByTheAdd)
+{
+    exec("insert into LYXensat (YgId, Ygnumday, Ygsatwhat, Ygyear, Ygmonth) values ('A24010001', 1.5, '事假', '2025', '10')");
+    exec("insert into LYYgAddOrOut (YgId, Ygmoney, YgAddorout, Ygyear, Ygmonth) values ('A24010001', 20, 'T', '2025', '10')");
+    FrmPayIn* w = openPayIn();
+    const int wait = 300;
+    db::setBusyTimeout(wait);
+    ASSERT_TRUE(otherClerk()->exec("BEGIN EXCLUSIVE"));
+    w->DataCombo1->setFocus();
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(told([w] { QTest::keyClicks(w->DataCombo1->lineEdit(), "A24010001"); }),
+              QStringList{"查詢錯誤資料庫正被其他使用者鎖定,請稍後再試"});
+    EXPECT_LT(clock.elapsed(), 2 * wait);
+    EXPECT_EQ(texts(w, {2, 1, 3, 9, 16, 17, 19}).join('|') + w->DataCombo5->currentText(), "||||||");
+    otherClerk()->exec("ROLLBACK");
+    w->text(5)->setText("90");
+    EXPECT_EQ(told(w->cmdadd, {MsgAnswer::Yes, MsgAnswer::No}),
+              QStringList({"真的要添加員工李四在2025年10月的記錄嗎?", "資料已成功保存!是否繼續錄入新資料"}));
+    EXPECT_EQ(payRow("A24010001", {"Ygname", "Ygunit", "Ygqinday", "Ygcapay", "Ygaddpay"}), "李四/一廠/1.5/20.0/90.0");
 }
