@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
+#include <optional>
 #include <utility>
 
 namespace app {
@@ -28,16 +29,23 @@ ChildWindow::ChildWindow(const QString& name, const QString& caption, const QStr
     setWindowTitle(caption);
 }
 
-QString childMainCaption(const QString& ownCaption)
+QString childMainCaption(const QString& ownCaption, bool waitForLock)
 {
+    static QString lastRead;  // the company short name as last read, for a read that fails
     QString status;
-    const db::RecordsetPtr company = db::ExecuteSQL(QStringLiteral("select * from FactoryName"), status);
+    db::RecordsetPtr company;
+    {
+        std::optional<db::NoLockWait> noWait;
+        if (!waitForLock) noWait.emplace();
+        company = db::ExecuteSQL(QStringLiteral("select * from FactoryName"), status);
+    }
+    if (company) {
+        company->moveFirst();
+        lastRead = db::hasRows(company) ? company->field(QStringLiteral("facatorynames")).trimmed() : QString();
+    }
     const QString op = currentOperator().trimmed();
-    const QString rest = QStringLiteral("雲杉軟體】---【") + ownCaption.trimmed() + QStringLiteral("】---目前操作員:【") + op
-                         + QStringLiteral("】<<Quelto>>系列");
-    if (!db::hasRows(company)) return QStringLiteral("【") + rest;
-    company->moveFirst();
-    return QStringLiteral("【") + company->field(QStringLiteral("facatorynames")).trimmed() + rest;
+    return QStringLiteral("【") + lastRead + QStringLiteral("雲杉軟體】---【") + ownCaption.trimmed()
+           + QStringLiteral("】---目前操作員:【") + op + QStringLiteral("】<<Quelto>>系列");
 }
 
 void ChildWindow::TitleShow()
@@ -48,8 +56,10 @@ void ChildWindow::TitleShow()
 
 void ChildWindow::announce()
 {
-    // the first time, the caption read with the opening
-    const QString mainCaption = m_firstCaption.isNull() ? childMainCaption(caption()) : std::exchange(m_firstCaption, QString());
+    // the first time, the caption read with the opening; then one read without a wait: switching
+    // windows under another program's lock keeps the company last read
+    const QString mainCaption =
+        m_firstCaption.isNull() ? childMainCaption(caption(), false) : std::exchange(m_firstCaption, QString());
     if (Shell* main = currentShell()) {
         main->setMainCaption(mainCaption);
         main->setPanelText(2, QStringLiteral("【") + caption() + QStringLiteral("】"));

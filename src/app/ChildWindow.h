@@ -105,7 +105,8 @@ private:
     QHash<QObject*, QPointer<QAbstractButton>> m_enterPress;
 };
 
-// Caption of the main window for a child window's caption (empty company: the plain form).
-QString childMainCaption(const QString& ownCaption);
+// Caption of the main window for a child window's caption (empty company: the plain form). A read
+// that fails (without waiting for a lock, unless told to) gives the company last read.
+QString childMainCaption(const QString& ownCaption, bool waitForLock = true);
 
 }  // namespace app

@@ -362,7 +362,8 @@ void FrmJobmove::DataList1_Click()
 
 void FrmJobmove::cmdPayBase_Click()
 {
-    runSql(QStringLiteral("select * from LYYgBase where YgId =") + db::sqlText(trimmedText(Text8)));
+    if (!runSql(QStringLiteral("select * from LYYgBase where YgId =") + db::sqlText(trimmedText(Text8))))
+        return app::queryErrorNotice(msg);
     if (app::ChildWindow* salary = app::showChild(QStringLiteral("frmxenpay"))) salary->showRecord(rs);
 }
 

@@ -201,9 +201,14 @@ void FrmXenpay::showInGrid()
     DataGrid1->resizeColumnsToContents();
 }
 
-// Every box from the first row; a column without a value empties its box.
+// Every box from the first row; a column without a value empties its box. A pick that could not be
+// read is told and shows no one: no other employee's settings stay in the boxes.
 void FrmXenpay::fillFrom(const db::RecordsetPtr& row)
 {
+    if (!row) {
+        AllText();
+        return app::queryErrorNotice(msg);
+    }
     if (!db::hasRows(row)) return;
     row->moveFirst();
     for (int i = 0; i < kBoxCount; ++i) boxes[i]->setText(row->field(QString::fromLatin1(kBoxes[i].column)));

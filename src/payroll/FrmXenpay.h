@@ -25,7 +25,10 @@ public:
     // Text1..Text14 from the first row of an LYYgBase query (the register and the job transfer
     // hand an employee over this way); no row leaves the boxes as they are.
     void fillFrom(const db::RecordsetPtr& row);
-    void showRecord(const db::RecordsetPtr& row) override { fillFrom(row); }
+    void showRecord(const db::RecordsetPtr& row) override
+    {
+        if (row) fillFrom(row);  // a read that failed is told by the window that made it
+    }
 
     // Handlers
     void DataList1_Click();

@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QRegularExpression>
 
 #include <optional>
@@ -161,7 +163,20 @@ TEST_F(DatabaseOpeningTest, AWindowWhoseOpeningReadsFailSaysSo)
     };
     const int wait = 500;
     setBusyTimeout(wait);
+    // windows open before the lock: switching between them waits for nothing, says nothing, and keeps
+    // the company in the main caption
+    exec("insert into FactoryName (Factoryname, facatorynames) values ('雲杉科技', '雲杉')");
+    QMdiArea* area = shell::FrmMain::instance()->mdiArea();
+    const QList<app::ChildWindow*> open = {openAs<app::ChildWindow>("frmPart"), openAs<app::ChildWindow>("frmUnit")};
     ASSERT_TRUE(otherClerk()->exec("BEGIN EXCLUSIVE"));
+    QElapsedTimer switching;
+    switching.start();
+    for (app::ChildWindow* w : open + open)
+        EXPECT_EQ(told([&] { area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(w->frame())); }), QStringList());
+    EXPECT_LT(switching.elapsed(), wait);
+    EXPECT_TRUE(shell::FrmMain::instance()->windowTitle().startsWith("【雲杉雲杉軟體】---【單位設定"))
+        << shell::FrmMain::instance()->windowTitle().toStdString();
+    for (app::ChildWindow* w : open) w->closeWindow();
     opening("查詢錯誤資料庫正被其他使用者鎖定,請稍後再試", 2 * wait);  // one wait, not two or more
     QElapsedTimer clock;
     clock.start();
