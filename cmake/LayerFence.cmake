@@ -1,0 +1,75 @@
+# Fails when an object of a library included a file under src/<folder> for a folder its layer may not
+# see. What an object included is the compiler's own list (<object>.d), each path resolved through
+# links and "..", so a path macro, a linked folder, a continued line or an included .inc file is
+# judged by the file it reached, and an include inside a comment or a string is not judged at all.
+# FENCE names a file setting TARGET, SEES (the folders), SRC, WORKDIR, OBJECTS and CHECKED; CHECKED,
+# written only when every object passes, lists each object checked with the source it was built from.
+cmake_minimum_required(VERSION 3.25)
+include(${FENCE})
+
+# The file a path names as the system opens it: a link is followed before the ".." after it.
+function(resolve path out)
+  if(NOT IS_ABSOLUTE "${path}")
+    set(path "${WORKDIR}/${path}")
+  endif()
+  if(path MATCHES "/\\.\\.(/|$)")
+    string(REPLACE "/" ";" parts "${path}")
+    set(path "")
+    foreach(part IN LISTS parts)
+      if(part STREQUAL "..")
+        file(REAL_PATH "${path}/" path)
+        get_filename_component(path "${path}" DIRECTORY)
+      elseif(part AND NOT part STREQUAL ".")
+        string(APPEND path "/${part}")
+      endif()
+    endforeach()
+  endif()
+  file(REAL_PATH "${path}" path)
+  set(${out} "${path}" PARENT_SCOPE)
+endfunction()
+
+file(REMOVE ${CHECKED})
+file(REAL_PATH ${SRC} src)
+string(LENGTH "${src}/" length)
+set(refused "")
+set(checked "")
+foreach(object IN LISTS OBJECTS)
+  if(NOT EXISTS ${object}.d)
+    message(FATAL_ERROR "${object} has no dependency output (${object}.d): the layer fence reads what "
+                        "the compiler included from it.")
+  endif()
+  file(READ ${object}.d rule)
+  string(REPLACE "\\\n" " " rule "${rule}")
+  string(REGEX MATCH "^[^\n]*" rule "${rule}")    # the object's own rule
+  string(REGEX REPLACE "^[^:]*:" "" rule "${rule}")
+  string(REPLACE "\\ " "\t" rule "${rule}")       # an escaped space within a path
+  string(REGEX MATCHALL "[^ ]+" files "${rule}")
+  list(TRANSFORM files REPLACE "\t" " ")
+  list(GET files 0 source)
+  foreach(file IN LISTS files)
+    resolve("${file}" real)
+    string(FIND "${real}" "${src}/" at)
+    if(NOT at EQUAL 0)
+      continue()  # outside src: Qt, the system, generated files
+    endif()
+    string(SUBSTRING "${real}" ${length} -1 under)
+    string(REGEX MATCH "^[^/]+/" folder "${under}")
+    string(REPLACE "/" "" folder "${folder}")
+    if(folder AND NOT folder IN_LIST SEES)
+      set(reached "")
+      if(NOT file STREQUAL real)
+        set(reached " (as ${file})")
+      endif()
+      string(APPEND refused "\n  ${source} includes ${real}${reached}")
+    endif()
+  endforeach()
+  resolve("${source}" source)
+  string(APPEND checked "${object}\t${source}\n")
+endforeach()
+if(refused)
+  list(TRANSFORM SEES PREPEND "src/")
+  list(JOIN SEES ", " seen)
+  message(FATAL_ERROR "Layer fence: ${TARGET} may include only from ${seen}, but the compiler "
+                      "included:${refused}")
+endif()
+file(WRITE ${CHECKED} "${checked}")
