@@ -108,16 +108,19 @@ protected:
             endPart();
             return;
         }
+        if (code == Qt::Key_Backspace && modifiers == Qt::NoModifier && !this->lineEdit()->hasSelectedText())
+            return backspace(event);
         if (!key.isDigit()) {
             if (!isModifier(code)) m_part = -1;  // Shift pressed for a ":" goes on with the part
             Box::keyPressEvent(event);
             return;
         }
-        // with more than a part chosen (the whole text) the digits go into the part at the cursor
-        if (this->lineEdit()->selectedText().contains(m_separators.front())) selectPart(this->currentSectionIndex());
         const int at = this->currentSectionIndex();
         if (m_part >= 0 && at != m_part && m_digits.size() >= width(m_part)) m_part = -1;  // moved on after a whole part
         if (m_part < 0) {
+            // the first digit types over the part at the cursor, wherever in it the cursor is and
+            // whatever is chosen (the whole text, nothing)
+            selectPart(at);
             m_part = at;
             m_digits.clear();
             m_before = this->dateTime();
@@ -178,6 +181,27 @@ private:
     static bool isModifier(int key)
     {
         return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_AltGr || key == Qt::Key_Meta;
+    }
+    // Backspace at the end of a part's digits leaves the rest of them typed, to type on from (the
+    // digits typed so far less the last); anywhere else the next digit types the part over.
+    void backspace(QKeyEvent* event)
+    {
+        const bool typing = m_part >= 0 && m_part == this->currentSectionIndex();
+        const QDateTime before = this->dateTime();
+        Box::keyPressEvent(event);
+        const int at = this->currentSectionIndex();
+        const QStringList parts = this->text().split(m_separators.front());
+        const QString rest = parts.value(at);
+        int end = at;  // the cursor's place at the end of the part
+        for (int i = 0; i <= at && i < parts.size(); ++i) end += parts[i].size();
+        bool number = false;
+        rest.toInt(&number);
+        m_part = -1;
+        if (!number || rest.size() >= width(at) || this->lineEdit()->cursorPosition() != end) return;
+        if (!typing) m_before = before;
+        m_part = at;
+        m_digits = rest;
+        m_typedUpTo = std::max(m_typedUpTo, at);
     }
     int width(int part) const { return this->sectionAt(part) == QDateTimeEdit::YearSection ? 4 : 2; }
     void selectPart(int part)

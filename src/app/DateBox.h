@@ -13,7 +13,9 @@ namespace app {
 // A date picker with a calendar, showing the stored form "yyyy-MM-dd". A date typed as it shows
 // (or with "/" or ".") is the date taken: a separator typed right after the picker moved on to
 // the next part by itself is absorbed, one typed after a short month or day moves on. Tab and
-// Shift+Tab leave the picker at once; reached from the keyboard typing starts at the year. F4 or
+// Shift+Tab leave the picker at once; reached from the keyboard typing starts at the year. Digits
+// typed with the cursor put in a part (Left, Right, Home, End) type that part over; Backspace at
+// the end of a part's digits types on from the rest. F4 or
 // Alt+Down opens the calendar (Escape closes it, the date as it was). A date that does not exist
 // ("2003-02-30", month 13 or 0) is told ("日期…不存在,請重新輸入!", quoting the parts typed) and
 // not taken: the picker keeps the focus on the part to type again.

@@ -3,6 +3,7 @@
 #include "AccessKeys.h"
 #include "FrmLogin.h"
 #include "app/ChildWindow.h"
+#include "app/DateBox.h"
 #include "app/Pictures.h"
 #include "app/Platform.h"
 #include "app/WindowRegistry.h"
@@ -249,12 +250,13 @@ void FrmMain::buildToolbar()
         QAction* a = Toolbar1->addAction(toolbarIcon(index), QString::fromUtf8(b.label));
         a->setObjectName(QStringLiteral("Button%1").arg(index));
         a->setToolTip(QString::fromUtf8(b.label));
-        if (b.window) {
-            const QString window = QString::fromUtf8(b.window);
-            connect(a, &QAction::triggered, this, [this, window] { showChild(window); });
-        } else {
-            connect(a, &QAction::triggered, this, &FrmMain::mnusystemquit_Click);
-        }
+        // pressed, the button first has the focused date box take the part typed, as a shortcut does
+        const QString window = b.window ? QString::fromUtf8(b.window) : QString();
+        connect(a, &QAction::triggered, this, [this, window] {
+            if (!finishTyping()) return;
+            if (window.isEmpty()) mnusystemquit_Click();
+            else showChild(window);
+        });
         ++index;
     }
 }

@@ -9,19 +9,24 @@
 #include <QMdiSubWindow>
 #include <QTimeEdit>
 #include <QPlainTextEdit>
+#include <QToolBar>
 #include <QTest>
 
 namespace {
 
 const QDate kToday(2025, 10, 15);
 
-// Keys as a clerk types them into the focused control: a ":" with Shift held, "\x01" Ctrl+A.
+// Keys as a clerk types them into the focused control: a ":" with Shift held, "\x01" Ctrl+A, "<" and
+// ">" Left and Right, "{" and "}" Home and End, "\b" Backspace, "~" Delete.
 void typeKeys(const char* keys)
 {
+    static const QHash<char, QKeyCombination> named{
+        {'\x01', Qt::ControlModifier | Qt::Key_A}, {'<', Qt::Key_Left}, {'>', Qt::Key_Right}, {'{', Qt::Key_Home},
+        {'}', Qt::Key_End}, {'\b', Qt::Key_Backspace}, {'~', Qt::Key_Delete}};
     for (const char* k = keys; *k; ++k) {
         QWidget* at = QApplication::focusWidget();
-        if (*k == '\x01') {
-            QTest::keyClick(at, Qt::Key_A, Qt::ControlModifier);
+        if (named.contains(*k)) {
+            QTest::keyClick(at, named[*k].key(), named[*k].keyboardModifiers());
         } else if (*k == ':') {
             QTest::keyPress(at, Qt::Key_Shift);
             QTest::keyClick(at, *k, Qt::ShiftModifier);
@@ -82,7 +87,7 @@ TEST_F(DateBoxes, ADateOrTimeTypedAsShownIsTheOneTaken)
     // Alt+Down, which open the calendar (Escape closes it with the date as it was; Alt+Up and
     // Alt+Down never step the date)
     enum Reached { Forwards, Backwards };
-    enum Ends { Click, Tab, Backtab, Return, EnterPress, AccessKey, MenuLetter, MenuClick, F4, AltDown, AltUp };
+    enum Ends { Click, Tab, Backtab, Return, EnterPress, AccessKey, MenuLetter, MenuClick, F4, AltDown, AltUp, ToolQuit, ToolWindow };
     const struct {
         Reached reached;
         Ends ends;
@@ -149,6 +154,22 @@ TEST_F(DateBoxes, ADateOrTimeTypedAsShownIsTheOneTaken)
         {Forwards, AltUp, "2003-12-20", "", "2003-12-20"},
         {Forwards, F4, "2003-12-20", "2003-1", "2003-01-20"},
         {Forwards, AltDown, "2003-12-20", "2003-0", "2003-12-20", "日期2003-0不存在,請重新輸入!", "12"},
+        // the cursor put in a part by Left, Right, Home or End (or Delete): the digits typed go into that
+        // part, over it; Backspace at the end of a part's digits types on from the rest
+        {Forwards, Click, "2003-12-20", ">>>>>11", "2003-11-20"},
+        {Forwards, EnterPress, "2003-12-20", "}5", "2003-12-05"},
+        {Forwards, Click, "2003-12-20", "{1998", "1998-12-20"},
+        {Forwards, Tab, "2003-12-20", ">>>>>>11-05", "2003-11-05"},
+        {Forwards, Click, "2003-12-20", ">>>>>>13", "2003-12-20", "日期2003-13不存在,請重新輸入!", "12"},
+        {Forwards, Click, "2003-12-20", "}\b5", "2003-12-25"},
+        {Forwards, Click, "2025-10-15", "20\b003-1\b12", "2003-12-15"},
+        {Forwards, Click, "2003-12-20", ">>>>>~5", "2003-05-20"},
+        {Forwards, Click, "12:00:00", "}<75", "12:00:00", "時間12:00:75不存在,請重新輸入!", "00"},
+        // a tool bar button pressed: the part taken, the quit asks (answered No, the box as it was) or a window opens
+        {Forwards, ToolQuit, "2003-12-20", "}5", "2003-12-05"},
+        {Forwards, ToolQuit, "2003-12-20", "2003-0", "2003-12-20", "日期2003-0不存在,請重新輸入!", "12"},
+        {Forwards, ToolWindow, "2003-12-20", "2003-1", "2003-01-20"},
+        {Forwards, ToolWindow, "12:00:00", "}<75", "12:00:00", "時間12:00:75不存在,請重新輸入!", "00"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.typed) + " ended by " + std::to_string(c.ends));
@@ -172,6 +193,7 @@ TEST_F(DateBoxes, ADateOrTimeTypedAsShownIsTheOneTaken)
         typeKeys(c.typed);
         whenTold();
         const bool toldWhileTyping = !boxes.boxes.isEmpty();
+        bool commanded = false;  // by a tool bar button
         switch (c.ends) {
         case Click: QTest::mouseClick(form->Text1, Qt::LeftButton); break;
         case Tab: QTest::keyClick(box, Qt::Key_Tab); break;
@@ -203,18 +225,27 @@ TEST_F(DateBoxes, ADateOrTimeTypedAsShownIsTheOneTaken)
             QApplication::setActiveWindow(main);  // as the desktop gives it back
             break;
         }
+        case ToolQuit: case ToolWindow: {
+            boxes.answer(app::MsgAnswer::No);
+            QAction* button = main->findChild<QAction*>(c.ends == ToolQuit ? "Button7" : "Button1");
+            QTest::mouseClick(main->findChild<QToolBar*>("Toolbar1")->widgetForAction(button), Qt::LeftButton);
+            boxes.script.clear();
+            commanded = boxes.boxes.removeIf([](const Box& b) { return b.text == "真的要退出系統嗎?"; }) > 0;
+            if (app::ChildWindow* opened = main->child("frmPeopleBase")) { commanded = true; opened->closeWindow(); }
+            main->mdiArea()->setActiveSubWindow(sub);
+            EXPECT_EQ(box->text() + (box->hasFocus() ? "" : " (left)"), c.held);
+            break;
+        }
         }
         QCoreApplication::processEvents();  // the focus coming back once the click's move is over
         whenTold();
         const bool ran = boxes.boxes.isEmpty() || toldWhileTyping;  // unless told as the typing ended
         if (c.ends == Tab || c.ends == Backtab) {
-            QWidget* next = form->chain[at + (c.ends == Tab ? 1 : -1)];
-            EXPECT_EQ(QApplication::focusWidget(), ran ? next : box);
+            EXPECT_EQ(QApplication::focusWidget(), ran ? form->chain[at + (c.ends == Tab ? 1 : -1)] : box);
         }
-        if (c.ends == EnterPress || c.ends == AccessKey) {
-            EXPECT_EQ(form->read, ran ? c.held : "");
-        }
+        if (c.ends == EnterPress || c.ends == AccessKey) { EXPECT_EQ(form->read, ran ? c.held : ""); }
         if (c.ends == MenuLetter) { EXPECT_EQ(openedMenu(), ran ? "mnuDay" : ""); }
+        if (c.ends == ToolQuit || c.ends == ToolWindow) { EXPECT_EQ(commanded, ran); }
         QTest::mouseClick(form->Text1, Qt::LeftButton);
         QCoreApplication::processEvents();
         EXPECT_EQ(box->text(), c.held);
