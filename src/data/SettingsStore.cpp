@@ -68,7 +68,8 @@ QDate dateOfText(const QString& text)
 {
     // a time of day after the date ("2003-12-07 00:00:00") leaves the day as it is
     static const QRegularExpression timeOfDay(QStringLiteral("\\s+([0-9]{1,2}):([0-9]{2})(?::([0-9]{2})(?:\\.[0-9]+)?)?$"));
-    QString t = text.trimmed();
+    // full-width digits and signs ("２００３－１２－１０") are the same day
+    QString t = text.normalized(QString::NormalizationForm_KC).trimmed();
     if (const QRegularExpressionMatch m = timeOfDay.match(t); m.hasMatch()) {
         if (!QTime(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()).isValid()) return QDate();
         t.truncate(m.capturedStart());

@@ -20,6 +20,12 @@ QString sqlText(const QString& value)
     return QLatin1Char('\'') + sqlQuote(value) + QLatin1Char('\'');
 }
 
+QString sqlIs(const QString& column, const QString& value)
+{
+    if (value.isEmpty()) return QStringLiteral("(%1 = '' or %1 is null)").arg(column);
+    return column + QStringLiteral(" = ") + sqlText(value);
+}
+
 double Val(const QString& text)
 {
     return Money::leading(text).toDouble();

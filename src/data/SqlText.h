@@ -11,6 +11,9 @@ namespace db {
 QString sqlQuote(const QString& value);
 // The value quoted and between single quotes: a text in SQL.
 QString sqlText(const QString& value);
+// "column = 'value'" for a value read from a stored row: an empty one also finds NULL, which
+// reads as "".
+QString sqlIs(const QString& column, const QString& value);
 
 // Every reading of a number from a box goes through Money::parse (whole text) or Money::leading
 // (the number a text begins with), so that a text the check accepts is read alike everywhere.

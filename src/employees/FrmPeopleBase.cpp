@@ -3,6 +3,7 @@
 #include "app/Binding.h"
 #include "app/Controls.h"
 #include "app/Pictures.h"
+#include "app/Platform.h"
 #include "data/SettingsStore.h"
 #include "data/SqlText.h"
 
@@ -344,8 +345,9 @@ void FrmPeopleBase::DataGrid1_Click(const QModelIndex& index)
     if (DataGrid1->currentIndex() != index) DataGrid1->setCurrentIndex(index);
     const QString cell = index.data().toString().trimmed();
     const QString name = app::cellByCaption(DataGrid1, QStringLiteral("姓名")).trimmed();
-    runSql(QStringLiteral("select * from LYYgBase where YgId ='") + db::sqlQuote(cell) + QStringLiteral("'and Ygname = '")
-           + db::sqlQuote(name) + QStringLiteral("'"));
+    runSql(QStringLiteral("select * from LYYgBase where ") + db::sqlIs(QStringLiteral("YgId"), cell) + QStringLiteral(" and ")
+           + db::sqlIs(QStringLiteral("Ygname"), name));
+    if (!rs) return app::queryErrorNotice(msg);
     if (!db::hasRows(rs)) return;
     cmdEdit->setEnabled(true);
     cmdDelete->setEnabled(true);

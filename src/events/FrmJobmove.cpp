@@ -356,7 +356,8 @@ void FrmJobmove::DataList1_Click()
     const QString number = index.data().toString().trimmed();
     clearBoxes(true);
     // the row clicked: another transfer may have been given the same new number
-    runSql(QStringLiteral("select * from LYYgJobMove where YgIdS=") + db::sqlText(number) + db::andRowId(app::currentRowId(DataList1)));
+    runSql(QStringLiteral("select * from LYYgJobMove where ") + db::sqlIs(QStringLiteral("YgIdS"), number)
+           + db::andRowId(app::currentRowId(DataList1)));
     fillFromTransfer();
 }
 

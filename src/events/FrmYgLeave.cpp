@@ -177,7 +177,7 @@ void FrmYgLeave::DataList1_Click()
     if (!index.isValid()) return;
     const QString clicked = index.data().toString().trimmed();
     m_lookup.run(clicked, [&] {
-        const db::RecordsetPtr record = runSql(QStringLiteral("select * from LYYgOutTable where YgId = ") + db::sqlText(clicked)
+        const db::RecordsetPtr record = runSql(QStringLiteral("select * from LYYgOutTable where ") + db::sqlIs(QStringLiteral("YgId"), clicked)
                                               + db::andRowId(app::currentRowId(DataList1)));
         if (!db::hasRows(record)) return;
         record->moveFirst();

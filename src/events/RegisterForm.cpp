@@ -197,13 +197,12 @@ void RegisterForm::requery(const QString& ending, bool afterWrite)
 db::RecordsetPtr RegisterForm::recordQuery(const QString& id, const QString& date, const QString& endDate,
                                            const QString& narrowing)
 {
-    // a date stored in another form of the same day is that day
+    // a date stored in another form of the same day is that day; none stored reads as ""
     const auto sameDay = [](const QString& column, const QString& day) {
-        const QString quoted = QLatin1Char('\'') + db::sqlQuote(day) + QLatin1Char('\'');
-        return QStringLiteral(" and (%1 = %2 or isodate(%1) = isodate(%2))").arg(column, quoted);
+        return QStringLiteral(" and (%1 or isodate(%2) = isodate(%3))").arg(db::sqlIs(column, day), column, db::sqlText(day));
     };
-    QString text = QStringLiteral("select * from ") + m_kind.table + QStringLiteral(" where YgId = '") + db::sqlQuote(id)
-                   + QLatin1Char('\'') + sameDay(m_kind.dateColumn, date);
+    QString text = QStringLiteral("select * from ") + m_kind.table + QStringLiteral(" where ") + db::sqlIs(QStringLiteral("YgId"), id)
+                   + sameDay(m_kind.dateColumn, date);
     if (!endDate.isNull()) text += sameDay(QStringLiteral("Ygendday"), endDate);
     return runSql(text + narrowing);
 }

@@ -438,9 +438,10 @@ void FrmPayIn::DataGrid1_Click(const QModelIndex& index)
     if (DataGrid1->currentIndex() != index) DataGrid1->setCurrentIndex(index);
     const QString cell = index.data().toString().trimmed();
     const QString name = app::cellByCaption(DataGrid1, QStringLiteral("姓名")).trimmed();
-    loadEmployeeMonth(QStringLiteral("select * from LYYgPay where YgId ='") + q(cell) + QStringLiteral("'and Ygyear ='") + q(year())
-                      + QStringLiteral("' and Ygmonth ='") + q(month()) + QStringLiteral("'and Ygname ='") + q(name)
-                      + QStringLiteral("'") + db::andRowId(app::currentRowId(DataGrid1)));
+    loadEmployeeMonth(QStringLiteral("select * from LYYgPay where ") + db::sqlIs(QStringLiteral("YgId"), cell)
+                      + QStringLiteral(" and Ygyear ='") + q(year()) + QStringLiteral("' and Ygmonth ='") + q(month())
+                      + QStringLiteral("' and ") + db::sqlIs(QStringLiteral("Ygname"), name)
+                      + db::andRowId(app::currentRowId(DataGrid1)));
 }
 
 // An employee node loads the stored row; a unit node shows the unit's counts.

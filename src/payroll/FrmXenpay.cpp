@@ -244,8 +244,8 @@ void FrmXenpay::DataGrid1_Click()
     if (!index.isValid()) return;
     const QString id = index.data().toString().trimmed();
     const QString name = app::cellByCaption(DataGrid1, QStringLiteral("姓名")).trimmed();
-    runSql(QStringLiteral("select * from LYYgBase where YgId ='") + db::sqlQuote(id) + QStringLiteral("' and Ygname ='")
-           + db::sqlQuote(name) + QStringLiteral("'"));
+    runSql(QStringLiteral("select * from LYYgBase where ") + db::sqlIs(QStringLiteral("YgId"), id) + QStringLiteral(" and ")
+           + db::sqlIs(QStringLiteral("Ygname"), name));
     fillFrom(rs);
 }
 

@@ -309,7 +309,8 @@ TEST_F(DateBoxes, StoredDatesAreReadShownAndKeptByAnUnrelatedEdit)
 {
     const struct { const char* stored; QDate date; } read[] = {
         {"2003-5-1", {2003, 5, 1}}, {" 1970/5/1 ", {1970, 5, 1}}, {"2003-5/1", {}}, {"1980-05-09", {1980, 5, 9}},
-        {"not a date", {}}, {"2003-12-07 00:00:00", {2003, 12, 7}}, {"2003/12/7 18:30", {2003, 12, 7}}, {"2003-12-07 24:00", {}}};
+        {"not a date", {}}, {"2003-12-07 00:00:00", {2003, 12, 7}}, {"2003/12/7 18:30", {2003, 12, 7}}, {"2003-12-07 24:00", {}},
+        {"２００３-１２-１０", {2003, 12, 10}}, {"２００３／１２／７　１８：３０", {2003, 12, 7}}};
     for (const auto& f : read) {
         EXPECT_EQ(db::dateOfText(f.stored), f.date) << f.stored;
         EXPECT_EQ(scalar(QString("select quote(month('%1'))").arg(f.stored)),
@@ -334,7 +335,7 @@ TEST_F(DateBoxes, StoredDatesAreReadShownAndKeptByAnUnrelatedEdit)
         {"frmYgLeave", "LYYgOutTable", {"YgDataOut"}, {"DTPicker1"}, "2024/3"},
     };
     const struct { const char* stored; QDate shown; } forms[] = {
-        {"1970/5/1", {1970, 5, 1}}, {"2003-12-07 00:00:00", {2003, 12, 7}}, {"", kToday}};
+        {"1970/5/1", {1970, 5, 1}}, {"2003-12-07 00:00:00", {2003, 12, 7}}, {"２００３-１２-１０", {2003, 12, 10}}, {"", kToday}};
     for (const auto& c : windows)
         for (const auto& f : forms) {
             SCOPED_TRACE(std::string(c.window) + " " + f.stored);

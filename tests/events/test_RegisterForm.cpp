@@ -156,6 +156,19 @@ TEST_P(RegisterFormTest, FailedWritesThenDeleteOfTheShownDate)
     // medical costs and deductions keep the picked date; the operator, date and pickers stay
     EXPECT_EQ(shown({w->Text6, w->Text5, w->DTPicker1, w->DataCombo3}),
               (kind.shape == RegisterShape::Amount ? "2025-10-03" : "") + QString("|張三|2025-10-03|10"));
+
+    // a record stored without a date (an older file) is picked, changed and deleted like any other
+    exec(recordSql("A25100001", "2025-10-05"));
+    exec("update " + kind.table + " set " + kind.dateColumn + " = null" + (w->DTPicker3 ? ", Ygendday = null" : "") + " where "
+         + kind.dateColumn + " = '2025-10-05'");
+    w->MonthChange();
+    pick("");
+    setAmount("遲到", kind.shape == RegisterShape::Leave ? "3" : "30");
+    EXPECT_EQ(edit(), (QStringList{"真的要修改記錄嗎?", "記錄已成功修改!"}));
+    EXPECT_EQ(scalar("select " + kind.amountColumn + " from " + kind.table + " where YgId = 'A25100001'"),
+              kind.shape == RegisterShape::Leave ? "3" : kind.shape == RegisterShape::Reward ? "-50" : "30");
+    EXPECT_EQ(told(w->cmdDelete), QStringList({"真的要刪除記錄嗎?", "記錄已成功刪除!"}));
+    EXPECT_EQ(ids(), QStringList{"A25100002"});
 }
 
 TEST_P(RegisterFormTest, ChecksRefuseWithTheirMessageAndFocus)
@@ -272,6 +285,7 @@ TEST_P(RegisterFormTest, AnotherClerksWriteWhileTheQuestionIsOpenIsNeverOverwrit
         {"add", recordSql("A25100001", "2025/10/4"), kind.duplicateMessage, kept + ",A25100001@2025/10/4=7.0"},
         {"add", recordSql("A25100001", "2025-10-04 00:00:00"), kind.duplicateMessage,
          kept + ",A25100001@2025-10-04 00:00:00=7.0"},
+        {"add", recordSql("A25100001", "２０２５-１０-０４"), kind.duplicateMessage, kept + ",A25100001@２０２５-１０-０４=7.0"},
         {"edit", otherText + " where YgId = 'A25100001'", db::staleRecordText(), kept},
         {"edit since the pick", otherText, db::staleRecordText(), kept}, {"delete", takeRow, db::staleRecordText(), taken},
         {"edit since the pick", "delete from " + table, db::staleRecordText(), ""},
