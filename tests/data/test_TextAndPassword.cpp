@@ -24,3 +24,14 @@ TEST(SqlTextTest, DigitCodesAreDigitsAsTyped)
     };
     for (const auto& [text, code] : cases) EXPECT_EQ(IsDigitCode(QString::fromUtf8(text), 18), code) << text;
 }
+
+// An amount is a number that prints in at most 14 characters, plain decimal.
+TEST(SqlTextTest, AmountsPrintWithinFourteenCharacters)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"99999999999999", true}, {"-9999999999999", true}, {" -9999999999.99 ", true}, {"1e13", true}, {"0.00001", true},
+        {"999999999999999", false}, {"-99999999999999", false}, {"-9999999999.999", false}, {"0.000001", false},  // prints 1e-06
+        {"12abc", false},
+    };
+    for (const auto& [text, amount] : cases) EXPECT_EQ(IsAmount(QString::fromUtf8(text)), amount) << text;
+}
