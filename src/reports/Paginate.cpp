@@ -81,7 +81,9 @@ namespace {
 bool isNumber(const QString& text)
 {
     static const QRegularExpression plain(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
-    return db::IsNumeric(text) || plain.match(text).hasMatch();
+    if (db::IsNumeric(text)) return true;
+    const QChar first = text.isEmpty() ? QChar() : text.front();
+    return (first == QLatin1Char('-') || (first >= QLatin1Char('0') && first <= QLatin1Char('9'))) && plain.match(text).hasMatch();
 }
 
 class Paginator {
