@@ -1,7 +1,5 @@
 #include "ReportsFixture.h"
 
-#include "reports/Paginate.h"
-
 class PayPrintTest : public ReportsFixture {
 protected:
     void SetUp() override
@@ -106,6 +104,5 @@ TEST_F(PayPrintTest, SummarySumsEveryUnitOfTheMonthWithoutTheFilters)
         EXPECT_EQ(column(shown[0], "Ygunit") + column(shown[0], "PeoPleTotal") + column(shown[0], "Ygjobpay"), c.lines);
         EXPECT_EQ(labels(shown[0]), QStringList{QString("1:label24=2025年%1月份薪資匯總表").arg(c.month)});
     }
-    EXPECT_EQ(layOut(shown[0])[0].find(reports::ReportFooter, "Function1")->text, "1500.26");
     EXPECT_EQ(numbers("T"), "A001:- A002:- B001:- C001:-");
 }

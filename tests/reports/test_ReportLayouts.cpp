@@ -113,8 +113,7 @@ TEST(ReportLayouts, ReportFooterFollowsTheLastLineFieldsFoundWithoutRegardToCase
     EXPECT_EQ(page.find(Detail, "Text2", 0)->text, "");      // no Ygname column
     EXPECT_EQ(cellText(0.1 + 0.2), "0.3");
     EXPECT_EQ(cellText("家中有事\r\n需要處理\n兩天"), "家中有事 需要處理 兩天");
-    EXPECT_EQ(cellText("2003-01-05 00:00:00"), "2003-01-05");  // a date with a time of day prints as the day
-    EXPECT_EQ(cellText("12:30 下班"), "12:30 下班");
+    EXPECT_EQ(cellText("2003-01-05 00:00:00") + cellText("12:30 下班"), "2003-01-0512:30 下班");  // a date's time of day dropped
     const struct { QVector<QVariant> values; const char* sum; } sums[] = {
         {{0.1, 0.2}, "0.3"}, {{-2.5, qlonglong(1)}, "-1.5"}, {{QVariant(), "", "abc", 5.0}, "5"}, {{"12.5", "3abc"}, "15.5"},
         // every digit, never an exponent nor rounded

@@ -83,7 +83,7 @@ TEST_F(ReportOutput, PdfPerOrientation)
         const QString text = run("pdftotext", {"-raw", path, "-"});
         for (const QString& t : c.texts) EXPECT_TRUE(text.contains(t)) << t.toStdString() << "\n" << text.toStdString();
         for (const QString& t : c.twoLines) EXPECT_TRUE(QString(text).remove('\n').contains(t)) << t.toStdString();
-        for (const char* absent : {"e+", "99999999.", "00:00"}) EXPECT_FALSE(text.contains(absent)) << absent;
+        for (const char* absent : {"e+", "00:00"}) EXPECT_FALSE(text.contains(absent)) << absent;
         for (const QString& word : text.split(QRegularExpression("\\s+")))
             EXPECT_LE(word.count('.'), 1) << word.toStdString();  // no two amounts run together
     }

@@ -117,19 +117,17 @@ TEST(TextFit, TitlesStayClearOfThePageNumberAndOtherTexts)
             for (Band& b : layout.bands)
                 for (Item& it : b.items)
                     if (it.title) it.text = company + QString("2003年12月份") + layout.caption;
-            Rows rows{{"YgId"}, {}};
-            for (int r = 0; r < 50; ++r) rows.values << QVector<QVariant>{QString("A%1").arg(r)};
-            for (const Page& page : paginate(layout, rows))
+            for (const Page& page : paginate(layout, Rows{{"YgId"}, QVector<QVector<QVariant>>(50, {"A1"})}))
                 for (const Placed& t : page.items) {
                     if (!t.title) continue;
                     titles += page.number == 1;
                     const TextFit f = painter.fit(t);
-                    EXPECT_EQ(f.lines, QStringList{t.text});
+                    EXPECT_TRUE(f.lines == QStringList{t.text} && f.pitch <= t.box.height()) << f.lines.join('|').toStdString();
                     expectInside(t, f);
-                    EXPECT_LE(f.pitch, t.box.height());
                     for (const Placed& other : page.items)
-                        if (&other != &t && other.kind != Kind::Line && !other.text.isEmpty())
+                        if (&other != &t && other.kind != Kind::Line && !other.text.isEmpty()) {
                             EXPECT_FALSE(t.box.intersects(other.box)) << other.key.toStdString() << " on page " << page.number;
+                        }
                 }
         }
     EXPECT_EQ(titles, 11 * 2);
