@@ -69,7 +69,7 @@ QString FrmGandF::chosenCell() const
 bool FrmGandF::amountAccepted()
 {
     const QString amount = Text2->text().trimmed();
-    if (!amount.isEmpty() && !db::IsNumeric(amount)) {
+    if (!amount.isEmpty() && !db::IsAmount(amount)) {
         app::notice(QStringLiteral("只能輸入數字!"));
         SelectAllText(Text2);
         return false;

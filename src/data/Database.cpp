@@ -1,5 +1,6 @@
 #include "Database.h"
 
+#include "ExactSum.h"
 #include "Schema.h"
 #include "SettingsStore.h"
 
@@ -145,6 +146,7 @@ sqlite3* openKeyed(const QString& path, OpenFailure* failure, QString* error)
         if (!tables.contains(table.toLower())) return fail(conn, OpenFailure::NotOurs);
     sqlite3_create_function(conn, "month", 1, SQLITE_UTF8, nullptr, monthFunction, nullptr, nullptr);
     sqlite3_create_function(conn, "isodate", 1, SQLITE_UTF8, nullptr, isoDateFunction, nullptr, nullptr);
+    registerExactSum(conn);
     createLookupIndexes(conn);
     *failure = OpenFailure::None;
     return conn;

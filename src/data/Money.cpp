@@ -281,6 +281,22 @@ QString Money::text() const
     return numberText(exact.toDouble());
 }
 
+QString Money::decimalText() const
+{
+    if (isZero()) return QStringLiteral("0");
+    std::string digits = toDecimal(m_digits);
+    if (m_exponent > 0) {
+        digits.append(static_cast<size_t>(m_exponent), '0');
+    } else if (m_exponent < 0) {
+        const size_t fraction = static_cast<size_t>(-m_exponent);
+        if (digits.size() <= fraction) digits.insert(0, fraction - digits.size() + 1, '0');
+        digits.insert(digits.size() - fraction, 1, '.');
+        while (digits.back() == '0') digits.pop_back();
+        if (digits.back() == '.') digits.pop_back();
+    }
+    return QString::fromStdString((m_negative ? "-" : "") + digits);
+}
+
 double Money::toDouble() const
 {
     const QString exact = QString::fromStdString((m_negative ? "-" : "") + toDecimal(m_digits)) + QStringLiteral("e")

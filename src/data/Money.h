@@ -27,6 +27,8 @@ public:
 
     // Plain decimal text with at most 15 significant digits (as db::numberText writes numbers).
     QString text() const;
+    // Every digit, plain decimal, never an exponent nor rounded: "-576802.57", "1099999999999989".
+    QString decimalText() const;
     double toDouble() const;
 
     // To a whole number, halves to the even neighbour (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).

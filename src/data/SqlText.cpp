@@ -36,6 +36,14 @@ bool IsNumeric(const QString& text)
     return Money::parse(text).has_value();
 }
 
+bool IsAmount(const QString& text)
+{
+    const std::optional<Money> number = Money::parse(text);
+    if (!number) return false;
+    const QString printed = number->text();
+    return printed.size() <= kAmountChars && !printed.contains(QLatin1Char('e'));
+}
+
 bool IsDigitCode(const QString& text, int maxLength)
 {
     const QString code = text.trimmed();

@@ -26,6 +26,16 @@ double Val(const QString& text);
 // at most 15 significant digits and below 1e15 in size (see Money::parse).
 bool IsNumeric(const QString& text);
 
+// The most characters an amount prints with: the widest wage cell on the printed layouts (the pay
+// slip's 實發工資, 840 twips inside its rules) holds 14 at 6 pt, the smallest legible size, where
+// each digit, sign or point is 60 twips wide.
+constexpr int kAmountChars = 14;
+
+// True when the text is a number (IsNumeric) that a report prints exactly and legibly: its text as
+// printed is plain decimal of at most kAmountChars characters. Every amount box and every
+// calculated wage is held to it.
+bool IsAmount(const QString& text);
+
 // True when the whole text (blanks around it allowed) is a code of digits rather than an amount:
 // 1 to maxLength of the digits 0-9, kept as typed, with no sign, point or exponent. A code of
 // exactly maxLength characters may end in the check character X or x (an ID card number's).

@@ -267,7 +267,7 @@ bool RegisterForm::passes(const QList<CheckRule>& rules)
             focus = Text3;
             break;
         case Check::AmountNumeric:
-            failed = !amount.isEmpty() && !db::IsNumeric(amount);
+            failed = !amount.isEmpty() && !(m_kind.shape == RegisterShape::Leave ? db::IsNumeric(amount) : db::IsAmount(amount));
             focus = Text3;
             select = true;
             break;

@@ -286,7 +286,7 @@ void FrmXenpay::cmdsave_Click()
 {
     for (int i = kFirstAmount; i < kBoxCount; ++i) {
         const QString t = boxes[i]->text().trimmed();
-        if (!t.isEmpty() && !db::IsNumeric(t)) {
+        if (!t.isEmpty() && !db::IsAmount(t)) {
             app::notice(QStringLiteral("只能輸入數字"));
             SelectAllText(boxes[i]);
             return;

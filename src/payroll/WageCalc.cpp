@@ -81,7 +81,10 @@ void WageEntry::read(WageField field, const QString& text)
         this->*field = std::nullopt;
         return;
     }
-    const Amount number = Money::parse(text);  // what IsNumeric accepts
+    // a money amount only as wide as the reports print it; days and hours as IsNumeric accepts them
+    const bool count = field == &WageEntry::standardDays || field == &WageEntry::attendanceDays || field == &WageEntry::leaveDays
+                       || field == &WageEntry::overtimeHours;
+    const Amount number = count || db::IsAmount(text) ? Money::parse(text) : std::nullopt;
     this->*field = number ? number : Money::leading(text);
     if (!number) notNumbers.append(field);
 }
@@ -158,8 +161,8 @@ std::optional<WageRefusal> checkAmounts(const WageEntry& calculated, const WageE
                                         bool pieceRate)
 {
     using E = WageEntry;
-    const auto storable = [](const Amount& amount) { return !amount || db::IsNumeric(amount->text()); };
-    bool fits = db::IsNumeric(overtimePay(calculated, rates));
+    const auto storable = [](const Amount& amount) { return !amount || db::IsAmount(amount->text()); };
+    bool fits = db::IsAmount(overtimePay(calculated, rates));
     for (WageField field : {&E::workPay, &E::assessmentBonus, &E::positionAllowance, &E::grossPay, &E::livingCosts,
                             &E::socialInsurance, &E::totalDeductions, &E::netPay})
         fits = fits && storable(calculated.*field);

@@ -81,7 +81,7 @@ std::optional<WageRefusal> checkWage(const QString& year, const QString& month, 
 // The month's pay: every calculated amount, each step reading the amounts as the previous steps left them.
 WageEntry calculateWage(WageEntry entry, const WageRates& rates, bool pieceRate);
 
-// The calculated amounts must be numbers the database keeps exactly (below 1e15). When one is not,
+// The calculated amounts must be amounts the reports print exactly (db::IsAmount). When one is not,
 // the typed amount that weighs most in it is refused as no number ("只能輸入數字"); nullopt otherwise.
 std::optional<WageRefusal> checkAmounts(const WageEntry& calculated, const WageEntry& typed, const WageRates& rates,
                                         bool pieceRate);

@@ -15,7 +15,9 @@ Layout portrait(const char* name, const char* caption, int width, std::array<int
 // The title label of a detail list, set by the caller.
 void addTitle(Layout& l, int x, int y, int w, int h, double pt)
 {
-    l.band(PageHeader).items << label(QStringLiteral("Label1"), QStringLiteral("Label1"), x, y, w, h, pt, true, Align::Center);
+    Item it = label(QStringLiteral("Label1"), QStringLiteral("Label1"), x, y, w, h, pt, true, Align::Center);
+    it.title = true;
+    l.band(PageHeader).items << it;
 }
 
 // The common shape: a heading row in the page header, one ruled line per row in the detail, its

@@ -50,6 +50,7 @@ const PrintChoice kChoices[] = {
 };
 constexpr int kChoiceCount = 5;
 
+// sum() adds exactly, as decimals (db::registerExactSum): amounts that cancel leave nothing behind.
 const QString kSummarySql = QStringLiteral(
     "select Ygyear,Ygmonth,Ygunit,sum(Ygjobpay) as Ygjobpay,sum(Ygaddpay) as Ygaddpay,sum(Ygzupay) as Ygzupay,"
     "sum(Ygallworkpay) as Ygallworkpay,sum(Ygcapay) as Ygcapay,sum(Ygotherpay) as Ygotherpay,"

@@ -2,7 +2,11 @@
 
 #include "data/Money.h"
 #include "data/Recordset.h"
+#include "data/SettingsStore.h"
 #include "data/SqlText.h"
+
+#include <QDate>
+#include <QRegularExpression>
 
 namespace reports {
 
@@ -31,6 +35,9 @@ int Rows::column(const QString& name) const
 QString cellText(const QVariant& value)
 {
     QString t = db::Recordset::valueText(value);
+    // a date stored with a time of day prints as that day
+    if (t.contains(QLatin1Char(':')))
+        if (const QDate day = db::dateOfText(t); day.isValid()) return day.toString(QStringLiteral("yyyy-MM-dd"));
     if (t.contains(QLatin1Char('\n')) || t.contains(QLatin1Char('\r'))) {
         t.replace(QLatin1String("\r\n"), QLatin1String(" "));
         t.replace(QLatin1Char('\r'), QLatin1Char(' '));
@@ -49,7 +56,7 @@ QString columnSum(const Rows& rows, int column)
             const QVariant& v = r.value(column);
             if (v.isValid() && !v.isNull()) total += db::Money::leading(db::Recordset::valueText(v).trimmed());
         }
-    return total.text();
+    return total.decimalText();
 }
 
 PageGeometry PageGeometry::a4(const Layout& layout)
@@ -69,6 +76,15 @@ const Placed* Page::find(int section, const QString& key, int row) const
 }
 
 namespace {
+
+// A number of any length in plain decimal (an exact sum may pass 15 digits), or one IsNumeric takes.
+bool isNumber(const QString& text)
+{
+    static const QRegularExpression plain(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
+    if (db::IsNumeric(text)) return true;
+    const QChar first = text.isEmpty() ? QChar() : text.front();
+    return (first == QLatin1Char('-') || (first >= QLatin1Char('0') && first <= QLatin1Char('9'))) && plain.match(text).hasMatch();
+}
 
 class Paginator {
 public:
@@ -143,6 +159,7 @@ private:
             p.pt = it.pt;
             p.bold = it.bold;
             p.align = it.align;
+            p.title = it.title;
             switch (it.kind) {
             case Kind::Line:
                 p.line = it.line.translated(origin);
@@ -153,7 +170,7 @@ private:
             case Kind::Field: {
                 const int c = m_fieldColumns.value(it.field.toLower(), -1);
                 p.text = c >= 0 && row >= 0 ? cellText(m_rows.values.at(row).value(c)) : QString();
-                p.number = db::IsNumeric(p.text);
+                p.number = isNumber(p.text);
                 break;
             }
             case Kind::Sum:

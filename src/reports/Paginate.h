@@ -54,6 +54,7 @@ struct Placed {
     bool bold = false;
     Align align = Align::Left;
     bool number = false;  // an amount, a sum or a page number: kept on one line
+    bool title = false;   // fitted as a text box rather than wrapped as a label
 };
 
 struct Page {

@@ -28,9 +28,35 @@ bool setLabelCaption(Layout& layout, int section, const QString& key, const QStr
 
 namespace {
 
+constexpr int kTitleGap = 90;  // between a title and the text beside it: a 9 pt digit
+
+// Narrows each title about its centre until it is clear of every other text of its band (the
+// page number beside it): a long title then shrinks in the room left rather than run over them.
+void clearTitles(Layout& layout)
+{
+    for (Band& band : layout.bands)
+        for (Item& title : band.items) {
+            if (!title.title) continue;
+            const int centre = title.box.left() + title.box.width() / 2;
+            int half = title.box.width() / 2;
+            for (const Item& other : std::as_const(band.items)) {
+                if (&other == &title || other.kind == Kind::Line) continue;
+                const QRect o = other.box;
+                if (o.top() >= title.box.top() + title.box.height() || o.top() + o.height() <= title.box.top()) continue;
+                if (o.left() >= centre) half = std::min(half, o.left() - kTitleGap - centre);
+                else if (o.left() + o.width() <= centre) half = std::min(half, centre - (o.left() + o.width()) - kTitleGap);
+            }
+            title.box = QRect(centre - half, title.box.top(), 2 * half, title.box.height());
+        }
+}
+
 const QVector<Layout>& allLayouts()
 {
-    static const QVector<Layout> all = wageLayouts() + detailLayouts();
+    static const QVector<Layout> all = [] {
+        QVector<Layout> layouts = wageLayouts() + detailLayouts();
+        for (Layout& l : layouts) clearTitles(l);
+        return layouts;
+    }();
     return all;
 }
 

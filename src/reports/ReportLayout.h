@@ -26,6 +26,7 @@ struct Item {
     double pt = 9;
     bool bold = false;
     Align align = Align::Left;
+    bool title = false;  // the report's title, set by the caller: kept whole, clear of other texts
 };
 
 struct Band {

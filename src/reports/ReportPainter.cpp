@@ -96,7 +96,7 @@ const QFont& ReportPainter::font(double pt, bool bold)
 
 TextFit ReportPainter::fit(const Placed& item)
 {
-    const bool label = item.kind == Kind::Label && !item.number;
+    const bool label = item.kind == Kind::Label && !item.number && !item.title;
     const FitKey cacheKey{item.text, item.box.width(), item.box.height(), qRound(item.pt * 4), item.bold, label, item.number};
     const auto cached = m_fits.constFind(cacheKey);
     if (cached != m_fits.constEnd()) return *cached;
@@ -105,7 +105,7 @@ TextFit ReportPainter::fit(const Placed& item)
     const double width = item.box.width(), height = item.box.height();
     const auto fitsOneLine = [&](double pt) {
         const QFontMetricsF fm(font(pt, item.bold));
-        result = TextFit{pt, twips(pt) * kLineAdvance, QStringList{item.text}};
+        result = TextFit{pt, std::min(twips(pt) * kLineAdvance, height), QStringList{item.text}};
         return fm.horizontalAdvance(item.text) <= width;
     };
     if (item.number) {

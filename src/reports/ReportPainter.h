@@ -33,8 +33,9 @@ public:
     void paint(QPainter& painter, const Page& page);
 
     // Labels wrap at characters and shrink until they fit their box. Numbers (amounts, sums, page
-    // numbers) stay on one line and shrink until they fit. Other texts are never cut short: they
-    // shrink on one line to 6 pt, then break evenly onto lines at the largest size that fits the box.
+    // numbers) stay on one line and shrink until they fit. Other texts, titles among them, are never
+    // cut short: they shrink on one line to 6 pt, then break evenly onto lines at the largest size
+    // that fits the box.
     TextFit fit(const Placed& item);
 
     struct FitKey {

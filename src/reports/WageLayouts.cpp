@@ -15,7 +15,9 @@ Layout landscape(const char* name, const char* caption, int width, std::array<in
 
 Item title(int x, int y, int w, int h)
 {
-    return label(QStringLiteral("Label24"), QStringLiteral("Label24"), x, y, w, h, 24, true, Align::Center);
+    Item it = label(QStringLiteral("Label24"), QStringLiteral("Label24"), x, y, w, h, 24, true, Align::Center);
+    it.title = true;
+    return it;
 }
 
 // Sign-off labels of the sheet and the summary.

@@ -24,3 +24,10 @@ TEST(SqlTextTest, DigitCodesAreDigitsAsTyped)
     };
     for (const auto& [text, code] : cases) EXPECT_EQ(IsDigitCode(QString::fromUtf8(text), 18), code) << text;
 }
+
+// An amount is a number that prints in at most 14 characters, plain decimal (0.000001 prints 1e-06).
+TEST(SqlTextTest, AmountsPrintWithinFourteenCharacters)
+{
+    for (const char* text : {"99999999999999", "-9999999999999", " -9999999999.99 ", "1e13", "0.00001"}) EXPECT_TRUE(IsAmount(text)) << text;
+    for (const char* text : {"999999999999999", "-9999999999.999", "0.000001", "12abc"}) EXPECT_FALSE(IsAmount(text)) << text;
+}

@@ -179,6 +179,7 @@ TEST_P(RegisterFormTest, ChecksRefuseWithTheirMessageAndFocus)
         {{"frmxensat"}, false, "Combo1", " ", "請選擇請假類別", "Combo1"}, {{"frmxensat"}, false, "Text3", " ", "請假天數不能為空", "Text3"},
         {{"frmxensat"}, false, "Text3", "-0.5", "請輸入正確天數!", "Text3"},
         {{}, true, "Text3", "1e308", "只能輸入數字!", "Text3"},  // no amount kept exactly
+        {{"frmYghospital", "frmYgothercost"}, false, "Text3", "999999999999999", "只能輸入數字!", "Text3"},  // wider than it prints
         {{"frmxensat"}, true, "DTPicker3", "2025-10-02", "結束日期不能早於開始日期!", "DTPicker3"},
         {{"frmxensat"}, false, "DTPicker3", "2026-10-03", "只能輸入同一年的請假日期!", "DTPicker3"},
         {{"frmxensat"}, true, "DTPicker3", "2025-11-02", "只能輸入同一個月的請假日期!若請假日期為跨月的,請分開來輸入!", "DTPicker3"},

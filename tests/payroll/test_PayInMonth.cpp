@@ -151,6 +151,9 @@ TEST_F(PayInMonthTest, EveryNumberBoxReadsOneNumber)
     // within the bounds, but the amounts they make are not: 99999999999999 hours are 1.25e15 of pay
     refused(7, "99999999999999", "只能輸入數字");
     refused(5, "999999999999999", "只能輸入數字");
+    // one character wider than an amount prints; a reward as wide as it prints, but the gross pay it makes is not
+    refused(9, "999999999999.99", "只能輸入數字");
+    refused(9, "99999999999999", "只能輸入數字");
     refused(3, "99999999999999", "請輸入正確天數!");
 }
 

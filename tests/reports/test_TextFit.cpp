@@ -103,3 +103,32 @@ TEST(TextFit, TextsStayInsideTheirCells)
         EXPECT_GE(checked, 6 * 4);
     }
 }
+
+// A title with a long company short name (8 and 20 characters) stays whole on one line inside its
+// box on every page of every layout, clear of the page number and of every other text.
+TEST(TextFit, TitlesStayClearOfThePageNumberAndOtherTexts)
+{
+    ReportPainter painter;
+    int titles = 0;
+    for (const QString& name : layoutNames())
+        for (const char* company : {"雲杉精密工業公司", "雲杉精密工業股份有限公司台中市第二製造廠"}) {
+            SCOPED_TRACE(name.toStdString() + " " + company);
+            Layout layout = *findLayout(name);
+            for (Band& b : layout.bands)
+                for (Item& it : b.items)
+                    if (it.title) it.text = company + QString("2003年12月份") + layout.caption;
+            for (const Page& page : paginate(layout, Rows{{"YgId"}, QVector<QVector<QVariant>>(50, {"A1"})}))
+                for (const Placed& t : page.items) {
+                    if (!t.title) continue;
+                    titles += page.number == 1;
+                    const TextFit f = painter.fit(t);
+                    EXPECT_TRUE(f.lines == QStringList{t.text} && f.pitch <= t.box.height()) << f.lines.join('|').toStdString();
+                    expectInside(t, f);
+                    for (const Placed& other : page.items)
+                        if (&other != &t && other.kind != Kind::Line && !other.text.isEmpty()) {
+                            EXPECT_FALSE(t.box.intersects(other.box)) << other.key.toStdString() << " on page " << page.number;
+                        }
+                }
+        }
+    EXPECT_EQ(titles, 11 * 2);
+}
