@@ -51,6 +51,7 @@ const QString kRenamed = "A25100001王大明生產部T,A25100002李美華生產�
 const QString kLeave = "update LYYgBase set YgYesOrNo = 'F' where YgId = 'A25100001'";
 const QString kLeft = "A25100001王小明生產部F,A25100002李美華生產部T|A25100001";
 const QString kGone = "delete from LYYgBase where YgId = 'A25100001'";
+const char* const kActiveList = "select * from LYYgBase where YgYesOrNo = 'T' order by YgId";
 const QString kRepassword = "update users set password = 'X' where username = 'bob'";
 
 }  // namespace
@@ -156,4 +157,8 @@ TEST_P(WritesWhileAsked, AnotherClerksWriteIsNeverOverwritten)
     EXPECT_EQ(said.last(), c.told);
     EXPECT_EQ(boxes.last().title, c.told == "公司名稱已經存在!" ? "錯誤" : "提示");
     EXPECT_EQ(scalar("select " + kStored[c.window]), c.stored);
+    if (QString(c.window) == "frmPeopleBase" && c.told == db::staleRecordText()) {  // the register as it now stands
+        EXPECT_EQ(gridColumn(child<QTableView>(w, "DataGrid1"), "員工工號", "姓名").join(','),
+                  scalar("select group_concat(YgId||':'||Ygname) from (" + QString(kActiveList) + ")"));
+    }
 }
