@@ -15,20 +15,20 @@ void OnDemandCombo::bindOnDemand(const QString& query, const QString& listField)
     m_query = query;
     m_listField = listField;
     m_pending = true;
+    m_lookup.forget();
 }
 
-bool OnDemandCombo::fetchList()
+bool OnDemandCombo::fetchList(bool stepping)
 {
     if (!m_pending) return true;
-    QString status;
-    const db::RecordsetPtr rs = db::ExecuteSQL(m_query, status);
-    if (!rs) {
-        queryErrorNotice(status);  // an empty list is never taken for no rows
-        return false;
-    }
-    bindCombo(this, rs, m_listField);
-    m_pending = false;
-    return true;
+    const auto read = [this] {
+        QString status;
+        const db::RecordsetPtr rs = db::ExecuteSQL(m_query, status);
+        if (!rs) return;  // an empty list is never taken for no rows
+        bindCombo(this, rs, m_listField);
+        m_pending = false;
+    };
+    return stepping ? m_lookup.run(m_query, read) : m_lookup.ensure(m_query, read) && !m_pending;
 }
 
 void OnDemandCombo::showPopup()
@@ -45,10 +45,10 @@ void OnDemandCombo::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Down:
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
-        fetchList();
+        fetchList(true);
         break;
     default:
-        if (!isEditable()) fetchList();
+        if (!isEditable()) fetchList(true);
         break;
     }
     QComboBox::keyPressEvent(event);
@@ -56,7 +56,7 @@ void OnDemandCombo::keyPressEvent(QKeyEvent* event)
 
 void OnDemandCombo::wheelEvent(QWheelEvent* event)
 {
-    fetchList();
+    fetchList(true);
     QComboBox::wheelEvent(event);
 }
 

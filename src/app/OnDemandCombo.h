@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Lookup.h"
+
 #include <QComboBox>
 #include <QString>
 
@@ -19,8 +21,9 @@ public:
     void bindOnDemand(const QString& query, const QString& listField);
     bool listPending() const { return m_pending; }
     // Fetches and binds now when still pending. False when the query failed; the next need
-    // tries again.
-    bool fetchList();
+    // tries again. Stepping keys and the wheel, after a failure told, neither wait for a lock nor
+    // tell again; the popup (a command) waits and tells.
+    bool fetchList(bool stepping = false);
 
     void showPopup() override;
 
@@ -32,6 +35,7 @@ private:
     QString m_query;
     QString m_listField;
     bool m_pending = false;
+    Lookup m_lookup;
 };
 
 }  // namespace app

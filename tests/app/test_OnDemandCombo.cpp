@@ -3,6 +3,7 @@
 #include "app/OnDemandCombo.h"
 #include "app/YearMonthPickers.h"
 
+#include <QElapsedTimer>
 #include <QWheelEvent>
 
 class OnDemandComboTest : public testing_support::AppFixture {};
@@ -35,4 +36,20 @@ TEST_F(OnDemandComboTest, FetchesItsListOnlyWhenNeeded)
         EXPECT_EQ(c->count(), fetches ? 3 : 0);
         EXPECT_EQ(c->currentText(), textAfter);
     }
+
+    // under another program's lock, steps through the list wait once and tell once; the popup, a command, tells again
+    app::OnDemandCombo combo;
+    c = &combo;
+    c->bindOnDemand("select * from LYYgBase order by YgId", "YgId");
+    const int wait = 300;
+    db::setBusyTimeout(wait);
+    ASSERT_TRUE(otherClerk()->exec("BEGIN EXCLUSIVE"));
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(told([&] { key(Qt::Key_Down); key(Qt::Key_Down); wheel(); }), QStringList{"查詢錯誤資料庫正被其他使用者鎖定,請稍後再試"});
+    EXPECT_LT(clock.elapsed(), 2 * wait);
+    EXPECT_EQ(told([&] { c->showPopup(); c->hidePopup(); }).size(), 1);
+    otherClerk()->exec("ROLLBACK");
+    key(Qt::Key_Down);
+    EXPECT_EQ(c->count(), 3);
 }
