@@ -2,7 +2,6 @@
 
 #include "events/RegisterForm.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 
 using namespace events;
@@ -293,7 +292,7 @@ TEST_P(RegisterFormTest, AnotherClerksWriteWhileTheQuestionIsOpenIsNeverOverwrit
         {"delete", otherAmount, db::staleRecordText(), "A25100001@2025-10-03=9.0"},
         {"delete since the pick", otherText, db::staleRecordText(), kept},
         {"delete since the pick", "delete from " + table, db::staleRecordText(), ""},
-        {"delete", "BEGIN EXCLUSIVE", "查詢錯誤資料庫正被其他使用者鎖定,請稍後再試", kept},
+        {"delete", "BEGIN EXCLUSIVE", kLocked, kept},
         // the name the add stores is the one read: renamed while asked, nothing is stored
         {"add", "update LYYgBase set Ygname = '王大明' where YgId = 'A25100001'", db::staleRecordText(), kept},
         {"add", "delete from LYYgBase where YgId = 'A25100001'", "沒有與之相關的記錄!", kept},  // last: he is gone
@@ -330,29 +329,22 @@ TEST_P(RegisterFormTest, AnotherClerksWriteWhileTheQuestionIsOpenIsNeverOverwrit
 TEST_P(RegisterFormTest, ANumberTypedUnderALockIsToldOnceAndReadAgainByTheAdd)
 {
     openWindow();
-    const int wait = 300;
-    db::setBusyTimeout(wait);
-    ASSERT_TRUE(otherClerk()->exec("BEGIN EXCLUSIVE"));
-    w->DataCombo1->setFocus();
-    QElapsedTimer clock;
-    clock.start();
-    const QStringList typed = told([this] {
+    const bool reward = kind.shape == RegisterShape::Reward;
+    const QStringList typed = toldWhileLocked([this, reward] {
+        w->DataCombo1->setFocus();
         QTest::keyClicks(w->DataCombo1->lineEdit(), "A25100001");
-        if (kind.shape == RegisterShape::Reward) w->DataCombo4->setEditText("遲到");  // its amount not read either
-    });
-    EXPECT_LT(clock.elapsed(), (kind.shape == RegisterShape::Reward ? 3 : 2) * wait);
-    const QString lock = "查詢錯誤資料庫正被其他使用者鎖定,請稍後再試";
-    EXPECT_EQ(typed, QStringList(kind.shape == RegisterShape::Reward ? 2 : 1, lock));
+        if (reward) w->DataCombo4->setEditText("遲到");  // its amount not read either
+    }, 300, reward ? 3 : 2);
+    EXPECT_EQ(typed, QStringList(reward ? 2 : 1, kLocked));
     EXPECT_EQ(shown({w->Text1, w->Text2, w->Text3}), "||");
-    otherClerk()->exec("ROLLBACK");
     setDates("2025-10-04");
-    if (kind.shape != RegisterShape::Reward) setAmount("", "3");
+    if (!reward) setAmount("", "3");
     if (w->Combo1) w->Combo1->setEditText("事假");
     w->Text4->setPlainText("原因");
     EXPECT_EQ(told(w->cmdadd, {MsgAnswer::Yes, MsgAnswer::No}),
               QStringList({"真的要添加員工王小明的記錄嗎?", "記錄已成功添加,是否繼續添加新記錄?"}));
     EXPECT_EQ(scalar("select YgId||Ygname||Ygunit||" + kind.amountColumn + " from " + kind.table),
-              kind.shape == RegisterShape::Reward ? "A25100001王小明一車間-50.0" : "A25100001王小明一車間3.0");
+              reward ? "A25100001王小明一車間-50.0" : "A25100001王小明一車間3.0");
 }
 
 TEST_P(RegisterFormTest, LeaveTimesInUsualFormsAreReadAndKept)

@@ -114,7 +114,6 @@ TEST_F(YgLeaveTest, RefusalsAndFailedWritesChangeNothing)
 // or a lock is told, and the list shows the records as they stand.
 TEST_F(YgLeaveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
 {
-    const QString lock = "查詢錯誤資料庫正被其他使用者鎖定,請稍後再試";
     const QString add = "add", edit = "edit", del = "delete", picked = " since the pick";
     const char* retaken =
         "delete from LYYgOutTable; insert into LYYgOutTable (YgId, Ygname, YgTypeOut) values ('A25100001', '王小明', '他')";
@@ -137,9 +136,9 @@ TEST_F(YgLeaveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
         {del + picked, transferred, db::staleRecordText(), "A25100001:王小明:辭退|TTT|7"},
         {del, "update LYYgBase set Ygname = '李三' where YgId = 'A25100001'", db::staleRecordText(), "A25100001:王小明:辭退|TTTT|7"},
         {edit + picked, "delete from LYYgOutTable; delete from LYYgBase where YgId = 'A25100001'", "沒有與之相關的記錄!", "|TTT|5"},
-        {del, "BEGIN EXCLUSIVE", lock, "A25100001:王小明:辭退|TTTT|7"},
-        {del, nullptr, lock, "A25100001:王小明:辭退|TTTT|7"},  // locked before the press: no question
-        {edit, nullptr, lock, "A25100001:王小明:辭退|TTTT|7"}, {add, nullptr, lock, "|TTTT|6"},
+        {del, "BEGIN EXCLUSIVE", kLocked, "A25100001:王小明:辭退|TTTT|7"},
+        {del, nullptr, kLocked, "A25100001:王小明:辭退|TTTT|7"},  // locked before the press: no question
+        {edit, nullptr, kLocked, "A25100001:王小明:辭退|TTTT|7"}, {add, nullptr, kLocked, "|TTTT|6"},
         // a number he held before, found since the question: the rows read are no longer all of his
         {del, "insert into LYYgJobMove (YgId, YgIdS) values ('A24010001', 'A25100001')", db::staleRecordText(),
          "A25100001:王小明:辭退|TTTT|7"},
@@ -240,13 +239,12 @@ TEST_F(YgLeaveTest, APurgeTakesTheEmployeeUnderEveryNumberHeHeld)
 // add (by its access key, the cursor still in the box) reads him again and stores his name and unit.
 TEST_F(YgLeaveTest, ANumberLookedUpUnderALockIsToldOnceAndReadAgainByTheAdd)
 {
-    db::setBusyTimeout(100);
-    ASSERT_TRUE(otherClerk()->exec("BEGIN EXCLUSIVE"));
-    w->Text1->setFocus();
-    QTest::keyClicks(w->Text1, "A25100001");
-    EXPECT_EQ(told([this] { QTest::keyClick(w->Text1, Qt::Key_Tab); }), QStringList{"查詢錯誤資料庫正被其他使用者鎖定,請稍後再試"});
+    const auto typed = [this] {
+        w->Text1->setFocus();
+        QTest::keyClicks(w->Text1, "A25100001\t");
+    };
+    EXPECT_EQ(toldWhileLocked(typed), QStringList{kLocked});
     EXPECT_EQ(shown({w->Text2, w->Text3}), "|");
-    otherClerk()->exec("ROLLBACK");
     w->DataCombo1->setEditText("辭職");
     w->Text1->setFocus();
     w->cmdadd->setEnabled(true);

@@ -88,6 +88,17 @@ QStringList AppFixture::toldWhileOther(const QString& sql, bool beforehand, cons
     return shown;
 }
 
+QStringList AppFixture::toldWhileLocked(const std::function<void()>& act, int wait, int waits)
+{
+    db::setBusyTimeout(wait);
+    return toldWhileOther(QStringLiteral("BEGIN EXCLUSIVE"), true, [&] {
+        QElapsedTimer clock;
+        clock.start();
+        act();
+        if (waits) { EXPECT_LT(clock.elapsed(), waits * wait); }
+    });
+}
+
 QStringList AppFixture::told(const std::function<void()>& act, std::initializer_list<app::MsgAnswer> answers)
 {
     boxes.boxes.clear();
