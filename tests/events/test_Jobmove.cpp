@@ -106,10 +106,7 @@ TEST_F(JobmoveTest, RefusedOrFailedConfirmsWriteNothing)
         {[&] { w->Text1->setText("A2510'0001"); }, "沒有與之相關的記錄!", w->Text1},
         // one registered as leaving keeps his number: marked in the register, or with a leaving record
         {[&] { exec("update LYYgBase set YgYesOrNo = 'F' where YgId = 'A25100001'"); }, "員工王小明已經離職,不能調動!", w->Text1},
-        {[&] {
-             exec("update LYYgBase set YgYesOrNo = 'T'");
-             exec("insert into LYYgOutTable (YgId) values ('A25100001')");
-         },
+        {[&] { exec("update LYYgBase set YgYesOrNo = 'T'; insert into LYYgOutTable (YgId) values ('A25100001')"); },
          "員工王小明已經離職,不能調動!", w->Text1},
     };
     for (const auto& c : cases) {
@@ -155,12 +152,9 @@ TEST_F(JobmoveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
     db::setBusyTimeout(100);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.told.join(" / ").toStdString());
-        exec("delete from LYYgJobMove");
-        exec("delete from LYYgOutTable");
-        exec("insert into LYYgJobMove (YgId, YgIdS, YgSUnit, YgSZu, YgPartS) values ('A25100001', 'X1', '管理部', '二廠', '組長')");
-        exec("update LYYgBase set YgId = 'A25100001' where YgId = 'A25109999'");
-        exec("delete from LYYgPay where YgId = 'b25100001'");
-        exec("update LYUnit set YgunitE = 'B' where Ygunit = '二廠'");
+        exec("delete from LYYgJobMove; delete from LYYgOutTable; update LYYgBase set YgId = 'A25100001' where YgId = 'A25109999'; "
+             "insert into LYYgJobMove (YgId, YgIdS, YgSUnit, YgSZu, YgPartS) values ('A25100001', 'X1', '管理部', '二廠', '組長'); "
+             "delete from LYYgPay where YgId = 'b25100001'; update LYUnit set YgunitE = 'B' where Ygunit = '二廠'");
         prepare("A25100002");
         w->Text7->setText("A25100001");
         if (c.found) w->Command1_Click();

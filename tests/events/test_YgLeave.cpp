@@ -147,14 +147,10 @@ TEST_F(YgLeaveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
     db::setBusyTimeout(100);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.other ? c.other : "locked");
-        exec("delete from LYYgOutTable");
-        exec("delete from LYYgJobMove");
-        exec("update LYYgBase set YgId = 'A25100001' where YgId = 'A03120006'");
-        exec("update LYYgBase set YgYesOrNo = 'T'");
-        exec("update LYYgBase set Ygname = '王小明' where YgId = 'A25100001'");
-        exec("update LYYgPay set YgYesOrNo = 'T'");
-        exec("insert into LYYgBase (YgId, Ygname, YgYesOrNo) select 'A25100001', '王小明', 'T' where not exists "
-             "(select 1 from LYYgBase where YgId = 'A25100001')");
+        exec("delete from LYYgOutTable; delete from LYYgJobMove; update LYYgBase set YgId = 'A25100001' where YgId = 'A03120006'; "
+             "update LYYgBase set YgYesOrNo = 'T'; update LYYgBase set Ygname = '王小明' where YgId = 'A25100001'; "
+             "update LYYgPay set YgYesOrNo = 'T'; insert into LYYgBase (YgId, Ygname, YgYesOrNo) select 'A25100001', '王小明', 'T' "
+             "where not exists (select 1 from LYYgBase where YgId = 'A25100001')");
         if (c.act != add)
             exec("insert into LYYgOutTable (rowid, YgId, Ygname, YgTypeOut) values (7, 'A25100001', '王小明', '辭退')");
         w->load();  // the records listed
@@ -212,7 +208,7 @@ TEST_F(YgLeaveTest, APurgeTakesTheEmployeeUnderEveryNumberHeHeld)
         exec(QStringLiteral("insert into LYYgOutTable (YgId, Ygname) values ('%1', '王小明')").arg(c.left));
         exec(QStringLiteral("update LYYgBase set YgYesOrNo = 'F' where YgId = '%1'").arg(c.left));
         w->load();  // the list read
-        for (const QString& sql : QString(c.moves).split("; ")) exec(sql);
+        exec(c.moves);
         const QString before = snapshot();
         if (c.pick) pickCell(w, c.left);
         w->Text1->setText(c.left);
@@ -229,9 +225,8 @@ TEST_F(YgLeaveTest, APurgeTakesTheEmployeeUnderEveryNumberHeHeld)
         // him again, as the fixture made him, for the next case
         for (const QString& table : kEmployeeTables)
             exec("delete from " + table + " where YgId in ('A25100001', 'A25120001', 'A24010001', 'X1', 'X2')");
-        exec("delete from LYYgJobMove");
-        exec("insert into LYYgBase (YgId, Ygname, YgYesOrNo) values ('A25100001', '王小明', 'T')");
-        exec("insert into LYYgPay (YgId) values ('A25100001')");
+        exec("delete from LYYgJobMove; insert into LYYgBase (YgId, Ygname, YgYesOrNo) values ('A25100001', '王小明', 'T'); "
+             "insert into LYYgPay (YgId) values ('A25100001')");
     }
 }
 

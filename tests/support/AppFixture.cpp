@@ -161,8 +161,10 @@ void AppFixture::expectFailureChangesNothing(const char* failing, const std::fun
 void AppFixture::exec(const QString& sql)
 {
     QString status;
-    db::ExecuteSQL(sql, status);
-    ASSERT_FALSE(db::lastCallFailed()) << sql.toStdString() << " -> " << status.toStdString();
+    for (const QString& statement : sql.split(QStringLiteral("; "))) {
+        db::ExecuteSQL(statement, status);
+        ASSERT_FALSE(db::lastCallFailed()) << statement.toStdString() << " -> " << status.toStdString();
+    }
 }
 
 QString AppFixture::scalar(const QString& sql)

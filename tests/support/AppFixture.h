@@ -122,7 +122,7 @@ protected:
     // The writes beginning with `failing` fail: act() asks, then shows the failure and leaves every table as it was.
     void expectFailureChangesNothing(const char* failing, const std::function<void()>& act);
 
-    // Runs an SQL text that must work (setting up rows for a test).
+    // Runs an SQL text that must work (setting up rows for a test), statement by statement ("; " between them).
     void exec(const QString& sql);
     // The first column of the first row of a query, as text ("" when there is none).
     QString scalar(const QString& sql);
