@@ -178,12 +178,8 @@ TEST_F(JobmoveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
 TEST_F(JobmoveTest, AnOldNumberLookedUpUnderALockIsToldOnceAndReadAgainByTheConfirm)
 {
     prepare("B25090001");  // another employee shown first
-    const auto typed = [this] {
-        w->Text1->setFocus();
-        w->Text1->clear();
-        QTest::keyClicks(w->Text1, "A25100001\t");
-    };
-    EXPECT_EQ(toldWhileLocked(typed), QStringList{kLocked});
+    w->Text1->clear();  // looked up only as the box is left
+    EXPECT_EQ(toldWhileLocked([this] { w->Text1->setFocus(); QTest::keyClicks(w->Text1, "A25100001\t"); }), QStringList{kLocked});
     EXPECT_EQ(shown({w->Text2, w->DataCombo1, w->DataCombo2, w->Text3}), "|||");
     EXPECT_EQ(told(w->cmdYes, {MsgAnswer::Yes, MsgAnswer::No}), QStringList({"真的要修改員工王小明的資料嗎?", "記錄已成功添加,是否繼續添加記錄?"}));
     EXPECT_EQ(transfer("A25100001").section('/', 0, 7).remove("2025-10-15"), "A25100001/王小明//生產部/管理部/一廠/二廠/作業員");

@@ -13,8 +13,7 @@ protected:
     {
         AppFixture::SetUp();
         exec("insert into LYYgBase (YgId, Ygname, Ygunit) values ('A25100001','王小明','一車間'), "
-             "('A25100002','李四','二車間'), ('Q''01','O''Neil','三車間')");
-        exec("insert into LYGandF values ('遲到', -50), ('全勤', 30)");
+             "('A25100002','李四','二車間'), ('Q''01','O''Neil','三車間'); insert into LYGandF values ('遲到', -50), ('全勤', 30)");
         for (const RegisterKind& k : RegisterForm::kinds())
             if (k.name == GetParam()) kind = k;
         loginActive();

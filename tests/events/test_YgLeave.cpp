@@ -59,8 +59,8 @@ TEST_F(YgLeaveTest, AddAndEditMarkEveryWageRowDeleteRemovesEveryRow)
     EXPECT_FALSE(w->cmdEdit->isEnabled());
 
     // delete removes exactly the employee's rows, those under the number he had before his transfer too
-    exec("insert into LYYgJobMove (YgId, YgIdS) values ('A24010001', 'A25100002'), ('B24010001', 'B25090001')");
-    exec("insert into LYXensat (YgId) values ('A24010001'), ('B24010001')");
+    exec("insert into LYYgJobMove (YgId, YgIdS) values ('A24010001', 'A25100002'), ('B24010001', 'B25090001'); "
+         "insert into LYXensat (YgId) values ('A24010001'), ('B24010001')");
     prepare("B25090001");
     w->cmdadd_Click();
     const QStringList others = rowsOf("B25090001") + rowsOf("B24010001");
@@ -234,11 +234,7 @@ TEST_F(YgLeaveTest, APurgeTakesTheEmployeeUnderEveryNumberHeHeld)
 // add (by its access key, the cursor still in the box) reads him again and stores his name and unit.
 TEST_F(YgLeaveTest, ANumberLookedUpUnderALockIsToldOnceAndReadAgainByTheAdd)
 {
-    const auto typed = [this] {
-        w->Text1->setFocus();
-        QTest::keyClicks(w->Text1, "A25100001\t");
-    };
-    EXPECT_EQ(toldWhileLocked(typed), QStringList{kLocked});
+    EXPECT_EQ(toldWhileLocked([this] { w->Text1->setFocus(); QTest::keyClicks(w->Text1, "A25100001\t"); }), QStringList{kLocked});
     EXPECT_EQ(shown({w->Text2, w->Text3}), "|");
     w->DataCombo1->setEditText("辭職");
     w->Text1->setFocus();

@@ -193,8 +193,7 @@ TEST_F(PayInTest, AnotherClerksWriteWhileTheQuestionIsOpenIsNeverOverwritten)
     FrmPayIn* w = openPayIn();
     for (const auto& c : cases) {
         SCOPED_TRACE((c.act + ": " + c.other).toStdString());
-        exec("delete from LYYgPay");
-        exec("delete from LYYgBase where YgId = 'A24010001'");
+        exec("delete from LYYgPay; delete from LYYgBase where YgId = 'A24010001'");
         employee("A24010001", "李四", "男", "一廠", "2024-01-01", "T");
         const bool adding = c.act.startsWith("add");
         if (!adding) wage("A24010001", "李四", "一廠", "2025", "10");
@@ -224,10 +223,7 @@ TEST_F(PayInTest, ANumberTypedUnderALockIsToldOnceAndReadAgainByTheAdd)
     exec("insert into LYXensat (YgId, Ygnumday, Ygsatwhat, Ygyear, Ygmonth) values ('A24010001', 1.5, '事假', '2025', '10')");
     exec("insert into LYYgAddOrOut (YgId, Ygmoney, YgAddorout, Ygyear, Ygmonth) values ('A24010001', 20, 'T', '2025', '10')");
     FrmPayIn* w = openPayIn();
-    const auto typed = [w] {
-        w->DataCombo1->setFocus();
-        QTest::keyClicks(w->DataCombo1->lineEdit(), "A24010001");
-    };
+    const auto typed = [w] { w->DataCombo1->setFocus(); QTest::keyClicks(w->DataCombo1->lineEdit(), "A24010001"); };
     EXPECT_EQ(toldWhileLocked(typed, 300, 2), QStringList{kLocked});
     EXPECT_EQ(texts(w, {2, 1, 3, 9, 16, 17, 19}).join('|') + w->DataCombo5->currentText(), "||||||");
     w->text(5)->setText("90");
