@@ -278,13 +278,12 @@ TEST_P(RegisterFormTest, AnotherClerksWriteWhileTheQuestionIsOpenIsNeverOverwrit
     const QString kept = "A25100001@2025-10-03=7.0", taken = "A25100002@2025-10-09=3.0";
     const QString otherText = "update " + table + " set " + kind.textColumn + " = '別人寫的'";
     const QString otherAmount = "update " + table + " set " + kind.amountColumn + " = 9";
-    const struct { QString act, other, told, stored; } cases[] = {
-        // the record of the day the add types, stored in a form of its own
-        {"add", recordSql("A25100001", "2025-10-04"), kind.duplicateMessage, kept + ",A25100001@2025-10-04=7.0"},
-        {"add", recordSql("A25100001", "2025/10/4"), kind.duplicateMessage, kept + ",A25100001@2025/10/4=7.0"},
-        {"add", recordSql("A25100001", "2025-10-04 00:00:00"), kind.duplicateMessage,
-         kept + ",A25100001@2025-10-04 00:00:00=7.0"},
-        {"add", recordSql("A25100001", "２０２５-１０-０４"), kind.duplicateMessage, kept + ",A25100001@２０２５-１０-０４=7.0"},
+    struct Case { QString act, other, told, stored; };
+    std::vector<Case> cases;
+    // the record of the day the add types, stored in a form of its own
+    for (const QString day : {"2025-10-04", "2025/10/4", "2025-10-04 00:00:00", "２０２５-１０-０４"})
+        cases.push_back({"add", recordSql("A25100001", day), kind.duplicateMessage, kept + ",A25100001@" + day + "=7.0"});
+    cases.insert(cases.end(), {
         {"edit", otherText + " where YgId = 'A25100001'", db::staleRecordText(), kept},
         {"edit since the pick", otherText, db::staleRecordText(), kept}, {"delete", takeRow, db::staleRecordText(), taken},
         {"edit since the pick", "delete from " + table, db::staleRecordText(), ""},
@@ -295,7 +294,7 @@ TEST_P(RegisterFormTest, AnotherClerksWriteWhileTheQuestionIsOpenIsNeverOverwrit
         // the name the add stores is the one read: renamed while asked, nothing is stored
         {"add", "update LYYgBase set Ygname = '王大明' where YgId = 'A25100001'", db::staleRecordText(), kept},
         {"add", "delete from LYYgBase where YgId = 'A25100001'", "沒有與之相關的記錄!", kept},  // last: he is gone
-    };
+    });
     db::setBusyTimeout(100);
     for (const auto& c : cases) {
         SCOPED_TRACE((c.act + ": " + c.other).toStdString());
