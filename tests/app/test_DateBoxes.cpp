@@ -258,8 +258,7 @@ TEST_F(DateBoxes, ADateOrTimeTypedAsShownIsTheOneTaken)
 // check reads and the one stored, or the part is told and nothing is written.
 TEST_F(DateBoxes, ADateEndedByAnAccessKeyIsTheOneCheckedAndStored)
 {
-    exec("insert into LYUnit values ('一廠', 'A'), ('二廠', 'B')");
-    exec("insert into LYLeave values ('辭職')");
+    exec("insert into LYUnit values ('一廠', 'A'), ('二廠', 'B'); insert into LYLeave values ('辭職')");
     exec("insert into LYYgBase (YgId, Ygname, YgPart, Ygunit, Ygzu, YgYesOrNo, YgInFactory) values "
          "('A25100001', '王小明', '生產部', '一廠', '作業員', 'T', '2003-12-20'), ('A25100002', '李四', '生產部', '一廠', '作業員', 'T', '')");
     loginActive();

@@ -56,7 +56,6 @@ TEST_F(DatabaseOpeningTest, TheFirstReadWaitsForABriefLockCausesAnOperatorCanAct
     closeConnection();
     // every other cause the engine can give is named in Chinese too
     for (int code = 1; code <= 28; ++code) {
-        if (code == 100 || code == 101) continue;
         const QString text = describeEngineError(code, "some engine text");
         EXPECT_FALSE(text.contains(QRegularExpression("[A-Za-z]{2}"))) << code << ": " << text.toStdString();
     }

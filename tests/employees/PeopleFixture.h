@@ -15,9 +15,8 @@ protected:
     void SetUp() override
     {
         AppFixture::SetUp();
-        exec("insert into LYUnit values('一廠','A'), ('二廠','B'), ('無字廠','')");
-        exec("insert into LYPart values('生產部'), ('管理部'), ('品管部')");
-        exec("insert into LYZu values('作業員')");
+        exec("insert into LYUnit values('一廠','A'), ('二廠','B'), ('無字廠',''); insert into LYPart values('生產部'), ('管理部'), "
+             "('品管部'); insert into LYZu values('作業員')");
     }
 
     // One employee row as the register writes it.

@@ -106,10 +106,7 @@ TEST_F(JobmoveTest, RefusedOrFailedConfirmsWriteNothing)
         {[&] { w->Text1->setText("A2510'0001"); }, "沒有與之相關的記錄!", w->Text1},
         // one registered as leaving keeps his number: marked in the register, or with a leaving record
         {[&] { exec("update LYYgBase set YgYesOrNo = 'F' where YgId = 'A25100001'"); }, "員工王小明已經離職,不能調動!", w->Text1},
-        {[&] {
-             exec("update LYYgBase set YgYesOrNo = 'T'");
-             exec("insert into LYYgOutTable (YgId) values ('A25100001')");
-         },
+        {[&] { exec("update LYYgBase set YgYesOrNo = 'T'; insert into LYYgOutTable (YgId) values ('A25100001')"); },
          "員工王小明已經離職,不能調動!", w->Text1},
     };
     for (const auto& c : cases) {
@@ -125,7 +122,7 @@ TEST_F(JobmoveTest, RefusedOrFailedConfirmsWriteNothing)
 // as "not found", and the list shows the transfers as they stand.
 TEST_F(JobmoveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
 {
-    const QString lock = "查詢錯誤資料庫正被其他使用者鎖定,請稍後再試", asked = "真的要修改員工王小明的資料嗎?";
+    const QString asked = "真的要修改員工王小明的資料嗎?";
     const QString kept = "A25100001,A25100002,B25090001|X1", askDelete = "真的要刪除記錄嗎?";
     const QString renumbered = "A25100001,A25100002,B25090001|";
     const struct {
@@ -138,12 +135,12 @@ TEST_F(JobmoveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
         {&FrmJobmove::cmdYes_Click, "insert into LYYgPay (YgId) values ('b25100001')", {asked, "調動后工號B25100001已被使用,請核查!"}, kept},
         {&FrmJobmove::cmdYes_Click, "update LYYgBase set YgId = 'A25109999' where YgId = 'A25100001'", {asked, "沒有與之相關的記錄!"},
          "A25109999,A25100002,B25090001|X1"},
-        {&FrmJobmove::cmdYes_Click, "BEGIN EXCLUSIVE", {asked, lock}, kept},
+        {&FrmJobmove::cmdYes_Click, "BEGIN EXCLUSIVE", {asked, kLocked}, kept},
         {&FrmJobmove::cmdYes_Click, "insert into LYYgOutTable (YgId) values ('A25100001')", {asked, "員工王小明已經離職,不能調動!"}, kept},
         {&FrmJobmove::cmdYes_Click, "update LYYgBase set YgPart = '品管部' where YgId = 'A25100001'", {asked, db::staleRecordText()}, kept},
         {&FrmJobmove::cmdYes_Click, "update LYUnit set YgunitE = 'Z' where Ygunit = '二廠'", {asked, db::staleRecordText()}, kept},
-        {&FrmJobmove::cmdYes_Click, nullptr, {lock}, kept},  // locked before the press
-        {&FrmJobmove::cmdDelete_Click, nullptr, {lock}, kept}, {&FrmJobmove::Command1_Click, nullptr, {lock}, kept},
+        {&FrmJobmove::cmdYes_Click, nullptr, {kLocked}, kept},  // locked before the press
+        {&FrmJobmove::cmdDelete_Click, nullptr, {kLocked}, kept}, {&FrmJobmove::Command1_Click, nullptr, {kLocked}, kept},
         // the old number typed: the transfer changed while asked is not the one read
         {&FrmJobmove::cmdDelete_Click, "update LYYgJobMove set YgPartS = '作業員'", {askDelete, db::staleRecordText()}, kept},
         {&FrmJobmove::cmdYes_Click, "update LYYgJobMove set YgIdS = 'X3'", {asked, db::staleRecordText()}, renumbered + "X3", true},
@@ -155,12 +152,9 @@ TEST_F(JobmoveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
     db::setBusyTimeout(100);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.told.join(" / ").toStdString());
-        exec("delete from LYYgJobMove");
-        exec("delete from LYYgOutTable");
-        exec("insert into LYYgJobMove (YgId, YgIdS, YgSUnit, YgSZu, YgPartS) values ('A25100001', 'X1', '管理部', '二廠', '組長')");
-        exec("update LYYgBase set YgId = 'A25100001' where YgId = 'A25109999'");
-        exec("delete from LYYgPay where YgId = 'b25100001'");
-        exec("update LYUnit set YgunitE = 'B' where Ygunit = '二廠'");
+        exec("delete from LYYgJobMove; delete from LYYgOutTable; update LYYgBase set YgId = 'A25100001' where YgId = 'A25109999'; "
+             "insert into LYYgJobMove (YgId, YgIdS, YgSUnit, YgSZu, YgPartS) values ('A25100001', 'X1', '管理部', '二廠', '組長'); "
+             "delete from LYYgPay where YgId = 'b25100001'; update LYUnit set YgunitE = 'B' where Ygunit = '二廠'");
         prepare("A25100002");
         w->Text7->setText("A25100001");
         if (c.found) w->Command1_Click();
@@ -184,14 +178,9 @@ TEST_F(JobmoveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
 TEST_F(JobmoveTest, AnOldNumberLookedUpUnderALockIsToldOnceAndReadAgainByTheConfirm)
 {
     prepare("B25090001");  // another employee shown first
-    db::setBusyTimeout(100);
-    ASSERT_TRUE(otherClerk()->exec("BEGIN EXCLUSIVE"));
-    w->Text1->setFocus();
-    w->Text1->clear();
-    QTest::keyClicks(w->Text1, "A25100001");
-    EXPECT_EQ(told([this] { QTest::keyClick(w->Text1, Qt::Key_Tab); }), QStringList{"查詢錯誤資料庫正被其他使用者鎖定,請稍後再試"});
+    w->Text1->clear();  // looked up only as the box is left
+    EXPECT_EQ(toldWhileLocked([this] { w->Text1->setFocus(); QTest::keyClicks(w->Text1, "A25100001\t"); }), QStringList{kLocked});
     EXPECT_EQ(shown({w->Text2, w->DataCombo1, w->DataCombo2, w->Text3}), "|||");
-    otherClerk()->exec("ROLLBACK");
     EXPECT_EQ(told(w->cmdYes, {MsgAnswer::Yes, MsgAnswer::No}), QStringList({"真的要修改員工王小明的資料嗎?", "記錄已成功添加,是否繼續添加記錄?"}));
     EXPECT_EQ(transfer("A25100001").section('/', 0, 7).remove("2025-10-15"), "A25100001/王小明//生產部/管理部/一廠/二廠/作業員");
 }

@@ -2,7 +2,6 @@
 
 #include "events/RegisterForm.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 
 using namespace events;
@@ -14,8 +13,7 @@ protected:
     {
         AppFixture::SetUp();
         exec("insert into LYYgBase (YgId, Ygname, Ygunit) values ('A25100001','王小明','一車間'), "
-             "('A25100002','李四','二車間'), ('Q''01','O''Neil','三車間')");
-        exec("insert into LYGandF values ('遲到', -50), ('全勤', 30)");
+             "('A25100002','李四','二車間'), ('Q''01','O''Neil','三車間'); insert into LYGandF values ('遲到', -50), ('全勤', 30)");
         for (const RegisterKind& k : RegisterForm::kinds())
             if (k.name == GetParam()) kind = k;
         loginActive();
@@ -280,24 +278,23 @@ TEST_P(RegisterFormTest, AnotherClerksWriteWhileTheQuestionIsOpenIsNeverOverwrit
     const QString kept = "A25100001@2025-10-03=7.0", taken = "A25100002@2025-10-09=3.0";
     const QString otherText = "update " + table + " set " + kind.textColumn + " = '別人寫的'";
     const QString otherAmount = "update " + table + " set " + kind.amountColumn + " = 9";
-    const struct { QString act, other, told, stored; } cases[] = {
-        // the record of the day the add types, stored in a form of its own
-        {"add", recordSql("A25100001", "2025-10-04"), kind.duplicateMessage, kept + ",A25100001@2025-10-04=7.0"},
-        {"add", recordSql("A25100001", "2025/10/4"), kind.duplicateMessage, kept + ",A25100001@2025/10/4=7.0"},
-        {"add", recordSql("A25100001", "2025-10-04 00:00:00"), kind.duplicateMessage,
-         kept + ",A25100001@2025-10-04 00:00:00=7.0"},
-        {"add", recordSql("A25100001", "２０２５-１０-０４"), kind.duplicateMessage, kept + ",A25100001@２０２５-１０-０４=7.0"},
+    struct Case { QString act, other, told, stored; };
+    std::vector<Case> cases;
+    // the record of the day the add types, stored in a form of its own
+    for (const QString day : {"2025-10-04", "2025/10/4", "2025-10-04 00:00:00", "２０２５-１０-０４"})
+        cases.push_back({"add", recordSql("A25100001", day), kind.duplicateMessage, kept + ",A25100001@" + day + "=7.0"});
+    cases.insert(cases.end(), {
         {"edit", otherText + " where YgId = 'A25100001'", db::staleRecordText(), kept},
         {"edit since the pick", otherText, db::staleRecordText(), kept}, {"delete", takeRow, db::staleRecordText(), taken},
         {"edit since the pick", "delete from " + table, db::staleRecordText(), ""},
         {"delete", otherAmount, db::staleRecordText(), "A25100001@2025-10-03=9.0"},
         {"delete since the pick", otherText, db::staleRecordText(), kept},
         {"delete since the pick", "delete from " + table, db::staleRecordText(), ""},
-        {"delete", "BEGIN EXCLUSIVE", "查詢錯誤資料庫正被其他使用者鎖定,請稍後再試", kept},
+        {"delete", "BEGIN EXCLUSIVE", kLocked, kept},
         // the name the add stores is the one read: renamed while asked, nothing is stored
         {"add", "update LYYgBase set Ygname = '王大明' where YgId = 'A25100001'", db::staleRecordText(), kept},
         {"add", "delete from LYYgBase where YgId = 'A25100001'", "沒有與之相關的記錄!", kept},  // last: he is gone
-    };
+    });
     db::setBusyTimeout(100);
     for (const auto& c : cases) {
         SCOPED_TRACE((c.act + ": " + c.other).toStdString());
@@ -330,29 +327,22 @@ TEST_P(RegisterFormTest, AnotherClerksWriteWhileTheQuestionIsOpenIsNeverOverwrit
 TEST_P(RegisterFormTest, ANumberTypedUnderALockIsToldOnceAndReadAgainByTheAdd)
 {
     openWindow();
-    const int wait = 300;
-    db::setBusyTimeout(wait);
-    ASSERT_TRUE(otherClerk()->exec("BEGIN EXCLUSIVE"));
-    w->DataCombo1->setFocus();
-    QElapsedTimer clock;
-    clock.start();
-    const QStringList typed = told([this] {
+    const bool reward = kind.shape == RegisterShape::Reward;
+    const QStringList typed = toldWhileLocked([this, reward] {
+        w->DataCombo1->setFocus();
         QTest::keyClicks(w->DataCombo1->lineEdit(), "A25100001");
-        if (kind.shape == RegisterShape::Reward) w->DataCombo4->setEditText("遲到");  // its amount not read either
-    });
-    EXPECT_LT(clock.elapsed(), (kind.shape == RegisterShape::Reward ? 3 : 2) * wait);
-    const QString lock = "查詢錯誤資料庫正被其他使用者鎖定,請稍後再試";
-    EXPECT_EQ(typed, QStringList(kind.shape == RegisterShape::Reward ? 2 : 1, lock));
+        if (reward) w->DataCombo4->setEditText("遲到");  // its amount not read either
+    }, 300, reward ? 3 : 2);
+    EXPECT_EQ(typed, QStringList(reward ? 2 : 1, kLocked));
     EXPECT_EQ(shown({w->Text1, w->Text2, w->Text3}), "||");
-    otherClerk()->exec("ROLLBACK");
     setDates("2025-10-04");
-    if (kind.shape != RegisterShape::Reward) setAmount("", "3");
+    if (!reward) setAmount("", "3");
     if (w->Combo1) w->Combo1->setEditText("事假");
     w->Text4->setPlainText("原因");
     EXPECT_EQ(told(w->cmdadd, {MsgAnswer::Yes, MsgAnswer::No}),
               QStringList({"真的要添加員工王小明的記錄嗎?", "記錄已成功添加,是否繼續添加新記錄?"}));
     EXPECT_EQ(scalar("select YgId||Ygname||Ygunit||" + kind.amountColumn + " from " + kind.table),
-              kind.shape == RegisterShape::Reward ? "A25100001王小明一車間-50.0" : "A25100001王小明一車間3.0");
+              reward ? "A25100001王小明一車間-50.0" : "A25100001王小明一車間3.0");
 }
 
 TEST_P(RegisterFormTest, LeaveTimesInUsualFormsAreReadAndKept)

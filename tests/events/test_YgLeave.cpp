@@ -59,8 +59,8 @@ TEST_F(YgLeaveTest, AddAndEditMarkEveryWageRowDeleteRemovesEveryRow)
     EXPECT_FALSE(w->cmdEdit->isEnabled());
 
     // delete removes exactly the employee's rows, those under the number he had before his transfer too
-    exec("insert into LYYgJobMove (YgId, YgIdS) values ('A24010001', 'A25100002'), ('B24010001', 'B25090001')");
-    exec("insert into LYXensat (YgId) values ('A24010001'), ('B24010001')");
+    exec("insert into LYYgJobMove (YgId, YgIdS) values ('A24010001', 'A25100002'), ('B24010001', 'B25090001'); "
+         "insert into LYXensat (YgId) values ('A24010001'), ('B24010001')");
     prepare("B25090001");
     w->cmdadd_Click();
     const QStringList others = rowsOf("B25090001") + rowsOf("B24010001");
@@ -114,7 +114,6 @@ TEST_F(YgLeaveTest, RefusalsAndFailedWritesChangeNothing)
 // or a lock is told, and the list shows the records as they stand.
 TEST_F(YgLeaveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
 {
-    const QString lock = "查詢錯誤資料庫正被其他使用者鎖定,請稍後再試";
     const QString add = "add", edit = "edit", del = "delete", picked = " since the pick";
     const char* retaken =
         "delete from LYYgOutTable; insert into LYYgOutTable (YgId, Ygname, YgTypeOut) values ('A25100001', '王小明', '他')";
@@ -137,9 +136,9 @@ TEST_F(YgLeaveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
         {del + picked, transferred, db::staleRecordText(), "A25100001:王小明:辭退|TTT|7"},
         {del, "update LYYgBase set Ygname = '李三' where YgId = 'A25100001'", db::staleRecordText(), "A25100001:王小明:辭退|TTTT|7"},
         {edit + picked, "delete from LYYgOutTable; delete from LYYgBase where YgId = 'A25100001'", "沒有與之相關的記錄!", "|TTT|5"},
-        {del, "BEGIN EXCLUSIVE", lock, "A25100001:王小明:辭退|TTTT|7"},
-        {del, nullptr, lock, "A25100001:王小明:辭退|TTTT|7"},  // locked before the press: no question
-        {edit, nullptr, lock, "A25100001:王小明:辭退|TTTT|7"}, {add, nullptr, lock, "|TTTT|6"},
+        {del, "BEGIN EXCLUSIVE", kLocked, "A25100001:王小明:辭退|TTTT|7"},
+        {del, nullptr, kLocked, "A25100001:王小明:辭退|TTTT|7"},  // locked before the press: no question
+        {edit, nullptr, kLocked, "A25100001:王小明:辭退|TTTT|7"}, {add, nullptr, kLocked, "|TTTT|6"},
         // a number he held before, found since the question: the rows read are no longer all of his
         {del, "insert into LYYgJobMove (YgId, YgIdS) values ('A24010001', 'A25100001')", db::staleRecordText(),
          "A25100001:王小明:辭退|TTTT|7"},
@@ -148,14 +147,10 @@ TEST_F(YgLeaveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
     db::setBusyTimeout(100);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.other ? c.other : "locked");
-        exec("delete from LYYgOutTable");
-        exec("delete from LYYgJobMove");
-        exec("update LYYgBase set YgId = 'A25100001' where YgId = 'A03120006'");
-        exec("update LYYgBase set YgYesOrNo = 'T'");
-        exec("update LYYgBase set Ygname = '王小明' where YgId = 'A25100001'");
-        exec("update LYYgPay set YgYesOrNo = 'T'");
-        exec("insert into LYYgBase (YgId, Ygname, YgYesOrNo) select 'A25100001', '王小明', 'T' where not exists "
-             "(select 1 from LYYgBase where YgId = 'A25100001')");
+        exec("delete from LYYgOutTable; delete from LYYgJobMove; update LYYgBase set YgId = 'A25100001' where YgId = 'A03120006'; "
+             "update LYYgBase set YgYesOrNo = 'T'; update LYYgBase set Ygname = '王小明' where YgId = 'A25100001'; "
+             "update LYYgPay set YgYesOrNo = 'T'; insert into LYYgBase (YgId, Ygname, YgYesOrNo) select 'A25100001', '王小明', 'T' "
+             "where not exists (select 1 from LYYgBase where YgId = 'A25100001')");
         if (c.act != add)
             exec("insert into LYYgOutTable (rowid, YgId, Ygname, YgTypeOut) values (7, 'A25100001', '王小明', '辭退')");
         w->load();  // the records listed
@@ -213,7 +208,7 @@ TEST_F(YgLeaveTest, APurgeTakesTheEmployeeUnderEveryNumberHeHeld)
         exec(QStringLiteral("insert into LYYgOutTable (YgId, Ygname) values ('%1', '王小明')").arg(c.left));
         exec(QStringLiteral("update LYYgBase set YgYesOrNo = 'F' where YgId = '%1'").arg(c.left));
         w->load();  // the list read
-        for (const QString& sql : QString(c.moves).split("; ")) exec(sql);
+        exec(c.moves);
         const QString before = snapshot();
         if (c.pick) pickCell(w, c.left);
         w->Text1->setText(c.left);
@@ -230,9 +225,8 @@ TEST_F(YgLeaveTest, APurgeTakesTheEmployeeUnderEveryNumberHeHeld)
         // him again, as the fixture made him, for the next case
         for (const QString& table : kEmployeeTables)
             exec("delete from " + table + " where YgId in ('A25100001', 'A25120001', 'A24010001', 'X1', 'X2')");
-        exec("delete from LYYgJobMove");
-        exec("insert into LYYgBase (YgId, Ygname, YgYesOrNo) values ('A25100001', '王小明', 'T')");
-        exec("insert into LYYgPay (YgId) values ('A25100001')");
+        exec("delete from LYYgJobMove; insert into LYYgBase (YgId, Ygname, YgYesOrNo) values ('A25100001', '王小明', 'T'); "
+             "insert into LYYgPay (YgId) values ('A25100001')");
     }
 }
 
@@ -240,13 +234,8 @@ TEST_F(YgLeaveTest, APurgeTakesTheEmployeeUnderEveryNumberHeHeld)
 // add (by its access key, the cursor still in the box) reads him again and stores his name and unit.
 TEST_F(YgLeaveTest, ANumberLookedUpUnderALockIsToldOnceAndReadAgainByTheAdd)
 {
-    db::setBusyTimeout(100);
-    ASSERT_TRUE(otherClerk()->exec("BEGIN EXCLUSIVE"));
-    w->Text1->setFocus();
-    QTest::keyClicks(w->Text1, "A25100001");
-    EXPECT_EQ(told([this] { QTest::keyClick(w->Text1, Qt::Key_Tab); }), QStringList{"查詢錯誤資料庫正被其他使用者鎖定,請稍後再試"});
+    EXPECT_EQ(toldWhileLocked([this] { w->Text1->setFocus(); QTest::keyClicks(w->Text1, "A25100001\t"); }), QStringList{kLocked});
     EXPECT_EQ(shown({w->Text2, w->Text3}), "|");
-    otherClerk()->exec("ROLLBACK");
     w->DataCombo1->setEditText("辭職");
     w->Text1->setFocus();
     w->cmdadd->setEnabled(true);

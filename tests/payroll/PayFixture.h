@@ -16,8 +16,7 @@ protected:
     void SetUp() override
     {
         AppFixture::SetUp();
-        exec("insert into FactoryName values ('雲杉科技', '雲杉')");
-        exec("insert into LYUnit values ('一廠', 'A'), ('二廠', 'B')");
+        exec("insert into FactoryName values ('雲杉科技', '雲杉'); insert into LYUnit values ('一廠', 'A'), ('二廠', 'B')");
         employee("A25100001", "王小明", "女", "一廠", "2025-10-10", "T");
         employee("A24010001", "李四", "男", "一廠", "2024-01-01", "T");
         employee("B24010001", "陳五", "男", "二廠", "2024-01-01", "T");

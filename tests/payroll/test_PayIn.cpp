@@ -1,6 +1,5 @@
 #include "PayFixture.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 
 class PayInTest : public PayFixture {};
@@ -170,7 +169,7 @@ TEST_F(PayInTest, AnotherClerksWriteWhileTheQuestionIsOpenIsNeverOverwritten)
     std::vector<Case> cases = {
         {"add", sameRow, "員工李四在2025年10月的資料已經錄入,請核查", "A24010001:1.0"},
         {"add", "delete from LYYgBase where YgId = 'A24010001'", "沒有與之相關的記錄!", ""},
-        {"add", "BEGIN EXCLUSIVE", "查詢錯誤資料庫正被其他使用者鎖定,請稍後再試", ""},
+        {"add", "BEGIN EXCLUSIVE", kLocked, ""},
         {"add", "update LYYgBase set YgYesOrNo = 'F' where YgId = 'A24010001'", "員工李四已經離職!請核查再錄入!", ""},
         {"add since the pick", "update LYYgBase set Ygunit = '二廠' where YgId = 'A24010001'", db::staleRecordText(), ""},
         {"edit", "update LYYgBase set YgYesOrNo = 'F'; update LYYgPay set YgYesOrNo = 'F'", "員工李四已經離職!請核查再錄入!",
@@ -178,7 +177,7 @@ TEST_F(PayInTest, AnotherClerksWriteWhileTheQuestionIsOpenIsNeverOverwritten)
         {"edit", "update LYYgPay set Ygmustpay = 2000", db::staleRecordText(), "A24010001:2000.0"},
         {"delete", takeRow, db::staleRecordText(), "B24010001:7.0"},
         {"delete", "update LYYgPay set Ygmustpay = 2000", db::staleRecordText(), "A24010001:2000.0"},
-        {"delete", "BEGIN EXCLUSIVE", "查詢錯誤資料庫正被其他使用者鎖定,請稍後再試", "A24010001:1500.0"},  // still listed
+        {"delete", "BEGIN EXCLUSIVE", kLocked, "A24010001:1500.0"},  // still listed
         {"delete since the pick", "update LYYgPay set Ygqintype = '事假'", db::staleRecordText(), "A24010001:1500.0"},
         // the sequence numbers a print gave the month's rows, while asked or since the pick
         {"delete", numbered, "記錄已成功刪除!", ""},
@@ -194,8 +193,7 @@ TEST_F(PayInTest, AnotherClerksWriteWhileTheQuestionIsOpenIsNeverOverwritten)
     FrmPayIn* w = openPayIn();
     for (const auto& c : cases) {
         SCOPED_TRACE((c.act + ": " + c.other).toStdString());
-        exec("delete from LYYgPay");
-        exec("delete from LYYgBase where YgId = 'A24010001'");
+        exec("delete from LYYgPay; delete from LYYgBase where YgId = 'A24010001'");
         employee("A24010001", "李四", "男", "一廠", "2024-01-01", "T");
         const bool adding = c.act.startsWith("add");
         if (!adding) wage("A24010001", "李四", "一廠", "2025", "10");
@@ -225,17 +223,9 @@ TEST_F(PayInTest, ANumberTypedUnderALockIsToldOnceAndReadAgainByTheAdd)
     exec("insert into LYXensat (YgId, Ygnumday, Ygsatwhat, Ygyear, Ygmonth) values ('A24010001', 1.5, '事假', '2025', '10')");
     exec("insert into LYYgAddOrOut (YgId, Ygmoney, YgAddorout, Ygyear, Ygmonth) values ('A24010001', 20, 'T', '2025', '10')");
     FrmPayIn* w = openPayIn();
-    const int wait = 300;
-    db::setBusyTimeout(wait);
-    ASSERT_TRUE(otherClerk()->exec("BEGIN EXCLUSIVE"));
-    w->DataCombo1->setFocus();
-    QElapsedTimer clock;
-    clock.start();
-    EXPECT_EQ(told([w] { QTest::keyClicks(w->DataCombo1->lineEdit(), "A24010001"); }),
-              QStringList{"查詢錯誤資料庫正被其他使用者鎖定,請稍後再試"});
-    EXPECT_LT(clock.elapsed(), 2 * wait);
+    const auto typed = [w] { w->DataCombo1->setFocus(); QTest::keyClicks(w->DataCombo1->lineEdit(), "A24010001"); };
+    EXPECT_EQ(toldWhileLocked(typed, 300, 2), QStringList{kLocked});
     EXPECT_EQ(texts(w, {2, 1, 3, 9, 16, 17, 19}).join('|') + w->DataCombo5->currentText(), "||||||");
-    otherClerk()->exec("ROLLBACK");
     w->text(5)->setText("90");
     EXPECT_EQ(told(w->cmdadd, {MsgAnswer::Yes, MsgAnswer::No}),
               QStringList({"真的要添加員工李四在2025年10月的記錄嗎?", "資料已成功保存!是否繼續錄入新資料"}));

@@ -103,9 +103,7 @@ TEST_F(SalarySettingsTest, SearchByNumberOrNameAmongEmployeesInServiceOrGoneNull
     w->showRecord(nullptr);  // nor a caller's query that failed: the caller tells it
     EXPECT_EQ(box(1)->text(), "A25100001");
     // a pick in the list that cannot be read (another program's lock) is told and shows no one
-    db::setBusyTimeout(100);
-    ASSERT_TRUE(otherClerk()->exec("BEGIN EXCLUSIVE"));
-    EXPECT_EQ(told([this] { pickCell(w, "A25100001"); }), QStringList{"查詢錯誤資料庫正被其他使用者鎖定,請稍後再試"});
+    EXPECT_EQ(toldWhileLocked([this] { pickCell(w, "A25100001"); }), QStringList{kLocked});
     EXPECT_EQ(boxTexts(), empty);
 }
 

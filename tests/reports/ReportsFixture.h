@@ -4,7 +4,6 @@
 
 #include "reports/ReportView.h"
 
-#include <QElapsedTimer>
 
 // Wage rows of October 2025 (one of September, two of March stored as '3' and '03'), employees,
 // a company row, and every report request captured instead of a preview.
@@ -68,16 +67,9 @@ protected:
     // under another program's lock (after one wait, not one per read) and without the table.
     void expectNoPrintWithoutTheCompany(const char* option)
     {
-        const int wait = 300;
-        db::setBusyTimeout(wait);
         press(option);
-        ASSERT_TRUE(otherClerk()->exec("BEGIN EXCLUSIVE"));
-        QElapsedTimer clock;
-        clock.start();
-        run("cmdPrint", {{"DataCombo1", "2025"}, {"DataCombo2", "10"}});
-        EXPECT_LT(clock.elapsed(), 2 * wait);
-        otherClerk()->exec("ROLLBACK");
-        EXPECT_EQ(boxes.texts(), QStringList{"查詢錯誤資料庫正被其他使用者鎖定,請稍後再試"});
+        EXPECT_EQ(toldWhileLocked([this] { run("cmdPrint", {{"DataCombo1", "2025"}, {"DataCombo2", "10"}}); }, 300, 2),
+                  QStringList{kLocked});
         EXPECT_TRUE(shown.isEmpty());
         exec("alter table FactoryName rename to FactoryOld");
         run("cmdPrint");

@@ -69,10 +69,8 @@ TEST_F(MainWindowTest, OneInstancePerWindow)
     EXPECT_EQ(m->child("frmGuang"), again);
 
     // one opened empty under another program's lock reads again when chosen again after it
-    db::setBusyTimeout(100);
     QAction* users = m->menuItem("mnusystemedituser");
-    EXPECT_EQ(toldWhileOther("BEGIN EXCLUSIVE", true, [users] { users->trigger(); }),
-              QStringList{"查詢錯誤資料庫正被其他使用者鎖定,請稍後再試"});
+    EXPECT_EQ(toldWhileLocked([users] { users->trigger(); }), QStringList{kLocked});
     EXPECT_EQ(told([users] { users->trigger(); }), QStringList{});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(listed(m->child("frmuseredit")->findChild<QListView*>("DataList1")), QStringList{"admin"});

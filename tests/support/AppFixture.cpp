@@ -88,6 +88,17 @@ QStringList AppFixture::toldWhileOther(const QString& sql, bool beforehand, cons
     return shown;
 }
 
+QStringList AppFixture::toldWhileLocked(const std::function<void()>& act, int wait, int waits)
+{
+    db::setBusyTimeout(wait);
+    return toldWhileOther(QStringLiteral("BEGIN EXCLUSIVE"), true, [&] {
+        QElapsedTimer clock;
+        clock.start();
+        act();
+        if (waits) { EXPECT_LT(clock.elapsed(), waits * wait); }
+    });
+}
+
 QStringList AppFixture::told(const std::function<void()>& act, std::initializer_list<app::MsgAnswer> answers)
 {
     boxes.boxes.clear();
@@ -150,8 +161,10 @@ void AppFixture::expectFailureChangesNothing(const char* failing, const std::fun
 void AppFixture::exec(const QString& sql)
 {
     QString status;
-    db::ExecuteSQL(sql, status);
-    ASSERT_FALSE(db::lastCallFailed()) << sql.toStdString() << " -> " << status.toStdString();
+    for (const QString& statement : sql.split(QStringLiteral("; "))) {
+        db::ExecuteSQL(statement, status);
+        ASSERT_FALSE(db::lastCallFailed()) << statement.toStdString() << " -> " << status.toStdString();
+    }
 }
 
 QString AppFixture::scalar(const QString& sql)

@@ -83,6 +83,10 @@ protected:
     // while the first Yes/No box is open (the answer comes after that write). A lock is let go once act() is over.
     QStringList toldWhileOther(const QString& sql, bool beforehand, const std::function<void()>& act,
                                std::initializer_list<app::MsgAnswer> answers = {});
+    // act()'s boxes while another program locks the file, a read waiting `wait` ms (act() over within `waits` waits
+    // when given); the lock is let go after.
+    QStringList toldWhileLocked(const std::function<void()>& act, int wait = 100, int waits = 0);
+    static inline const QString kLocked = QStringLiteral("查詢錯誤資料庫正被其他使用者鎖定,請稍後再試");
     OtherClerk* otherClerk()
     {
         if (!m_otherClerk) m_otherClerk = std::make_unique<OtherClerk>(dbPath);
@@ -118,7 +122,7 @@ protected:
     // The writes beginning with `failing` fail: act() asks, then shows the failure and leaves every table as it was.
     void expectFailureChangesNothing(const char* failing, const std::function<void()>& act);
 
-    // Runs an SQL text that must work (setting up rows for a test).
+    // Runs an SQL text that must work (setting up rows for a test), statement by statement ("; " between them).
     void exec(const QString& sql);
     // The first column of the first row of a query, as text ("" when there is none).
     QString scalar(const QString& sql);
