@@ -3,7 +3,6 @@
 #include "app/OnDemandCombo.h"
 #include "app/YearMonthPickers.h"
 
-#include <QElapsedTimer>
 #include <QWheelEvent>
 
 class OnDemandComboTest : public testing_support::AppFixture {};
@@ -41,15 +40,8 @@ TEST_F(OnDemandComboTest, FetchesItsListOnlyWhenNeeded)
     app::OnDemandCombo combo;
     c = &combo;
     c->bindOnDemand("select * from LYYgBase order by YgId", "YgId");
-    const int wait = 300;
-    db::setBusyTimeout(wait);
-    ASSERT_TRUE(otherClerk()->exec("BEGIN EXCLUSIVE"));
-    QElapsedTimer clock;
-    clock.start();
-    EXPECT_EQ(told([&] { key(Qt::Key_Down); key(Qt::Key_Down); wheel(); }), QStringList{"查詢錯誤資料庫正被其他使用者鎖定,請稍後再試"});
-    EXPECT_LT(clock.elapsed(), 2 * wait);
-    EXPECT_EQ(told([&] { c->showPopup(); c->hidePopup(); }).size(), 1);
-    otherClerk()->exec("ROLLBACK");
+    EXPECT_EQ(toldWhileLocked([&] { key(Qt::Key_Down), key(Qt::Key_Down), wheel(), c->showPopup(), c->hidePopup(); }, 300, 3),
+              QStringList(2, kLocked));
     key(Qt::Key_Down);
     EXPECT_EQ(c->count(), 3);
 }
