@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/Recordset.h"
+
 #include <QString>
 #include <functional>
 
@@ -20,6 +22,11 @@ Refusal queryFailed(const QString& status);
 Refusal refuseWhen(const QString& sql, bool found, const QString& text, QWidget* box, bool select = true);
 // A number that no register row holds: "沒有與之相關的記錄!", its box selected.
 Refusal requireEmployee(const QString& id, QWidget* box);
+// Inside a write: the register still holds number, with the name and unit of the row the lookup
+// read (read: none when it found no one). "沒有與之相關的記錄!" (box selected) when none holds it;
+// the stale-record notice when one holds it that the lookup did not read, or its name or unit changed.
+Refusal employeeAsRead(const QString& number, const db::LoadedRow& read, QWidget* box);
+
 // A change or delete that found no record: one picked (or loaded) and gone or changed since is
 // the stale-record notice; with nothing picked, "沒有與之相關的記錄!".
 Refusal missingRecord(bool picked);

@@ -1,12 +1,7 @@
 #pragma once
 
-#include "Checks.h"
-#include "data/Recordset.h"
-
 #include <QString>
 #include <functional>
-
-class QWidget;
 
 namespace app {
 
@@ -32,10 +27,5 @@ private:
     bool m_read = false;
     bool m_quiet = false;  // a failure told: the next ones neither wait nor tell
 };
-
-// Inside a write: the register still holds number, with the name and unit of the row the lookup
-// read (read: none when it found no one). "沒有與之相關的記錄!" (box selected) when none holds it;
-// the stale-record notice when one holds it that the lookup did not read, or its name or unit changed.
-Refusal employeeAsRead(const QString& number, const db::LoadedRow& read, QWidget* box);
 
 }  // namespace app

@@ -4,6 +4,7 @@
 #include "data/SqlText.h"
 
 #include <QHash>
+#include <QSet>
 
 namespace events {
 namespace {
@@ -52,11 +53,11 @@ EmployeeHistory EmployeeHistory::read(const QString& number)
         return h;
     }
     QStringList quoted;
-    QHash<QString, QString> byKey;  // each number once, as first read
+    QSet<QString> byKey;  // each number once, as first read
     for (int r = 0; r < linked->recordCount(); ++r) {
         const QString n = linked->text(r, 0);
         if (byKey.contains(key(n))) continue;
-        byKey.insert(key(n), n);
+        byKey.insert(key(n));
         h.m_numbers << n;
         quoted << db::sqlText(n);
     }

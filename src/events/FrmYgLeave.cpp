@@ -177,8 +177,8 @@ void FrmYgLeave::DataList1_Click()
     if (!index.isValid()) return;
     const QString clicked = index.data().toString().trimmed();
     m_lookup.run(clicked, [&] {
-        const db::RecordsetPtr record = runSql(QStringLiteral("select * from LYYgOutTable where ") + db::sqlIs(QStringLiteral("YgId"), clicked)
-                                              + db::andRowId(app::currentRowId(DataList1)));
+        const db::RecordsetPtr record = runSql(QStringLiteral("select * from LYYgOutTable where ")
+                                              + db::sqlIs(QStringLiteral("YgId"), clicked) + db::andRowId(app::currentRowId(DataList1)));
         if (!db::hasRows(record)) return;
         record->moveFirst();
         Text1->setText(record->field(QStringLiteral("YgId")));
@@ -211,7 +211,7 @@ void FrmYgLeave::keepEmployee(const db::RecordsetPtr& person)
     m_employee = db::hasRows(person) ? person->loadedRow(0) : db::LoadedRow();
 }
 
-app::Refusal FrmYgLeave::employeeAsRead(db::RecordsetPtr* row)
+app::Refusal FrmYgLeave::registerRowAsRead(db::RecordsetPtr* row)
 {
     *row = readEmployee(m_employee.narrow({number()}));
     if (!*row) return app::queryFailed(msg);
@@ -328,7 +328,8 @@ void FrmYgLeave::cmdDelete_Click()
     if (!history.failure().isEmpty()) return app::queryErrorNotice(history.failure());
     if (!history.conflict().isEmpty()) return app::refuse(history.conflict(), Text1)();
     QString name = Text2->text();
-    if (name.trimmed().isEmpty()) name = history.registeredName().isEmpty() ? found->field(QStringLiteral("Ygname")) : history.registeredName();
+    if (name.trimmed().isEmpty())  // a number he moved on from: the name he is registered under, or left with
+        name = history.registeredName().isEmpty() ? found->field(QStringLiteral("Ygname")) : history.registeredName();
     if (!app::ask(QStringLiteral("真的要刪除離職員工") + name + QStringLiteral("的資料嗎?,如果選擇<是>,員工") + name
                   + QStringLiteral("的所有資料將被刪除")))
         return;
@@ -340,7 +341,7 @@ void FrmYgLeave::cmdDelete_Click()
     const bool ok = writeChecked(
         [&] {
             if (app::Refusal r = leavingRecordIs(true, none, false)) return r;
-            if (app::Refusal r = employeeAsRead(&person)) return r;
+            if (app::Refusal r = registerRowAsRead(&person)) return r;
             const EmployeeHistory now = EmployeeHistory::read(number());
             if (!now.failure().isEmpty()) return app::queryFailed(now.failure());
             return now.sameAs(history) ? app::Refusal() : app::refuse(db::staleRecordText());
@@ -351,7 +352,8 @@ void FrmYgLeave::cmdDelete_Click()
             if (!m_employee.isEmpty() && !person->deleteCurrent(m_employee)) return false;
             for (const QString& held : history.numbers())
                 for (const char* table : kPurgeTables)
-                    if (!db::runStatement(QStringLiteral("delete from %1 where YgId = %2").arg(QString::fromLatin1(table), db::sqlText(held))))
+                    if (!db::runStatement(
+                            QStringLiteral("delete from %1 where YgId = %2").arg(QString::fromLatin1(table), db::sqlText(held))))
                         return false;
             return true;
         });

@@ -68,7 +68,7 @@ private:
     void keepEmployee(const db::RecordsetPtr& person);
     // Inside the purge's write: the register holds the row kept, as read, or none when none was
     // read; *row is then that row (positioned), for its delete.
-    app::Refusal employeeAsRead(db::RecordsetPtr* row);
+    app::Refusal registerRowAsRead(db::RecordsetPtr* row);
     // Writes the record (a new row, or row's first) and marks the employee and his wage rows.
     bool writeAndMark(const db::RecordsetPtr& row, bool adding);
     // The leaving records into the list (kept as shown when they cannot be read).

@@ -138,6 +138,7 @@ TEST_F(JobmoveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
         {&FrmJobmove::cmdYes_Click, "BEGIN EXCLUSIVE", {asked, kLocked}, kept},
         {&FrmJobmove::cmdYes_Click, "insert into LYYgOutTable (YgId) values ('A25100001')", {asked, "員工王小明已經離職,不能調動!"}, kept},
         {&FrmJobmove::cmdYes_Click, "update LYYgBase set YgPart = '品管部' where YgId = 'A25100001'", {asked, db::staleRecordText()}, kept},
+        {&FrmJobmove::cmdYes_Click, "update LYYgBase set Ygname = '王大明' where YgId = 'A25100001'", {asked, db::staleRecordText()}, kept},
         {&FrmJobmove::cmdYes_Click, "update LYUnit set YgunitE = 'Z' where Ygunit = '二廠'", {asked, db::staleRecordText()}, kept},
         {&FrmJobmove::cmdYes_Click, nullptr, {kLocked}, kept},  // locked before the press
         {&FrmJobmove::cmdDelete_Click, nullptr, {kLocked}, kept}, {&FrmJobmove::Command1_Click, nullptr, {kLocked}, kept},
@@ -153,6 +154,7 @@ TEST_F(JobmoveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.told.join(" / ").toStdString());
         exec("delete from LYYgJobMove; delete from LYYgOutTable; update LYYgBase set YgId = 'A25100001' where YgId = 'A25109999'; "
+             "update LYYgBase set Ygname = '王小明' where YgId = 'A25100001'; "
              "insert into LYYgJobMove (YgId, YgIdS, YgSUnit, YgSZu, YgPartS) values ('A25100001', 'X1', '管理部', '二廠', '組長'); "
              "delete from LYYgPay where YgId = 'b25100001'; update LYUnit set YgunitE = 'B' where Ygunit = '二廠'");
         prepare("A25100002");

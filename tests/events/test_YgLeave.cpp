@@ -124,6 +124,7 @@ TEST_F(YgLeaveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
         {add, "insert into LYYgOutTable (YgId, YgTypeOut) values ('A25100001', '他')", "員工王小明已經離職!請核查再錄入!",
          "A25100001::他|TTTT|7"},
         {add, "delete from LYYgBase where YgId = 'A25100001'", "沒有與之相關的記錄!", "|TTT|5"},
+        {add, "update LYYgBase set Ygname = '李三' where YgId = 'A25100001'", db::staleRecordText(), "|TTTT|6"},  // the name asked with
         {edit, "delete from LYYgBase where YgId = 'A25100001'", "沒有與之相關的記錄!", "A25100001:王小明:辭退|TTT|6"},
         {edit, "update LYYgOutTable set YgTypeOut = '他'", db::staleRecordText(), "A25100001:王小明:他|TTTT|7"},
         {del, "delete from LYYgOutTable", "該員工沒有離職記錄,不能刪除!", "|TTTT|6"},
