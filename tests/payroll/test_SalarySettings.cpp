@@ -102,9 +102,11 @@ TEST_F(SalarySettingsTest, SearchByNumberOrNameAmongEmployeesInServiceOrGoneNull
     w->fillFrom(db::ExecuteSQL("select * from LYYgBase where YgId ='Z99'", status));
     w->showRecord(nullptr);  // nor a caller's query that failed: the caller tells it
     EXPECT_EQ(box(1)->text(), "A25100001");
-    // a pick in the list that cannot be read (another program's lock) is told and shows no one
-    EXPECT_EQ(toldWhileLocked([this] { pickCell(w, "A25100001"); }), QStringList{kLocked});
-    EXPECT_EQ(boxTexts(), empty);
+    // a pick in the list that cannot be read (another program's lock) is told and shows no one; the switch to
+    // "是" waits and tells once each, and shows no count it never read
+    const auto pickAndSwitch = [this] { pickCell(w, "A25100001"), child<QRadioButton>(w, "Option3")->click(); };
+    EXPECT_EQ(toldWhileLocked(pickAndSwitch, 300, 3), QStringList(2, kLocked));
+    EXPECT_EQ(boxTexts() << w->panel1Text(), empty + QStringList{""});
 }
 
 TEST_F(SalarySettingsTest, SaveRefusesOrWritesOnlyTheTenAmountsOfTheRow)
