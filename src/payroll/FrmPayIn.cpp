@@ -221,7 +221,7 @@ void FrmPayIn::showBoxes(const WageEntry& calculated)
 {
     const WageEntry shown = entry();
     for (const AmountBox& a : kAmountBoxes)
-        if (calculated.*a.field != shown.*a.field || shown.notNumbers.contains(a.field))
+        if (calculated.*a.field != shown.*a.field || !shown.refusalOf(a.field).isEmpty())
             static_cast<QLineEdit*>(control(QString::fromLatin1(a.box)))->setText(amountText(calculated.*a.field));
 }
 

@@ -294,8 +294,8 @@ void FrmXenpay::cmdsave_Click()
 {
     for (int i = kFirstAmount; i < kBoxCount; ++i) {
         const QString t = boxes[i]->text().trimmed();
-        if (!t.isEmpty() && !db::IsAmount(t)) {
-            app::notice(QStringLiteral("只能輸入數字"));
+        if (const QString refused = db::amountNotice(t, QStringLiteral("只能輸入數字")); !t.isEmpty() && !refused.isEmpty()) {
+            app::notice(refused);
             SelectAllText(boxes[i]);
             return;
         }

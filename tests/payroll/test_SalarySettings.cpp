@@ -115,10 +115,10 @@ TEST_F(SalarySettingsTest, SaveRefusesOrWritesOnlyTheTenAmountsOfTheRow)
     const QStringList before = stored("A25100001", amounts);
     box(5)->clear();  // empty boxes pass the numeric test
     box(12)->setText("1,500");
-    // numbers no amount column keeps exactly, or wider than an amount prints, are no numbers either
+    // numbers no amount column keeps exactly, or wider than an amount prints, are told too large
     for (const char* bad : {"abc", "1e400", "1e308", "9999999999999999", "999999999999999"}) {
         box(8)->setText(bad);
-        EXPECT_EQ(press("cmdsave"), QStringList{"只能輸入數字"}) << bad;
+        EXPECT_EQ(press("cmdsave"), QStringList{*bad == 'a' ? "只能輸入數字" : "數字太大,最多只能輸入14個字元!"}) << bad;
         EXPECT_TRUE(QApplication::focusWidget() == box(8) && box(8)->selectedText() == bad) << bad;
     }
     box(8)->setText("1");
