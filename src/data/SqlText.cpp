@@ -44,6 +44,15 @@ bool IsAmount(const QString& text)
     return printed.size() <= kAmountChars && !printed.contains(QLatin1Char('e'));
 }
 
+QString amountNotice(const QString& text, const QString& notNumber)
+{
+    if (IsAmount(text)) return QString();
+    const std::optional<qint64> whole = Money::wholeWidth(text);
+    if (!whole) return notNumber;
+    return (*whole > kAmountChars ? QStringLiteral("數字太大") : QStringLiteral("小數位數太多"))
+           + QStringLiteral(",最多只能輸入%1個字元!").arg(kAmountChars);
+}
+
 bool IsDigitCode(const QString& text, int maxLength)
 {
     const QString code = text.trimmed();

@@ -35,6 +35,10 @@ constexpr int kAmountChars = 14;
 // printed is plain decimal of at most kAmountChars characters. Every amount box and every
 // calculated wage is held to it.
 bool IsAmount(const QString& text);
+// The notice refusing an amount text that IsAmount does not accept: notNumber for a text that is no
+// number, else that it is too large or has too many decimals to print in kAmountChars characters;
+// "" when IsAmount accepts it.
+QString amountNotice(const QString& text, const QString& notNumber = QStringLiteral("只能輸入數字!"));
 
 // True when the whole text (blanks around it allowed) is a code of digits rather than an amount:
 // 1 to maxLength of the digits 0-9, kept as typed, with no sign, point or exponent. A code of

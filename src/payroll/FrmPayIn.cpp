@@ -135,6 +135,14 @@ void FrmPayIn::connectHandlers()
     connect(text(22), &QLineEdit::textChanged, this, [this](const QString& t) {
         if (!t.isEmpty()) cmdseek->setEnabled(true);
     });
+    const auto typedInto = [this](QLineEdit* box) {
+        connect(box, &QLineEdit::textEdited, this, [this, box] { m_typed.insert(box); });
+    };
+    for (int n = 1; n <= 21; ++n) typedInto(text(n));
+    for (QComboBox* c : {DataCombo5, Combo1, Combo2}) {
+        typedInto(c->lineEdit());
+        connect(c, &QComboBox::activated, this, [this, c] { m_typed.insert(c->lineEdit()); });
+    }
 }
 
 void FrmPayIn::load()
@@ -213,7 +221,7 @@ void FrmPayIn::showBoxes(const WageEntry& calculated)
 {
     const WageEntry shown = entry();
     for (const AmountBox& a : kAmountBoxes)
-        if (calculated.*a.field != shown.*a.field || shown.notNumbers.contains(a.field))
+        if (calculated.*a.field != shown.*a.field || !shown.refusalOf(a.field).isEmpty())
             static_cast<QLineEdit*>(control(QString::fromLatin1(a.box)))->setText(amountText(calculated.*a.field));
 }
 

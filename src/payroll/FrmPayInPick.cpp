@@ -92,6 +92,7 @@ void FrmPayIn::emptyFigures()
 void FrmPayIn::pick(const QString& number)
 {
     m_lastPicked = number;
+    m_typed.clear();
     if (year().isEmpty() || month().isEmpty()) {
         app::notice(QStringLiteral("請選擇年月份!"));
         Combo3->setFocus(Qt::OtherFocusReason);
@@ -131,32 +132,36 @@ void FrmPayIn::pickReads(const QString& number, bool keepTyped)
     const QString id = known ? rs->field(QStringLiteral("YgId")) : QString();
     if (known && !m_held.isEmpty() && nocaseKey(id) == nocaseKey(m_held)) return;
     if (!keepTyped) emptyFigures();
+    // what the clerk typed since the pick is never replaced unseen
+    const auto fill = [&](QLineEdit* box, const QString& value) {
+        if (!keepTyped || !m_typed.contains(box)) box->setText(value);
+    };
     m_held = id;
     m_picked = known ? rs->loadedRow() : db::LoadedRow();
     m_loaded = db::LoadedRow();
     // An unknown number shows no one's name, so nothing of another employee is stored under it.
-    text(2)->setText(known ? rs->field(QStringLiteral("Ygname")) : QString());
-    DataCombo5->setEditText(known ? rs->field(QStringLiteral("Ygunit")) : QString());
-    Combo2->setEditText(known ? rs->field(QStringLiteral("Ygsex")) : QString());
+    fill(text(2), known ? rs->field(QStringLiteral("Ygname")) : QString());
+    fill(DataCombo5->lineEdit(), known ? rs->field(QStringLiteral("Ygunit")) : QString());
+    fill(Combo2->lineEdit(), known ? rs->field(QStringLiteral("Ygsex")) : QString());
     const QString hired = known ? rs->field(QStringLiteral("YgInFactory")) : QString();
-    Combo1->setEditText(QString());
+    fill(Combo1->lineEdit(), QString());
 
     const QString events = numbersFilter(number) + QStringLiteral(" and Ygyear = '") + db::sqlQuote(year())
                            + QStringLiteral("' and Ygmonth = '") + db::sqlQuote(month()) + QLatin1Char('\'');
     const db::RecordsetPtr leave = runSql(QStringLiteral("select * from LYXensat where ") + events);
     const auto leaveDays = total(leave, "Ygnumday");
-    text(1)->setText(leaveDays ? leaveDays->text() : QString());
+    fill(text(1), leaveDays ? leaveDays->text() : QString());
 
     runSql(QStringLiteral("select * from LYYgOutTable where YgId ='") + e + QStringLiteral("'"));
     const QString left = db::hasRows(rs) ? rs->text(0, rs->columnIndex(QStringLiteral("YgDataOut"))) : QString();
-    text(3)->setText(proposedAttendance(year(), month(), text(34)->text(), leaveDays.value_or(db::Money()), hired, left));
-    Combo1->setEditText(leaveKind(leave));
+    fill(text(3), proposedAttendance(year(), month(), text(34)->text(), leaveDays.value_or(db::Money()), hired, left));
+    fill(Combo1->lineEdit(), leaveKind(leave));
 
     const QString addOrOut = QStringLiteral("select * from LYYgAddOrOut where ") + events + QStringLiteral("and YgAddorout ='");
-    text(9)->setText(amountText(runSql(addOrOut + QStringLiteral("T'")), "Ygmoney"));
-    text(16)->setText(amountText(runSql(addOrOut + QStringLiteral("F'")), "Ygmoney", true));
-    text(17)->setText(amountText(runSql(QStringLiteral("select * from LYYghospital where ") + events), "Ygmoney"));
-    text(19)->setText(amountText(runSql(QStringLiteral("select * from LYYgotherCost where ") + events), "Ygcostmoney"));
+    fill(text(9), amountText(runSql(addOrOut + QStringLiteral("T'")), "Ygmoney"));
+    fill(text(16), amountText(runSql(addOrOut + QStringLiteral("F'")), "Ygmoney", true));
+    fill(text(17), amountText(runSql(QStringLiteral("select * from LYYghospital where ") + events), "Ygmoney"));
+    fill(text(19), amountText(runSql(QStringLiteral("select * from LYYgotherCost where ") + events), "Ygcostmoney"));
 }
 
 }  // namespace payroll
