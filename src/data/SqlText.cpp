@@ -26,6 +26,21 @@ QString sqlIs(const QString& column, const QString& value)
     return column + QStringLiteral(" = ") + sqlText(value);
 }
 
+QString sqlIsNumber(const QString& column, const QString& number)
+{
+    const QString n = number.trimmed();
+    if (n.isEmpty()) return QStringLiteral("(%1 is null or trim(%1) = '')").arg(column);
+    // besides the number itself, only texts that begin with it and go on with a blank, or begin
+    // with a blank, can trim to it: two ranges of the column's own order
+    return QStringLiteral("((%1 >= %2 and %1 < %3 or %1 >= ' ' and %1 < '!') and trim(%1) = %2 collate nocase)")
+        .arg(column, sqlText(n), sqlText(n + QLatin1Char('!')));
+}
+
+QString registerRowSql(const QString& number, const QString& narrowing)
+{
+    return QStringLiteral("select * from LYYgBase where ") + sqlIsNumber(QStringLiteral("YgId"), number) + narrowing;
+}
+
 double Val(const QString& text)
 {
     return Money::leading(text).toDouble();

@@ -14,6 +14,12 @@ QString sqlText(const QString& value);
 // "column = 'value'" for a value read from a stored row: an empty one also finds NULL, which
 // reads as "".
 QString sqlIs(const QString& column, const QString& value);
+// "column holds the employee number": as stored, blanks around it aside (an older file holds
+// ' B03120001 ' too), letter case as the column compares; an empty number finds empty and NULL.
+// It stays a range on the column, so an index on it serves.
+QString sqlIsNumber(const QString& column, const QString& number);
+// The register row of an employee number (sqlIsNumber), narrowed as given.
+QString registerRowSql(const QString& number, const QString& narrowing = QString());
 
 // Every reading of a number from a box goes through Money::parse (whole text) or Money::leading
 // (the number a text begins with), so that a text the check accepts is read alike everywhere.
