@@ -1,5 +1,8 @@
 #include "support/AppFixture.h"
 
+#include <QPointer>
+#include <QTest>
+
 #include <algorithm>
 
 class AccessKeys : public testing_support::AppFixture {
@@ -10,6 +13,7 @@ protected:
         return told([&] { AppFixture::altKey(Qt::Key(Qt::Key_A + letter - 'A'), fallback); }, {app::MsgAnswer::No});
     }
     const QString quit = "真的要退出系統嗎?";
+    const QString relogin = "真的要重新登陸嗎?";
 };
 
 // In each working window, Alt with a button's access key presses that button and no other (none while it
@@ -40,9 +44,10 @@ TEST_F(AccessKeys, EachKeyPressesTheWindowsOwnButton)
 }
 
 // A letter no button of the window uses stays the menu bar's, as with no window open: a menu opens, or quit asks.
-// The question that ends the work is answered Yes only by 是 itself: a stray Enter, Space or Escape
-// after Alt+E answers No, while an ordinary question still takes Enter as Yes.
-TEST_F(AccessKeys, OtherLettersStayTheMenuBarsAndAStrayKeyOnTheQuitQuestionKeepsTheWork)
+// The questions that end the work (Alt+E quits, F5 logs in again) are answered Yes only by 是 itself: a
+// stray Enter, Space or Escape answers No and the windows stay, while an ordinary question still takes
+// Enter as Yes.
+TEST_F(AccessKeys, OtherLettersStayTheMenuBarsAndAStrayKeyOnQuitOrReloginKeepsTheWork)
 {
     shell::FrmMain* main = loginActive();
     for (const char* window : {"", "frmYgallthing"}) {
@@ -54,16 +59,24 @@ TEST_F(AccessKeys, OtherLettersStayTheMenuBarsAndAStrayKeyOnTheQuitQuestionKeeps
     EXPECT_TRUE(ended.isEmpty());
 
     QWidget* w = open("frmxensat");
-    const auto altE = [&] {
-        QApplication::setActiveWindow(main);  // back from the last box
-        AppFixture::altKey(Qt::Key_E, w);
-    };
-    const struct { Qt::Key key; Qt::KeyboardModifiers modifiers; bool quits; } keys[] = {
-        {Qt::Key_Return, {}, false}, {Qt::Key_Enter, Qt::KeypadModifier, false}, {Qt::Key_Space, {}, false},
-        {Qt::Key_Escape, {}, false}, {Qt::Key_N, Qt::AltModifier, false}, {Qt::Key_Y, Qt::AltModifier, true}};
+    const QPointer<QWidget> reason = child<QWidget>(w, "Text4");
+    putText(reason, "typed");
+    const struct { Qt::Key asking, key; Qt::KeyboardModifiers modifiers; bool quits; } keys[] = {
+        {Qt::Key_E, Qt::Key_Return, {}, false},  {Qt::Key_E, Qt::Key_Enter, Qt::KeypadModifier, false},
+        {Qt::Key_E, Qt::Key_Space, {}, false},   {Qt::Key_E, Qt::Key_Escape, {}, false},
+        {Qt::Key_E, Qt::Key_N, Qt::AltModifier, false}, {Qt::Key_F5, Qt::Key_Return, {}, false},
+        {Qt::Key_F5, Qt::Key_Space, {}, false},  {Qt::Key_E, Qt::Key_Y, Qt::AltModifier, true}};
     for (const auto& k : keys) {
-        EXPECT_EQ(answeredByKey(altE, k.key, k.modifiers), QStringList{quit}) << k.key;
+        const bool quitting = k.asking == Qt::Key_E;
+        const auto ask = [&] {
+            QApplication::setActiveWindow(main);  // back from the last box
+            QWidget* at = QApplication::focusWidget();
+            QTest::keyClick(at ? at : w, k.asking, quitting ? Qt::AltModifier : Qt::NoModifier);
+        };
+        EXPECT_EQ(answeredByKey(ask, k.key, k.modifiers), QStringList{quitting ? quit : relogin}) << k.key;
         EXPECT_EQ(ended.size(), k.quits ? 1 : 0) << k.key;
+        EXPECT_EQ(shell::FrmMain::instance(), main) << k.key;
+        EXPECT_EQ(reason && reason->isVisible() ? AppFixture::shown({reason}) : "(closed)", "typed") << k.key;
     }
     bool yes = false;
     answeredByKey([&] { yes = app::ask("真的要刪除記錄嗎?"); }, Qt::Key_Return);
