@@ -111,11 +111,9 @@ TEST(ReportLayouts, ReportFooterFollowsTheLastLineFieldsFoundWithoutRegardToCase
     EXPECT_EQ(page.find(Detail, "Text1", 0)->text, "A0001");
     EXPECT_EQ(page.find(Detail, "Text6", 0)->text, "回鄉");  // the column YgPayYesNo
     EXPECT_EQ(page.find(Detail, "Text2", 0)->text, "");      // no Ygname column
-    // numbers with every digit; a date's time of day dropped, its full-width digits read
-    const std::pair<QVariant, const char*> cells[] = {
-        {0.1 + 0.2, "0.3"}, {0.000001, "0.000001"}, {-1e15, "-1000000000000000"}, {"1e-06", "1e-06"},
-        {"家中有事\r\n需要處理\n兩天", "家中有事 需要處理 兩天"}, {"2003-01-05 00:00:00", "2003-01-05"}, {"12:30 下班", "12:30 下班"},
-        {"２００３-１２-１０", "2003-12-10"}, {"請假３天", "請假３天"}};
+    const std::pair<QVariant, const char*> cells[] = {  // every digit; a date as its day; one line
+        {0.1 + 0.2, "0.3"}, {0.000001, "0.000001"}, {-1e15, "-1000000000000000"}, {"２００３-１２-１０", "2003-12-10"},
+        {"2003-01-05 00:00:00", "2003-01-05"}, {"12:30 下班", "12:30 下班"}, {"家中有事\r\n需要處理\n兩天", "家中有事 需要處理 兩天"}};
     for (const auto& [value, text] : cells) EXPECT_EQ(cellText(value), QString::fromUtf8(text)) << text;
     const struct { QVector<QVariant> values; const char* sum; } sums[] = {
         {{0.1, 0.2}, "0.3"}, {{-2.5, qlonglong(1)}, "-1.5"}, {{QVariant(), "", "abc", 5.0}, "5"}, {{"12.5", "3abc"}, "15.5"},

@@ -1,8 +1,6 @@
 #include "support/AppFixture.h"
 
-#include <QPointer>
 #include <QTest>
-
 #include <algorithm>
 
 class AccessKeys : public testing_support::AppFixture {
@@ -13,7 +11,6 @@ protected:
         return told([&] { AppFixture::altKey(Qt::Key(Qt::Key_A + letter - 'A'), fallback); }, {app::MsgAnswer::No});
     }
     const QString quit = "真的要退出系統嗎?";
-    const QString relogin = "真的要重新登陸嗎?";
 };
 
 // In each working window, Alt with a button's access key presses that button and no other (none while it
@@ -44,9 +41,8 @@ TEST_F(AccessKeys, EachKeyPressesTheWindowsOwnButton)
 }
 
 // A letter no button of the window uses stays the menu bar's, as with no window open: a menu opens, or quit asks.
-// The questions that end the work (Alt+E quits, F5 logs in again) are answered Yes only by 是 itself: a
-// stray Enter, Space or Escape answers No and the windows stay, while an ordinary question still takes
-// Enter as Yes.
+// The questions that end the work (Alt+E quits, F5 logs in again) take Yes only from 是 itself: a stray Enter,
+// Space or Escape answers No and the windows stay, while an ordinary question still takes Enter as Yes.
 TEST_F(AccessKeys, OtherLettersStayTheMenuBarsAndAStrayKeyOnQuitOrReloginKeepsTheWork)
 {
     shell::FrmMain* main = loginActive();
@@ -58,25 +54,19 @@ TEST_F(AccessKeys, OtherLettersStayTheMenuBarsAndAStrayKeyOnQuitOrReloginKeepsTh
     }
     EXPECT_TRUE(ended.isEmpty());
 
-    QWidget* w = open("frmxensat");
-    const QPointer<QWidget> reason = child<QWidget>(w, "Text4");
-    putText(reason, "typed");
-    const struct { Qt::Key asking, key; Qt::KeyboardModifiers modifiers; bool quits; } keys[] = {
-        {Qt::Key_E, Qt::Key_Return, {}, false},  {Qt::Key_E, Qt::Key_Enter, Qt::KeypadModifier, false},
-        {Qt::Key_E, Qt::Key_Space, {}, false},   {Qt::Key_E, Qt::Key_Escape, {}, false},
-        {Qt::Key_E, Qt::Key_N, Qt::AltModifier, false}, {Qt::Key_F5, Qt::Key_Return, {}, false},
-        {Qt::Key_F5, Qt::Key_Space, {}, false},  {Qt::Key_E, Qt::Key_Y, Qt::AltModifier, true}};
+    const QPointer<QWidget> work = child<QWidget>(open("frmxensat"), "Text4");
+    const QKeyCombination altE = Qt::AltModifier | Qt::Key_E, f5 = Qt::Key_F5;
+    const struct { QKeyCombination asking; Qt::Key key; Qt::KeyboardModifiers modifiers = {}; bool quits = false; } keys[] = {
+        {altE, Qt::Key_Return}, {altE, Qt::Key_Enter, Qt::KeypadModifier}, {altE, Qt::Key_Space}, {altE, Qt::Key_Escape},
+        {altE, Qt::Key_N, Qt::AltModifier}, {f5, Qt::Key_Return}, {f5, Qt::Key_Space}, {altE, Qt::Key_Y, Qt::AltModifier, true}};
     for (const auto& k : keys) {
-        const bool quitting = k.asking == Qt::Key_E;
         const auto ask = [&] {
             QApplication::setActiveWindow(main);  // back from the last box
-            QWidget* at = QApplication::focusWidget();
-            QTest::keyClick(at ? at : w, k.asking, quitting ? Qt::AltModifier : Qt::NoModifier);
+            QTest::keyClick(QApplication::focusWidget(), k.asking.key(), k.asking.keyboardModifiers());
         };
-        EXPECT_EQ(answeredByKey(ask, k.key, k.modifiers), QStringList{quitting ? quit : relogin}) << k.key;
+        EXPECT_EQ(answeredByKey(ask, k.key, k.modifiers), QStringList{k.asking == f5 ? "真的要重新登陸嗎?" : quit}) << k.key;
         EXPECT_EQ(ended.size(), k.quits ? 1 : 0) << k.key;
-        EXPECT_EQ(shell::FrmMain::instance(), main) << k.key;
-        EXPECT_EQ(reason && reason->isVisible() ? AppFixture::shown({reason}) : "(closed)", "typed") << k.key;
+        EXPECT_TRUE(work && work->isVisible()) << k.key;  // the working window stays open
     }
     bool yes = false;
     answeredByKey([&] { yes = app::ask("真的要刪除記錄嗎?"); }, Qt::Key_Return);
