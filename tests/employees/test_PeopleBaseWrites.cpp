@@ -21,19 +21,20 @@ protected:
 
 TEST_F(PeopleBaseWrites, AddWithGeneratedAndTypedNumbers)
 {
+    exec("insert into LYYgJobMove (YgId, YgIdS) values ('Z-GONE', 'A25100003')");  // a transfer of one deleted since
     FrmPeopleBase* w = openRegister();
     fillRequired(w);
     w->Text5->setText(" O'Neil 路 ");
     EXPECT_EQ(told([&] { w->cmdadd_Click(); }), (QStringList{"真的要添加員工的資料嗎?", "資料添加成功,是否繼續錄入新資料?"}));
     EXPECT_EQ(scalar("select Ygborn || Ygsex || YgInFactory || YgYesOrNo || cast(Ygdaypay as integer) from LYYgBase "
-                     "where YgId = 'A25100003'"), "O'Neil 路女2025-10-15T0");
+                     "where YgId = 'A25100004'"), "O'Neil 路女2025-10-15T0");
     EXPECT_TRUE(w->Text1->text().isEmpty());  // Yes: the boxes are emptied
     EXPECT_EQ(w->panelText() + QString::number(w->DataGrid1->model()->rowCount()) + QString::number(openDepartment(w, 0)->childCount()),
               "公司總人數:333");
 
     fillRequired(w);
     told([&] { w->cmdadd_Click(); }, {MsgAnswer::Yes, MsgAnswer::No});
-    EXPECT_EQ(w->Text1->text(), "A25100004");  // No: the boxes keep the values
+    EXPECT_EQ(w->Text1->text(), "A25100005");  // No: the boxes keep the values
 
     w->Option4->click();
     type({{w->Text1, "  X-001 "}, {w->Text2, "O'Neil"}, {w->Text3, "11010119900307123x"}});
@@ -47,7 +48,7 @@ TEST_F(PeopleBaseWrites, AddWithGeneratedAndTypedNumbers)
 TEST_F(PeopleBaseWrites, AddRefusals)
 {
     FrmPeopleBase* w = openRegister();
-    exec("insert into LYYgOutTable (YgId) values ('Z-OLD')");
+    exec("insert into LYYgOutTable (YgId) values ('Z-OLD'); insert into LYYgJobMove (YgId, YgIdS) values ('Z-GONE', 'Z-NEW')");
     const auto add = [w] { w->cmdadd_Click(); };
     const QString asked = "真的要添加員工的資料嗎?";
     expectRefused(add, {"部門不能為空!"}, w->DataCombo4);
@@ -65,10 +66,12 @@ TEST_F(PeopleBaseWrites, AddRefusals)
     w->Option4->click();
     w->Text1->setText("   ");
     expectRefused(add, {"工號不能為空"}, w->Text1);
-    // a typed number in use, here only on history rows: asked first, then refused
-    w->Text1->setText("Z-OLD");
-    expectRefused(add, {asked, "該工號已被占用"}, w->Text1);
-    EXPECT_EQ(w->Text1->selectedText(), "Z-OLD");
+    // a typed number in use, here only on history rows (a transfer's new number too): asked first, then refused
+    for (const QString taken : {"Z-OLD", "z-new"}) {
+        w->Text1->setText(taken);
+        expectRefused(add, {asked, "該工號已被占用"}, w->Text1);
+        EXPECT_EQ(w->Text1->selectedText(), taken);
+    }
     w->Text1->setText("NEW1");
     boxes.answer(MsgAnswer::No);
     expectRefused(add, {asked}, w->Text1);
