@@ -127,14 +127,26 @@ TEST_F(PeopleBaseWrites, ChangeRefusalsTheActiveFlagAndDelete)
     w->Text1->setText("NOBODY");  // a number without a row: no question
     EXPECT_EQ(told([&] { w->cmdEdit_Click(); }), QStringList{"沒有與之相關的記錄!"});
 
-    // delete removes exactly the employee's rows
-    pickCell(w, "A25100001");
-    w->Text2->setText("改名");
-    EXPECT_EQ(told([&] { w->cmdDelete_Click(); }),
-              (QStringList{"真的要刪除員工改名的資料嗎?,若選擇<是>,員工改名的資料將全部被刪除", "資料刪除成功"}));
-    for (const QString& t : kEmployeeTables) {
-        EXPECT_EQ(count(t, "YgId = 'A25100001'"), 0) << t.toStdString();
-        EXPECT_GE(count(t, "YgId = 'A25100002'"), 1) << t.toStdString();
+    // delete removes exactly the employee's rows, those under the number he had before his transfer and the transfer
+    // too; one his history changed while asked, or with a number not his alone, keeps every row
+    const QString asked = "真的要刪除員工改名的資料嗎?,若選擇<是>,員工改名的資料將全部被刪除";
+    const char* moved = "insert into LYYgJobMove (YgId, YgIdS, Ygmoveday) values ('A24010001', 'A25100001', '2024-01-05'); "
+                        "insert into LYXensat (YgId) values ('A24010001')";
+    const struct { const char* history; const char* whileAsked; QStringList told; } deletes[] = {
+        {moved, "update LYYgJobMove set Ygname = '王小明' where YgId = 'A24010001'", {asked, db::staleRecordText()}},
+        {"insert into LYYgJobMove (YgId, YgIdS, Ygmoveday) values ('A25100002', 'A25100001', '2024-01-05')", "",
+         {"工號A25100002的資料無法確定屬於同一員工,不能刪除!請核查!\n員工資料:A25100002 李美華\n"
+          "調動記錄:A25100002→A25100001(2024-01-05)"}},
+        {moved, "", {asked, "資料刪除成功"}},  // last: he goes
+    };
+    for (const auto& c : deletes) {
+        exec("delete from LYYgJobMove where YgIdS = 'A25100001'; delete from LYXensat where YgId = 'A24010001'; " + QString(c.history));
+        pickCell(w, "A25100001");
+        w->Text2->setText("改名");
+        const QStringList his = rowsOf("A25100001,A24010001"), others = rowsOf("A25100002");
+        EXPECT_EQ(toldWhileOther(c.whileAsked, false, [&] { w->cmdDelete_Click(); }), c.told);
+        EXPECT_EQ(rowsOf("A25100001,A24010001"), c.told.value(1) == "資料刪除成功" ? QStringList() : his);
+        EXPECT_EQ(rowsOf("A25100002"), others);
     }
     EXPECT_EQ(w->Text1->text() + w->panelText() + QString::number(openDepartment(w, 0)->childCount()), "公司總人數:11");
     w->Text1->setText("A25090001");  // one who has left is not deleted here, and nothing is asked
