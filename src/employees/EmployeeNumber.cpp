@@ -28,12 +28,14 @@ QString foldKey(const QString& number)
     return out;
 }
 
-// "select YgId from T1 where <cond> union all select YgId from T2 where <cond> ..."
-QString acrossNumberTables(const QString& condition, bool distinct)
+// Every number named by the tables' rows, each taken when its column passes test (" = 'X'"):
+// "select YgId from T1 where YgId <test> union all ..."; a transfer also names its new number.
+QString acrossNumberTables(const QString& test, bool distinct)
 {
     QStringList parts;
     for (const QString& table : numberTables())
-        parts << QStringLiteral("select YgId from ") + table + QStringLiteral(" where ") + condition;
+        parts << QStringLiteral("select YgId from ") + table + QStringLiteral(" where YgId") + test;
+    parts << QStringLiteral("select YgIdS from LYYgJobMove where YgIdS") + test;
     return parts.join(distinct ? QStringLiteral(" union ") : QStringLiteral(" union all "));
 }
 
@@ -85,10 +87,10 @@ std::optional<QString> GongNum(const QString& letter, const QDate& date, const Q
 
 const QStringList& numberTables()
 {
-    static const QStringList tables = {QStringLiteral("LYYgBase"),      QStringLiteral("LYYgPay"),
-                                       QStringLiteral("LYXensat"),      QStringLiteral("LYYgAddOrOut"),
-                                       QStringLiteral("LYYghospital"),  QStringLiteral("LYYgotherCost"),
-                                       QStringLiteral("LYYgOutTable"),  QStringLiteral("LYYgJobMove")};
+    static const QStringList tables = {QStringLiteral("LYYgBase"),     QStringLiteral("LYYgPay"),
+                                       QStringLiteral("LYXensat"),     QStringLiteral("LYYgAddOrOut"),
+                                       QStringLiteral("LYYghospital"), QStringLiteral("LYYgJobMove"),
+                                       QStringLiteral("LYYgotherCost"), QStringLiteral("LYYgOutTable")};
     return tables;
 }
 
@@ -128,7 +130,7 @@ bool employeeNumberInUse(const QString& number, bool* readFailed)
 {
     QString status;
     const db::RecordsetPtr rs =
-        db::ExecuteSQL(acrossNumberTables(QStringLiteral("YgId ='") + db::sqlQuote(number) + QStringLiteral("'"), false), status);
+        db::ExecuteSQL(acrossNumberTables(QStringLiteral(" = ") + db::sqlText(number), false), status);
     if (readFailed) *readFailed = !rs;
     return !rs || rs->recordCount() > 0;
 }
@@ -143,7 +145,7 @@ NumberInUse numbersInUseFromDatabase()
             QString status;
             const QString pattern = likeEscaped(prefix) + QStringLiteral("____");
             const db::RecordsetPtr rs = db::ExecuteSQL(
-                acrossNumberTables(QStringLiteral("YgId like '") + db::sqlQuote(pattern) + QStringLiteral("' escape '\\'"), true),
+                acrossNumberTables(QStringLiteral(" like ") + db::sqlText(pattern) + QStringLiteral(" escape '\\'"), true),
                 status);
             std::optional<QSet<QString>> set;
             if (rs) {

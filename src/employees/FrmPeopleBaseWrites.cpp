@@ -1,4 +1,5 @@
 // The register's writes and look-ups: add, change, delete, search and the salary hand-off.
+#include "EmployeeHistory.h"
 #include "EmployeeNumber.h"
 #include "FrmPeopleBase.h"
 
@@ -203,9 +204,9 @@ void FrmPeopleBase::cmdEdit_Click()
     refresh(false);
 }
 
-// An active employee, with every row of the employee in the other tables. One changed in any way
-// (left, renumbered, renamed) since the boxes were filled, or since the question was asked, stays
-// with all his rows.
+// An active employee, as one person: every row under each number his transfers link, his transfers
+// included. One changed in any way (left, renumbered, renamed) since the boxes were filled, or whose
+// history changed since the question was asked, stays with all his rows.
 void FrmPeopleBase::cmdDelete_Click()
 {
     const QString number = boxText(Text1);
@@ -215,27 +216,27 @@ void FrmPeopleBase::cmdDelete_Click()
                                                   + QStringLiteral(" and YgYesOrNo ='T'") + shown);
     if (found && found->recordCount() == 0) {
         missing(!shown.isEmpty());
-    } else if (db::hasRows(found)
-               && app::ask(QStringLiteral("真的要刪除員工") + name + QStringLiteral("的資料嗎?,若選擇<是>,員工") + name
-                           + QStringLiteral("的資料將全部被刪除"))) {
+    } else if (db::hasRows(found)) {
         found->moveFirst();
-        const QString id = db::sqlText(found->field(QStringLiteral("YgId")));
-        QStringList cascade;
-        for (const char* table :
-             {"LYYgPay", "LYYgJobMove", "LYYghospital", "LYXensat", "LYYgAddOrOut", "LYYgOutTable", "LYYgotherCost"})
-            cascade << QStringLiteral("delete from %1 where YgId =%2").arg(QString::fromLatin1(table), id);
-        bool ok;
-        {
-            app::BusyPointer busy;
-            // the other tables' rows go only with the register row, in the same write
-            ok = writeChecked([] { return app::Refusal(); }, [&] { return found->deleteCurrent(m_loaded) && runAll(cascade); });
-        }
-        if (ok) {
-            app::notice(QStringLiteral("資料刪除成功"));
-            AllTextP();
-            refresh(false);
-        } else if (found->lastError() == db::staleRecordText()) {
-            refresh(false);
+        const EmployeeHistory history = EmployeeHistory::read(found->field(QStringLiteral("YgId")));
+        if (const app::Refusal r = history.refusal(Text1)) {
+            r();
+        } else if (app::ask(QStringLiteral("真的要刪除員工") + name + QStringLiteral("的資料嗎?,若選擇<是>,員工") + name
+                            + QStringLiteral("的資料將全部被刪除"))) {
+            bool ok, changed = false;
+            {
+                app::BusyPointer busy;
+                // his register row as the boxes were filled from it, and every row of his history as read
+                ok = writeChecked([&] { return history.stillHolds(&changed); },
+                                  [&] { return found->deleteCurrent(m_loaded) && history.removeAll(); });
+            }
+            if (ok) {
+                app::notice(QStringLiteral("資料刪除成功"));
+                AllTextP();
+                refresh(false);
+            } else if (changed || found->lastError() == db::staleRecordText()) {
+                refresh(false);
+            }
         }
     }
     CountAll();
