@@ -36,14 +36,14 @@ Refusal refuseWhen(const QString& sql, bool found, const QString& text, QWidget*
 
 Refusal requireEmployee(const QString& id, QWidget* box)
 {
-    return refuseWhen(QStringLiteral("select YgId from LYYgBase where YgId = ") + db::sqlText(id), false,
+    return refuseWhen(db::registerRowSql(id), false,
                       QStringLiteral("沒有與之相關的記錄!"), box);
 }
 
 Refusal employeeAsRead(const QString& number, const db::LoadedRow& read, QWidget* box)
 {
     QString status;
-    const db::RecordsetPtr now = db::ExecuteSQL(QStringLiteral("select * from LYYgBase where YgId = ") + db::sqlText(number), status);
+    const db::RecordsetPtr now = db::ExecuteSQL(db::registerRowSql(number), status);
     if (!now) return queryFailed(status);
     if (now->recordCount() == 0) return refuse(QStringLiteral("沒有與之相關的記錄!"), box, true);
     now->moveFirst();

@@ -36,6 +36,14 @@ QString sqlIsNumber(const QString& column, const QString& number)
         .arg(column, sqlText(n), sqlText(n + QLatin1Char('!')));
 }
 
+QString sqlIsAnyNumber(const QString& column, const QStringList& numbers)
+{
+    if (numbers.isEmpty()) return QStringLiteral("0 = 1");
+    QStringList each;
+    for (const QString& n : numbers) each << sqlIsNumber(column, n);
+    return QLatin1Char('(') + each.join(QStringLiteral(" or ")) + QLatin1Char(')');
+}
+
 QString registerRowSql(const QString& number, const QString& narrowing)
 {
     return QStringLiteral("select * from LYYgBase where ") + sqlIsNumber(QStringLiteral("YgId"), number) + narrowing;

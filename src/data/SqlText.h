@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 namespace db {
@@ -18,6 +19,8 @@ QString sqlIs(const QString& column, const QString& value);
 // ' B03120001 ' too), letter case as the column compares; an empty number finds empty and NULL.
 // It stays a range on the column, so an index on it serves.
 QString sqlIsNumber(const QString& column, const QString& number);
+// sqlIsNumber for any of the numbers ("0 = 1" for none).
+QString sqlIsAnyNumber(const QString& column, const QStringList& numbers);
 // The register row of an employee number (sqlIsNumber), narrowed as given.
 QString registerRowSql(const QString& number, const QString& narrowing = QString());
 

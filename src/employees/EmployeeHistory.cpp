@@ -44,13 +44,6 @@ QString transferText(const QString& oldNumber, const QString& newNumber, const Q
            + (day.isEmpty() ? QString() : QLatin1Char('(') + day + QLatin1Char(')'));
 }
 
-QString numbersIn(const QStringList& numbers)
-{
-    QStringList quoted;
-    for (const QString& n : numbers) quoted << db::sqlText(n);
-    return QStringLiteral(" in (") + quoted.join(QLatin1Char(',')) + QLatin1Char(')');
-}
-
 }  // namespace
 
 EmployeeHistory EmployeeHistory::read(const QString& number)
@@ -61,10 +54,11 @@ EmployeeHistory EmployeeHistory::read(const QString& number)
     // the numbers linked to this one by transfers, either way; "union" keeps each once, so a
     // chain that comes back to a number ends there
     const db::RecordsetPtr linked = db::ExecuteSQL(
-        QStringLiteral("with recursive linked(id) as (select ") + db::sqlText(number)
-            + QStringLiteral(" collate nocase union select case when m.YgId = linked.id then m.YgIdS else m.YgId end "
-                             "from LYYgJobMove m join linked on m.YgId = linked.id or m.YgIdS = linked.id "
-                             "where ifnull(m.YgId, '') <> '' and ifnull(m.YgIdS, '') <> '') select id from linked"),
+        QStringLiteral("with recursive linked(id) as (select ") + db::sqlText(number.trimmed())
+            + QStringLiteral(" union select case when trim(m.YgId) = linked.id collate nocase then trim(m.YgIdS) else trim(m.YgId) end "
+                             "from LYYgJobMove m join linked on trim(m.YgId) = linked.id collate nocase "
+                             "or trim(m.YgIdS) = linked.id collate nocase "
+                             "where trim(ifnull(m.YgId, '')) <> '' and trim(ifnull(m.YgIdS, '')) <> '') select id from linked"),
         status);
     if (!linked) {
         h.m_failure = status;
@@ -77,10 +71,10 @@ EmployeeHistory EmployeeHistory::read(const QString& number)
         byKey.insert(key(n));
         h.m_numbers << n;
     }
-    const QString in = numbersIn(h.m_numbers);
+    const auto holds = [&h](const char* column) { return db::sqlIsAnyNumber(QString::fromLatin1(column), h.m_numbers); };
     const db::RecordsetPtr moves =
-        db::ExecuteSQL(QStringLiteral("select * from LYYgJobMove where YgId") + in + QStringLiteral(" or YgIdS") + in, status);
-    const db::RecordsetPtr people = moves ? db::ExecuteSQL(QStringLiteral("select * from LYYgBase where YgId") + in, status) : nullptr;
+        db::ExecuteSQL(QStringLiteral("select * from LYYgJobMove where ") + holds("YgId") + QStringLiteral(" or ") + holds("YgIdS"), status);
+    const db::RecordsetPtr people = moves ? db::ExecuteSQL(QStringLiteral("select * from LYYgBase where ") + holds("YgId"), status) : nullptr;
     if (!people) {
         h.m_failure = status;
         return h;
@@ -134,9 +128,9 @@ app::Refusal EmployeeHistory::stillHolds(bool* changed) const
 
 bool EmployeeHistory::removeAll() const
 {
-    const QString in = numbersIn(m_numbers);
+    const QString his = db::sqlIsAnyNumber(QStringLiteral("YgId"), m_numbers);
     for (const QString& table : numberTables())
-        if (!db::runStatement(QStringLiteral("delete from ") + table + QStringLiteral(" where YgId") + in)) return false;
+        if (!db::runStatement(QStringLiteral("delete from ") + table + QStringLiteral(" where ") + his)) return false;
     return true;
 }
 

@@ -28,14 +28,16 @@ QString foldKey(const QString& number)
     return out;
 }
 
-// Every number named by the tables' rows, each taken when its column passes test (" = 'X'"):
-// "select YgId from T1 where YgId <test> union all ..."; a transfer also names its new number.
-QString acrossNumberTables(const QString& test, bool distinct)
+// Every number named by the tables' rows, each where its column passes test(column):
+// "select YgId from T1 where <test> union all ..."; a transfer also names its new number.
+QString acrossNumberTables(const std::function<QString(const QString&)>& test, bool distinct)
 {
     QStringList parts;
-    for (const QString& table : numberTables())
-        parts << QStringLiteral("select YgId from ") + table + QStringLiteral(" where YgId") + test;
-    parts << QStringLiteral("select YgIdS from LYYgJobMove where YgIdS") + test;
+    const auto part = [&](const QString& column, const QString& table) {
+        parts << QStringLiteral("select trim(%1) from %2 where ").arg(column, table) + test(column);
+    };
+    for (const QString& table : numberTables()) part(QStringLiteral("YgId"), table);
+    part(QStringLiteral("YgIdS"), QStringLiteral("LYYgJobMove"));
     return parts.join(distinct ? QStringLiteral(" union ") : QStringLiteral(" union all "));
 }
 
@@ -130,7 +132,7 @@ bool employeeNumberInUse(const QString& number, bool* readFailed)
 {
     QString status;
     const db::RecordsetPtr rs =
-        db::ExecuteSQL(acrossNumberTables(QStringLiteral(" = ") + db::sqlText(number), false), status);
+        db::ExecuteSQL(acrossNumberTables([&](const QString& column) { return db::sqlIsNumber(column, number); }, false), status);
     if (readFailed) *readFailed = !rs;
     return !rs || rs->recordCount() > 0;
 }
@@ -145,7 +147,11 @@ NumberInUse numbersInUseFromDatabase()
             QString status;
             const QString pattern = likeEscaped(prefix) + QStringLiteral("____");
             const db::RecordsetPtr rs = db::ExecuteSQL(
-                acrossNumberTables(QStringLiteral(" like ") + db::sqlText(pattern) + QStringLiteral(" escape '\\'"), true),
+                acrossNumberTables(
+                    [&](const QString& column) {
+                        return QStringLiteral("trim(%1) like %2 escape '\\'").arg(column, db::sqlText(pattern));
+                    },
+                    true),
                 status);
             std::optional<QSet<QString>> set;
             if (rs) {

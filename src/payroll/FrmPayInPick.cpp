@@ -49,19 +49,18 @@ QString leaveKind(const db::RecordsetPtr& leave)
 // one). The events keep the number they were registered under.
 QString numbersFilter(const QString& number)
 {
-    QStringList quoted;
-    if (!number.isEmpty()) {
+    QStringList numbers = {number};
+    if (!number.trimmed().isEmpty()) {
         // "union" keeps each number once, so a chain that comes back to a number ends there.
         QString status;
-        const db::RecordsetPtr numbers = db::ExecuteSQL(
-            QStringLiteral("with recursive earlier(id) as (select ") + db::sqlText(number)
-                + QStringLiteral(" union select m.YgId from LYYgJobMove m join earlier on m.YgIdS = earlier.id where m.YgId <> '') "
-                                 "select id from earlier"),
+        const db::RecordsetPtr earlier = db::ExecuteSQL(
+            QStringLiteral("with recursive earlier(id) as (select ") + db::sqlText(number.trimmed())
+                + QStringLiteral(" union select trim(m.YgId) from LYYgJobMove m join earlier on trim(m.YgIdS) = earlier.id "
+                                 "collate nocase where trim(m.YgId) <> '') select id from earlier"),
             status);
-        for (int r = 0; r < db::countOf(numbers); ++r) quoted << db::sqlText(numbers->text(r, 0));
+        for (int r = 0; r < db::countOf(earlier); ++r) numbers << earlier->text(r, 0);
     }
-    if (quoted.size() <= 1) return QStringLiteral("YgId =") + db::sqlText(number);
-    return QStringLiteral("YgId in (") + quoted.join(QLatin1Char(',')) + QLatin1Char(')');
+    return db::sqlIsAnyNumber(QStringLiteral("YgId"), numbers);
 }
 
 }  // namespace
@@ -123,8 +122,7 @@ bool FrmPayIn::pickHolds()
 
 void FrmPayIn::pickReads(const QString& number, bool keepTyped)
 {
-    const QString e = db::sqlQuote(number);
-    runSql(QStringLiteral("select * from LYYgBase where YgId ='") + e + QStringLiteral("'"));
+    runSql(db::registerRowSql(number));
     const bool known = db::hasRows(rs);
     if (known) rs->moveFirst();
     // The boxes show one employee's month. Picked again, he keeps it as it stands (a bonus already net
@@ -152,7 +150,7 @@ void FrmPayIn::pickReads(const QString& number, bool keepTyped)
     const auto leaveDays = total(leave, "Ygnumday");
     fill(text(1), leaveDays ? leaveDays->text() : QString());
 
-    runSql(QStringLiteral("select * from LYYgOutTable where YgId ='") + e + QStringLiteral("'"));
+    runSql(QStringLiteral("select * from LYYgOutTable where ") + db::sqlIsNumber(QStringLiteral("YgId"), number));
     const QString left = db::hasRows(rs) ? rs->text(0, rs->columnIndex(QStringLiteral("YgDataOut"))) : QString();
     fill(text(3), proposedAttendance(year(), month(), text(34)->text(), leaveDays.value_or(db::Money()), hired, left));
     fill(Combo1->lineEdit(), leaveKind(leave));

@@ -240,8 +240,7 @@ void FrmXenpay::DataList1_Click()
 {
     const QModelIndex index = DataList1->currentIndex();
     if (!index.isValid()) return;
-    runSql(QStringLiteral("select * from LYYgBase where YgId ='") + db::sqlQuote(index.data().toString().trimmed())
-           + QStringLiteral("'"));
+    runSql(db::registerRowSql(index.data().toString(), db::andRowId(app::currentRowId(DataList1))));
     fillFrom(rs);
 }
 
@@ -252,8 +251,7 @@ void FrmXenpay::DataGrid1_Click()
     if (!index.isValid()) return;
     const QString id = index.data().toString().trimmed();
     const QString name = app::cellByCaption(DataGrid1, QStringLiteral("姓名")).trimmed();
-    runSql(QStringLiteral("select * from LYYgBase where ") + db::sqlIs(QStringLiteral("YgId"), id) + QStringLiteral(" and ")
-           + db::sqlIs(QStringLiteral("Ygname"), name));
+    runSql(db::registerRowSql(id, QStringLiteral(" and ") + db::sqlIs(QStringLiteral("Ygname"), name)));
     fillFrom(rs);
 }
 
@@ -267,8 +265,7 @@ void FrmXenpay::cmdfind_Click()
         return;
     }
     if (byNumber)
-        runSql(QStringLiteral("select * from LYYgBase where YgId ='") + db::sqlQuote(text) + QStringLiteral("' and YgYesOrNo ='")
-               + statusFlag() + QStringLiteral("'"));
+        runSql(db::registerRowSql(text, QStringLiteral(" and YgYesOrNo ='") + statusFlag() + QStringLiteral("'")));
     else
         runSql(QStringLiteral("select * from LYYgBase where Ygname ='") + db::sqlQuote(text)
                + QStringLiteral("' and YgYesOrNo ='") + statusFlag() + QStringLiteral("' order by YgId"));
@@ -311,7 +308,7 @@ void FrmXenpay::cmdsave_Click()
     const bool ok = writeChecked(
         [&] { return app::requireEmployee(id, boxes[0]); },
         [&] {
-            sql = QStringLiteral("select * from LYYgBase where YgId ='") + db::sqlQuote(id) + QStringLiteral("'");
+            sql = db::registerRowSql(id);
             row = db::ExecuteSQL(sql, msg);
             if (!db::hasRows(row)) return false;
             row->moveFirst();
