@@ -3,8 +3,9 @@
 # <object>.included headed by the directory the compiler ran in. Each path in it is resolved through
 # links and "..", so a path macro, a linked folder, a continued line or an included .inc file is judged
 # by the file it reached, and an include inside a comment or a string is not judged at all.
-# FENCE names a file setting TARGET, SEES (the folders), SRC, OBJECTS and CHECKED; CHECKED, written
-# only when every object passes, lists each object checked with the source it was built from.
+# FENCE names a file setting TARGET, SEES (the folders), SRC, OBJECTS, UNITS, HEADERS and CHECKED; an
+# object built from one of UNITS is named by the header at the same place in HEADERS. CHECKED, written
+# only when every object passes, lists each object checked with the source or header it was built from.
 cmake_minimum_required(VERSION 3.25)
 include(${FENCE})
 
@@ -30,7 +31,13 @@ function(resolve path out)
 endfunction()
 
 file(REMOVE ${CHECKED})
+list(REMOVE_ITEM OBJECTS "")  # a target of headers alone has no objects of its own
 file(REAL_PATH ${SRC} src)
+set(units "")
+foreach(unit IN LISTS UNITS)
+  file(REAL_PATH ${unit} unit)
+  list(APPEND units ${unit})
+endforeach()
 string(LENGTH "${src}/" length)
 set(refused "")
 set(checked "")
@@ -53,6 +60,11 @@ foreach(object IN LISTS OBJECTS)
   list(TRANSFORM files REPLACE "\t" " ")
   list(GET files 0 source)
   resolve("${source}" source)
+  list(FIND units "${source}" unit)
+  if(unit GREATER_EQUAL 0)
+    list(GET HEADERS ${unit} source)
+    file(REAL_PATH ${source} source)
+  endif()
   foreach(file IN LISTS files)
     resolve("${file}" real)
     string(FIND "${real}" "${src}/" at)

@@ -1,5 +1,5 @@
 # Fails unless the build's layer fence checked, since they were last built, the objects of every source
-# of each library: tolvane_<folder> for each folder of SRC (or each of FOLDERS), its list in
+# and header of each library: tolvane_<folder> for each folder of SRC (or each of FOLDERS), its list in
 # BUILD/fence.
 cmake_minimum_required(VERSION 3.25)
 if(FOLDERS)
@@ -19,7 +19,7 @@ foreach(folder IN LISTS folders)
     continue()
   endif()
   file(READ ${checked} list)
-  file(GLOB sources ${folder}/*.cpp)
+  file(GLOB sources ${folder}/*.cpp ${folder}/*.h)
   foreach(source IN LISTS sources)
     file(REAL_PATH ${source} source)
     string(FIND "${list}" "\t${source}\n" at)

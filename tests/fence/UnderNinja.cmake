@@ -1,6 +1,6 @@
 # Configures a Ninja build of SOURCE in BUILD, where the compiler's lists of included files go into
 # Ninja's own log, and shows the layer fence holding there: the data library is built and fenced, every
-# source of it checked, and the fence probes refused or passed as in any build.
+# source and header of it checked, and the fence probes refused or passed as in any build.
 cmake_minimum_required(VERSION 3.25)
 execute_process(COMMAND ${CMAKE_COMMAND} -G Ninja -S ${SOURCE} -B ${BUILD} -DCMAKE_BUILD_TYPE=${TYPE}
                         -DCMAKE_CXX_COMPILER=${CXX}
