@@ -33,4 +33,8 @@ TEST_F(EmployeeNumberDb, GeneratedNumbersNumbersInUseAndTheNext)
     exec("insert into LYYgJobMove (YgId, YgIdS) values ('B25100001', ''), ('Z-GONE', 'B25100002')");
     EXPECT_TRUE(employees::employeeNumberInUse("b25100001") && employees::employeeNumberInUse("b25100002"));
     EXPECT_EQ(next("二廠"), "B25100003");
+    // as an older file stores it too, with blanks around it
+    exec("insert into LYXensat (YgId) values (' B25100003 ')");
+    EXPECT_TRUE(employees::employeeNumberInUse("B25100003"));
+    EXPECT_EQ(next("二廠"), "B25100004");
 }

@@ -24,11 +24,13 @@ TEST_F(PayInTest, OpensOnTodaysMonthWithItsRowsTreeAndCounts)
 TEST_F(PayInTest, PickFillsTheMonthFromTheRegisterAndTheEventTables)
 {
     exec("insert into LYXensat (YgId, Ygnumday, Ygsatwhat, Ygyear, Ygmonth) values ('A25100001', 1.5, '事假', '2025', '10')");
-    exec("insert into LYYgOutTable (YgId, YgDataOut) values ('A24010001', '2025-10-15')");
+    // rows of an older file: numbers with blanks around them, in another letter case
+    exec("insert into LYYgOutTable (YgId, YgDataOut) values (' A24010001 ', '2025-10-15'); "
+         "insert into LYYghospital (YgId, Ygmoney, Ygyear, Ygmonth) values ('a25100001  ', 30, '2025', '10')");
     FrmPayIn* w = openPayIn();
     // Text2, 1, 3, 9, 16, 17, 19, unit, sex, leave type: hired on the 10th, left on the 15th, no one's
     const std::pair<const char*, const char*> picks[] = {
-        {"A25100001", "王小明|1.5|19.5|0|0|0|0|一廠|女|事假"}, {"A24010001", "李四||15|0|0|0|0|一廠|男|"}, {"ZZZ", "||30|0|0|0|0|||"}};
+        {"A25100001", "王小明|1.5|19.5|0|0|30|0|一廠|女|事假"}, {"A24010001", "李四||15|0|0|0|0|一廠|男|"}, {"ZZZ", "||30|0|0|0|0|||"}};
     for (const auto& [number, shown] : picks) {
         w->DataCombo1->setEditText(number);
         EXPECT_EQ((texts(w, {2, 1, 3, 9, 16, 17, 19}) << w->DataCombo5->currentText() << w->Combo2->currentText()
