@@ -1,16 +1,18 @@
 # Fails when an object of a library included a file under src/<folder> for a folder its layer may not
-# see. What an object included is the compiler's own list (<object>.d), each path resolved through
-# links and "..", so a path macro, a linked folder, a continued line or an included .inc file is
-# judged by the file it reached, and an include inside a comment or a string is not judged at all.
-# FENCE names a file setting TARGET, SEES (the folders), SRC, WORKDIR, OBJECTS and CHECKED; CHECKED,
-# written only when every object passes, lists each object checked with the source it was built from.
+# see. What an object included is the compiler's own list, which cmake/KeepIncludes.sh keeps as
+# <object>.included headed by the directory the compiler ran in. Each path in it is resolved through
+# links and "..", so a path macro, a linked folder, a continued line or an included .inc file is judged
+# by the file it reached, and an include inside a comment or a string is not judged at all.
+# FENCE names a file setting TARGET, SEES (the folders), SRC, OBJECTS, UNITS, HEADERS and CHECKED; an
+# object built from one of UNITS is named by the header at the same place in HEADERS. CHECKED, written
+# only when every object passes, lists each object checked with the source or header it was built from.
 cmake_minimum_required(VERSION 3.25)
 include(${FENCE})
 
 # The file a path names as the system opens it: a link is followed before the ".." after it.
 function(resolve path out)
   if(NOT IS_ABSOLUTE "${path}")
-    set(path "${WORKDIR}/${path}")
+    set(path "${workdir}/${path}")
   endif()
   if(path MATCHES "/\\.\\.(/|$)")
     string(REPLACE "/" ";" parts "${path}")
@@ -29,16 +31,27 @@ function(resolve path out)
 endfunction()
 
 file(REMOVE ${CHECKED})
+list(REMOVE_ITEM OBJECTS "")  # a target of headers alone has no objects of its own
 file(REAL_PATH ${SRC} src)
+set(units "")
+foreach(unit IN LISTS UNITS)
+  file(REAL_PATH ${unit} unit)
+  list(APPEND units ${unit})
+endforeach()
 string(LENGTH "${src}/" length)
 set(refused "")
 set(checked "")
+set(unlisted "")
 foreach(object IN LISTS OBJECTS)
-  if(NOT EXISTS ${object}.d)
-    message(FATAL_ERROR "${object} has no dependency output (${object}.d): the layer fence reads what "
-                        "the compiler included from it.")
+  if(NOT EXISTS ${object}.included OR NOT ${object}.included IS_NEWER_THAN ${object})
+    string(APPEND unlisted "\n  ${object}")
+    continue()
   endif()
-  file(READ ${object}.d rule)
+  file(READ ${object}.included rule)
+  string(FIND "${rule}" "\n" end)
+  string(SUBSTRING "${rule}" 0 ${end} workdir)
+  math(EXPR end "${end} + 1")
+  string(SUBSTRING "${rule}" ${end} -1 rule)
   string(REPLACE "\\\n" " " rule "${rule}")
   string(REGEX MATCH "^[^\n]*" rule "${rule}")    # the object's own rule
   string(REGEX REPLACE "^[^:]*:" "" rule "${rule}")
@@ -46,6 +59,12 @@ foreach(object IN LISTS OBJECTS)
   string(REGEX MATCHALL "[^ ]+" files "${rule}")
   list(TRANSFORM files REPLACE "\t" " ")
   list(GET files 0 source)
+  resolve("${source}" source)
+  list(FIND units "${source}" unit)
+  if(unit GREATER_EQUAL 0)
+    list(GET HEADERS ${unit} source)
+    file(REAL_PATH ${source} source)
+  endif()
   foreach(file IN LISTS files)
     resolve("${file}" real)
     string(FIND "${real}" "${src}/" at)
@@ -63,9 +82,13 @@ foreach(object IN LISTS OBJECTS)
       string(APPEND refused "\n  ${source} includes ${real}${reached}")
     endif()
   endforeach()
-  resolve("${source}" source)
   string(APPEND checked "${object}\t${source}\n")
 endforeach()
+if(unlisted)
+  message(FATAL_ERROR "Layer fence: no list of what the compiler included (<object>.included) since "
+                      "these objects were built; build them again (cmake --build <build> --clean-first "
+                      "for a build made before the lists were kept):${unlisted}")
+endif()
 if(refused)
   list(TRANSFORM SEES PREPEND "src/")
   list(JOIN SEES ", " seen)

@@ -3,8 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake g++ make pkg-config qt6-base-dev libsqlcipher-dev fonts-noto-cjk fonts-arphic-uming
-          libgtest-dev libgmock-dev libbenchmark-dev poppler-utils)
+packages=(cmake g++ make ninja-build pkg-config qt6-base-dev libsqlcipher-dev fonts-noto-cjk
+          fonts-arphic-uming libgtest-dev libgmock-dev libbenchmark-dev poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -36,14 +36,14 @@ Refusal refuseWhen(const QString& sql, bool found, const QString& text, QWidget*
 
 Refusal requireEmployee(const QString& id, QWidget* box)
 {
-    return refuseWhen(QStringLiteral("select YgId from LYYgBase where YgId = ") + db::sqlText(id), false,
+    return refuseWhen(db::registerRowSql(id), false,
                       QStringLiteral("沒有與之相關的記錄!"), box);
 }
 
 Refusal employeeAsRead(const QString& number, const db::LoadedRow& read, QWidget* box, const std::function<void()>& reread)
 {
     QString status;
-    const db::RecordsetPtr now = db::ExecuteSQL(QStringLiteral("select * from LYYgBase where YgId = ") + db::sqlText(number), status);
+    const db::RecordsetPtr now = db::ExecuteSQL(db::registerRowSql(number), status);
     if (!now) return queryFailed(status);
     // the next command acts on him as he now stands, not on what was read before
     const auto thenReread = [reread](const Refusal& told) -> Refusal {

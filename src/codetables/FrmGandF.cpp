@@ -69,8 +69,8 @@ QString FrmGandF::chosenCell() const
 bool FrmGandF::amountAccepted()
 {
     const QString amount = Text2->text().trimmed();
-    if (!amount.isEmpty() && !db::IsAmount(amount)) {
-        app::notice(QStringLiteral("只能輸入數字!"));
+    if (const QString refused = db::amountNotice(amount); !amount.isEmpty() && !refused.isEmpty()) {
+        app::notice(refused);
         SelectAllText(Text2);
         return false;
     }

@@ -258,6 +258,17 @@ std::optional<Money> Money::parse(const QString& text)
     return fromParts(s.negative, s.digits.sliced(first, significant), static_cast<int>(scale));
 }
 
+std::optional<qint64> Money::wholeWidth(const QString& text)
+{
+    const QString t = text.trimmed();
+    const Scanned s = scan(t);
+    if (!s.found || s.end != t.size()) return std::nullopt;
+    qsizetype first = 0;
+    while (first < s.digits.size() && s.digits[first] == QLatin1Char('0')) ++first;
+    const qint64 whole = s.digits.size() - first + s.scale;
+    return std::max<qint64>(whole, 1) + (s.negative ? 1 : 0);
+}
+
 Money Money::fromDouble(double value)
 {
     return leading(numberText(value));

@@ -22,6 +22,9 @@ public:
     // The number the text begins with, after any blanks, as Val reads it: "12abc" is 12, "" and
     // "abc" are 0. Of a text that parse accepts it reads the same number.
     static Money leading(const QString& text);
+    // The characters before the point of the number the whole text is (blanks around it aside), its
+    // sign included, however many digits it has; nullopt when the text is no number.
+    static std::optional<qint64> wholeWidth(const QString& text);
     // A stored amount, taken by its 15-digit text (0.1 stays 0.1).
     static Money fromDouble(double value);
 

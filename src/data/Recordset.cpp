@@ -74,7 +74,7 @@ QString LoadedRow::narrow(const QStringList& lookupKey) const
     const QStringList& key = recordKey(m_table);
     if (isEmpty() || lookupKey.size() != key.size()) return QString();
     for (qsizetype i = 0; i < key.size(); ++i)
-        if (lookupKey[i].compare(field(key[i]), Qt::CaseInsensitive) != 0) return QString();
+        if (lookupKey[i].trimmed().compare(field(key[i]).trimmed(), Qt::CaseInsensitive) != 0) return QString();
     return andRowId(m_rowid);
 }
 

@@ -26,6 +26,29 @@ QString sqlIs(const QString& column, const QString& value)
     return column + QStringLiteral(" = ") + sqlText(value);
 }
 
+QString sqlIsNumber(const QString& column, const QString& number)
+{
+    const QString n = number.trimmed();
+    if (n.isEmpty()) return QStringLiteral("(%1 is null or trim(%1) = '')").arg(column);
+    // besides the number itself, only texts that begin with it and go on with a blank, or begin
+    // with a blank, can trim to it: two ranges of the column's own order
+    return QStringLiteral("((%1 >= %2 and %1 < %3 or %1 >= ' ' and %1 < '!') and trim(%1) = %2 collate nocase)")
+        .arg(column, sqlText(n), sqlText(n + QLatin1Char('!')));
+}
+
+QString sqlIsAnyNumber(const QString& column, const QStringList& numbers)
+{
+    if (numbers.isEmpty()) return QStringLiteral("0 = 1");
+    QStringList each;
+    for (const QString& n : numbers) each << sqlIsNumber(column, n);
+    return QLatin1Char('(') + each.join(QStringLiteral(" or ")) + QLatin1Char(')');
+}
+
+QString registerRowSql(const QString& number, const QString& narrowing)
+{
+    return QStringLiteral("select * from LYYgBase where ") + sqlIsNumber(QStringLiteral("YgId"), number) + narrowing;
+}
+
 double Val(const QString& text)
 {
     return Money::leading(text).toDouble();
@@ -42,6 +65,15 @@ bool IsAmount(const QString& text)
     if (!number) return false;
     const QString printed = number->text();
     return printed.size() <= kAmountChars && !printed.contains(QLatin1Char('e'));
+}
+
+QString amountNotice(const QString& text, const QString& notNumber)
+{
+    if (IsAmount(text)) return QString();
+    const std::optional<qint64> whole = Money::wholeWidth(text);
+    if (!whole) return notNumber;
+    return (*whole > kAmountChars ? QStringLiteral("數字太大") : QStringLiteral("小數位數太多"))
+           + QStringLiteral(",最多只能輸入%1個字元!").arg(kAmountChars);
 }
 
 bool IsDigitCode(const QString& text, int maxLength)

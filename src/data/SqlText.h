@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 namespace db {
@@ -14,6 +15,14 @@ QString sqlText(const QString& value);
 // "column = 'value'" for a value read from a stored row: an empty one also finds NULL, which
 // reads as "".
 QString sqlIs(const QString& column, const QString& value);
+// "column holds the employee number": as stored, blanks around it aside (an older file holds
+// ' B03120001 ' too), letter case as the column compares; an empty number finds empty and NULL.
+// It stays a range on the column, so an index on it serves.
+QString sqlIsNumber(const QString& column, const QString& number);
+// sqlIsNumber for any of the numbers ("0 = 1" for none).
+QString sqlIsAnyNumber(const QString& column, const QStringList& numbers);
+// The register row of an employee number (sqlIsNumber), narrowed as given.
+QString registerRowSql(const QString& number, const QString& narrowing = QString());
 
 // Every reading of a number from a box goes through Money::parse (whole text) or Money::leading
 // (the number a text begins with), so that a text the check accepts is read alike everywhere.
@@ -35,6 +44,10 @@ constexpr int kAmountChars = 14;
 // printed is plain decimal of at most kAmountChars characters. Every amount box and every
 // calculated wage is held to it.
 bool IsAmount(const QString& text);
+// The notice refusing an amount text that IsAmount does not accept: notNumber for a text that is no
+// number, else that it is too large or has too many decimals to print in kAmountChars characters;
+// "" when IsAmount accepts it.
+QString amountNotice(const QString& text, const QString& notNumber = QStringLiteral("只能輸入數字!"));
 
 // True when the whole text (blanks around it allowed) is a code of digits rather than an amount:
 // 1 to maxLength of the digits 0-9, kept as typed, with no sign, point or exponent. A code of

@@ -28,12 +28,16 @@ QString foldKey(const QString& number)
     return out;
 }
 
-// "select YgId from T1 where <cond> union all select YgId from T2 where <cond> ..."
-QString acrossNumberTables(const QString& condition, bool distinct)
+// Every number named by the tables' rows, each where its column passes test(column):
+// "select YgId from T1 where <test> union all ..."; a transfer also names its new number.
+QString acrossNumberTables(const std::function<QString(const QString&)>& test, bool distinct)
 {
     QStringList parts;
-    for (const QString& table : numberTables())
-        parts << QStringLiteral("select YgId from ") + table + QStringLiteral(" where ") + condition;
+    const auto part = [&](const QString& column, const QString& table) {
+        parts << QStringLiteral("select trim(%1) from %2 where ").arg(column, table) + test(column);
+    };
+    for (const QString& table : numberTables()) part(QStringLiteral("YgId"), table);
+    part(QStringLiteral("YgIdS"), QStringLiteral("LYYgJobMove"));
     return parts.join(distinct ? QStringLiteral(" union ") : QStringLiteral(" union all "));
 }
 
@@ -85,10 +89,10 @@ std::optional<QString> GongNum(const QString& letter, const QDate& date, const Q
 
 const QStringList& numberTables()
 {
-    static const QStringList tables = {QStringLiteral("LYYgBase"),      QStringLiteral("LYYgPay"),
-                                       QStringLiteral("LYXensat"),      QStringLiteral("LYYgAddOrOut"),
-                                       QStringLiteral("LYYghospital"),  QStringLiteral("LYYgotherCost"),
-                                       QStringLiteral("LYYgOutTable"),  QStringLiteral("LYYgJobMove")};
+    static const QStringList tables = {QStringLiteral("LYYgBase"),     QStringLiteral("LYYgPay"),
+                                       QStringLiteral("LYXensat"),     QStringLiteral("LYYgAddOrOut"),
+                                       QStringLiteral("LYYghospital"), QStringLiteral("LYYgJobMove"),
+                                       QStringLiteral("LYYgotherCost"), QStringLiteral("LYYgOutTable")};
     return tables;
 }
 
@@ -128,7 +132,7 @@ bool employeeNumberInUse(const QString& number, bool* readFailed)
 {
     QString status;
     const db::RecordsetPtr rs =
-        db::ExecuteSQL(acrossNumberTables(QStringLiteral("YgId ='") + db::sqlQuote(number) + QStringLiteral("'"), false), status);
+        db::ExecuteSQL(acrossNumberTables([&](const QString& column) { return db::sqlIsNumber(column, number); }, false), status);
     if (readFailed) *readFailed = !rs;
     return !rs || rs->recordCount() > 0;
 }
@@ -143,7 +147,11 @@ NumberInUse numbersInUseFromDatabase()
             QString status;
             const QString pattern = likeEscaped(prefix) + QStringLiteral("____");
             const db::RecordsetPtr rs = db::ExecuteSQL(
-                acrossNumberTables(QStringLiteral("YgId like '") + db::sqlQuote(pattern) + QStringLiteral("' escape '\\'"), true),
+                acrossNumberTables(
+                    [&](const QString& column) {
+                        return QStringLiteral("trim(%1) like %2 escape '\\'").arg(column, db::sqlText(pattern));
+                    },
+                    true),
                 status);
             std::optional<QSet<QString>> set;
             if (rs) {

@@ -28,7 +28,8 @@ std::optional<QString> GongNum(const QString& letter, const QDate& date, const Q
 
 // --- the same on the database ---
 
-// Every table that carries employee numbers: the register and the per-employee tables.
+// Every table that holds an employee's rows under his number (YgId): the register first, then
+// the per-employee tables.
 const QStringList& numberTables();
 
 // The trimmed code letter of a unit ("" when the unit has no row or the read fails).
@@ -41,12 +42,13 @@ QString unitHighestNumber(const QString& unit, bool* readFailed = nullptr);
 // has another one; the failure when the read failed.
 app::Refusal unitLetterRefusal(const QString& number, const QString& unit, const app::Refusal& none);
 
-// True when the number stands as YgId in the register or in any per-employee table.
+// True when any stored row names the number: as YgId in the register or in any per-employee
+// table, or as a transfer's new number (YgIdS).
 // A failed read counts as taken and sets *readFailed.
 bool employeeNumberInUse(const QString& number, bool* readFailed = nullptr);
 
-// An in-use test that reads the taken numbers of each prefix (all but the last four
-// characters) once; a failed read counts every number of that prefix as taken.
+// An in-use test (as employeeNumberInUse) that reads the taken numbers of each prefix (all but
+// the last four characters) once; a failed read counts every number of that prefix as taken.
 NumberInUse numbersInUseFromDatabase();
 
 // GongNum for a unit by name and a date, reading the letter, the highest number and the

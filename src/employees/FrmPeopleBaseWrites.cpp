@@ -1,4 +1,5 @@
 // The register's writes and look-ups: add, change, delete, search and the salary hand-off.
+#include "EmployeeHistory.h"
 #include "EmployeeNumber.h"
 #include "FrmPeopleBase.h"
 
@@ -92,7 +93,7 @@ void FrmPeopleBase::cmdadd_Click()
         return;
     }
     const QString number = boxText(Text1);
-    const db::RecordsetPtr found = lookupEmployee(QStringLiteral("select * from LYYgBase where YgId =") + db::sqlText(number));
+    const db::RecordsetPtr found = lookupEmployee(db::registerRowSql(number));
     if (!found) return;
     if (!app::ask(QStringLiteral("真的要添加員工的資料嗎?"))) return;
 
@@ -151,7 +152,7 @@ void FrmPeopleBase::cmdEdit_Click()
     // the employee shown is his own row: not another one given his number since
     const QString shown = m_loaded.narrow({number});
     const db::RecordsetPtr found =
-        lookupEmployee(QStringLiteral("select * from LYYgBase where YgId =") + db::sqlText(number) + shown);
+        lookupEmployee(db::registerRowSql(number, shown));
     if (!found) return;
     if (found->recordCount() == 0) return missing(!shown.isEmpty());
     if (!app::ask(QStringLiteral("真的要修改員工") + boxText(Text2) + QStringLiteral("的資料嗎?"))) return;
@@ -167,14 +168,15 @@ void FrmPeopleBase::cmdEdit_Click()
     // The copies into the other tables, with the values stored.
     const auto carried = [](const db::Recordset& stored) {
         const auto value = [&stored](const char* column) { return db::sqlText(stored.field(QString::fromLatin1(column))); };
-        const QString id = value("YgId"), name = value("Ygname"), unit = value("Ygunit"), sex = value("Ygsex");
+        const QString id = db::sqlIsNumber(QStringLiteral("YgId"), stored.field(QStringLiteral("YgId")));
+        const QString name = value("Ygname"), unit = value("Ygunit"), sex = value("Ygsex");
         return QStringList{
-            QStringLiteral("update LYYgPay set Ygname =%1, Ygunit =%2, Ygsex =%3 where YgId =%4").arg(name, unit, sex, id),
-            QStringLiteral("update LYYghospital set Ygname =%1, Ygunit =%2 where YgId =%3").arg(name, unit, id),
-            QStringLiteral("update LYXensat set Ygname =%1, Ygunit =%2 where YgId =%3").arg(name, unit, id),
-            QStringLiteral("update LYYgAddOrOut set Ygname =%1, Ygunit =%2 where YgId =%3").arg(name, unit, id),
-            QStringLiteral("update LYYgJobMove set Ygname =%1 where YgId =%2").arg(name, id),
-            QStringLiteral("update LYYgotherCost set Ygname =%1, Ygunit =%2 where YgId =%3").arg(name, unit, id),
+            QStringLiteral("update LYYgPay set Ygname =%1, Ygunit =%2, Ygsex =%3 where %4").arg(name, unit, sex, id),
+            QStringLiteral("update LYYghospital set Ygname =%1, Ygunit =%2 where %3").arg(name, unit, id),
+            QStringLiteral("update LYXensat set Ygname =%1, Ygunit =%2 where %3").arg(name, unit, id),
+            QStringLiteral("update LYYgAddOrOut set Ygname =%1, Ygunit =%2 where %3").arg(name, unit, id),
+            QStringLiteral("update LYYgJobMove set Ygname =%1 where %2").arg(name, id),
+            QStringLiteral("update LYYgotherCost set Ygname =%1, Ygunit =%2 where %3").arg(name, unit, id),
         };
     };
     // The active flag is written back as read, so it is compared too: one registered as leaving
@@ -203,39 +205,38 @@ void FrmPeopleBase::cmdEdit_Click()
     refresh(false);
 }
 
-// An active employee, with every row of the employee in the other tables. One changed in any way
-// (left, renumbered, renamed) since the boxes were filled, or since the question was asked, stays
-// with all his rows.
+// An active employee, as one person: every row under each number his transfers link, his transfers
+// included. One changed in any way (left, renumbered, renamed) since the boxes were filled, or whose
+// history changed since the question was asked, stays with all his rows.
 void FrmPeopleBase::cmdDelete_Click()
 {
     const QString number = boxText(Text1);
     const QString name = boxText(Text2);
     const QString shown = m_loaded.narrow({number});
-    const db::RecordsetPtr found = lookupEmployee(QStringLiteral("select * from LYYgBase where YgId =") + db::sqlText(number)
-                                                  + QStringLiteral(" and YgYesOrNo ='T'") + shown);
+    const db::RecordsetPtr found = lookupEmployee(db::registerRowSql(number, QStringLiteral(" and YgYesOrNo ='T'") + shown));
     if (found && found->recordCount() == 0) {
         missing(!shown.isEmpty());
-    } else if (db::hasRows(found)
-               && app::ask(QStringLiteral("真的要刪除員工") + name + QStringLiteral("的資料嗎?,若選擇<是>,員工") + name
-                           + QStringLiteral("的資料將全部被刪除"))) {
+    } else if (db::hasRows(found)) {
         found->moveFirst();
-        const QString id = db::sqlText(found->field(QStringLiteral("YgId")));
-        QStringList cascade;
-        for (const char* table :
-             {"LYYgPay", "LYYgJobMove", "LYYghospital", "LYXensat", "LYYgAddOrOut", "LYYgOutTable", "LYYgotherCost"})
-            cascade << QStringLiteral("delete from %1 where YgId =%2").arg(QString::fromLatin1(table), id);
-        bool ok;
-        {
-            app::BusyPointer busy;
-            // the other tables' rows go only with the register row, in the same write
-            ok = writeChecked([] { return app::Refusal(); }, [&] { return found->deleteCurrent(m_loaded) && runAll(cascade); });
-        }
-        if (ok) {
-            app::notice(QStringLiteral("資料刪除成功"));
-            AllTextP();
-            refresh(false);
-        } else if (found->lastError() == db::staleRecordText()) {
-            refresh(false);
+        const EmployeeHistory history = EmployeeHistory::read(found->field(QStringLiteral("YgId")));
+        if (const app::Refusal r = history.refusal(Text1)) {
+            r();
+        } else if (app::ask(QStringLiteral("真的要刪除員工") + name + QStringLiteral("的資料嗎?,若選擇<是>,員工") + name
+                            + QStringLiteral("的資料將全部被刪除"))) {
+            bool ok, changed = false;
+            {
+                app::BusyPointer busy;
+                // his register row as the boxes were filled from it, and every row of his history as read
+                ok = writeChecked([&] { return history.stillHolds(&changed); },
+                                  [&] { return found->deleteCurrent(m_loaded) && history.removeAll(); });
+            }
+            if (ok) {
+                app::notice(QStringLiteral("資料刪除成功"));
+                AllTextP();
+                refresh(false);
+            } else if (changed || found->lastError() == db::staleRecordText()) {
+                refresh(false);
+            }
         }
     }
     CountAll();
@@ -258,8 +259,9 @@ void FrmPeopleBase::cmdseek_Click()
         Text6->setFocus(Qt::OtherFocusReason);
         return;
     }
-    runSql(QStringLiteral("select * from LYYgBase where ") + (byNumber ? QStringLiteral("YgId =") : QStringLiteral("Ygname = "))
-           + db::sqlText(text) + QStringLiteral(" and YgYesOrNo = 'T' order by YgId"));
+    runSql(QStringLiteral("select * from LYYgBase where ")
+           + (byNumber ? db::sqlIsNumber(QStringLiteral("YgId"), text) : QStringLiteral("Ygname = ") + db::sqlText(text))
+           + QStringLiteral(" and YgYesOrNo = 'T' order by YgId"));
     if (!rs) return app::queryErrorNotice(msg);
     if (rs->recordCount() == 0) {
         app::notice(QStringLiteral("沒有與之相關的記錄!"));
@@ -279,7 +281,7 @@ void FrmPeopleBase::cmdpay_Click()
     app::ChildWindow* salary = app::showChild(QStringLiteral("frmxenpay"));
     if (!salary) return;
     const db::RecordsetPtr found =
-        lookupEmployee(QStringLiteral("select * from LYYgBase where YgId =") + db::sqlText(boxText(Text1)));
+        lookupEmployee(db::registerRowSql(boxText(Text1)));
     if (!db::hasRows(found)) return;
     // a null value empties its box: nothing of the previous employee stays there
     salary->showRecord(found);

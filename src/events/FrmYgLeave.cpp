@@ -1,7 +1,5 @@
 #include "FrmYgLeave.h"
 
-#include "EmployeeHistory.h"
-
 #include "app/Binding.h"
 #include "app/Controls.h"
 #include "app/Platform.h"
@@ -10,6 +8,7 @@
 #include "data/ExecuteSQL.h"
 #include "data/SettingsStore.h"
 #include "data/SqlText.h"
+#include "employees/EmployeeHistory.h"
 
 #include <QDateEdit>
 #include <QGroupBox>
@@ -24,14 +23,6 @@
 namespace events {
 
 using namespace app;
-
-namespace {
-
-// Every table that holds rows of an employee, in the order a purge empties them.
-const char* const kPurgeTables[] = {"LYYgOutTable", "LYYgBase",     "LYYgPay",     "LYXensat",
-                                    "LYYgAddOrOut", "LYYghospital", "LYYgJobMove", "LYYgotherCost"};
-
-}  // namespace
 
 FrmYgLeave::FrmYgLeave() : ChildWindow(QStringLiteral("frmYgLeave"), QStringLiteral("離職登記"), QStringLiteral("frmYgLeave"))
 {
@@ -345,9 +336,8 @@ void FrmYgLeave::cmdDelete_Click()
     found->moveFirst();
     // He goes as one person: every row under each number he has held, read now and written only
     // while the transfers linking them and his register row still stand as read.
-    const EmployeeHistory history = EmployeeHistory::read(number());
-    if (!history.failure().isEmpty()) return app::queryErrorNotice(history.failure());
-    if (!history.conflict().isEmpty()) return app::refuse(history.conflict(), Text1)();
+    const employees::EmployeeHistory history = employees::EmployeeHistory::read(number());
+    if (const app::Refusal r = history.refusal(Text1)) return r();
     QString name = Text2->text();
     if (name.trimmed().isEmpty())  // a number he moved on from: the name he is registered under, or left with
         name = history.registeredName().isEmpty() ? found->field(QStringLiteral("Ygname")) : history.registeredName();
@@ -363,20 +353,13 @@ void FrmYgLeave::cmdDelete_Click()
         [&] {
             if (app::Refusal r = leavingRecordIs(true, none, false)) return r;
             if (app::Refusal r = registerRowAsRead(&person)) return r;
-            const EmployeeHistory now = EmployeeHistory::read(number());
-            if (!now.failure().isEmpty()) return app::queryFailed(now.failure());
-            return now.sameAs(history) ? app::Refusal() : app::refuse(db::staleRecordText());
+            return history.stillHolds();
         },
         [&] {
             app::BusyPointer busy;
             if (!found->deleteCurrent(m_loaded)) return false;
             if (!m_employee.isEmpty() && !person->deleteCurrent(m_employee)) return false;
-            for (const QString& held : history.numbers())
-                for (const char* table : kPurgeTables)
-                    if (!db::runStatement(
-                            QStringLiteral("delete from %1 where YgId = %2").arg(QString::fromLatin1(table), db::sqlText(held))))
-                        return false;
-            return true;
+            return history.removeAll();
         });
     if (ok) {
         app::notice(QStringLiteral("資料已成功刪除!"));

@@ -291,6 +291,7 @@ bool RegisterForm::passes(const QList<CheckRule>& rules)
     const QDate date = DTPicker1->date();
     for (const CheckRule& rule : rules) {
         bool failed = false;
+        QString notice = rule.message;
         bool select = false;
         QWidget* focus = nullptr;
         switch (rule.check) {
@@ -307,7 +308,8 @@ bool RegisterForm::passes(const QList<CheckRule>& rules)
             focus = Text3;
             break;
         case Check::AmountNumeric:
-            failed = !amount.isEmpty() && !(m_kind.shape == RegisterShape::Leave ? db::IsNumeric(amount) : db::IsAmount(amount));
+            if (m_kind.shape != RegisterShape::Leave) notice = db::amountNotice(amount, rule.message);
+            failed = !amount.isEmpty() && (m_kind.shape == RegisterShape::Leave ? !db::IsNumeric(amount) : !notice.isEmpty());
             focus = Text3;
             select = true;
             break;
@@ -342,7 +344,7 @@ bool RegisterForm::passes(const QList<CheckRule>& rules)
             break;
         }
         if (!failed) continue;
-        app::notice(rule.message);
+        app::notice(notice);
         if (select) SelectAllText(focus);
         else focus->setFocus(Qt::OtherFocusReason);
         return false;

@@ -135,6 +135,14 @@ void FrmPayIn::connectHandlers()
     connect(text(22), &QLineEdit::textChanged, this, [this](const QString& t) {
         if (!t.isEmpty()) cmdseek->setEnabled(true);
     });
+    const auto typedInto = [this](QLineEdit* box) {
+        connect(box, &QLineEdit::textEdited, this, [this, box] { m_typed.insert(box); });
+    };
+    for (int n = 1; n <= 21; ++n) typedInto(text(n));
+    for (QComboBox* c : {DataCombo5, Combo1, Combo2}) {
+        typedInto(c->lineEdit());
+        connect(c, &QComboBox::activated, this, [this, c] { m_typed.insert(c->lineEdit()); });
+    }
 }
 
 void FrmPayIn::load()
@@ -213,7 +221,7 @@ void FrmPayIn::showBoxes(const WageEntry& calculated)
 {
     const WageEntry shown = entry();
     for (const AmountBox& a : kAmountBoxes)
-        if (calculated.*a.field != shown.*a.field || shown.notNumbers.contains(a.field))
+        if (calculated.*a.field != shown.*a.field || !shown.refusalOf(a.field).isEmpty())
             static_cast<QLineEdit*>(control(QString::fromLatin1(a.box)))->setText(amountText(calculated.*a.field));
 }
 
@@ -438,7 +446,7 @@ void FrmPayIn::DataGrid1_Click(const QModelIndex& index)
     if (DataGrid1->currentIndex() != index) DataGrid1->setCurrentIndex(index);
     const QString cell = index.data().toString().trimmed();
     const QString name = app::cellByCaption(DataGrid1, QStringLiteral("姓名")).trimmed();
-    loadEmployeeMonth(QStringLiteral("select * from LYYgPay where ") + db::sqlIs(QStringLiteral("YgId"), cell)
+    loadEmployeeMonth(QStringLiteral("select * from LYYgPay where ") + db::sqlIsNumber(QStringLiteral("YgId"), cell)
                       + QStringLiteral(" and Ygyear ='") + q(year()) + QStringLiteral("' and Ygmonth ='") + q(month())
                       + QStringLiteral("' and ") + db::sqlIs(QStringLiteral("Ygname"), name)
                       + db::andRowId(app::currentRowId(DataGrid1)));
@@ -451,7 +459,8 @@ void FrmPayIn::tvTreeView_NodeClick(QTreeWidgetItem* node)
     const QString nodeText = node->text(0);
     const QString key = q(nodeText.trimmed());
     const auto* employee = dynamic_cast<const EmployeeNode*>(node);  // its own row, of two of one month
-    loadEmployeeMonth(QStringLiteral("select * from LYYgPay where YgId ='") + key + QStringLiteral("'and Ygyear ='") + q(year())
+    loadEmployeeMonth(QStringLiteral("select * from LYYgPay where ") + db::sqlIsNumber(QStringLiteral("YgId"), nodeText)
+                      + QStringLiteral(" and Ygyear ='") + q(year())
                       + QStringLiteral("' and Ygmonth ='") + q(month()) + QStringLiteral("'")
                       + db::andRowId(employee ? employee->rowId() : -1));
     const QString f = flag();
@@ -481,11 +490,11 @@ void FrmPayIn::cmdseek_Click()
         Combo4->setFocus(Qt::OtherFocusReason);
         return;
     }
-    const QString sought = q(text(22)->text().trimmed());
-    const QString tail = QStringLiteral("'and Ygyear ='") + q(year()) + QStringLiteral("' and Ygmonth ='") + q(month())
-                         + QStringLiteral("'and YgYesOrNo = '") + flag() + QStringLiteral("'");
-    if (Option3->isChecked()) runSql(QStringLiteral("select * from LYYgPay where YgId='") + sought + tail);
-    else runSql(QStringLiteral("select * from LYYgPay where Ygname='") + sought + tail + QStringLiteral(" order by YgId"));
+    const QString sought = text(22)->text().trimmed();
+    const QString ofMonth = QStringLiteral(" and Ygyear ='") + q(year()) + QStringLiteral("' and Ygmonth ='") + q(month())
+                            + QStringLiteral("' and YgYesOrNo = '") + flag() + QStringLiteral("'");
+    if (Option3->isChecked()) runSql(QStringLiteral("select * from LYYgPay where ") + db::sqlIsNumber(QStringLiteral("YgId"), sought) + ofMonth);
+    else runSql(QStringLiteral("select * from LYYgPay where Ygname=") + db::sqlText(sought) + ofMonth + QStringLiteral(" order by YgId"));
 
     const int found = db::countOf(rs);
     if (found == 0) {

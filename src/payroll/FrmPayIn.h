@@ -4,6 +4,7 @@
 #include "app/ChildWindow.h"
 #include "app/Lookup.h"
 
+#include <QSet>
 #include <array>
 
 class QComboBox;
@@ -80,8 +81,8 @@ private:
 
     // The pick of an employee's month into the boxes.
     void pick(const QString& number);
-    // Its reads and their figures (the figures typed emptied first, unless kept), and what is
-    // shown when they failed: nothing of his month.
+    // Its reads and their figures (the figures typed emptied first), and what is shown when they
+    // failed: nothing of his month. keepTyped: a box the clerk typed into since the pick keeps it.
     void pickReads(const QString& number, bool keepTyped = false);
     void forgetPick();
     // Before a command: the number's month picked again when its pick failed; false, told, when it
@@ -139,6 +140,7 @@ private:
     QLabel* m_panel1 = nullptr;
     QString m_lastPicked;  // trimmed number of the last pick (or load)
     QString m_held;        // number of the employee whose month the boxes hold ("" for none)
+    QSet<const QLineEdit*> m_typed;  // the boxes the clerk typed into since the last pick
     db::LoadedRow m_picked;  // the register row of the pick that filled name and unit
     db::LoadedRow m_loaded;  // the wage row the boxes were loaded from
     app::Lookup m_lookup;    // of the picked number

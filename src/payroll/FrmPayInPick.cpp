@@ -49,19 +49,18 @@ QString leaveKind(const db::RecordsetPtr& leave)
 // one). The events keep the number they were registered under.
 QString numbersFilter(const QString& number)
 {
-    QStringList quoted;
-    if (!number.isEmpty()) {
+    QStringList numbers = {number};
+    if (!number.trimmed().isEmpty()) {
         // "union" keeps each number once, so a chain that comes back to a number ends there.
         QString status;
-        const db::RecordsetPtr numbers = db::ExecuteSQL(
-            QStringLiteral("with recursive earlier(id) as (select ") + db::sqlText(number)
-                + QStringLiteral(" union select m.YgId from LYYgJobMove m join earlier on m.YgIdS = earlier.id where m.YgId <> '') "
-                                 "select id from earlier"),
+        const db::RecordsetPtr earlier = db::ExecuteSQL(
+            QStringLiteral("with recursive earlier(id) as (select ") + db::sqlText(number.trimmed())
+                + QStringLiteral(" union select trim(m.YgId) from LYYgJobMove m join earlier on trim(m.YgIdS) = earlier.id "
+                                 "collate nocase where trim(m.YgId) <> '') select id from earlier"),
             status);
-        for (int r = 0; r < db::countOf(numbers); ++r) quoted << db::sqlText(numbers->text(r, 0));
+        for (int r = 0; r < db::countOf(earlier); ++r) numbers << earlier->text(r, 0);
     }
-    if (quoted.size() <= 1) return QStringLiteral("YgId =") + db::sqlText(number);
-    return QStringLiteral("YgId in (") + quoted.join(QLatin1Char(',')) + QLatin1Char(')');
+    return db::sqlIsAnyNumber(QStringLiteral("YgId"), numbers);
 }
 
 }  // namespace
@@ -92,6 +91,7 @@ void FrmPayIn::emptyFigures()
 void FrmPayIn::pick(const QString& number)
 {
     m_lastPicked = number;
+    m_typed.clear();
     if (year().isEmpty() || month().isEmpty()) {
         app::notice(QStringLiteral("請選擇年月份!"));
         Combo3->setFocus(Qt::OtherFocusReason);
@@ -122,8 +122,7 @@ bool FrmPayIn::pickHolds()
 
 void FrmPayIn::pickReads(const QString& number, bool keepTyped)
 {
-    const QString e = db::sqlQuote(number);
-    runSql(QStringLiteral("select * from LYYgBase where YgId ='") + e + QStringLiteral("'"));
+    runSql(db::registerRowSql(number));
     const bool known = db::hasRows(rs);
     if (known) rs->moveFirst();
     // The boxes show one employee's month. Picked again, he keeps it as it stands (a bonus already net
@@ -131,32 +130,36 @@ void FrmPayIn::pickReads(const QString& number, bool keepTyped)
     const QString id = known ? rs->field(QStringLiteral("YgId")) : QString();
     if (known && !m_held.isEmpty() && nocaseKey(id) == nocaseKey(m_held)) return;
     if (!keepTyped) emptyFigures();
+    // what the clerk typed since the pick is never replaced unseen
+    const auto fill = [&](QLineEdit* box, const QString& value) {
+        if (!keepTyped || !m_typed.contains(box)) box->setText(value);
+    };
     m_held = id;
     m_picked = known ? rs->loadedRow() : db::LoadedRow();
     m_loaded = db::LoadedRow();
     // An unknown number shows no one's name, so nothing of another employee is stored under it.
-    text(2)->setText(known ? rs->field(QStringLiteral("Ygname")) : QString());
-    DataCombo5->setEditText(known ? rs->field(QStringLiteral("Ygunit")) : QString());
-    Combo2->setEditText(known ? rs->field(QStringLiteral("Ygsex")) : QString());
+    fill(text(2), known ? rs->field(QStringLiteral("Ygname")) : QString());
+    fill(DataCombo5->lineEdit(), known ? rs->field(QStringLiteral("Ygunit")) : QString());
+    fill(Combo2->lineEdit(), known ? rs->field(QStringLiteral("Ygsex")) : QString());
     const QString hired = known ? rs->field(QStringLiteral("YgInFactory")) : QString();
-    Combo1->setEditText(QString());
+    fill(Combo1->lineEdit(), QString());
 
     const QString events = numbersFilter(number) + QStringLiteral(" and Ygyear = '") + db::sqlQuote(year())
                            + QStringLiteral("' and Ygmonth = '") + db::sqlQuote(month()) + QLatin1Char('\'');
     const db::RecordsetPtr leave = runSql(QStringLiteral("select * from LYXensat where ") + events);
     const auto leaveDays = total(leave, "Ygnumday");
-    text(1)->setText(leaveDays ? leaveDays->text() : QString());
+    fill(text(1), leaveDays ? leaveDays->text() : QString());
 
-    runSql(QStringLiteral("select * from LYYgOutTable where YgId ='") + e + QStringLiteral("'"));
+    runSql(QStringLiteral("select * from LYYgOutTable where ") + db::sqlIsNumber(QStringLiteral("YgId"), number));
     const QString left = db::hasRows(rs) ? rs->text(0, rs->columnIndex(QStringLiteral("YgDataOut"))) : QString();
-    text(3)->setText(proposedAttendance(year(), month(), text(34)->text(), leaveDays.value_or(db::Money()), hired, left));
-    Combo1->setEditText(leaveKind(leave));
+    fill(text(3), proposedAttendance(year(), month(), text(34)->text(), leaveDays.value_or(db::Money()), hired, left));
+    fill(Combo1->lineEdit(), leaveKind(leave));
 
     const QString addOrOut = QStringLiteral("select * from LYYgAddOrOut where ") + events + QStringLiteral("and YgAddorout ='");
-    text(9)->setText(amountText(runSql(addOrOut + QStringLiteral("T'")), "Ygmoney"));
-    text(16)->setText(amountText(runSql(addOrOut + QStringLiteral("F'")), "Ygmoney", true));
-    text(17)->setText(amountText(runSql(QStringLiteral("select * from LYYghospital where ") + events), "Ygmoney"));
-    text(19)->setText(amountText(runSql(QStringLiteral("select * from LYYgotherCost where ") + events), "Ygcostmoney"));
+    fill(text(9), amountText(runSql(addOrOut + QStringLiteral("T'")), "Ygmoney"));
+    fill(text(16), amountText(runSql(addOrOut + QStringLiteral("F'")), "Ygmoney", true));
+    fill(text(17), amountText(runSql(QStringLiteral("select * from LYYghospital where ") + events), "Ygmoney"));
+    fill(text(19), amountText(runSql(QStringLiteral("select * from LYYgotherCost where ") + events), "Ygcostmoney"));
 }
 
 }  // namespace payroll

@@ -21,7 +21,7 @@ QString q(const QString& value)
 // The stored row of an employee, year and month.
 QString wageRowQuery(const QString& number, const QString& year, const QString& month)
 {
-    return wageRowsQuery(QStringLiteral("YgId ='") + q(number) + QStringLiteral("' and Ygyear ='") + q(year)
+    return wageRowsQuery(db::sqlIsNumber(QStringLiteral("YgId"), number) + QStringLiteral(" and Ygyear ='") + q(year)
                          + QStringLiteral("'and Ygmonth='") + q(month) + QStringLiteral("'"));
 }
 
@@ -36,8 +36,7 @@ db::RecordsetPtr FrmPayIn::checkAndCalculate(bool requireNumber)
         return nullptr;
     }
     QString status;
-    const db::RecordsetPtr employee = db::ExecuteSQL(
-        QStringLiteral("select * from LYYgBase where YgId ='") + q(DataCombo1->currentText().trimmed()) + QStringLiteral("'"), status);
+    const db::RecordsetPtr employee = db::ExecuteSQL(db::registerRowSql(DataCombo1->currentText()), status);
     if (const app::Refusal refused = employeeRefusal(employee, status)) {
         refused();
         return nullptr;
@@ -70,7 +69,7 @@ app::Refusal FrmPayIn::registerStill(const QString& number, const db::Recordset&
 {
     QString status;
     const db::RecordsetPtr now =
-        db::ExecuteSQL(QStringLiteral("select * from LYYgBase where YgId ='") + q(number) + QStringLiteral("'"), status);
+        db::ExecuteSQL(db::registerRowSql(number), status);
     if (app::Refusal refused = employeeRefusal(now, status)) return refused;
     // The name and unit shown are those of the pick; the settings, position and team the row
     // takes were read before the question.

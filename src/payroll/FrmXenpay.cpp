@@ -3,6 +3,7 @@
 #include "app/Binding.h"
 #include "app/Controls.h"
 #include "app/Platform.h"
+#include "data/Database.h"
 #include "data/SqlText.h"
 
 #include <QButtonGroup>
@@ -181,7 +182,9 @@ QString FrmXenpay::statusFlag() const
     return Option3->isChecked() ? QStringLiteral("F") : QStringLiteral("T");
 }
 
-// The employees in service ("否") or those who have left ("是") in the list and the grid.
+// The employees in service ("否") or those who have left ("是") in the list and the grid. When they
+// cannot be read, the list, the grid and the count stand empty, and the failure is told (by the
+// opening, when it is the opening's).
 void FrmXenpay::showStatus(bool inService)
 {
     if (inService) OptionColor(Option4, {Option3});
@@ -189,6 +192,11 @@ void FrmXenpay::showStatus(bool inService)
     runSql(QStringLiteral("select * from LYYgBase where YgYesOrNo ='") + (inService ? "T" : "F") + QStringLiteral("'"));
     app::bindList(DataList1, rs, QStringLiteral("YgId"));
     showInGrid();
+    if (!rs) {
+        Panel1->clear();
+        if (!db::FailureWatch::active()) app::queryErrorNotice(msg);
+        return;
+    }
     Panel1->setText((inService ? QStringLiteral("公司總人數:") : QStringLiteral("公司離職總人數:"))
                     + QString::number(db::countOf(rs)));
 }
@@ -232,8 +240,7 @@ void FrmXenpay::DataList1_Click()
 {
     const QModelIndex index = DataList1->currentIndex();
     if (!index.isValid()) return;
-    runSql(QStringLiteral("select * from LYYgBase where YgId ='") + db::sqlQuote(index.data().toString().trimmed())
-           + QStringLiteral("'"));
+    runSql(db::registerRowSql(index.data().toString(), db::andRowId(app::currentRowId(DataList1))));
     fillFrom(rs);
 }
 
@@ -244,8 +251,7 @@ void FrmXenpay::DataGrid1_Click()
     if (!index.isValid()) return;
     const QString id = index.data().toString().trimmed();
     const QString name = app::cellByCaption(DataGrid1, QStringLiteral("姓名")).trimmed();
-    runSql(QStringLiteral("select * from LYYgBase where ") + db::sqlIs(QStringLiteral("YgId"), id) + QStringLiteral(" and ")
-           + db::sqlIs(QStringLiteral("Ygname"), name));
+    runSql(db::registerRowSql(id, QStringLiteral(" and ") + db::sqlIs(QStringLiteral("Ygname"), name)));
     fillFrom(rs);
 }
 
@@ -259,8 +265,7 @@ void FrmXenpay::cmdfind_Click()
         return;
     }
     if (byNumber)
-        runSql(QStringLiteral("select * from LYYgBase where YgId ='") + db::sqlQuote(text) + QStringLiteral("' and YgYesOrNo ='")
-               + statusFlag() + QStringLiteral("'"));
+        runSql(db::registerRowSql(text, QStringLiteral(" and YgYesOrNo ='") + statusFlag() + QStringLiteral("'")));
     else
         runSql(QStringLiteral("select * from LYYgBase where Ygname ='") + db::sqlQuote(text)
                + QStringLiteral("' and YgYesOrNo ='") + statusFlag() + QStringLiteral("' order by YgId"));
@@ -286,8 +291,8 @@ void FrmXenpay::cmdsave_Click()
 {
     for (int i = kFirstAmount; i < kBoxCount; ++i) {
         const QString t = boxes[i]->text().trimmed();
-        if (!t.isEmpty() && !db::IsAmount(t)) {
-            app::notice(QStringLiteral("只能輸入數字"));
+        if (const QString refused = db::amountNotice(t, QStringLiteral("只能輸入數字")); !t.isEmpty() && !refused.isEmpty()) {
+            app::notice(refused);
             SelectAllText(boxes[i]);
             return;
         }
@@ -303,7 +308,7 @@ void FrmXenpay::cmdsave_Click()
     const bool ok = writeChecked(
         [&] { return app::requireEmployee(id, boxes[0]); },
         [&] {
-            sql = QStringLiteral("select * from LYYgBase where YgId ='") + db::sqlQuote(id) + QStringLiteral("'");
+            sql = db::registerRowSql(id);
             row = db::ExecuteSQL(sql, msg);
             if (!db::hasRows(row)) return false;
             row->moveFirst();

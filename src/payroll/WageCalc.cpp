@@ -15,6 +15,7 @@ namespace {
 using db::Money;
 
 const Money kFullAttendanceBonus(60);
+const QString kNotNumber = QStringLiteral("只能輸入數字");
 const QString kSickLeave = QStringLiteral("病假");
 
 // An amount as the rules count it: empty is 0.
@@ -76,7 +77,7 @@ int compareMonths(const Money& y1, const Money& m1, const Money& y2, const Money
 
 void WageEntry::read(WageField field, const QString& text)
 {
-    notNumbers.removeAll(field);
+    notNumbers.removeIf([field](const auto& refused) { return refused.first == field; });
     if (text.trimmed().isEmpty()) {
         this->*field = std::nullopt;
         return;
@@ -84,9 +85,17 @@ void WageEntry::read(WageField field, const QString& text)
     // a money amount only as wide as the reports print it; days and hours as IsNumeric accepts them
     const bool count = field == &WageEntry::standardDays || field == &WageEntry::attendanceDays || field == &WageEntry::leaveDays
                        || field == &WageEntry::overtimeHours;
-    const Amount number = count || db::IsAmount(text) ? Money::parse(text) : std::nullopt;
-    this->*field = number ? number : Money::leading(text);
-    if (!number) notNumbers.append(field);
+    const Amount number = Money::parse(text);
+    const QString refused = count ? (number ? QString() : kNotNumber) : db::amountNotice(text, kNotNumber);
+    this->*field = refused.isEmpty() ? number : Money::leading(text);
+    if (!refused.isEmpty()) notNumbers.append({field, refused});
+}
+
+QString WageEntry::refusalOf(WageField field) const
+{
+    for (const auto& [refusedField, notice] : notNumbers)
+        if (refusedField == field) return notice;
+    return QString();
 }
 
 std::optional<WageRefusal> checkWage(const QString& year, const QString& month, const WageEntry& entry, bool pieceRate,
@@ -106,7 +115,8 @@ std::optional<WageRefusal> checkWage(const QString& year, const QString& month, 
                               &E::otherSubsidy,   &E::seniorityAward, &E::punishments,     &E::medicalCosts,  &E::otherDeductions};
     if (pieceRate) typed << &E::workPay;
     for (WageField field : typed)
-        if (entry.notNumbers.contains(field)) return WageRefusal{QStringLiteral("只能輸入數字"), WageRefusal::Field, true, field};
+        if (const QString refused = entry.refusalOf(field); !refused.isEmpty())
+            return WageRefusal{refused, WageRefusal::Field, true, field};
 
     const Money w = val(entry.attendanceDays), a = val(entry.leaveDays), b = val(entry.standardDays);
     if (w + a > b || w.isNegative() || a.isNegative())
@@ -161,12 +171,12 @@ std::optional<WageRefusal> checkAmounts(const WageEntry& calculated, const WageE
                                         bool pieceRate)
 {
     using E = WageEntry;
-    const auto storable = [](const Amount& amount) { return !amount || db::IsAmount(amount->text()); };
-    bool fits = db::IsAmount(overtimePay(calculated, rates));
+    // told as the first amount the reports cannot print
+    QString refused = db::amountNotice(overtimePay(calculated, rates), kNotNumber);
     for (WageField field : {&E::workPay, &E::assessmentBonus, &E::positionAllowance, &E::grossPay, &E::livingCosts,
                             &E::socialInsurance, &E::totalDeductions, &E::netPay})
-        fits = fits && storable(calculated.*field);
-    if (fits) return std::nullopt;
+        if (refused.isEmpty() && calculated.*field) refused = db::amountNotice((calculated.*field)->text(), kNotNumber);
+    if (refused.isEmpty()) return std::nullopt;
     // The amount with the largest share, the overtime hours counted at their pay.
     WageField culprit = nullptr;
     Money largest;
@@ -181,7 +191,7 @@ std::optional<WageRefusal> checkAmounts(const WageEntry& calculated, const WageE
         }
     }
     if (!culprit) return std::nullopt;  // the register's rates alone: the write reports it
-    return WageRefusal{QStringLiteral("只能輸入數字"), WageRefusal::Field, true, culprit};
+    return WageRefusal{refused, WageRefusal::Field, true, culprit};
 }
 
 QString overtimePay(const WageEntry& entry, const WageRates& rates)

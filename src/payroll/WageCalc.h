@@ -47,8 +47,11 @@ struct WageEntry {
     Amount totalDeductions;
     Amount netPay;  // whole
 
-    // The amounts whose text is no number; each reads as the number the text begins with.
-    QList<WageField> notNumbers;
+    // The amounts whose text is refused, each with its notice: no number, or a money amount wider than
+    // the reports print (db::amountNotice). Each reads as the number the text begins with.
+    QList<std::pair<WageField, QString>> notNumbers;
+    // The notice refusing the amount's text; "" when it was read as it stands.
+    QString refusalOf(WageField field) const;
 
     // Sets an amount from its box text: blanks only leave it empty.
     void read(WageField field, const QString& text);
@@ -82,7 +85,8 @@ std::optional<WageRefusal> checkWage(const QString& year, const QString& month, 
 WageEntry calculateWage(WageEntry entry, const WageRates& rates, bool pieceRate);
 
 // The calculated amounts must be amounts the reports print exactly (db::IsAmount). When one is not,
-// the typed amount that weighs most in it is refused as no number ("只能輸入數字"); nullopt otherwise.
+// the typed amount that weighs most in it is refused with that amount's notice (db::amountNotice);
+// nullopt otherwise.
 std::optional<WageRefusal> checkAmounts(const WageEntry& calculated, const WageEntry& typed, const WageRates& rates,
                                         bool pieceRate);
 

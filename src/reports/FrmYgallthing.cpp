@@ -197,7 +197,7 @@ QString FrmYgallthing::unitAndNumber() const
     const QString number = Text1->text().trimmed();
     QString part;
     if (!unit.isEmpty()) part += QStringLiteral(" and Ygunit = '") + db::sqlQuote(unit) + QStringLiteral("'");
-    if (!number.isEmpty()) part += QStringLiteral(" and YgId ='") + db::sqlQuote(number) + QStringLiteral("'");
+    if (!number.isEmpty()) part += QStringLiteral(" and ") + db::sqlIsNumber(QStringLiteral("YgId"), number);
     return part;
 }
 

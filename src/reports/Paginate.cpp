@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace reports {
 
@@ -35,8 +36,11 @@ int Rows::column(const QString& name) const
 QString cellText(const QVariant& value)
 {
     QString t = db::Recordset::valueText(value);
-    // a date stored with a time of day prints as that day
-    if (t.contains(QLatin1Char(':')))
+    // a stored number prints every digit: 1e-06 as 0.000001, 1e+15 as 1000000000000000
+    if (value.typeId() == QMetaType::Double && t.contains(QLatin1Char('e'))) return db::Money::leading(t).decimalText();
+    // a date stored with a time of day or in full-width digits prints as that day
+    const auto wideDigit = [](QChar c) { return c.unicode() >= 0xFF10 && c.unicode() <= 0xFF19; };
+    if (t.contains(QLatin1Char(':')) || std::any_of(t.cbegin(), t.cend(), wideDigit))
         if (const QDate day = db::dateOfText(t); day.isValid()) return day.toString(QStringLiteral("yyyy-MM-dd"));
     if (t.contains(QLatin1Char('\n')) || t.contains(QLatin1Char('\r'))) {
         t.replace(QLatin1String("\r\n"), QLatin1String(" "));

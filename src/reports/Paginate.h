@@ -21,7 +21,8 @@ struct Rows {
     int count() const { return static_cast<int>(values.size()); }
 };
 
-// The text a text box shows: NULL empty, numbers as plain decimal text, line breaks as blanks.
+// The text a text box shows: NULL empty, numbers as plain decimal text with every digit, a date
+// with a time of day or in full-width digits as "yyyy-MM-dd", line breaks as blanks.
 QString cellText(const QVariant& value);
 
 // The sum of a column over all rows, as exact decimal text: each value read as a number

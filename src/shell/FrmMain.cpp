@@ -357,9 +357,7 @@ void FrmMain::mnusystemquit_Click()
 
 void FrmMain::mnusystemcheckRestart_Click()
 {
-    if (msgBox(MsgIcon::Question, QStringLiteral("詢問"), QStringLiteral("真的要重新登陸嗎?"), MsgButtons::YesNo)
-        != MsgAnswer::Yes)
-        return;
+    if (!askDefaultNo(QStringLiteral("真的要重新登陸嗎?"))) return;
     m_closingForRelogin = true;
     close();
     Main();

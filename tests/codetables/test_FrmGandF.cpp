@@ -32,7 +32,7 @@ TEST_F(FrmGandFTest, AClickFillsTheBoxesAddAndChangeCheckTheAmountAndStoreANumbe
     expectRefusals(w->cmdadd, w->Text1, w->Text2,
                    {{"  ", "abc", "獎懲名稱不能為空", w->Text1},
                     {"遲到", "5x", "只能輸入數字!", w->Text2, true},  // the number test comes before the duplicate test
-                    {"早退", "-9999999999.999", "只能輸入數字!", w->Text2, true},  // one character wider than an amount prints
+                    {"早退", "-99999999999999", "數字太大,最多只能輸入14個字元!", w->Text2, true},  // one character wider than an amount prints
                     {"曠工", "   ", "獎懲金額不能為空"},
                     {"遲到", "-20", "該獎懲名稱已經存在,請輸入別的獎懲名稱", w->Text1, true}});
     EXPECT_EQ(act(w->cmdadd, "曠工", " -100 "), question("資料已成功錄入,是否繼續錄入新資料?"));

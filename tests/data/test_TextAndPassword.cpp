@@ -29,5 +29,10 @@ TEST(SqlTextTest, DigitCodesAreDigitsAsTyped)
 TEST(SqlTextTest, AmountsPrintWithinFourteenCharacters)
 {
     for (const char* text : {"99999999999999", "-9999999999999", " -9999999999.99 ", "1e13", "0.00001"}) EXPECT_TRUE(IsAmount(text)) << text;
-    for (const char* text : {"999999999999999", "-9999999999.999", "0.000001", "12abc"}) EXPECT_FALSE(IsAmount(text)) << text;
+    // refused with what is wrong with them, and the bound ("no": no number)
+    const QString large = "數字太大,最多只能輸入14個字元!", decimals = "小數位數太多,最多只能輸入14個字元!";
+    const std::pair<const char*, QString> refused[] = {
+        {"999999999999999", large}, {"-99999999999999", large}, {" 1e400 ", large}, {"-9999999999.999", decimals},
+        {"0.000001", decimals}, {"1.00000000000000001", decimals}, {"12abc", "no"}, {"１５", "no"}, {"-9999999999.99", ""}};
+    for (const auto& [text, notice] : refused) EXPECT_EQ(amountNotice(text, "no"), notice) << text;
 }

@@ -29,8 +29,12 @@ TEST_F(EmployeeNumberDb, GeneratedNumbersNumbersInUseAndTheNext)
     EXPECT_EQ(next("沒有的廠"), std::nullopt);
     exec("insert into LYUnit values('O''Brien廠','C')");
     EXPECT_EQ(next("O'Brien廠"), "C25100001");
-    // a number on any employee's row (here a transfer's) is in use, in any letter case
-    exec("insert into LYYgJobMove (YgId) values ('B25100001')");
-    EXPECT_TRUE(employees::employeeNumberInUse("b25100001"));
-    EXPECT_EQ(next("二廠"), "B25100002");
+    // a number on any employee's row (here a transfer's, old or new) is in use, in any letter case
+    exec("insert into LYYgJobMove (YgId, YgIdS) values ('B25100001', ''), ('Z-GONE', 'B25100002')");
+    EXPECT_TRUE(employees::employeeNumberInUse("b25100001") && employees::employeeNumberInUse("b25100002"));
+    EXPECT_EQ(next("二廠"), "B25100003");
+    // as an older file stores it too, with blanks around it
+    exec("insert into LYXensat (YgId) values (' B25100003 ')");
+    EXPECT_TRUE(employees::employeeNumberInUse("B25100003"));
+    EXPECT_EQ(next("二廠"), "B25100004");
 }

@@ -21,19 +21,20 @@ protected:
 
 TEST_F(PeopleBaseWrites, AddWithGeneratedAndTypedNumbers)
 {
+    exec("insert into LYYgJobMove (YgId, YgIdS) values ('Z-GONE', 'A25100003')");  // a transfer of one deleted since
     FrmPeopleBase* w = openRegister();
     fillRequired(w);
     w->Text5->setText(" O'Neil 路 ");
     EXPECT_EQ(told([&] { w->cmdadd_Click(); }), (QStringList{"真的要添加員工的資料嗎?", "資料添加成功,是否繼續錄入新資料?"}));
     EXPECT_EQ(scalar("select Ygborn || Ygsex || YgInFactory || YgYesOrNo || cast(Ygdaypay as integer) from LYYgBase "
-                     "where YgId = 'A25100003'"), "O'Neil 路女2025-10-15T0");
+                     "where YgId = 'A25100004'"), "O'Neil 路女2025-10-15T0");
     EXPECT_TRUE(w->Text1->text().isEmpty());  // Yes: the boxes are emptied
     EXPECT_EQ(w->panelText() + QString::number(w->DataGrid1->model()->rowCount()) + QString::number(openDepartment(w, 0)->childCount()),
               "公司總人數:333");
 
     fillRequired(w);
     told([&] { w->cmdadd_Click(); }, {MsgAnswer::Yes, MsgAnswer::No});
-    EXPECT_EQ(w->Text1->text(), "A25100004");  // No: the boxes keep the values
+    EXPECT_EQ(w->Text1->text(), "A25100005");  // No: the boxes keep the values
 
     w->Option4->click();
     type({{w->Text1, "  X-001 "}, {w->Text2, "O'Neil"}, {w->Text3, "11010119900307123x"}});
@@ -47,7 +48,7 @@ TEST_F(PeopleBaseWrites, AddWithGeneratedAndTypedNumbers)
 TEST_F(PeopleBaseWrites, AddRefusals)
 {
     FrmPeopleBase* w = openRegister();
-    exec("insert into LYYgOutTable (YgId) values ('Z-OLD')");
+    exec("insert into LYYgOutTable (YgId) values ('Z-OLD'); insert into LYYgJobMove (YgId, YgIdS) values ('Z-GONE', 'Z-NEW')");
     const auto add = [w] { w->cmdadd_Click(); };
     const QString asked = "真的要添加員工的資料嗎?";
     expectRefused(add, {"部門不能為空!"}, w->DataCombo4);
@@ -65,10 +66,12 @@ TEST_F(PeopleBaseWrites, AddRefusals)
     w->Option4->click();
     w->Text1->setText("   ");
     expectRefused(add, {"工號不能為空"}, w->Text1);
-    // a typed number in use, here only on history rows: asked first, then refused
-    w->Text1->setText("Z-OLD");
-    expectRefused(add, {asked, "該工號已被占用"}, w->Text1);
-    EXPECT_EQ(w->Text1->selectedText(), "Z-OLD");
+    // a typed number in use, here only on history rows (a transfer's new number too): asked first, then refused
+    for (const QString taken : {"Z-OLD", "z-new"}) {
+        w->Text1->setText(taken);
+        expectRefused(add, {asked, "該工號已被占用"}, w->Text1);
+        EXPECT_EQ(w->Text1->selectedText(), taken);
+    }
     w->Text1->setText("NEW1");
     boxes.answer(MsgAnswer::No);
     expectRefused(add, {asked}, w->Text1);
@@ -124,14 +127,26 @@ TEST_F(PeopleBaseWrites, ChangeRefusalsTheActiveFlagAndDelete)
     w->Text1->setText("NOBODY");  // a number without a row: no question
     EXPECT_EQ(told([&] { w->cmdEdit_Click(); }), QStringList{"沒有與之相關的記錄!"});
 
-    // delete removes exactly the employee's rows
-    pickCell(w, "A25100001");
-    w->Text2->setText("改名");
-    EXPECT_EQ(told([&] { w->cmdDelete_Click(); }),
-              (QStringList{"真的要刪除員工改名的資料嗎?,若選擇<是>,員工改名的資料將全部被刪除", "資料刪除成功"}));
-    for (const QString& t : kEmployeeTables) {
-        EXPECT_EQ(count(t, "YgId = 'A25100001'"), 0) << t.toStdString();
-        EXPECT_GE(count(t, "YgId = 'A25100002'"), 1) << t.toStdString();
+    // delete removes exactly the employee's rows, those under the number he had before his transfer and the transfer
+    // too; one his history changed while asked, or with a number not his alone, keeps every row
+    const QString asked = "真的要刪除員工改名的資料嗎?,若選擇<是>,員工改名的資料將全部被刪除";
+    const char* moved = "insert into LYYgJobMove (YgId, YgIdS, Ygmoveday) values ('A24010001', 'A25100001', '2024-01-05'); "
+                        "insert into LYXensat (YgId) values ('A24010001')";
+    const struct { const char* history; const char* whileAsked; QStringList told; } deletes[] = {
+        {moved, "update LYYgJobMove set Ygname = '王小明' where YgId = 'A24010001'", {asked, db::staleRecordText()}},
+        {"insert into LYYgJobMove (YgId, YgIdS, Ygmoveday) values ('A25100002', 'A25100001', '2024-01-05')", "",
+         {"工號A25100002的資料無法確定屬於同一員工,不能刪除!請核查!\n員工資料:A25100002 李美華\n"
+          "調動記錄:A25100002→A25100001(2024-01-05)"}},
+        {moved, "", {asked, "資料刪除成功"}},  // last: he goes
+    };
+    for (const auto& c : deletes) {
+        exec("delete from LYYgJobMove where YgIdS = 'A25100001'; delete from LYXensat where YgId = 'A24010001'; " + QString(c.history));
+        pickCell(w, "A25100001");
+        w->Text2->setText("改名");
+        const QStringList his = rowsOf("A25100001,A24010001"), others = rowsOf("A25100002");
+        EXPECT_EQ(toldWhileOther(c.whileAsked, false, [&] { w->cmdDelete_Click(); }), c.told);
+        EXPECT_EQ(rowsOf("A25100001,A24010001"), c.told.value(1) == "資料刪除成功" ? QStringList() : his);
+        EXPECT_EQ(rowsOf("A25100002"), others);
     }
     EXPECT_EQ(w->Text1->text() + w->panelText() + QString::number(openDepartment(w, 0)->childCount()), "公司總人數:11");
     w->Text1->setText("A25090001");  // one who has left is not deleted here, and nothing is asked

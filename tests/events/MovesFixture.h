@@ -28,15 +28,6 @@ protected:
         loginActive();
     }
 
-    // "table:count" for each per-employee table holding rows of the number.
-    QStringList rowsOf(const QString& id)
-    {
-        QStringList out;
-        for (const QString& t : kEmployeeTables)
-            if (const int n = count(t, "YgId = '" + id + "'")) out << t + ':' + QString::number(n);
-        return out;
-    }
-
     // act()'s boxes (Yes, then No) while another clerk runs `other` as asked, or before act() when beforehand
     // ("": nothing; null: locked before).
     QStringList toldWhile(const char* other, const std::function<void()>& act, bool beforehand = false)

@@ -133,6 +133,8 @@ TEST_F(JobmoveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
         bool found = false;  // the transfer found by the search first
     } cases[] = {
         {&FrmJobmove::cmdYes_Click, "insert into LYYgPay (YgId) values ('b25100001')", {asked, "調動后工號B25100001已被使用,請核查!"}, kept},
+        {&FrmJobmove::cmdYes_Click, "insert into LYYgJobMove (YgId, YgIdS) values ('Z-GONE', 'b25100001')",
+         {asked, "調動后工號B25100001已被使用,請核查!"}, kept + ",b25100001"},  // named only as a transfer's new number
         {&FrmJobmove::cmdYes_Click, "update LYYgBase set YgId = 'A25109999' where YgId = 'A25100001'", {asked, "沒有與之相關的記錄!"},
          "A25109999,A25100002,B25090001|X1"},
         {&FrmJobmove::cmdYes_Click, "BEGIN EXCLUSIVE", {asked, kLocked}, kept},

@@ -184,8 +184,9 @@ TEST_P(RegisterFormTest, ChecksRefuseWithTheirMessageAndFocus)
         {{}, false, "DataCombo2", " ", "請輸入年月!", "DataCombo3"}, {{}, false, "DataCombo1", "", "請輸入工號!", "DataCombo1"},
         {{"frmxensat"}, false, "Combo1", " ", "請選擇請假類別", "Combo1"}, {{"frmxensat"}, false, "Text3", " ", "請假天數不能為空", "Text3"},
         {{"frmxensat"}, false, "Text3", "-0.5", "請輸入正確天數!", "Text3"},
-        {{}, true, "Text3", "1e308", "只能輸入數字!", "Text3"},  // no amount kept exactly
-        {{"frmYghospital", "frmYgothercost"}, false, "Text3", "999999999999999", "只能輸入數字!", "Text3"},  // wider than it prints
+        {{"frmxensat"}, true, "Text3", "1e308", "只能輸入數字!", "Text3"},  // no day count kept exactly
+        {{"frmYgaddorout", "frmYghospital", "frmYgothercost"}, true, "Text3", "1e308", "數字太大,最多只能輸入14個字元!", "Text3"},
+        {{"frmYghospital", "frmYgothercost"}, false, "Text3", "-9999999999.999", "小數位數太多,最多只能輸入14個字元!", "Text3"},
         {{"frmxensat"}, true, "DTPicker3", "2025-10-02", "結束日期不能早於開始日期!", "DTPicker3"},
         {{"frmxensat"}, false, "DTPicker3", "2026-10-03", "只能輸入同一年的請假日期!", "DTPicker3"},
         {{"frmxensat"}, true, "DTPicker3", "2025-11-02", "只能輸入同一個月的請假日期!若請假日期為跨月的,請分開來輸入!", "DTPicker3"},

@@ -184,10 +184,12 @@ TEST_F(YgLeaveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
 }
 
 // The purge takes the employee as one person, under every number his transfers link, his register row under the
-// number he holds now included; where his rows cannot be told from another's, nothing goes.
+// number he holds now included; where his rows cannot be told from another's, or his history changed while asked,
+// nothing goes.
 TEST_F(YgLeaveTest, APurgeTakesTheEmployeeUnderEveryNumberHeHeld)
 {
     const QString asked = "真的要刪除離職員工王小明的資料嗎?,如果選擇<是>,員工王小明的所有資料將被刪除", done = "資料已成功刪除!";
+    const QString unsure = "的資料無法確定屬於同一員工,不能刪除!請核查!\n";
     const char* leftThenMoved = "update LYYgBase set YgId = 'A25120001', YgYesOrNo = 'F' where YgId = 'A25100001'; "
                                 "insert into LYYgJobMove (YgId, YgIdS) values ('A25100001', 'A25120001'); "
                                 "insert into LYYgPay (YgId) values ('A25120001')";
@@ -196,42 +198,42 @@ TEST_F(YgLeaveTest, APurgeTakesTheEmployeeUnderEveryNumberHeHeld)
         const char* moves;  // transfers, made after the list was read
         bool pick;          // picked from the list, else typed
         QStringList told;
+        const char* whileAsked = "";  // another clerk's write while the question is open
     } cases[] = {
         {"A25100001", leftThenMoved, false, {asked, done}},  // left, then transferred (an older file): typed
         {"A25100001", leftThenMoved, true, {asked, done}},   // ... and picked
         {"A25120001", "update LYYgBase set YgId = 'A25120001' where YgId = 'A25100001'; insert into LYYgJobMove "
                       "(YgId, YgIdS) values ('A25100001', 'A25120001'), ('A24010001', 'A25100001')", false, {asked, done}},
-        // a number he moved on from held by someone, or reached from two numbers
+        // his register row under the number he holds now, or his transfer, changed in any column while asked
+        {"A25100001", leftThenMoved, false, {asked, db::staleRecordText()}, "update LYYgBase set Ygunit = '二廠' where YgId = 'A25120001'"},
+        {"A25100001", leftThenMoved, true, {asked, db::staleRecordText()}, "update LYYgJobMove set Ygmoveday = '2025-12-02'"},
+        // a number he moved on from held by someone, or reached from two numbers, or left by two transfers
         {"A25100001", "insert into LYYgJobMove (YgId, YgIdS) values ('A25100002', 'A25100001')", false,
-         {"工號A25100002的資料無法確定屬於同一員工,不能刪除!請核查!"}},
-        {"A25100001", "insert into LYYgJobMove (YgId, YgIdS) values ('X1', 'A25100001'), ('X2', 'A25100001')", true,
-         {"工號A25100001的資料無法確定屬於同一員工,不能刪除!請核查!"}},
+         {"工號A25100002" + unsure + "員工資料:A25100002 O'Neil\n調動記錄:A25100002→A25100001"}},
+        {"A25100001", "insert into LYYgJobMove (YgId, YgIdS, Ygmoveday) values ('X1', 'A25100001', '2025-10-01'), ('X2', 'A25100001', '')",
+         true, {"工號A25100001" + unsure + "調動記錄:X1→A25100001(2025-10-01)\n調動記錄:X2→A25100001"}},
+        {"A25100001", "insert into LYYgJobMove (YgId, YgIdS, Ygmoveday) values ('X1', 'A25100001', '2025-10-01'), ('X1', 'X2', '2025-10-02')",
+         false, {"工號X1" + unsure + "調動記錄:X1→A25100001(2025-10-01)\n調動記錄:X1→X2(2025-10-02)"}},
     };
-    const QStringList his = {"A25100001", "A25120001", "A24010001"};
+    const QString his = "A25100001,A25120001,A24010001,X1,X2";
     const auto others = [this] { return rowsOf("A25100002").join(',') + '|' + rowsOf("B25090001").join(','); };
-    const QString othersBefore = others();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.moves);
         exec(QStringLiteral("insert into LYYgOutTable (YgId, Ygname) values ('%1', '王小明')").arg(c.left));
         exec(QStringLiteral("update LYYgBase set YgYesOrNo = 'F' where YgId = '%1'").arg(c.left));
         w->load();  // the list read
         exec(c.moves);
-        const QString before = snapshot();
+        const QStringList before = rowsOf(his);
+        const QString othersBefore = others();
         if (c.pick) pickCell(w, c.left);
         w->Text1->setText(c.left);
         w->Text1_Validate();
-        EXPECT_EQ(told([this] { w->cmdDelete_Click(); }), c.told);
-        QStringList remaining;
-        for (const QString& id : his) remaining += rowsOf(id);
-        if (c.told.size() == 2) {
-            EXPECT_EQ(remaining, QStringList());
-            EXPECT_EQ(others(), othersBefore);  // the others' rows stay
-        } else {
-            EXPECT_EQ(snapshot(), before);
-        }
+        EXPECT_EQ(toldWhileOther(c.whileAsked, false, [this] { w->cmdDelete_Click(); }), c.told);
+        EXPECT_EQ(rowsOf(his), c.told.value(1) == done ? QStringList() : before);
+        EXPECT_EQ(others(), othersBefore);  // the others' rows stay
         // him again, as the fixture made him, for the next case
         for (const QString& table : kEmployeeTables)
-            exec("delete from " + table + " where YgId in ('A25100001', 'A25120001', 'A24010001', 'X1', 'X2')");
+            exec("delete from " + table + " where YgId in ('" + his.split(',').join("', '") + "')");
         exec("delete from LYYgJobMove; insert into LYYgBase (YgId, Ygname, YgYesOrNo) values ('A25100001', '王小明', 'T'); "
              "insert into LYYgPay (YgId) values ('A25100001')");
     }

@@ -1,7 +1,12 @@
 # Fails unless the build's layer fence checked, since they were last built, the objects of every source
-# of each library: tolvane_<folder> for each folder of SRC, its list in BUILD/fence.
+# and header of each library: tolvane_<folder> for each folder of SRC (or each of FOLDERS), its list in
+# BUILD/fence.
 cmake_minimum_required(VERSION 3.25)
-file(GLOB folders LIST_DIRECTORIES true ${SRC}/*)
+if(FOLDERS)
+  list(TRANSFORM FOLDERS PREPEND ${SRC}/ OUTPUT_VARIABLE folders)
+else()
+  file(GLOB folders LIST_DIRECTORIES true ${SRC}/*)
+endif()
 set(faults "")
 foreach(folder IN LISTS folders)
   if(NOT IS_DIRECTORY ${folder})
@@ -14,7 +19,7 @@ foreach(folder IN LISTS folders)
     continue()
   endif()
   file(READ ${checked} list)
-  file(GLOB sources ${folder}/*.cpp)
+  file(GLOB sources ${folder}/*.cpp ${folder}/*.h)
   foreach(source IN LISTS sources)
     file(REAL_PATH ${source} source)
     string(FIND "${list}" "\t${source}\n" at)

@@ -24,11 +24,13 @@ TEST_F(PayInTest, OpensOnTodaysMonthWithItsRowsTreeAndCounts)
 TEST_F(PayInTest, PickFillsTheMonthFromTheRegisterAndTheEventTables)
 {
     exec("insert into LYXensat (YgId, Ygnumday, Ygsatwhat, Ygyear, Ygmonth) values ('A25100001', 1.5, '事假', '2025', '10')");
-    exec("insert into LYYgOutTable (YgId, YgDataOut) values ('A24010001', '2025-10-15')");
+    // rows of an older file: numbers with blanks around them, in another letter case
+    exec("insert into LYYgOutTable (YgId, YgDataOut) values (' A24010001 ', '2025-10-15'); "
+         "insert into LYYghospital (YgId, Ygmoney, Ygyear, Ygmonth) values ('a25100001  ', 30, '2025', '10')");
     FrmPayIn* w = openPayIn();
     // Text2, 1, 3, 9, 16, 17, 19, unit, sex, leave type: hired on the 10th, left on the 15th, no one's
     const std::pair<const char*, const char*> picks[] = {
-        {"A25100001", "王小明|1.5|19.5|0|0|0|0|一廠|女|事假"}, {"A24010001", "李四||15|0|0|0|0|一廠|男|"}, {"ZZZ", "||30|0|0|0|0|||"}};
+        {"A25100001", "王小明|1.5|19.5|0|0|30|0|一廠|女|事假"}, {"A24010001", "李四||15|0|0|0|0|一廠|男|"}, {"ZZZ", "||30|0|0|0|0|||"}};
     for (const auto& [number, shown] : picks) {
         w->DataCombo1->setEditText(number);
         EXPECT_EQ((texts(w, {2, 1, 3, 9, 16, 17, 19}) << w->DataCombo5->currentText() << w->Combo2->currentText()
@@ -217,7 +219,7 @@ TEST_F(PayInTest, AnotherClerksWriteWhileTheQuestionIsOpenIsNeverOverwritten)
 
 // The number typed key by key while another program locks the file: one wait and one notice, and nothing of his
 // month shown (no "0" read from nothing); once the lock goes, the add reads his month again, keeps what was typed
-// since and stores what it read.
+// since (the attendance over the one it proposes) and stores what it read.
 TEST_F(PayInTest, ANumberTypedUnderALockIsToldOnceAndReadAgainByTheAdd)
 {
     exec("insert into LYXensat (YgId, Ygnumday, Ygsatwhat, Ygyear, Ygmonth) values ('A24010001', 1.5, '事假', '2025', '10')");
@@ -226,8 +228,11 @@ TEST_F(PayInTest, ANumberTypedUnderALockIsToldOnceAndReadAgainByTheAdd)
     const auto typed = [w] { w->DataCombo1->setFocus(); QTest::keyClicks(w->DataCombo1->lineEdit(), "A24010001"); };
     EXPECT_EQ(toldWhileLocked(typed, 300, 2), QStringList{kLocked});
     EXPECT_EQ(texts(w, {2, 1, 3, 9, 16, 17, 19}).join('|') + w->DataCombo5->currentText(), "||||||");
-    w->text(5)->setText("90");
+    for (const auto& [n, keys] : {std::pair{3, "25"}, {5, "100"}}) {
+        w->text(n)->setFocus();
+        QTest::keyClicks(w->text(n), keys);
+    }
     EXPECT_EQ(told(w->cmdadd, {MsgAnswer::Yes, MsgAnswer::No}),
               QStringList({"真的要添加員工李四在2025年10月的記錄嗎?", "資料已成功保存!是否繼續錄入新資料"}));
-    EXPECT_EQ(payRow("A24010001", {"Ygname", "Ygunit", "Ygqinday", "Ygcapay", "Ygaddpay"}), "李四/一廠/1.5/20.0/90.0");
+    EXPECT_EQ(payRow("A24010001", {"Ygname", "Ygunit", "Ygqinday", "Ygcapay", "Ygworkday", "Ygaddpay"}), "李四/一廠/1.5/20.0/25.0/100.0");
 }

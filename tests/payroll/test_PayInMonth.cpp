@@ -146,14 +146,17 @@ TEST_F(PayInMonthTest, EveryNumberBoxReadsOneNumber)
         expectRefused([w] { w->cmdadd->click(); }, {message}, w->text(box));
         EXPECT_EQ(w->text(box)->selectedText(), text);
     };
-    for (const auto& [box, value] : typed)
-        for (const char* text : {"１５", "1e15"}) refused(box, text, "只能輸入數字");
+    const QString tooLarge = "數字太大,最多只能輸入14個字元!", tooPrecise = "小數位數太多,最多只能輸入14個字元!";
+    for (const auto& [box, value] : typed)  // days and hours are no amounts
+        for (const char* text : {"１５", "1e15"}) refused(box, text, *text == '1' && box != 3 && box != 1 && box != 7 ? tooLarge : "只能輸入數字");
     // within the bounds, but the amounts they make are not: 99999999999999 hours are 1.25e15 of pay
-    refused(7, "99999999999999", "只能輸入數字");
-    refused(5, "999999999999999", "只能輸入數字");
-    // one character wider than an amount prints; a reward as wide as it prints, but the gross pay it makes is not
-    refused(9, "999999999999.99", "只能輸入數字");
-    refused(9, "99999999999999", "只能輸入數字");
+    refused(7, "99999999999999", tooLarge);
+    refused(5, "999999999999999", tooLarge);
+    // one character wider than an amount prints; one that prints in exponent form; a reward as wide as it prints,
+    // but the gross pay it makes is not
+    refused(9, "999999999999.99", tooPrecise);
+    refused(17, "0.000001", tooPrecise);
+    refused(9, "99999999999999", tooLarge);
     refused(3, "99999999999999", "請輸入正確天數!");
 }
 

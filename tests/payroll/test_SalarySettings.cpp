@@ -102,9 +102,11 @@ TEST_F(SalarySettingsTest, SearchByNumberOrNameAmongEmployeesInServiceOrGoneNull
     w->fillFrom(db::ExecuteSQL("select * from LYYgBase where YgId ='Z99'", status));
     w->showRecord(nullptr);  // nor a caller's query that failed: the caller tells it
     EXPECT_EQ(box(1)->text(), "A25100001");
-    // a pick in the list that cannot be read (another program's lock) is told and shows no one
-    EXPECT_EQ(toldWhileLocked([this] { pickCell(w, "A25100001"); }), QStringList{kLocked});
-    EXPECT_EQ(boxTexts(), empty);
+    // a pick in the list that cannot be read (another program's lock) is told and shows no one; the switch to
+    // "是" waits and tells once each, and shows no count it never read
+    const auto pickAndSwitch = [this] { pickCell(w, "A25100001"), child<QRadioButton>(w, "Option3")->click(); };
+    EXPECT_EQ(toldWhileLocked(pickAndSwitch, 300, 3), QStringList(2, kLocked));
+    EXPECT_EQ(boxTexts() << w->panel1Text(), empty + QStringList{""});
 }
 
 TEST_F(SalarySettingsTest, SaveRefusesOrWritesOnlyTheTenAmountsOfTheRow)
@@ -113,10 +115,10 @@ TEST_F(SalarySettingsTest, SaveRefusesOrWritesOnlyTheTenAmountsOfTheRow)
     const QStringList before = stored("A25100001", amounts);
     box(5)->clear();  // empty boxes pass the numeric test
     box(12)->setText("1,500");
-    // numbers no amount column keeps exactly, or wider than an amount prints, are no numbers either
+    // numbers no amount column keeps exactly, or wider than an amount prints, are told too large
     for (const char* bad : {"abc", "1e400", "1e308", "9999999999999999", "999999999999999"}) {
         box(8)->setText(bad);
-        EXPECT_EQ(press("cmdsave"), QStringList{"只能輸入數字"}) << bad;
+        EXPECT_EQ(press("cmdsave"), QStringList{*bad == 'a' ? "只能輸入數字" : "數字太大,最多只能輸入14個字元!"}) << bad;
         EXPECT_TRUE(QApplication::focusWidget() == box(8) && box(8)->selectedText() == bad) << bad;
     }
     box(8)->setText("1");

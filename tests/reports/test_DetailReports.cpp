@@ -51,7 +51,7 @@ TEST_F(DetailReportsTest, EachOptionPrintsItsRowsUnderItsTitle)
 // the stored ones as read (in any stored form) and are given both or neither.
 TEST_F(DetailReportsTest, RefusalsAndFailures)
 {
-    exec("update LYYgBase set YgInFactory = '2022/3/1' where YgId = 'B001'");
+    exec("update LYYgBase set YgInFactory = '２０２２/３/１' where YgId = 'B001'");
     const char* badDate = "日期輸入格式應為:(yyyy-mm-dd)";
     // selected: the refused box's text is selected
     const struct { const char *option, *year, *month, *from, *to, *message, *focus; bool selected; QStringList ids; } cases[] = {

@@ -85,16 +85,16 @@ TEST_F(PayPrintTest, QueryFiltersTheMonthOfBothFlagsPrintNumbersItThenShowsTheCh
 }
 
 // One line per unit of the month, typed "03" or stored either way, whatever the filters; no numbering.
-// Amounts add exactly: those that cancel leave no binary remainder.
+// Amounts add exactly: those that cancel leave no binary remainder; a unit without any leaves its cell empty.
 TEST_F(PayPrintTest, SummarySumsEveryUnitOfTheMonthWithoutTheFilters)
 {
     exec("delete from FactoryName");
     exec("insert into LYYgPay (YgId, Ygunit, Ygjobpay, Ygyear, Ygmonth) values ('D1', '甲廠', -5047845.26, '2025', '11'), "
-         "('D2', '甲廠', 4471042.69, '2025', '11'), ('E1', '乙廠', 578302.83, '2025', '11')");
+         "('D2', '甲廠', 4471042.69, '2025', '11'), ('E1', '乙廠', 578302.83, '2025', '11'), ('G1', '丙廠', NULL, '2025', '12')");
     // lines: the units, then their head counts, then their pay
     const struct { const char* month; QStringList lines; } cases[] = {
         {"10", {"O'K廠", "一廠", "二廠", "1", "2", "2", "500", "300", "700"}}, {"03", {"一廠", "2", "30"}},
-        {"11", {"乙廠", "甲廠", "1", "2", "578302.83", "-576802.57"}}};
+        {"11", {"乙廠", "甲廠", "1", "2", "578302.83", "-576802.57"}}, {"12", {"丙廠", "1", ""}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.month);
         print("Option3", {{"DataCombo2", c.month}, {"DataCombo3", "一廠"}, {"DataCombo4", "甲"}});

@@ -111,14 +111,15 @@ TEST(ReportLayouts, ReportFooterFollowsTheLastLineFieldsFoundWithoutRegardToCase
     EXPECT_EQ(page.find(Detail, "Text1", 0)->text, "A0001");
     EXPECT_EQ(page.find(Detail, "Text6", 0)->text, "回鄉");  // the column YgPayYesNo
     EXPECT_EQ(page.find(Detail, "Text2", 0)->text, "");      // no Ygname column
-    EXPECT_EQ(cellText(0.1 + 0.2), "0.3");
-    EXPECT_EQ(cellText("家中有事\r\n需要處理\n兩天"), "家中有事 需要處理 兩天");
-    EXPECT_EQ(cellText("2003-01-05 00:00:00") + cellText("12:30 下班"), "2003-01-0512:30 下班");  // a date's time of day dropped
+    const std::pair<QVariant, const char*> cells[] = {  // every digit; a date as its day; one line
+        {0.1 + 0.2, "0.3"}, {0.000001, "0.000001"}, {-1e15, "-1000000000000000"}, {"２００３-１２-１０", "2003-12-10"},
+        {"2003-01-05 00:00:00", "2003-01-05"}, {"12:30 下班", "12:30 下班"}, {"家中有事\r\n需要處理\n兩天", "家中有事 需要處理 兩天"}};
+    for (const auto& [value, text] : cells) EXPECT_EQ(cellText(value), QString::fromUtf8(text)) << text;
     const struct { QVector<QVariant> values; const char* sum; } sums[] = {
         {{0.1, 0.2}, "0.3"}, {{-2.5, qlonglong(1)}, "-1.5"}, {{QVariant(), "", "abc", 5.0}, "5"}, {{"12.5", "3abc"}, "15.5"},
         // every digit, never an exponent nor rounded
         {{0.000001, 0.000002}, "0.000003"}, {{99999999999999.0, 99999999999999.0, -0.01}, "199999999999997.99"},
-        {{"1e16", 1.0}, "10000000000000001"}};
+        {{"1e16", 1.0}, "10000000000000001"}, {{"1e15"}, "1000000000000000"}};
     for (const auto& c : sums) {
         Rows money{{"Ygmoney"}, {}};
         for (const QVariant& v : c.values) money.values << QVector<QVariant>{v};

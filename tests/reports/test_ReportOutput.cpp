@@ -38,8 +38,8 @@ protected:
 // One PDF per orientation: page count, paper, and the texts (Latin and digits included) read back
 // exactly as typed, CJK ideographs not turned into look-alike radicals. Amounts too wide for their
 // narrow column print whole on one line and never run into the next one; a name or unit broken
-// onto two lines in its cell reads whole in reading order. Sums are exact and never in exponent
-// form; a date stored with a time of day prints as the day.
+// onto two lines in its cell reads whole in reading order. Sums and amounts are exact and never in
+// exponent form; a date stored with a time of day or in full-width digits prints as the day.
 TEST_F(ReportOutput, PdfPerOrientation)
 {
     if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
@@ -47,12 +47,12 @@ TEST_F(ReportOutput, PdfPerOrientation)
         exec(QString("insert into LYYgPay (YgId,Ygname,Ygunit,Ygzu,Ygclass,Ygworkday,Ygyearmonth,Ygjobpay,Ygmustpay,"
                      "YgaddworkpayMust,Ygyear,Ygmonth,YgYesOrNo,YgNumId) values ('A%1','員工%1','一廠','組長','早班',26,"
                      "'2003/12',28500.5,30886.45,3456.75,'2003','12','T','%2')").arg(i, 4, 10, QLatin1Char('0')).arg(i));
-    exec("insert into LYYgPay (YgId,Ygclass,Ygaddpay,Ygzupay,Ygallworkpay,Ygmonth) "
-         "values ('Z1','夜班第二小組',123456.78,12345.67,10000,'11')");
+    exec("insert into LYYgPay (YgId,Ygclass,Ygaddpay,Ygzupay,Ygallworkpay,Ygjobpay,Ygmustpay,Ygmonth) "
+         "values ('Z1','夜班第二小組',123456.78,12345.67,10000,0.000001,1e15,'11')");
     exec("insert into LYXensat (YgId,Ygname,Ygunit,Ygstartday,Ygendday,Ygnumday,Ygsatwhat,Ygsatwhy,Ygyear,Ygmonth) "
          "values ('B0007','王小明','二廠','2003-12-01','2003-12-03',2.5,'事假','ABC123 家中有事',2003,12), "
          "('B0008','歐陽司馬上官長青','倉儲物流管理處',null,null,null,null,null,2003,12), "
-         "('B0009','李四','二廠','2003-01-05 00:00:00',null,1,null,null,2003,12)");
+         "('B0009','李四','二廠','2003-01-05 00:00:00','２００３-１２-１０',1,null,null,2003,12)");
     // amounts that cancel, and the widest amount accepted eleven times
     exec("insert into LYYgPay (YgId,Ygunit,Ygjobpay,Ygmonth) values ('D1','甲廠',-5047845.26,'10'), ('D2','甲廠',4471042.69,'10'), "
          "('E1','乙廠',578302.83,'10')");
@@ -65,13 +65,13 @@ TEST_F(ReportOutput, PdfPerOrientation)
          {}},
         {{"rptQinsat", query("select * from LYXensat order by YgId"), {{PageHeader, "label1", "2003年12月份請假明細表"}}},
          "595 x 842 pts (A4)", 1,
-         {"2003年12月份請假明細表", "請假原因", "B0007", "王小明", "2003-12-01", "2.5", "ABC123 家中有事", "倉儲物流管理處", "2003-01-05"},
+         {"2003年12月份請假明細表", "請假原因", "B0007", "王小明", "2003-12-01", "2.5", "ABC123 家中有事", "倉儲物流管理處", "2003-01-05", "2003-12-10"},
          {"歐陽司馬上官長青"}},
         {{"rspAllPayPrintAll", query("select Ygunit,sum(Ygjobpay) as Ygjobpay,sum(Ygmustpay) as Ygmustpay,count(YgId) as PeoPleTotal "
                                      "from LYYgPay where Ygmonth='10' group by Ygunit"), {}},
          "842 x 595 pts (A4)", 1, {"-576802.57", "578302.83", "1500.26", "1099999999999989"}, {}},
         {{"rspAllPayPrint", query("select * from LYYgPay where Ygmonth='11'"), {}}, "842 x 595 pts (A4)", 1,
-         {"123456.78", "12345.67", "10000", "Z1"}, {"夜班第二小組"}},
+         {"123456.78", "12345.67", "10000", "0.000001", "1000000000000000", "Z1"}, {"夜班第二小組"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.request.layout.toStdString());
@@ -83,7 +83,7 @@ TEST_F(ReportOutput, PdfPerOrientation)
         const QString text = run("pdftotext", {"-raw", path, "-"});
         for (const QString& t : c.texts) EXPECT_TRUE(text.contains(t)) << t.toStdString() << "\n" << text.toStdString();
         for (const QString& t : c.twoLines) EXPECT_TRUE(QString(text).remove('\n').contains(t)) << t.toStdString();
-        for (const char* absent : {"e+", "00:00"}) EXPECT_FALSE(text.contains(absent)) << absent;
+        for (const char* absent : {"e+", "e-", "00:00", "２"}) EXPECT_FALSE(text.contains(absent)) << absent;
         for (const QString& word : text.split(QRegularExpression("\\s+")))
             EXPECT_LE(word.count('.'), 1) << word.toStdString();  // no two amounts run together
     }

@@ -1,5 +1,6 @@
 #include "support/AppFixture.h"
 
+#include <QTest>
 #include <algorithm>
 
 class AccessKeys : public testing_support::AppFixture {
@@ -40,9 +41,9 @@ TEST_F(AccessKeys, EachKeyPressesTheWindowsOwnButton)
 }
 
 // A letter no button of the window uses stays the menu bar's, as with no window open: a menu opens, or quit asks.
-// The question that ends the work is answered Yes only by 是 itself: a stray Enter, Space or Escape
-// after Alt+E answers No, while an ordinary question still takes Enter as Yes.
-TEST_F(AccessKeys, OtherLettersStayTheMenuBarsAndAStrayKeyOnTheQuitQuestionKeepsTheWork)
+// The questions that end the work (Alt+E quits, F5 logs in again) take Yes only from 是 itself: a stray Enter,
+// Space or Escape answers No and the windows stay, while an ordinary question still takes Enter as Yes.
+TEST_F(AccessKeys, OtherLettersStayTheMenuBarsAndAStrayKeyOnQuitOrReloginKeepsTheWork)
 {
     shell::FrmMain* main = loginActive();
     for (const char* window : {"", "frmYgallthing"}) {
@@ -53,17 +54,19 @@ TEST_F(AccessKeys, OtherLettersStayTheMenuBarsAndAStrayKeyOnTheQuitQuestionKeeps
     }
     EXPECT_TRUE(ended.isEmpty());
 
-    QWidget* w = open("frmxensat");
-    const auto altE = [&] {
-        QApplication::setActiveWindow(main);  // back from the last box
-        AppFixture::altKey(Qt::Key_E, w);
-    };
-    const struct { Qt::Key key; Qt::KeyboardModifiers modifiers; bool quits; } keys[] = {
-        {Qt::Key_Return, {}, false}, {Qt::Key_Enter, Qt::KeypadModifier, false}, {Qt::Key_Space, {}, false},
-        {Qt::Key_Escape, {}, false}, {Qt::Key_N, Qt::AltModifier, false}, {Qt::Key_Y, Qt::AltModifier, true}};
+    const QPointer<QWidget> work = child<QWidget>(open("frmxensat"), "Text4");
+    const QKeyCombination altE = Qt::AltModifier | Qt::Key_E, f5 = Qt::Key_F5;
+    const struct { QKeyCombination asking; Qt::Key key; Qt::KeyboardModifiers modifiers = {}; bool quits = false; } keys[] = {
+        {altE, Qt::Key_Return}, {altE, Qt::Key_Enter, Qt::KeypadModifier}, {altE, Qt::Key_Space}, {altE, Qt::Key_Escape},
+        {altE, Qt::Key_N, Qt::AltModifier}, {f5, Qt::Key_Return}, {f5, Qt::Key_Space}, {altE, Qt::Key_Y, Qt::AltModifier, true}};
     for (const auto& k : keys) {
-        EXPECT_EQ(answeredByKey(altE, k.key, k.modifiers), QStringList{quit}) << k.key;
+        const auto ask = [&] {
+            QApplication::setActiveWindow(main);  // back from the last box
+            QTest::keyClick(QApplication::focusWidget(), k.asking.key(), k.asking.keyboardModifiers());
+        };
+        EXPECT_EQ(answeredByKey(ask, k.key, k.modifiers), QStringList{k.asking == f5 ? "真的要重新登陸嗎?" : quit}) << k.key;
         EXPECT_EQ(ended.size(), k.quits ? 1 : 0) << k.key;
+        EXPECT_TRUE(work && work->isVisible()) << k.key;  // the working window stays open
     }
     bool yes = false;
     answeredByKey([&] { yes = app::ask("真的要刪除記錄嗎?"); }, Qt::Key_Return);

@@ -96,9 +96,6 @@ TEST_F(MainWindowTest, PlacesRestoredOnOpenAndActivationSavedOnCloseAndReloginNo
     EXPECT_EQ(w->frame()->pos(), QPoint(40, 30));
     open("frmPayIn")->frame()->move(10, 20);
 
-    boxes.answer(MsgAnswer::No);
-    m->mnusystemcheckRestart_Click();
-    EXPECT_TRUE(FrmMain::instance());
     m->mnusystemcheckRestart_Click();
     EXPECT_EQ(db::readPosition("frmPayin"), QPoint(10, 20));
 

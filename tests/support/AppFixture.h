@@ -5,6 +5,7 @@
 #include "app/Platform.h"
 #include "data/Database.h"
 #include "data/SettingsStore.h"
+#include "employees/EmployeeNumber.h"
 #include "support/DbFiles.h"
 
 #include <gtest/gtest.h>
@@ -103,8 +104,15 @@ protected:
     // the texts of the boxes shown ("(still open)" after one the key did not close, which is then shut).
     QStringList answeredByKey(const std::function<void()>& act, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     // The tables holding an employee's rows, the register first.
-    static inline const QStringList kEmployeeTables = {"LYYgBase",     "LYYgPay",     "LYXensat",      "LYYgAddOrOut",
-                                                       "LYYghospital", "LYYgJobMove", "LYYgotherCost", "LYYgOutTable"};
+    static inline const QStringList& kEmployeeTables = employees::numberTables();
+    // "table:count" for each of those tables holding rows of the numbers (comma separated).
+    QStringList rowsOf(const QString& ids)
+    {
+        QStringList out;
+        for (const QString& t : kEmployeeTables)
+            if (const int n = count(t, "YgId in ('" + ids.split(',').join("', '") + "')")) out << t + ':' + QString::number(n);
+        return out;
+    }
     // Every row of every table.
     QString snapshot()
     {
