@@ -48,8 +48,7 @@ TEST_F(PeopleBaseWindow, TreeNodeAndGridClicksShowCountsOrRecords)
     EXPECT_TRUE(w->Text1->text().isEmpty());
 
     // picked or his node clicked under a lock: one wait, one notice, no one left to act on, no count unread
-    const std::function<void()> clicks[] = {[&] { pickCell(w, "B25100001"); },
-                                            [&] { w->tvTreeView_NodeClick(openDepartment(w, 1)->child(1)); }};
+    const std::function<void()> clicks[] = {[&] { pickCell(w, "B25100001"); }, [&] { w->tvTreeView_NodeClick(openDepartment(w, 1)->child(1)); }};
     for (const auto& click : clicks) {
         pickCell(w, "A25100001");
         EXPECT_EQ(toldWhileLocked(click, 300, 2), QStringList{kLocked});

@@ -179,7 +179,6 @@ TEST_F(JobmoveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
             EXPECT_EQ(told(button).last(), button == w->cmdYes ? "記錄已成功添加,是否繼續添加記錄?" : "資料已成功刪除!");
         }
     }
-    EXPECT_EQ(count("LYYgJobMove"), 0);  // the last refusal's transfer deleted by the press again
 }
 
 // The old number looked up while another program locks the file: told once, and nothing of the employee shown

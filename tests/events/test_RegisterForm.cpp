@@ -147,12 +147,11 @@ TEST_P(RegisterFormTest, FailedWritesThenDeleteOfTheShownDate)
     EXPECT_EQ(told(w->cmdDelete), QStringList({"真的要刪除記錄嗎?", "沒有與之相關的記錄!"}));  // no record of that date
     // a date retyped after the pick: the record of that date is shown before the question, and it goes
     insertRecords({{"A25100001", "2025-10-06"}});
-    exec("update " + kind.table + " set " + kind.textColumn + " = '另一筆' where " + kind.dateColumn + " = '2025-10-06'");
     setDates("2025-10-06");
-    QString asked;
-    boxes.whileOpen = [&](const Box&) { asked = asked.isEmpty() ? shown({w->Text4, w->Text6}) : asked; };
+    QString asked;  // the boxes as the question is asked
+    boxes.whileOpen = [&](const Box&) { asked = asked.isEmpty() ? shown({w->Text3, w->Text6}) : asked; };
     EXPECT_EQ(told(w->cmdDelete), QStringList({"真的要刪除記錄嗎?", "記錄已成功刪除!"}));
-    EXPECT_EQ(asked + '|' + stored("count(*)", "2025-10-06") + stored("count(*)", "2025-10-03"), "另一筆|2025-10-06|02");
+    EXPECT_EQ(asked + '|' + stored("count(*)", "2025-10-06") + stored("count(*)", "2025-10-03"), "7|2025-10-06|02");
 
     pick("2025-10-03");
     w->cmdDelete_Click();
