@@ -40,16 +40,24 @@ Refusal requireEmployee(const QString& id, QWidget* box)
                       QStringLiteral("沒有與之相關的記錄!"), box);
 }
 
-Refusal employeeAsRead(const QString& number, const db::LoadedRow& read, QWidget* box)
+Refusal employeeAsRead(const QString& number, const db::LoadedRow& read, QWidget* box, const std::function<void()>& reread)
 {
     QString status;
     const db::RecordsetPtr now = db::ExecuteSQL(db::registerRowSql(number), status);
     if (!now) return queryFailed(status);
-    if (now->recordCount() == 0) return refuse(QStringLiteral("沒有與之相關的記錄!"), box, true);
+    // the next command acts on him as he now stands, not on what was read before
+    const auto thenReread = [reread](const Refusal& told) -> Refusal {
+        return [told, reread] {
+            told();
+            reread();
+        };
+    };
+    if (now->recordCount() == 0) return thenReread(refuse(QStringLiteral("沒有與之相關的記錄!"), box, true));
     now->moveFirst();
     for (const char* column : {"YgId", "Ygname", "Ygunit"}) {
         const QString name = QString::fromLatin1(column);
-        if (read.isEmpty() || now->field(name).compare(read.field(name), Qt::CaseSensitive) != 0) return refuse(db::staleRecordText());
+        if (read.isEmpty() || now->field(name).compare(read.field(name), Qt::CaseSensitive) != 0)
+            return thenReread(refuse(db::staleRecordText()));
     }
     return {};
 }

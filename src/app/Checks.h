@@ -25,7 +25,8 @@ Refusal requireEmployee(const QString& id, QWidget* box);
 // Inside a write: the register still holds number, with the name and unit of the row the lookup
 // read (read: none when it found no one). "沒有與之相關的記錄!" (box selected) when none holds it;
 // the stale-record notice when one holds it that the lookup did not read, or its name or unit changed.
-Refusal employeeAsRead(const QString& number, const db::LoadedRow& read, QWidget* box);
+// Either refusal then runs reread: the window shows the employee as the register now holds him.
+Refusal employeeAsRead(const QString& number, const db::LoadedRow& read, QWidget* box, const std::function<void()>& reread);
 
 // A change or delete that found no record: one picked (or loaded) and gone or changed since is
 // the stale-record notice; with nothing picked, "沒有與之相關的記錄!".

@@ -15,6 +15,13 @@ public:
     // A command's: unless the last lookup read key, reads again, waiting for a lock as a command
     // does; false, with the failure told, when it still cannot be read.
     bool ensure(const QString& key, const std::function<void()>& reads);
+    // A command's read of key now (a pick, or what a refusal found changed): as ensure(), though
+    // the last lookup read key.
+    bool reread(const QString& key, const std::function<void()>& reads)
+    {
+        forget();
+        return ensure(key, reads);
+    }
     // The last lookup read key.
     bool holds(const QString& key) const { return m_read && m_key == key; }
     // The last lookup was of key and failed.

@@ -4,6 +4,7 @@
 #include "app/Controls.h"
 #include "app/Pictures.h"
 #include "app/Platform.h"
+#include "data/Database.h"
 #include "data/SettingsStore.h"
 #include "data/SqlText.h"
 
@@ -347,7 +348,10 @@ void FrmPeopleBase::DataGrid1_Click(const QModelIndex& index)
     const QString name = app::cellByCaption(DataGrid1, QStringLiteral("姓名")).trimmed();
     runSql(QStringLiteral("select * from LYYgBase where ") + db::sqlIs(QStringLiteral("YgId"), cell) + QStringLiteral(" and ")
            + db::sqlIs(QStringLiteral("Ygname"), name));
-    if (!rs) return app::queryErrorNotice(msg);
+    if (!rs) {
+        dropShown();
+        return app::queryErrorNotice(msg);
+    }
     if (!db::hasRows(rs)) return;
     cmdEdit->setEnabled(true);
     cmdDelete->setEnabled(true);
@@ -358,17 +362,35 @@ void FrmPeopleBase::tvTreeView_NodeClick(QTreeWidgetItem* node)
 {
     if (!node) return;
     const QString text = node->text(0);
-    const int all = db::CountSQL(QStringLiteral("select * from LYYgBase where YgYesOrNo ='T'"), msg);
-    sql = QStringLiteral("select * from LYYgBase where YgPart = '") + db::sqlQuote(text) + QStringLiteral("' and YgYesOrNo ='T'");
-    const int inPart = db::CountSQL(sql, msg);
+    int all = 0, inPart = 0;
+    QString failure;
+    {
+        const db::FailureWatch watch;  // under a lock, the first read waits and the others fail at once
+        all = db::CountSQL(QStringLiteral("select * from LYYgBase where YgYesOrNo ='T'"), msg);
+        sql = QStringLiteral("select * from LYYgBase where YgPart = '") + db::sqlQuote(text) + QStringLiteral("' and YgYesOrNo ='T'");
+        inPart = db::CountSQL(sql, msg);
+        runSql(QStringLiteral("select * from LYYgBase where YgId ='") + db::sqlQuote(text.trimmed()) + QStringLiteral("'"));
+        failure = watch.firstFailure();
+    }
+    if (!failure.isEmpty()) {
+        m_panel1->clear();  // no count that was not read
+        if (node->parent() && node->parent()->parent()) dropShown();  // an employee's node
+        return app::queryErrorNotice(failure);
+    }
     if (inPart > 0)
-        m_panel1->setText(QStringLiteral("公司總人數:") + QString::number(qMax(all, 0)) + QStringLiteral("  ") + text
+        m_panel1->setText(QStringLiteral("公司總人數:") + QString::number(all) + QStringLiteral("  ") + text
                           + QStringLiteral("人數:") + QString::number(inPart));
-    runSql(QStringLiteral("select * from LYYgBase where YgId ='") + db::sqlQuote(text.trimmed()) + QStringLiteral("'"));
     if (!db::hasRows(rs)) return;
     cmdEdit->setEnabled(true);
     cmdDelete->setEnabled(true);
     recordFill(rs);
+}
+
+void FrmPeopleBase::dropShown()
+{
+    AllTextP();
+    cmdEdit->setEnabled(false);
+    cmdDelete->setEnabled(false);
 }
 
 void FrmPeopleBase::fillText(QLineEdit* box, const QString& value)

@@ -101,6 +101,8 @@ private:
     db::RecordsetPtr lookupEmployee(const QString& text);
     // Tells that a change or delete found no employee (shown: the one the boxes were filled from).
     void missing(bool shown);
+    // A pick that could not be read: nothing of the employee before stays to be changed or deleted.
+    void dropShown();
 
     QLabel* m_panel1 = nullptr;
     db::LoadedRow m_loaded;  // the employee row the boxes were filled from

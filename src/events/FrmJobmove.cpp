@@ -272,7 +272,7 @@ void FrmJobmove::saveTransfer()
     db::RecordsetPtr row, person;
     const bool ok = writeChecked(
         [&] {
-            if (app::Refusal r = app::employeeAsRead(oldId, m_loadedEmployee, Text1)) return r;
+            if (app::Refusal r = app::employeeAsRead(oldId, m_loadedEmployee, Text1, [this] { rereadEmployee(); })) return r;
             if (app::Refusal r = notLeaving(oldId)) return r;
             // the new number was formed from the target unit's code letter
             const app::Refusal none = app::refuse(QStringLiteral("無法產生調動后工號!"), DataCombo4);
@@ -288,6 +288,9 @@ void FrmJobmove::saveTransfer()
             else row->addNew();
             return assign(*row, transfer, m_loadedTransfer) && assign(*person, employee, m_loadedEmployee);
         });
+    // a row changed since it was read: shown as now stored, for the next confirm to act on
+    if (!ok && row && row->lastError() == db::staleRecordText()) showStoredTransfer();
+    if (!ok && person && person->lastError() == db::staleRecordText()) rereadEmployee();
     listTransfers();  // after a refusal too: the transfers as they now stand
     if (!ok) return;
     m_loadedTransfer = row->loadedRow();
@@ -313,6 +316,7 @@ void FrmJobmove::cmdDelete_Click()
     } else {
         row->moveFirst();
         ok = writeChecked([] { return app::Refusal(); }, [&] { return row->deleteCurrent(m_loadedTransfer); });
+        if (!ok && row->lastError() == db::staleRecordText()) showStoredTransfer();
     }
     if (ok) {
         app::notice(QStringLiteral("資料已成功刪除!"));
@@ -336,6 +340,23 @@ void FrmJobmove::fillFromTransfer()
     cmdDelete->setEnabled(true);
 }
 
+void FrmJobmove::showStoredTransfer()
+{
+    if (m_loadedTransfer.isEmpty()) return;
+    const QString id = m_loadedTransfer.field(QStringLiteral("YgId"));
+    if (!runSql(QStringLiteral("select * from LYYgJobMove where ") + db::sqlIs(QStringLiteral("YgId"), id)
+                + db::andRowId(m_loadedTransfer.rowId())))
+        app::queryErrorNotice(msg);
+    if (db::hasRows(rs)) return fillFromTransfer();
+    clearBoxes(false);  // gone (or not read): nothing of it left to act on
+    cmdDelete->setEnabled(false);
+}
+
+void FrmJobmove::rereadEmployee()
+{
+    m_lookup.reread(oldNumber(), [this] { showEmployee(); });
+}
+
 void FrmJobmove::Command1_Click()
 {
     clearBoxes(false);
@@ -356,8 +377,9 @@ void FrmJobmove::DataList1_Click()
     const QString number = index.data().toString().trimmed();
     clearBoxes(true);
     // the row clicked: another transfer may have been given the same new number
-    runSql(QStringLiteral("select * from LYYgJobMove where ") + db::sqlIs(QStringLiteral("YgIdS"), number)
-           + db::andRowId(app::currentRowId(DataList1)));
+    if (!runSql(QStringLiteral("select * from LYYgJobMove where ") + db::sqlIs(QStringLiteral("YgIdS"), number)
+                + db::andRowId(app::currentRowId(DataList1))))
+        return app::queryErrorNotice(msg);
     fillFromTransfer();
 }
 

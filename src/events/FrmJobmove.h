@@ -68,6 +68,9 @@ private:
     void clearBoxes(bool withSearch);
     // The boxes from the first row of a transfer query in rs.
     void fillFromTransfer();
+    // After a write refused as stale: the transfer shown, or the employee, read again as now stored.
+    void showStoredTransfer();
+    void rereadEmployee();
     // The transfers into the list (kept as shown when they cannot be read).
     void listTransfers();
     // Refuses the transfer of an employee registered as leaving (or whose read failed).

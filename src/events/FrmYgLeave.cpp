@@ -166,10 +166,19 @@ void FrmYgLeave::DataList1_Click()
 {
     const QModelIndex index = DataList1->currentIndex();
     if (!index.isValid()) return;
-    const QString clicked = index.data().toString().trimmed();
-    m_lookup.run(clicked, [&] {
-        const db::RecordsetPtr record = runSql(QStringLiteral("select * from LYYgOutTable where ")
-                                              + db::sqlIs(QStringLiteral("YgId"), clicked) + db::andRowId(app::currentRowId(DataList1)));
+    const bool read = pickLeaving(index.data().toString().trimmed(), app::currentRowId(DataList1));
+    if (read && m_loaded.isEmpty()) {  // gone since the list was read
+        app::missingRecord(true)();
+        listLeavers();
+    }
+}
+
+bool FrmYgLeave::pickLeaving(const QString& id, qint64 rowid)
+{
+    bool found = false;
+    const bool read = m_lookup.reread(id, [&] {
+        const db::RecordsetPtr record =
+            runSql(QStringLiteral("select * from LYYgOutTable where ") + db::sqlIs(QStringLiteral("YgId"), id) + db::andRowId(rowid));
         if (!db::hasRows(record)) return;
         record->moveFirst();
         Text1->setText(record->field(QStringLiteral("YgId")));
@@ -181,8 +190,12 @@ void FrmYgLeave::DataList1_Click()
         m_shown = number();
         m_loaded = record->loadedRow();
         keepEmployee(readEmployee());
+        found = true;
     });
-    for (QPushButton* b : {cmdadd, cmdEdit, cmdDelete}) b->setEnabled(true);
+    const bool shown = read && found;
+    if (!shown) cmdp_Click();  // nothing of the record before stays to be changed or deleted
+    for (QPushButton* b : {cmdadd, cmdEdit, cmdDelete}) b->setEnabled(shown);
+    return read;
 }
 
 // A number typed since the last lookup (the cursor still in its box) shows its own employee
@@ -190,6 +203,11 @@ void FrmYgLeave::DataList1_Click()
 bool FrmYgLeave::employeeShown()
 {
     return m_lookup.ensure(number(), [this] { showEmployee(); });
+}
+
+void FrmYgLeave::rereadEmployee()
+{
+    m_lookup.reread(number(), [this] { showEmployee(); });
 }
 
 db::RecordsetPtr FrmYgLeave::readEmployee(const QString& narrowing)
@@ -252,7 +270,7 @@ void FrmYgLeave::cmdadd_Click()
     const QString gone = QStringLiteral("員工") + name + QStringLiteral("已經離職!請核查再錄入!");
     const bool ok = writeChecked(
         [&] {
-            if (app::Refusal r = app::employeeAsRead(number(), m_employee, Text1)) return r;
+            if (app::Refusal r = app::employeeAsRead(number(), m_employee, Text1, [this] { rereadEmployee(); })) return r;
             return leavingRecordIs(false, gone, true);
         },
         [&] { return writeAndMark(found, true); });
@@ -283,11 +301,14 @@ void FrmYgLeave::cmdEdit_Click()
     if (found->recordCount() == 0) {
         // no leaving record of the number, or the one picked was deleted since
         app::missingRecord(!picked.isEmpty())();
+        if (!picked.isEmpty()) pickLeaving(number(), m_loaded.rowId());  // nothing of it left shown
     } else {
         // the record read is written only while it still holds its number and, in every column
         // written, what the boxes were filled with
-        ok = writeChecked([&] { return app::employeeAsRead(number(), m_employee, Text1); },
+        ok = writeChecked([&] { return app::employeeAsRead(number(), m_employee, Text1, [this] { rereadEmployee(); }); },
                           [&] { return writeAndMark(found, false); });
+        // the record picked changed since: shown as now stored (gone: nothing left shown)
+        if (!ok && found->lastError() == db::staleRecordText() && !picked.isEmpty()) pickLeaving(number(), m_loaded.rowId());
     }
     listLeavers();  // as the records now stand
     if (!ok) return;

@@ -61,6 +61,12 @@ private:
     // Before a command: the typed number's employee read (again, when his lookup failed or was of
     // another number); false, told, when he cannot be read.
     bool employeeShown();
+    // After a refusal found him changed: he is read again, as the register now holds him.
+    void rereadEmployee();
+    // The leaving record of the number (rowid: that one) into the boxes with his register row, the
+    // buttons enabled; false when it cannot be read (told). One not read or not found empties the
+    // boxes and leaves nothing to act on.
+    bool pickLeaving(const QString& id, qint64 rowid);
     // The register row of the number, narrowed as given, in a recordset of its own (null when the
     // read failed).
     db::RecordsetPtr readEmployee(const QString& narrowing = QString());

@@ -207,18 +207,58 @@ db::RecordsetPtr RegisterForm::recordQuery(const QString& id, const QString& dat
     return runSql(text + narrowing);
 }
 
-// The row clicked, read again: of two records of one number and date, the one clicked.
+// The row clicked, read again: of two records of one number and date, the one clicked. One gone
+// since the month was listed is told, and the month listed again.
 void RegisterForm::DataGrid1_Click()
 {
     const QString id = app::cellByCaption(DataGrid1, QStringLiteral("工號")).trimmed();
     const QString date = app::cellByCaption(DataGrid1, m_kind.dateCaption).trimmed();
-    const db::RecordsetPtr row = recordQuery(id, date, QString(), db::andRowId(app::currentRowId(DataGrid1)));
-    if (!row) app::queryErrorNotice(msg);
-    if (db::hasRows(row)) {
-        fillFrom(row);
+    if (pickRecord(id, date, db::andRowId(app::currentRowId(DataGrid1))) || !rs) return;  // shown, or not read (told)
+    app::missingRecord(true)();
+    requery(m_kind.monthEnd, true);
+}
+
+bool RegisterForm::pickRecord(const QString& id, const QString& date, const QString& narrowing)
+{
+    const db::RecordsetPtr row = recordQuery(id, date, QString(), narrowing);
+    if (!db::hasRows(row)) {
+        dropRecord();
+        if (!row) app::queryErrorNotice(msg);
+        return false;
     }
+    fillFrom(row);
     cmdEdit->setEnabled(true);
     cmdDelete->setEnabled(true);
+    return true;
+}
+
+// Nothing of the record before stays to be changed or deleted: the boxes emptied without a lookup
+// (under a lock, one wait and one notice are enough), the operator as for a new record.
+void RegisterForm::dropRecord()
+{
+    {
+        const QSignalBlocker employee(DataCombo1);
+        const QSignalBlocker category(DataCombo4);
+        cmdp_Click();
+    }
+    Text6->clear();
+    Text5->setText(app::currentOperator());
+    m_employee = db::LoadedRow();
+    m_employeeLookup.forget();
+    m_categoryLookup.forget();
+    cmdEdit->setEnabled(false);
+    cmdDelete->setEnabled(false);
+}
+
+void RegisterForm::showStoredRecord()
+{
+    if (m_loaded.isEmpty()) return;
+    pickRecord(m_loaded.field(QStringLiteral("YgId")), m_loaded.field(m_kind.dateColumn), db::andRowId(m_loaded.rowId()));
+}
+
+void RegisterForm::rereadEmployee()
+{
+    m_employeeLookup.reread(employeeNumber(), [this] { fillEmployee(); });
 }
 
 // Every box from the record. The lookups that setting the combos runs come first, so the
@@ -389,7 +429,7 @@ void RegisterForm::cmdadd_Click()
     Text5->setText(app::currentOperator());
     const bool ok = writeChecked(
         [&] {
-            if (app::Refusal r = app::employeeAsRead(id, m_employee, DataCombo1)) return r;
+            if (app::Refusal r = app::employeeAsRead(id, m_employee, DataCombo1, [this] { rereadEmployee(); })) return r;
             return duplicateOf(id, dateText(true), endDate);
         },
         [&] { return writeRecord(found, true); });
@@ -416,6 +456,7 @@ void RegisterForm::cmdEdit_Click()
     if (!app::ask(QStringLiteral("真的要修改記錄嗎?"))) return;
     if (found->recordCount() == 0) {
         app::missingRecord(picked)();
+        if (picked) dropRecord();  // gone: nothing of it left to act on
         requery(m_kind.editMonthEnd, true);  // the record picked no longer listed
         return;
     }
@@ -432,11 +473,12 @@ void RegisterForm::cmdEdit_Click()
     const bool ok = writeChecked(
         [&] {
             if (writesNumber)
-                if (app::Refusal r = app::employeeAsRead(newId, m_employee, DataCombo1)) return r;
+                if (app::Refusal r = app::employeeAsRead(newId, m_employee, DataCombo1, [this] { rereadEmployee(); })) return r;
             return keyChanged ? duplicateOf(newId, dateText(), newEnd) : app::Refusal();
         },
         [&] { return writeRecord(found, false); });
     if (ok) m_loaded = found->loadedRow();
+    else if (found->lastError() == db::staleRecordText()) showStoredRecord();
     requery(m_kind.editMonthEnd, true);
     if (ok) {
         Text6->setText(dateText());
@@ -455,17 +497,24 @@ void RegisterForm::cmdDelete_Click()
         app::queryErrorNotice(msg);
         return;
     }
+    // a number or date typed since the pick: the record they name is shown before it is asked about
+    if (!showsPicked && db::hasRows(found)) {
+        fillFrom(found);
+        cmdEdit->setEnabled(true);
+    }
     if (!app::ask(QStringLiteral("真的要刪除記錄嗎?"))) return;
     bool ok = false;
     if (found->recordCount() == 0) {
         // the record picked was deleted since, or the number has none of that date
         app::missingRecord(showsPicked)();
+        if (showsPicked) dropRecord();
     } else {
         // the row goes only while it holds, in every column, what the boxes were filled with (a typed
         // number and date: what was read before the question)
         found->moveFirst();
         ok = writeChecked([] { return app::Refusal(); }, [&] { return found->deleteCurrent(m_loaded); });
         if (ok) app::notice(QStringLiteral("記錄已成功刪除!"));
+        else if (found->lastError() == db::staleRecordText()) showStoredRecord();
     }
     requery(m_kind.deleteMonthEnd, true);
     if (ok) cmdp_Click();

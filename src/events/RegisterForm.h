@@ -151,6 +151,13 @@ private:
     QList<QPair<QString, QString>> recordValues(bool adding) const;
     bool writeRecord(const db::RecordsetPtr& row, bool adding);
     void fillFrom(const db::RecordsetPtr& row);
+    // The record of number and date (narrowing: that row) into the boxes, 修改 and 刪除 enabled; one
+    // not read (told) or not found empties what it would fill and leaves them nothing to act on.
+    bool pickRecord(const QString& id, const QString& date, const QString& narrowing);
+    void dropRecord();
+    // After a write refused as stale: the record shown, or the employee, read again as now stored.
+    void showStoredRecord();
+    void rereadEmployee();
     // Another stored record under this key: the duplicate notice, the number box selected.
     app::Refusal duplicateOf(const QString& id, const QString& date, const QString& endDate);
     // The register row of the number into name and unit (none, or not read: both emptied).

@@ -155,7 +155,8 @@ TEST_F(DateBoxes, ADateOrTimeTypedAsShownIsTheOneTaken)
         {Forwards, F4, "2003-12-20", "2003-1", "2003-01-20"},
         {Forwards, AltDown, "2003-12-20", "2003-0", "2003-12-20", "日期2003-0不存在,請重新輸入!", "12"},
         // the cursor put in a part by Left, Right, Home or End (or Delete): the digits typed go into that
-        // part, over it; Backspace at the end of a part's digits types on from the rest
+        // part, over it; Backspace at the end of a part's digits types on from the rest (told: the date as before
+        // the Backspace), elsewhere in it the next digit types the part over
         {Forwards, Click, "2003-12-20", ">>>>>11", "2003-11-20"},
         {Forwards, EnterPress, "2003-12-20", "}5", "2003-12-05"},
         {Forwards, Click, "2003-12-20", "{1998", "1998-12-20"},
@@ -164,6 +165,8 @@ TEST_F(DateBoxes, ADateOrTimeTypedAsShownIsTheOneTaken)
         {Forwards, Click, "2003-12-20", "}\b5", "2003-12-25"},
         {Forwards, Click, "2025-10-15", "20\b003-1\b12", "2003-12-15"},
         {Forwards, Click, "2003-12-20", ">>>>>~5", "2003-05-20"},
+        {Forwards, Click, "2003-12-20", ">\b1998-11-05", "1998-11-05"},
+        {Forwards, Click, "2003-02-20", "}\b9", "2003-02-20", "日期2003-02-29不存在,請重新輸入!", "20"},
         {Forwards, Click, "12:00:00", "}<75", "12:00:00", "時間12:00:75不存在,請重新輸入!", "00"},
         // a tool bar button pressed: the part taken, the quit asks (answered No, the box as it was) or a window opens
         {Forwards, ToolQuit, "2003-12-20", "}5", "2003-12-05"},

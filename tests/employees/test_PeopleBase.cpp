@@ -46,6 +46,16 @@ TEST_F(PeopleBaseWindow, TreeNodeAndGridClicksShowCountsOrRecords)
     w->AllTextP();
     w->DataGrid1_Click(w->DataGrid1->model()->index(0, 1));  // a name cell is looked up as a number
     EXPECT_TRUE(w->Text1->text().isEmpty());
+
+    // picked or his node clicked under a lock: one wait, one notice, no one left to act on, no count unread
+    const std::function<void()> clicks[] = {[&] { pickCell(w, "B25100001"); }, [&] { w->tvTreeView_NodeClick(openDepartment(w, 1)->child(1)); }};
+    for (const auto& click : clicks) {
+        pickCell(w, "A25100001");
+        EXPECT_EQ(toldWhileLocked(click, 300, 2), QStringList{kLocked});
+        EXPECT_EQ(shown({w->Text1, w->Text2, w->DataCombo5}), "||");
+        EXPECT_FALSE(w->cmdEdit->isEnabled() || w->cmdDelete->isEnabled());
+    }
+    EXPECT_EQ(w->panelText(), "");
 }
 
 // The limits hold for text put into the boxes; longer stored values stay whole.

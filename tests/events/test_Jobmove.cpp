@@ -144,6 +144,7 @@ TEST_F(JobmoveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
         {&FrmJobmove::cmdYes_Click, "update LYUnit set YgunitE = 'Z' where Ygunit = '二廠'", {asked, db::staleRecordText()}, kept},
         {&FrmJobmove::cmdYes_Click, nullptr, {kLocked}, kept},  // locked before the press
         {&FrmJobmove::cmdDelete_Click, nullptr, {kLocked}, kept}, {&FrmJobmove::Command1_Click, nullptr, {kLocked}, kept},
+        {&FrmJobmove::DataList1_Click, nullptr, {kLocked}, kept},
         // the old number typed: the transfer changed while asked is not the one read
         {&FrmJobmove::cmdDelete_Click, "update LYYgJobMove set YgPartS = '作業員'", {askDelete, db::staleRecordText()}, kept},
         {&FrmJobmove::cmdYes_Click, "update LYYgJobMove set YgIdS = 'X3'", {asked, db::staleRecordText()}, renumbered + "X3", true},
@@ -155,26 +156,29 @@ TEST_F(JobmoveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
     db::setBusyTimeout(100);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.told.join(" / ").toStdString());
-        exec("delete from LYYgJobMove; delete from LYYgOutTable; update LYYgBase set YgId = 'A25100001' where YgId = 'A25109999'; "
-             "update LYYgBase set Ygname = '王小明' where YgId = 'A25100001'; "
+        exec("delete from LYYgJobMove; delete from LYYgOutTable; "
+             "update LYYgBase set YgId = 'A25100001', Ygname = '王小明' where YgId not in ('A25100002', 'B25090001'); "
              "insert into LYYgJobMove (YgId, YgIdS, YgSUnit, YgSZu, YgPartS) values ('A25100001', 'X1', '管理部', '二廠', '組長'); "
              "delete from LYYgPay where YgId = 'b25100001'; update LYUnit set YgunitE = 'B' where Ygunit = '二廠'");
+        w->load();  // the transfers listed
         prepare("A25100002");
         w->Text7->setText("A25100001");
         if (c.found) w->Command1_Click();
         w->Text1->setFocus();
         w->Text1->setText("A25100001");
+        w->DataList1->setCurrentIndex(w->DataList1->model()->index(0, w->DataList1->modelColumn()));
         EXPECT_EQ(toldWhile(c.other, [&] { (w->*c.press)(); }), c.told);
         EXPECT_EQ(scalar("select group_concat(YgId) from (select YgId from LYYgBase order by rowid)") + '|'
                       + scalar("select group_concat(YgIdS) from LYYgJobMove"),
                   c.stored);
         // under a lock: as shown
         EXPECT_EQ(listed(w->DataList1).join(','), scalar("select group_concat(YgIdS) from LYYgJobMove"));
+        // refused as stale: the employee and the transfer then shown as stored now, pressed again it works
+        QPushButton* button = c.press == &FrmJobmove::cmdYes_Click ? w->cmdYes : w->cmdDelete;
+        if (c.told.last() == db::staleRecordText() && button->isEnabled()) {
+            EXPECT_EQ(told(button).last(), button == w->cmdYes ? "記錄已成功添加,是否繼續添加記錄?" : "資料已成功刪除!");
+        }
     }
-    // the transfer the last refusal kept, found again, goes
-    w->Command1_Click();
-    EXPECT_EQ(told([&] { w->cmdDelete_Click(); }), QStringList({askDelete, "資料已成功刪除!"}));
-    EXPECT_EQ(count("LYYgJobMove"), 0);
 }
 
 // The old number looked up while another program locks the file: told once, and nothing of the employee shown

@@ -145,8 +145,15 @@ TEST_P(RegisterFormTest, FailedWritesThenDeleteOfTheShownDate)
 
     setDates("2025-10-04");
     EXPECT_EQ(told(w->cmdDelete), QStringList({"真的要刪除記錄嗎?", "沒有與之相關的記錄!"}));  // no record of that date
+    // a date retyped after the pick: the record of that date is shown before the question, and it goes
+    insertRecords({{"A25100001", "2025-10-06"}});
+    setDates("2025-10-06");
+    QString asked;  // the boxes as the question is asked
+    boxes.whileOpen = [&](const Box&) { asked = asked.isEmpty() ? shown({w->Text3, w->Text6}) : asked; };
+    EXPECT_EQ(told(w->cmdDelete), QStringList({"真的要刪除記錄嗎?", "記錄已成功刪除!"}));
+    EXPECT_EQ(asked + '|' + stored("count(*)", "2025-10-06") + stored("count(*)", "2025-10-03"), "7|2025-10-06|02");
 
-    setDates("2025-10-03");
+    pick("2025-10-03");
     w->cmdDelete_Click();
     EXPECT_EQ(boxes.last().text, "記錄已成功刪除!");
     EXPECT_EQ(ids(), QStringList{"A25100002"});
@@ -316,9 +323,9 @@ TEST_P(RegisterFormTest, AnotherClerksWriteWhileTheQuestionIsOpenIsNeverOverwrit
         if (c.told == kind.duplicateMessage) { EXPECT_EQ(w->DataCombo1->lineEdit()->selectedText(), "A25100001"); }
         const QStringList listed = gridColumn(w->DataGrid1, "工號", kind.dateCaption, '@');
         EXPECT_EQ(listed.join(','), scalar("select group_concat(YgId||'@'||" + date + ") from " + table + " where Ygmonth='10'"));
-        if (c.act.startsWith("delete") && listed.contains(kept.section('=', 0, 0))) {
-            pick("2025-10-03");
-            EXPECT_EQ(told([this] { w->cmdDelete_Click(); }).mid(1), QStringList{"記錄已成功刪除!"});
+        // refused as stale (the record and the employee then shown as stored now) or under a lock: pressed again, it works
+        if ((c.told == db::staleRecordText() || c.told == kLocked) && button->isEnabled()) {
+            EXPECT_EQ(told(button).value(1), c.act == "add" ? "記錄已成功添加,是否繼續添加新記錄?" : editing ? "記錄已成功修改!" : "記錄已成功刪除!");
         }
     }
 }
@@ -344,6 +351,19 @@ TEST_P(RegisterFormTest, ANumberTypedUnderALockIsToldOnceAndReadAgainByTheAdd)
               QStringList({"真的要添加員工王小明的記錄嗎?", "記錄已成功添加,是否繼續添加新記錄?"}));
     EXPECT_EQ(scalar("select YgId||Ygname||Ygunit||" + kind.amountColumn + " from " + kind.table),
               reward ? "A25100001王小明一車間-50.0" : "A25100001王小明一車間3.0");
+
+    // another record picked under a lock, or gone since listed: told once, no record left to change or delete
+    insertRecords({{"A25100002", "2025-10-05"}});
+    for (const bool locked : {true, false}) {
+        w->MonthChange();
+        pick("2025-10-04");
+        if (!locked) exec("delete from " + kind.table + " where YgId = 'A25100002'");
+        const auto other = [this] { pick("2025-10-05", "A25100002"); };
+        EXPECT_EQ(locked ? toldWhileLocked(other, 300, 2) : told(other), QStringList(locked ? kLocked : db::staleRecordText()));
+        EXPECT_EQ(shown({w->DataCombo1, w->Text1, w->Text3, w->Text4, w->Text6}), "||||");
+        EXPECT_FALSE(w->cmdEdit->isEnabled() || w->cmdDelete->isEnabled());
+    }
+    EXPECT_EQ(ids(), QStringList{"A25100001"});
 }
 
 TEST_P(RegisterFormTest, LeaveTimesInUsualFormsAreReadAndKept)

@@ -143,6 +143,8 @@ TEST_F(YgLeaveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
         // a number he held before, found since the question: the rows read are no longer all of his
         {del, "insert into LYYgJobMove (YgId, YgIdS) values ('A24010001', 'A25100001')", db::staleRecordText(),
          "A25100001:王小明:辭退|TTTT|7"},
+        {edit, "update LYYgBase set Ygname = '李三' where YgId = 'A25100001'", db::staleRecordText(), "A25100001:王小明:辭退|TTTT|7"},
+        {edit + picked, "update LYYgOutTable set ygpayyesno = '他'", db::staleRecordText(), "A25100001:王小明:辭退|TTTT|7"},
         {del + picked, "update LYYgOutTable set ygpayyesno = '他'", db::staleRecordText(), "A25100001:王小明:辭退|TTTT|7"},  // last
     };
     db::setBusyTimeout(100);
@@ -169,6 +171,10 @@ TEST_F(YgLeaveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
         EXPECT_EQ(leavers + '|' + flags("A25100001") + '|' + QString::number(rowsOf("A25100001").size()), c.stored);
         // under a lock: as shown
         EXPECT_EQ(listed(w->DataList1).join(','), scalar("select group_concat(YgId) from LYYgOutTable"));
+        // refused as stale: the employee and the record then shown as stored now, pressed again it works
+        if (c.told == db::staleRecordText() && !c.act.startsWith(del) && button->isEnabled()) {
+            EXPECT_EQ(told(button).value(1), c.act == add ? "資料已成功添加,是否繼續添加新資料?" : "資料已修改成功!");
+        }
     }
     EXPECT_EQ(flags("A25100002"), "TTTT");
     // the record the last refusal kept, picked again, goes with every row of the number
@@ -245,4 +251,17 @@ TEST_F(YgLeaveTest, ANumberLookedUpUnderALockIsToldOnceAndReadAgainByTheAdd)
     EXPECT_EQ(told([] { altKey(Qt::Key_A); }, {MsgAnswer::Yes, MsgAnswer::No}),
               QStringList({"真的要添加員工王小明的離職記錄嗎?", "資料已成功添加,是否繼續添加新資料?"}));
     EXPECT_EQ(leaving("A25100001").section('/', 0, 3), "A25100001/王小明/一廠/辭職");
+
+    // another record picked under a lock, or gone since listed: told once, no record left to change or delete
+    exec("insert into LYYgOutTable (YgId, Ygname) values ('A25100002', 'O''Neil')");
+    w->load();
+    for (const bool locked : {true, false}) {
+        pickCell(w, "A25100001");
+        if (!locked) exec("delete from LYYgOutTable where YgId = 'A25100002'");
+        const auto other = [this] { pickCell(w, "A25100002"); };
+        EXPECT_EQ(locked ? toldWhileLocked(other, 300, 2) : told(other), QStringList(locked ? kLocked : db::staleRecordText()));
+        EXPECT_EQ(shown({w->Text1, w->Text2, w->DataCombo1, w->Text4}), "|||");
+        EXPECT_FALSE(w->cmdadd->isEnabled() || w->cmdEdit->isEnabled() || w->cmdDelete->isEnabled());
+    }
+    EXPECT_EQ(listed(w->DataList1), QStringList{"A25100001"});
 }
