@@ -346,8 +346,7 @@ void FrmPeopleBase::DataGrid1_Click(const QModelIndex& index)
     if (DataGrid1->currentIndex() != index) DataGrid1->setCurrentIndex(index);
     const QString cell = index.data().toString().trimmed();
     const QString name = app::cellByCaption(DataGrid1, QStringLiteral("姓名")).trimmed();
-    runSql(QStringLiteral("select * from LYYgBase where ") + db::sqlIs(QStringLiteral("YgId"), cell) + QStringLiteral(" and ")
-           + db::sqlIs(QStringLiteral("Ygname"), name));
+    runSql(db::registerRowSql(cell, QStringLiteral(" and ") + db::sqlIs(QStringLiteral("Ygname"), name)));
     if (!rs) {
         dropShown();
         return app::queryErrorNotice(msg);
@@ -369,7 +368,7 @@ void FrmPeopleBase::tvTreeView_NodeClick(QTreeWidgetItem* node)
         all = db::CountSQL(QStringLiteral("select * from LYYgBase where YgYesOrNo ='T'"), msg);
         sql = QStringLiteral("select * from LYYgBase where YgPart = '") + db::sqlQuote(text) + QStringLiteral("' and YgYesOrNo ='T'");
         inPart = db::CountSQL(sql, msg);
-        runSql(QStringLiteral("select * from LYYgBase where YgId ='") + db::sqlQuote(text.trimmed()) + QStringLiteral("'"));
+        runSql(db::registerRowSql(text));
         failure = watch.firstFailure();
     }
     if (!failure.isEmpty()) {

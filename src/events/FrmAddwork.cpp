@@ -84,8 +84,7 @@ void FrmAddwork::load()
 
 void FrmAddwork::DataCombo1_Click()
 {
-    runSql(QStringLiteral("select * from LYYgBase where YgId ='") + db::sqlQuote(trimmedText(DataCombo1))
-           + QStringLiteral("'"));
+    runSql(db::registerRowSql(trimmedText(DataCombo1)));
     if (!db::hasRows(rs)) return;
     rs->moveFirst();
     Text1->setText(rs->field(QStringLiteral("Ygname")));

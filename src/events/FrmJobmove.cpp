@@ -168,7 +168,7 @@ void FrmJobmove::Text1_LostFocus()
 
 void FrmJobmove::showEmployee()
 {
-    const db::RecordsetPtr row = firstRow(QStringLiteral("select * from LYYgBase where YgId =") + db::sqlText(oldNumber()));
+    const db::RecordsetPtr row = firstRow(db::registerRowSql(oldNumber()));
     if (!row) {
         // nothing of another employee stays to be stored with this number
         for (QLineEdit* box : {Text2, Text3}) box->clear();
@@ -205,9 +205,9 @@ app::Refusal FrmJobmove::newNumberFree(const QString& newId)
 app::Refusal FrmJobmove::notLeaving(const QString& oldId)
 {
     // his rows stay under the number he left with, where the leaving purge finds them
-    const QString id = db::sqlText(oldId);
-    return app::refuseWhen(QStringLiteral("select YgId from LYYgBase where YgId = ") + id
-                               + QStringLiteral(" and YgYesOrNo = 'F' union all select YgId from LYYgOutTable where YgId = ") + id,
+    const QString id = db::sqlIsNumber(QStringLiteral("YgId"), oldId);
+    return app::refuseWhen(QStringLiteral("select YgId from LYYgBase where ") + id
+                               + QStringLiteral(" and YgYesOrNo = 'F' union all select YgId from LYYgOutTable where ") + id,
                            true, QStringLiteral("員工") + trimmedText(Text2) + QStringLiteral("已經離職,不能調動!"), Text1);
 }
 
@@ -281,8 +281,9 @@ void FrmJobmove::saveTransfer()
         },
         [&] {
             QString status;
-            row = db::ExecuteSQL(QStringLiteral("select * from LYYgJobMove where YgId =") + db::sqlText(oldId), status);
-            person = firstRow(QStringLiteral("select * from LYYgBase where YgId =") + db::sqlText(oldId));
+            row = db::ExecuteSQL(QStringLiteral("select * from LYYgJobMove where ") + db::sqlIsNumber(QStringLiteral("YgId"), oldId),
+                                 status);
+            person = firstRow(db::registerRowSql(oldId));
             if (!row || !db::hasRows(person)) return false;
             if (row->recordCount() > 0) row->moveFirst();
             else row->addNew();
@@ -303,9 +304,10 @@ void FrmJobmove::cmdDelete_Click()
     // The record of the old number is read before the question and goes only while it holds, in
     // every column, what was read then (the transfer the boxes show: what they were filled with).
     const bool shown = !m_loadedTransfer.isEmpty()
-                       && m_loadedTransfer.field(QStringLiteral("YgId")).compare(oldNumber(), Qt::CaseInsensitive) == 0;
+                       && m_loadedTransfer.field(QStringLiteral("YgId")).trimmed().compare(oldNumber(), Qt::CaseInsensitive) == 0;
     QString status;
-    const db::RecordsetPtr row = db::ExecuteSQL(QStringLiteral("select * from LYYgJobMove where YgId =") + db::sqlText(oldNumber())
+    const db::RecordsetPtr row = db::ExecuteSQL(QStringLiteral("select * from LYYgJobMove where ")
+                                                    + db::sqlIsNumber(QStringLiteral("YgId"), oldNumber())
                                                     + (shown ? db::andRowId(m_loadedTransfer.rowId()) : QString()),
                                                 status);
     if (!row) return app::queryErrorNotice(status);
@@ -344,7 +346,7 @@ void FrmJobmove::showStoredTransfer()
 {
     if (m_loadedTransfer.isEmpty()) return;
     const QString id = m_loadedTransfer.field(QStringLiteral("YgId"));
-    if (!runSql(QStringLiteral("select * from LYYgJobMove where ") + db::sqlIs(QStringLiteral("YgId"), id)
+    if (!runSql(QStringLiteral("select * from LYYgJobMove where ") + db::sqlIsNumber(QStringLiteral("YgId"), id)
                 + db::andRowId(m_loadedTransfer.rowId())))
         app::queryErrorNotice(msg);
     if (db::hasRows(rs)) return fillFromTransfer();
@@ -360,7 +362,7 @@ void FrmJobmove::rereadEmployee()
 void FrmJobmove::Command1_Click()
 {
     clearBoxes(false);
-    if (!runSql(QStringLiteral("select * from LYYgJobMove where YgId=") + db::sqlText(trimmedText(Text7))))
+    if (!runSql(QStringLiteral("select * from LYYgJobMove where ") + db::sqlIsNumber(QStringLiteral("YgId"), Text7->text())))
         return app::queryErrorNotice(msg);  // a failed search is no "not found"
     if (db::hasRows(rs)) {
         fillFromTransfer();
@@ -377,7 +379,7 @@ void FrmJobmove::DataList1_Click()
     const QString number = index.data().toString().trimmed();
     clearBoxes(true);
     // the row clicked: another transfer may have been given the same new number
-    if (!runSql(QStringLiteral("select * from LYYgJobMove where ") + db::sqlIs(QStringLiteral("YgIdS"), number)
+    if (!runSql(QStringLiteral("select * from LYYgJobMove where ") + db::sqlIsNumber(QStringLiteral("YgIdS"), number)
                 + db::andRowId(app::currentRowId(DataList1))))
         return app::queryErrorNotice(msg);
     fillFromTransfer();
@@ -385,7 +387,7 @@ void FrmJobmove::DataList1_Click()
 
 void FrmJobmove::cmdPayBase_Click()
 {
-    if (!runSql(QStringLiteral("select * from LYYgBase where YgId =") + db::sqlText(trimmedText(Text8))))
+    if (!runSql(db::registerRowSql(Text8->text())))
         return app::queryErrorNotice(msg);
     if (app::ChildWindow* salary = app::showChild(QStringLiteral("frmxenpay"))) salary->showRecord(rs);
 }

@@ -98,7 +98,9 @@ QString FrmYgLeave::number() const
 
 db::RecordsetPtr FrmYgLeave::leavingRecord(const QString& narrowing)
 {
-    return db::ExecuteSQL(QStringLiteral("select * from LYYgOutTable where YgId = ") + db::sqlText(number()) + narrowing, msg);
+    return db::ExecuteSQL(QStringLiteral("select * from LYYgOutTable where ") + db::sqlIsNumber(QStringLiteral("YgId"), number())
+                              + narrowing,
+                          msg);
 }
 
 app::Refusal FrmYgLeave::leavingRecordIs(bool wanted, const QString& text, bool select)
@@ -143,7 +145,7 @@ void FrmYgLeave::Text1_Validate()
 
 void FrmYgLeave::showEmployee()
 {
-    runSql(QStringLiteral("select * from LYYgBase where YgId = '") + db::sqlQuote(number()) + QStringLiteral("'"));
+    runSql(db::registerRowSql(number()));
     if (!db::hasRows(rs)) {
         // no stale name or unit may be stored under this number (nor when the read failed)
         Text2->clear();
@@ -178,7 +180,7 @@ bool FrmYgLeave::pickLeaving(const QString& id, qint64 rowid)
     bool found = false;
     const bool read = m_lookup.reread(id, [&] {
         const db::RecordsetPtr record =
-            runSql(QStringLiteral("select * from LYYgOutTable where ") + db::sqlIs(QStringLiteral("YgId"), id) + db::andRowId(rowid));
+            runSql(QStringLiteral("select * from LYYgOutTable where ") + db::sqlIsNumber(QStringLiteral("YgId"), id) + db::andRowId(rowid));
         if (!db::hasRows(record)) return;
         record->moveFirst();
         Text1->setText(record->field(QStringLiteral("YgId")));
@@ -212,7 +214,7 @@ void FrmYgLeave::rereadEmployee()
 
 db::RecordsetPtr FrmYgLeave::readEmployee(const QString& narrowing)
 {
-    return db::ExecuteSQL(QStringLiteral("select * from LYYgBase where YgId = ") + db::sqlText(number()) + narrowing, msg);
+    return db::ExecuteSQL(db::registerRowSql(number(), narrowing), msg);
 }
 
 void FrmYgLeave::keepEmployee(const db::RecordsetPtr& person)
@@ -245,14 +247,15 @@ bool FrmYgLeave::writeAndMark(const db::RecordsetPtr& row, bool adding)
     if (const QDate date = db::dateOfText(dateText); date.isValid())
         values << qMakePair(QStringLiteral("Ygyear"), app::yearText(date))
                << qMakePair(QStringLiteral("Ygmonth"), app::monthText(date));
-    const QString id = db::sqlText(number());
+    const QString his = QStringLiteral(" set YgYesOrNo = 'F' where ") + db::sqlIsNumber(QStringLiteral("YgId"), number());
     if (adding) row->addNew();
     else row->moveFirst();
     for (const auto& v : values)
         if (!row->setField(v.first, v.second)) return false;
-    // the marks follow only a write that reached the record
-    return row->update(m_loaded) && db::runStatement(QStringLiteral("update LYYgBase set YgYesOrNo = 'F' where YgId = ") + id)
-           && db::runStatement(QStringLiteral("update LYYgPay set YgYesOrNo = 'F' where YgId = ") + id);
+    // the marks follow only a write that reached the record; a record without a number marks no one
+    if (!row->update(m_loaded)) return false;
+    return number().isEmpty()
+           || (db::runStatement(QStringLiteral("update LYYgBase") + his) && db::runStatement(QStringLiteral("update LYYgPay") + his));
 }
 
 void FrmYgLeave::cmdadd_Click()
@@ -281,10 +284,17 @@ void FrmYgLeave::cmdadd_Click()
     cmdadd->setEnabled(false);
 }
 
+bool FrmYgLeave::numberlessPicked() const
+{
+    return number().isEmpty() && !m_loaded.isEmpty() && m_loaded.field(QStringLiteral("YgId")).trimmed().isEmpty();
+}
+
 void FrmYgLeave::cmdEdit_Click()
 {
-    if (!requireNumber() || !employeeShown()) return;
-    if (const app::Refusal unknown = app::requireEmployee(number(), Text1)) {
+    // a record stored without a number is changed as it is: no employee to check or mark
+    const bool numberless = numberlessPicked();
+    if (!numberless && (!requireNumber() || !employeeShown())) return;
+    if (const app::Refusal unknown = numberless ? app::Refusal() : app::requireEmployee(number(), Text1)) {
         unknown();
         listLeavers();  // one purged since the list was read goes from it
         return;
@@ -305,38 +315,46 @@ void FrmYgLeave::cmdEdit_Click()
     } else {
         // the record read is written only while it still holds its number and, in every column
         // written, what the boxes were filled with
-        ok = writeChecked([&] { return app::employeeAsRead(number(), m_employee, Text1, [this] { rereadEmployee(); }); },
-                          [&] { return writeAndMark(found, false); });
+        ok = writeChecked(
+            [&] {
+                if (numberless) return app::Refusal();
+                return app::employeeAsRead(number(), m_employee, Text1, [this] { rereadEmployee(); });
+            },
+            [&] { return writeAndMark(found, false); });
         // the record picked changed since: shown as now stored (gone: nothing left shown)
         if (!ok && found->lastError() == db::staleRecordText() && !picked.isEmpty()) pickLeaving(number(), m_loaded.rowId());
     }
     listLeavers();  // as the records now stand
     if (!ok) return;
     m_loaded = found->loadedRow();
-    m_lookup.run(number(), [this] { keepEmployee(readEmployee()); });
+    if (!numberless) m_lookup.run(number(), [this] { keepEmployee(readEmployee()); });
     app::notice(QStringLiteral("資料已修改成功!"));
     cmdEdit->setEnabled(false);
 }
 
 void FrmYgLeave::cmdDelete_Click()
 {
-    if (!requireNumber()) return;
+    const bool numberless = numberlessPicked();
+    if (!numberless && !requireNumber()) return;
     // only an employee registered as gone can be removed
     const QString none = QStringLiteral("該員工沒有離職記錄,不能刪除!");
-    if (!employeeShown()) return;
+    if (!numberless && !employeeShown()) return;
     const QString picked = m_loaded.narrow({number()});
     const db::RecordsetPtr found = leavingRecord(picked);
     if (!found) return app::queryErrorNotice(msg);
     if (found->recordCount() == 0) {
         if (picked.isEmpty()) return app::refuse(none, Text1)();
         app::missingRecord(true)();  // the record picked was deleted since
+        pickLeaving(number(), m_loaded.rowId());  // nothing of it left shown
         listLeavers();
         return;
     }
     found->moveFirst();
     // He goes as one person: every row under each number he has held, read now and written only
-    // while the transfers linking them and his register row still stand as read.
-    const employees::EmployeeHistory history = employees::EmployeeHistory::read(number());
+    // while the transfers linking them and his register row still stand as read. A record without a
+    // number names no one: it goes alone.
+    const employees::EmployeeHistory history =
+        numberless ? employees::EmployeeHistory() : employees::EmployeeHistory::read(number());
     if (const app::Refusal r = history.refusal(Text1)) return r();
     QString name = Text2->text();
     if (name.trimmed().isEmpty())  // a number he moved on from: the name he is registered under, or left with
@@ -347,23 +365,33 @@ void FrmYgLeave::cmdDelete_Click()
     // The leaving record goes first, only while it holds, in every column, what the boxes were filled
     // with (a typed number's: what was read before the question); then the register row read for the
     // number, only while it holds what was read; then every row of each of his numbers. Any of it
-    // refused, nothing goes.
+    // refused, nothing goes; what was found changed is shown as it now stands.
     db::RecordsetPtr person;
+    bool changed = false;
     const bool ok = writeChecked(
         [&] {
-            if (app::Refusal r = leavingRecordIs(true, none, false)) return r;
-            if (app::Refusal r = registerRowAsRead(&person)) return r;
-            return history.stillHolds();
+            app::Refusal r = leavingRecordIs(true, none, false);
+            if (!r && !numberless) r = registerRowAsRead(&person);
+            if (!r && !numberless) r = history.stillHolds();
+            changed = r && !db::lastCallFailed();
+            return r;
         },
         [&] {
             app::BusyPointer busy;
-            if (!found->deleteCurrent(m_loaded)) return false;
+            if (!found->deleteCurrent(m_loaded)) {
+                changed = found->lastError() == db::staleRecordText();
+                return false;
+            }
+            if (numberless) return true;
             if (!m_employee.isEmpty() && !person->deleteCurrent(m_employee)) return false;
             return history.removeAll();
         });
     if (ok) {
         app::notice(QStringLiteral("資料已成功刪除!"));
         cmdp_Click();
+    } else if (changed) {
+        if (m_loaded.isEmpty()) rereadEmployee();
+        else pickLeaving(number(), m_loaded.rowId());
     }
     listLeavers();
 }

@@ -67,6 +67,8 @@ private:
     // buttons enabled; false when it cannot be read (told). One not read or not found empties the
     // boxes and leaves nothing to act on.
     bool pickLeaving(const QString& id, qint64 rowid);
+    // The record picked has no number, and none was typed since.
+    bool numberlessPicked() const;
     // The register row of the number, narrowed as given, in a recordset of its own (null when the
     // read failed).
     db::RecordsetPtr readEmployee(const QString& narrowing = QString());

@@ -145,7 +145,7 @@ void RegisterForm::EmployeeFill()
 
 void RegisterForm::fillEmployee()
 {
-    runSql(QStringLiteral("select * from LYYgBase where YgId ='") + db::sqlQuote(employeeNumber()) + QStringLiteral("'"));
+    runSql(db::registerRowSql(employeeNumber()));
     m_employee = db::hasRows(rs) ? rs->loadedRow(0) : db::LoadedRow();
     if (!db::hasRows(rs)) {
         Text1->clear();
@@ -201,7 +201,7 @@ db::RecordsetPtr RegisterForm::recordQuery(const QString& id, const QString& dat
     const auto sameDay = [](const QString& column, const QString& day) {
         return QStringLiteral(" and (%1 or isodate(%2) = isodate(%3))").arg(db::sqlIs(column, day), column, db::sqlText(day));
     };
-    QString text = QStringLiteral("select * from ") + m_kind.table + QStringLiteral(" where ") + db::sqlIs(QStringLiteral("YgId"), id)
+    QString text = QStringLiteral("select * from ") + m_kind.table + QStringLiteral(" where ") + db::sqlIsNumber(QStringLiteral("YgId"), id)
                    + sameDay(m_kind.dateColumn, date);
     if (!endDate.isNull()) text += sameDay(QStringLiteral("Ygendday"), endDate);
     return runSql(text + narrowing);
@@ -467,7 +467,7 @@ void RegisterForm::cmdEdit_Click()
     const QString storedId = found->field(QStringLiteral("YgId"));
     const QString newId = writesNumber ? employeeNumber() : storedId;
     const QString newEnd = isLeave ? endDateText() : QString();
-    const bool keyChanged = newId.compare(storedId, Qt::CaseInsensitive) != 0
+    const bool keyChanged = newId.trimmed().compare(storedId.trimmed(), Qt::CaseInsensitive) != 0
                             || dateText() != found->field(m_kind.dateColumn)
                             || (isLeave && newEnd != found->field(QStringLiteral("Ygendday")));
     const bool ok = writeChecked(
@@ -489,7 +489,7 @@ void RegisterForm::cmdEdit_Click()
 void RegisterForm::cmdDelete_Click()
 {
     const bool showsPicked = !m_loaded.isEmpty()
-                             && m_loaded.field(QStringLiteral("YgId")).compare(employeeNumber(), Qt::CaseInsensitive) == 0
+                             && m_loaded.field(QStringLiteral("YgId")).trimmed().compare(employeeNumber(), Qt::CaseInsensitive) == 0
                              && m_loaded.field(m_kind.dateColumn) == dateText();
     const db::RecordsetPtr found =
         recordQuery(employeeNumber(), dateText(), QString(), showsPicked ? db::andRowId(m_loaded.rowId()) : QString());

@@ -162,15 +162,16 @@ TEST_P(RegisterFormTest, FailedWritesThenDeleteOfTheShownDate)
     EXPECT_EQ(shown({w->Text6, w->Text5, w->DTPicker1, w->DataCombo3}),
               (kind.shape == RegisterShape::Amount ? "2025-10-03" : "") + QString("|張三|2025-10-03|10"));
 
-    // a record stored without a date (an older file) is picked, changed and deleted like any other
-    exec(recordSql("A25100001", "2025-10-05"));
+    // a record stored without a date, its number with blanks around it (an older file), is picked,
+    // changed and deleted like any other
+    exec(recordSql(" A25100001 ", "2025-10-05"));
     exec("update " + kind.table + " set " + kind.dateColumn + " = null" + (w->DTPicker3 ? ", Ygendday = null" : "") + " where "
          + kind.dateColumn + " = '2025-10-05'");
     w->MonthChange();
-    pick("");
+    pick("", " A25100001 ");
     setAmount("遲到", kind.shape == RegisterShape::Leave ? "3" : "30");
     EXPECT_EQ(edit(), (QStringList{"真的要修改記錄嗎?", "記錄已成功修改!"}));
-    EXPECT_EQ(scalar("select " + kind.amountColumn + " from " + kind.table + " where YgId = 'A25100001'"),
+    EXPECT_EQ(scalar("select " + kind.amountColumn + " from " + kind.table + " where trim(YgId) = 'A25100001'"),
               kind.shape == RegisterShape::Leave ? "3" : kind.shape == RegisterShape::Reward ? "-50" : "30");
     EXPECT_EQ(told(w->cmdDelete), QStringList({"真的要刪除記錄嗎?", "記錄已成功刪除!"}));
     EXPECT_EQ(ids(), QStringList{"A25100002"});
@@ -289,8 +290,10 @@ TEST_P(RegisterFormTest, AnotherClerksWriteWhileTheQuestionIsOpenIsNeverOverwrit
     struct Case { QString act, other, told, stored; };
     std::vector<Case> cases;
     // the record of the day the add types, stored in a form of its own
-    for (const QString day : {"2025-10-04", "2025/10/4", "2025-10-04 00:00:00", "２０２５-１０-０４"})
-        cases.push_back({"add", recordSql("A25100001", day), kind.duplicateMessage, kept + ",A25100001@" + day + "=7.0"});
+    for (const QString day : {"2025-10-04", "2025/10/4", "2025-10-04 00:00:00", "２０２５-１０-０４"}) {
+        const QString id = day.contains('/') ? " a25100001 " : "A25100001";  // an older file's number too
+        cases.push_back({"add", recordSql(id, day), kind.duplicateMessage, kept + "," + id + "@" + day + "=7.0"});
+    }
     cases.insert(cases.end(), {
         {"edit", otherText + " where YgId = 'A25100001'", db::staleRecordText(), kept},
         {"edit since the pick", otherText, db::staleRecordText(), kept}, {"delete", takeRow, db::staleRecordText(), taken},
@@ -301,6 +304,7 @@ TEST_P(RegisterFormTest, AnotherClerksWriteWhileTheQuestionIsOpenIsNeverOverwrit
         {"delete", "BEGIN EXCLUSIVE", kLocked, kept},
         // the name the add stores is the one read: renamed while asked, nothing is stored
         {"add", "update LYYgBase set Ygname = '王大明' where YgId = 'A25100001'", db::staleRecordText(), kept},
+        {"add", "update LYYgBase set Ygunit = '二廠' where YgId = 'A25100001'", db::staleRecordText(), kept},
         {"add", "delete from LYYgBase where YgId = 'A25100001'", "沒有與之相關的記錄!", kept},  // last: he is gone
     });
     db::setBusyTimeout(100);
@@ -322,7 +326,8 @@ TEST_P(RegisterFormTest, AnotherClerksWriteWhileTheQuestionIsOpenIsNeverOverwrit
                   c.stored);
         if (c.told == kind.duplicateMessage) { EXPECT_EQ(w->DataCombo1->lineEdit()->selectedText(), "A25100001"); }
         const QStringList listed = gridColumn(w->DataGrid1, "工號", kind.dateCaption, '@');
-        EXPECT_EQ(listed.join(','), scalar("select group_concat(YgId||'@'||" + date + ") from " + table + " where Ygmonth='10'"));
+        EXPECT_EQ(listed.join(','), scalar("select group_concat(YgId||'@'||" + date + ") from (select * from " + table
+                                           + " where Ygmonth='10'" + (kind.shape == RegisterShape::Leave ? "" : " order by YgId") + ")"));
         // refused as stale (the record and the employee then shown as stored now) or under a lock: pressed again, it works
         if ((c.told == db::staleRecordText() || c.told == kLocked) && button->isEnabled()) {
             EXPECT_EQ(told(button).value(1), c.act == "add" ? "記錄已成功添加,是否繼續添加新記錄?" : editing ? "記錄已成功修改!" : "記錄已成功刪除!");

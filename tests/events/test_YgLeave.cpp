@@ -92,6 +92,18 @@ TEST_F(YgLeaveTest, RefusalsAndFailedWritesChangeNothing)
         if (QString(c.typed) == "Z999") { EXPECT_EQ(w->Text1->selectedText(), "Z999"); }
     }
     w->load();
+    // the record stored without a number, picked, is changed and removed as it is: no one marked or purged
+    QStringList tables = employees::numberTables();
+    tables.removeAll("LYYgOutTable");
+    const QString others = testing_support::tablesSnapshot(tables);
+    pickCell(w, "");
+    w->DataCombo1->setEditText("辭退");
+    EXPECT_EQ(told([this] { w->cmdEdit_Click(); }).value(1), "資料已修改成功!");
+    EXPECT_EQ(scalar("select YgTypeOut from LYYgOutTable where YgId = ''"), "辭退");
+    pickCell(w, "");
+    EXPECT_EQ(told([this] { w->cmdDelete_Click(); }).value(1), "資料已成功刪除!");
+    EXPECT_EQ(listed(w->DataList1), QStringList{"Z999"});
+    EXPECT_EQ(testing_support::tablesSnapshot(tables), others);
     pickCell(w, "Z999");
     prepare("A25100001");  // after a pick, an employee without a leaving record: the change is told there is none
     EXPECT_EQ(told([this] { w->cmdEdit_Click(); }).value(1), "沒有與之相關的記錄!");
@@ -177,8 +189,7 @@ TEST_F(YgLeaveTest, AnotherClerksWriteOrALockIsToldAndNothingWritten)
         }
     }
     EXPECT_EQ(flags("A25100002"), "TTTT");
-    // the record the last refusal kept, picked again, goes with every row of the number
-    pickCell(w, "A25100001");
+    // the record the last refusal showed as stored now goes, pressed again, with every row of the number
     EXPECT_EQ(told([this] { w->cmdDelete_Click(); }).value(1), "資料已成功刪除!");
     EXPECT_TRUE(rowsOf("A25100001").isEmpty());
 }
