@@ -20,7 +20,7 @@ protected:
     }
     void openWindow(std::initializer_list<std::pair<QString, QString>> records = {})
     {
-        insertRecords(records);
+        for (const auto& [id, date] : records) exec(recordSql(id, date));
         ASSERT_TRUE(w = qobject_cast<RegisterForm*>(open(GetParam())));
     }
 
@@ -34,10 +34,6 @@ protected:
                         leave ? ", Ygendday, Ygsatwhat" : reward ? ", Ygaddorouttype" : "", db::sqlQuote(id), date.left(4))
                    .arg(date.mid(5, 2).toInt()).arg(date)
                + (leave ? ", '" + date + "', '病假')" : reward ? ", '全勤')" : ")");
-    }
-    void insertRecords(std::initializer_list<std::pair<QString, QString>> records)
-    {
-        for (const auto& [id, date] : records) exec(recordSql(id, date));
     }
 
     void setDates(const QString& date)
@@ -123,8 +119,7 @@ TEST_P(RegisterFormTest, AddWritesTheLoggedInOperatorAndYesToContinueEmptiesTheB
     EXPECT_EQ(stored(kind.amountColumn + "||typeof(" + kind.amountColumn + ")||YgId||Ygname||Ygunit||Yguser||Ygyear||'/'||Ygmonth",
                      "2025-10-03"),
               amount + "realA25100001王小明一車間admin2025/10");
-    EXPECT_EQ(w->Text5->text(), "admin");
-    EXPECT_EQ(ids().size(), 2);
+    EXPECT_EQ(w->Text5->text() + '|' + QString::number(ids().size()), "admin|2");
 
     fillValid("A25100001", "2025-10-09");
     w->cmdadd_Click();
@@ -146,7 +141,7 @@ TEST_P(RegisterFormTest, FailedWritesThenDeleteOfTheShownDate)
     setDates("2025-10-04");
     EXPECT_EQ(told(w->cmdDelete), QStringList({"真的要刪除記錄嗎?", "沒有與之相關的記錄!"}));  // no record of that date
     // a date retyped after the pick: the record of that date is shown before the question, and it goes
-    insertRecords({{"A25100001", "2025-10-06"}});
+    exec(recordSql("A25100001", "2025-10-06"));
     setDates("2025-10-06");
     QString asked;  // the boxes as the question is asked
     boxes.whileOpen = [&](const Box&) { asked = asked.isEmpty() ? shown({w->Text3, w->Text6}) : asked; };
@@ -154,8 +149,7 @@ TEST_P(RegisterFormTest, FailedWritesThenDeleteOfTheShownDate)
     EXPECT_EQ(asked + '|' + stored("count(*)", "2025-10-06") + stored("count(*)", "2025-10-03"), "7|2025-10-06|02");
 
     pick("2025-10-03");
-    w->cmdDelete_Click();
-    EXPECT_EQ(boxes.last().text, "記錄已成功刪除!");
+    EXPECT_EQ(told(w->cmdDelete), QStringList({"真的要刪除記錄嗎?", "記錄已成功刪除!"}));
     EXPECT_EQ(ids(), QStringList{"A25100002"});
     EXPECT_EQ(shown({w->DataCombo1, w->Text1, w->Text2, w->Text3, w->Text4, w->Combo1, w->DataCombo4}).remove('|'), "");
     // medical costs and deductions keep the picked date; the operator, date and pickers stay
@@ -311,7 +305,7 @@ TEST_P(RegisterFormTest, AnotherClerksWriteWhileTheQuestionIsOpenIsNeverOverwrit
     for (const auto& c : cases) {
         SCOPED_TRACE((c.act + ": " + c.other).toStdString());
         exec("delete from " + table);
-        insertRecords({{"A25100001", "2025-10-03"}});
+        exec(recordSql("A25100001", "2025-10-03"));
         if (!w) openWindow();
         w->cmdp_Click();
         w->MonthChange();
@@ -358,7 +352,7 @@ TEST_P(RegisterFormTest, ANumberTypedUnderALockIsToldOnceAndReadAgainByTheAdd)
               reward ? "A25100001王小明一車間-50.0" : "A25100001王小明一車間3.0");
 
     // another record picked under a lock, or gone since listed: told once, no record left to change or delete
-    insertRecords({{"A25100002", "2025-10-05"}});
+    exec(recordSql("A25100002", "2025-10-05"));
     for (const bool locked : {true, false}) {
         w->MonthChange();
         pick("2025-10-04");
