@@ -60,7 +60,6 @@ protected:
     {
         return scalar(QString("select %1 from %2 where %3 = '%4'").arg(column, kind.table, kind.dateColumn, date));
     }
-    QStringList edit() { return told(w->cmdEdit); }
     QStringList ids() { return gridColumn(w->DataGrid1, "工號"); }
     void pick(const QString& date, const QString& id = "A25100001")
     {
@@ -164,7 +163,7 @@ TEST_P(RegisterFormTest, FailedWritesThenDeleteOfTheShownDate)
     w->MonthChange();
     pick("", " A25100001 ");
     setAmount("遲到", kind.shape == RegisterShape::Leave ? "3" : "30");
-    EXPECT_EQ(edit(), (QStringList{"真的要修改記錄嗎?", "記錄已成功修改!"}));
+    EXPECT_EQ(told(w->cmdEdit), (QStringList{"真的要修改記錄嗎?", "記錄已成功修改!"}));
     EXPECT_EQ(scalar("select " + kind.amountColumn + " from " + kind.table + " where trim(YgId) = 'A25100001'"),
               kind.shape == RegisterShape::Leave ? "3" : kind.shape == RegisterShape::Reward ? "-50" : "30");
     EXPECT_EQ(told(w->cmdDelete), QStringList({"真的要刪除記錄嗎?", "記錄已成功刪除!"}));
@@ -240,7 +239,7 @@ TEST_P(RegisterFormTest, PickShowsTheRecordsOwnValuesAndEditReachesItOnly)
               "A25100001|舊名|舊單位|7|舊原因|張三|2025-10-03");
     EXPECT_TRUE(w->cmdEdit->isEnabled() && w->cmdDelete->isEnabled());
     setDates("2025-10-05");
-    EXPECT_EQ(edit(), (QStringList{"真的要修改記錄嗎?", kind.duplicateMessage}));
+    EXPECT_EQ(told(w->cmdEdit), (QStringList{"真的要修改記錄嗎?", kind.duplicateMessage}));
     EXPECT_EQ(snapshot(), before);
 
     setDates("2025-10-03");
@@ -248,15 +247,15 @@ TEST_P(RegisterFormTest, PickShowsTheRecordsOwnValuesAndEditReachesItOnly)
     setAmount("遲到", editAmount());
     const QString amount = editAmount() + ".0";
     if (kind.editKeepsEmployee) {  // the employee stays as stored: the picked record gets the amount
-        EXPECT_EQ(edit(), (QStringList{"真的要修改記錄嗎?", "記錄已成功修改!"}));
+        EXPECT_EQ(told(w->cmdEdit), (QStringList{"真的要修改記錄嗎?", "記錄已成功修改!"}));
         EXPECT_EQ(stored("group_concat(YgId||':'||" + kind.amountColumn + ")", "2025-10-03"),
                   "A25100001:" + amount + ",A25100002:7.0");
     } else {
-        EXPECT_EQ(edit(), (QStringList{"真的要修改記錄嗎?", kind.duplicateMessage}));
+        EXPECT_EQ(told(w->cmdEdit), (QStringList{"真的要修改記錄嗎?", kind.duplicateMessage}));
         EXPECT_EQ(snapshot(), before);
         pick("2025-10-03", "A25100002");
         w->DataCombo1->setEditText("Q'01");
-        EXPECT_EQ(edit(), (QStringList{"真的要修改記錄嗎?", "記錄已成功修改!"}));
+        EXPECT_EQ(told(w->cmdEdit), (QStringList{"真的要修改記錄嗎?", "記錄已成功修改!"}));
         EXPECT_EQ(stored("group_concat(YgId)", "2025-10-03"), "A25100001,Q'01");
     }
 
@@ -264,7 +263,7 @@ TEST_P(RegisterFormTest, PickShowsTheRecordsOwnValuesAndEditReachesItOnly)
     setDates("2025-11-04");
     if (kind.shape == RegisterShape::Amount) w->DataCombo3->setEditText("11");  // these keep to the month shown
     setAmount("遲到", editAmount());
-    EXPECT_EQ(edit(), (QStringList{"真的要修改記錄嗎?", "記錄已成功修改!"}));
+    EXPECT_EQ(told(w->cmdEdit), (QStringList{"真的要修改記錄嗎?", "記錄已成功修改!"}));
     EXPECT_EQ(stored(kind.amountColumn + "||Ygname||Yguser||Ygyear||'/'||Ygmonth", "2025-11-04"), amount + "舊名張三2025/11");
     EXPECT_EQ(count(kind.table), 3);
     EXPECT_EQ(w->Text6->text(), "2025-11-04");
