@@ -56,20 +56,7 @@ const QString kRepassword = "update users set password = 'X' where username = 'b
 
 }  // namespace
 
-class WritesWhileAsked : public testing_support::AppFixture, public ::testing::WithParamInterface<WhileAsked> {
-protected:
-    void SetUp() override
-    {
-        AppFixture::SetUp();
-        for (const char* sql : {"insert into LYUnit values ('一廠', 'A')", "insert into LYGuang values ('湖南'), ('湖北')",
-                                "insert into LYGandF values ('遲到', -50), ('全勤', 30)", "insert into FactoryName values ('甲公司', '甲')",
-                                "insert into users values ('bob', 'G')", "insert into LYYgPay (YgId) values ('A25100001')",
-                                "insert into LYYgBase (YgId, Ygname, Ygunit, YgPart, Ygzu, YgYesOrNo) values "
-                                "('A25100001', '王小明', '一廠', '生產部', '作業員', 'T'), ('A25100002', '李美華', '一廠', '生產部', '作業員', 'T')"})
-            exec(sql);
-        loginActive();
-    }
-};
+class WritesWhileAsked : public testing_support::AppFixture, public ::testing::WithParamInterface<WhileAsked> {};
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, WritesWhileAsked,
@@ -144,6 +131,13 @@ INSTANTIATE_TEST_SUITE_P(
 // read only while it keeps its keys and the values it showed: the other clerk's rows stay as written.
 TEST_P(WritesWhileAsked, AnotherClerksWriteIsNeverOverwritten)
 {
+    for (const char* sql : {"insert into LYUnit values ('一廠', 'A')", "insert into LYGuang values ('湖南'), ('湖北')",
+                            "insert into LYGandF values ('遲到', -50), ('全勤', 30)", "insert into FactoryName values ('甲公司', '甲')",
+                            "insert into users values ('bob', 'G')", "insert into LYYgPay (YgId) values ('A25100001')",
+                            "insert into LYYgBase (YgId, Ygname, Ygunit, YgPart, Ygzu, YgYesOrNo) values "
+                            "('A25100001', '王小明', '一廠', '生產部', '作業員', 'T'), ('A25100002', '李美華', '一廠', '生產部', '作業員', 'T')"})
+        exec(sql);
+    loginActive();
     const WhileAsked& c = GetParam();
     db::setBusyTimeout(100);
     if (!c.setup.isEmpty()) exec(c.setup);

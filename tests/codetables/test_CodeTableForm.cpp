@@ -5,10 +5,7 @@
 using namespace app;
 using codetables::CodeTableForm;
 
-class CodeTableFormTest : public codetables_test::CodeTablesTest {
-protected:
-    Box add(CodeTableForm* w, const QString& name) { return press(w->cmdadd, w->Text1, name); }
-};
+using CodeTableFormTest = codetables_test::CodeTablesTest;
 
 // A name added to one of the seven lists is new to the next: each keeps its own table.
 TEST_F(CodeTableFormTest, EachMemberKeepsItsOwnTable)
@@ -17,8 +14,8 @@ TEST_F(CodeTableFormTest, EachMemberKeepsItsOwnTable)
         SCOPED_TRACE(member.name.toStdString());
         auto* w = openAs<CodeTableForm>(member.name);
         ASSERT_TRUE(w);
-        EXPECT_EQ(add(w, "甲"), question("資料已成功錄入,是否繼續錄入新資料?"));
-        EXPECT_EQ(add(w, "甲"), notice(member.duplicateMessage));
+        EXPECT_EQ(press(w->cmdadd, w->Text1, "甲"), question("資料已成功錄入,是否繼續錄入新資料?"));
+        EXPECT_EQ(press(w->cmdadd, w->Text1, "甲"), notice(member.duplicateMessage));
         EXPECT_EQ(listed(w->DataList1), QStringList{"甲"});
         expectReadable(w);
     }
@@ -29,9 +26,9 @@ TEST_F(CodeTableFormTest, AddStoresTrimmedAndQuotedNamesRefusesBlankOrDuplicateO
     auto* w = openAs<CodeTableForm>("frmGuang");
     expectRefusals(w->cmdadd, w->Text1, nullptr, {{"   ", "", "籍貫名稱不能為空", w->Text1}});
     boxes.answer(MsgAnswer::No);
-    EXPECT_EQ(add(w, "  湖南 "), question("資料已成功錄入,是否繼續錄入新資料?"));
+    EXPECT_EQ(press(w->cmdadd, w->Text1, "  湖南 "), question("資料已成功錄入,是否繼續錄入新資料?"));
     EXPECT_EQ(w->Text1->text(), "  湖南 ");  // No keeps the typed text
-    for (const char* name : {"O'Brien", "x' or '1'='1"}) add(w, name);
+    for (const char* name : {"O'Brien", "x' or '1'='1"}) press(w->cmdadd, w->Text1, name);
     EXPECT_TRUE(w->Text1->text().isEmpty());  // Yes empties the box
     expectRefusals(w->cmdadd, w->Text1, nullptr,
                    {{"湖南  ", "", "該籍貫已經存在,請輸入別的籍貫", w->Text1, true},

@@ -8,12 +8,6 @@ using codetables::FrmGandF;
 
 class FrmGandFTest : public codetables_test::CodeTablesTest {
 protected:
-    void SetUp() override
-    {
-        CodeTablesTest::SetUp();
-        exec("insert into LYGandF(YgG, YgF) values('全勤獎', 200), ('遲到', -50)");
-        w = openAs<FrmGandF>("frmGandF");
-    }
     Box act(QPushButton* b, const QString& name, const QString& amount) { return press(b, w->Text1, name, w->Text2, amount); }
     QString rows() { return scalar("select group_concat(YgG || '=' || cast(YgF as text), ',') from LYGandF"); }
     FrmGandF* w = nullptr;
@@ -21,6 +15,8 @@ protected:
 
 TEST_F(FrmGandFTest, AClickFillsTheBoxesAddAndChangeCheckTheAmountAndStoreANumber)
 {
+    exec("insert into LYGandF(YgG, YgF) values('全勤獎', 200), ('遲到', -50)");
+    w = openAs<FrmGandF>("frmGandF");
     EXPECT_EQ(gridColumn(w->DataList1, "獎懲金額"), (QStringList{"200", "-50"}));
     pickCell(w, "遲到");
     EXPECT_EQ(w->Text1->text() + w->Text2->text(), "遲到-50");

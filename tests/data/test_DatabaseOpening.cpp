@@ -83,18 +83,15 @@ TEST_F(DatabaseOpeningTest, TheFirstReadWaitsForABriefLockCausesAnOperatorCanAct
     file.reset();
     EXPECT_EQ(statusOf("delete from LYYgRenTotal"), "deletequery successful");
 
-    // emptied while open
+    // emptied while open, then restored before the restart: this connection still cannot read it
     const QByteArray whole = testing_support::contents(dbPath);
     ASSERT_TRUE(QFile::resize(dbPath, 0));
-    for (const char* sql : {"select * from LYYgBase", "update LYYgBase set YgId = YgId"})
-        EXPECT_EQ(statusOf(sql), "查詢錯誤資料庫檔案已被清空,請還原該檔案後重新啟動程式") << sql;
-    {
+    for (const char* said : {"已被清空,請還原該檔案後重新啟動程式", "曾被清空,請重新啟動程式"}) {
+        for (const char* sql : {"select * from LYYgBase", "update LYYgBase set YgId = YgId"})
+            EXPECT_EQ(statusOf(sql), QString("查詢錯誤資料庫檔案") + said) << sql;
         QFile file(dbPath);
         ASSERT_TRUE(file.open(QFile::WriteOnly) && file.write(whole) == whole.size());
     }
-    // restored before the restart: this connection still cannot read it
-    for (const char* sql : {"select * from LYYgBase", "update LYYgBase set YgId = YgId"})
-        EXPECT_EQ(statusOf(sql), "查詢錯誤資料庫檔案曾被清空,請重新啟動程式") << sql;
     closeConnection();
 
     ASSERT_EQ(statusOf("select * from users"), "查找到1條記錄");

@@ -14,8 +14,9 @@ TEST(EncodePasswordTest, GroupsAndPadding)
     for (const auto& c : cases) EXPECT_EQ(EncodePassword(QString::fromUtf8(c[0])), QString::fromLatin1(c[1])) << c[0];
 }
 
-// A code (an 18-character ID card number) is digits as typed; the last character may be X.
-TEST(SqlTextTest, DigitCodesAreDigitsAsTyped)
+// A code (an 18-character ID card number) is digits as typed; the last character may be X. An amount is a
+// number that prints in at most 14 characters, plain decimal (0.000001 prints 1e-06).
+TEST(SqlTextTest, DigitCodesAreDigitsAsTypedAmountsPrintWithinFourteenCharacters)
 {
     const std::pair<const char*, bool> cases[] = {
         {"110101199003071234", true}, {" 11010119900307123X ", true}, {"11010119900307123x", true}, {"110101900307123", true},
@@ -23,11 +24,6 @@ TEST(SqlTextTest, DigitCodesAreDigitsAsTyped)
         {"5.", false}, {"12 34", false}, {"１２３", false}, {"  ", false},
     };
     for (const auto& [text, code] : cases) EXPECT_EQ(IsDigitCode(QString::fromUtf8(text), 18), code) << text;
-}
-
-// An amount is a number that prints in at most 14 characters, plain decimal (0.000001 prints 1e-06).
-TEST(SqlTextTest, AmountsPrintWithinFourteenCharacters)
-{
     for (const char* text : {"99999999999999", "-9999999999999", " -9999999999.99 ", "1e13", "0.00001"}) EXPECT_TRUE(IsAmount(text)) << text;
     // refused with what is wrong with them, and the bound ("no": no number)
     const QString large = "數字太大,最多只能輸入14個字元!", decimals = "小數位數太多,最多只能輸入14個字元!";

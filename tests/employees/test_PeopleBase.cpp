@@ -41,8 +41,7 @@ TEST_F(PeopleBaseWindow, TreeNodeAndGridClicksShowCountsOrRecords)
     pickCell(w, "A25100001");
     EXPECT_EQ(w->DTPicker1->date(), QDate(1990, 1, 2));
     pickCell(w, "A25100002");  // nulls empty their boxes; a text that is no date shows today, not the previous date
-    EXPECT_EQ(w->Text2->text() + w->Text5->text() + w->Combo1->currentText(), "李美華");
-    EXPECT_EQ(w->DTPicker1->date(), QDate(2025, 10, 15));
+    EXPECT_EQ(shown({w->Text2, w->Text5, w->Combo1, w->DTPicker1}), "李美華|||2025-10-15");
     w->AllTextP();
     w->DataGrid1_Click(w->DataGrid1->model()->index(0, 1));  // a name cell is looked up as a number
     EXPECT_TRUE(w->Text1->text().isEmpty());

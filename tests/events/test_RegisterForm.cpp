@@ -20,7 +20,7 @@ protected:
     }
     void openWindow(std::initializer_list<std::pair<QString, QString>> records = {})
     {
-        insertRecords(records);
+        for (const auto& [id, date] : records) exec(recordSql(id, date));
         ASSERT_TRUE(w = qobject_cast<RegisterForm*>(open(GetParam())));
     }
 
@@ -34,10 +34,6 @@ protected:
                         leave ? ", Ygendday, Ygsatwhat" : reward ? ", Ygaddorouttype" : "", db::sqlQuote(id), date.left(4))
                    .arg(date.mid(5, 2).toInt()).arg(date)
                + (leave ? ", '" + date + "', '病假')" : reward ? ", '全勤')" : ")");
-    }
-    void insertRecords(std::initializer_list<std::pair<QString, QString>> records)
-    {
-        for (const auto& [id, date] : records) exec(recordSql(id, date));
     }
 
     void setDates(const QString& date)
@@ -64,7 +60,6 @@ protected:
     {
         return scalar(QString("select %1 from %2 where %3 = '%4'").arg(column, kind.table, kind.dateColumn, date));
     }
-    QStringList edit() { return told(w->cmdEdit); }
     QStringList ids() { return gridColumn(w->DataGrid1, "工號"); }
     void pick(const QString& date, const QString& id = "A25100001")
     {
@@ -123,8 +118,7 @@ TEST_P(RegisterFormTest, AddWritesTheLoggedInOperatorAndYesToContinueEmptiesTheB
     EXPECT_EQ(stored(kind.amountColumn + "||typeof(" + kind.amountColumn + ")||YgId||Ygname||Ygunit||Yguser||Ygyear||'/'||Ygmonth",
                      "2025-10-03"),
               amount + "realA25100001王小明一車間admin2025/10");
-    EXPECT_EQ(w->Text5->text(), "admin");
-    EXPECT_EQ(ids().size(), 2);
+    EXPECT_EQ(w->Text5->text() + '|' + QString::number(ids().size()), "admin|2");
 
     fillValid("A25100001", "2025-10-09");
     w->cmdadd_Click();
@@ -146,7 +140,7 @@ TEST_P(RegisterFormTest, FailedWritesThenDeleteOfTheShownDate)
     setDates("2025-10-04");
     EXPECT_EQ(told(w->cmdDelete), QStringList({"真的要刪除記錄嗎?", "沒有與之相關的記錄!"}));  // no record of that date
     // a date retyped after the pick: the record of that date is shown before the question, and it goes
-    insertRecords({{"A25100001", "2025-10-06"}});
+    exec(recordSql("A25100001", "2025-10-06"));
     setDates("2025-10-06");
     QString asked;  // the boxes as the question is asked
     boxes.whileOpen = [&](const Box&) { asked = asked.isEmpty() ? shown({w->Text3, w->Text6}) : asked; };
@@ -154,8 +148,7 @@ TEST_P(RegisterFormTest, FailedWritesThenDeleteOfTheShownDate)
     EXPECT_EQ(asked + '|' + stored("count(*)", "2025-10-06") + stored("count(*)", "2025-10-03"), "7|2025-10-06|02");
 
     pick("2025-10-03");
-    w->cmdDelete_Click();
-    EXPECT_EQ(boxes.last().text, "記錄已成功刪除!");
+    EXPECT_EQ(told(w->cmdDelete), QStringList({"真的要刪除記錄嗎?", "記錄已成功刪除!"}));
     EXPECT_EQ(ids(), QStringList{"A25100002"});
     EXPECT_EQ(shown({w->DataCombo1, w->Text1, w->Text2, w->Text3, w->Text4, w->Combo1, w->DataCombo4}).remove('|'), "");
     // medical costs and deductions keep the picked date; the operator, date and pickers stay
@@ -170,7 +163,7 @@ TEST_P(RegisterFormTest, FailedWritesThenDeleteOfTheShownDate)
     w->MonthChange();
     pick("", " A25100001 ");
     setAmount("遲到", kind.shape == RegisterShape::Leave ? "3" : "30");
-    EXPECT_EQ(edit(), (QStringList{"真的要修改記錄嗎?", "記錄已成功修改!"}));
+    EXPECT_EQ(told(w->cmdEdit), (QStringList{"真的要修改記錄嗎?", "記錄已成功修改!"}));
     EXPECT_EQ(scalar("select " + kind.amountColumn + " from " + kind.table + " where trim(YgId) = 'A25100001'"),
               kind.shape == RegisterShape::Leave ? "3" : kind.shape == RegisterShape::Reward ? "-50" : "30");
     EXPECT_EQ(told(w->cmdDelete), QStringList({"真的要刪除記錄嗎?", "記錄已成功刪除!"}));
@@ -246,7 +239,7 @@ TEST_P(RegisterFormTest, PickShowsTheRecordsOwnValuesAndEditReachesItOnly)
               "A25100001|舊名|舊單位|7|舊原因|張三|2025-10-03");
     EXPECT_TRUE(w->cmdEdit->isEnabled() && w->cmdDelete->isEnabled());
     setDates("2025-10-05");
-    EXPECT_EQ(edit(), (QStringList{"真的要修改記錄嗎?", kind.duplicateMessage}));
+    EXPECT_EQ(told(w->cmdEdit), (QStringList{"真的要修改記錄嗎?", kind.duplicateMessage}));
     EXPECT_EQ(snapshot(), before);
 
     setDates("2025-10-03");
@@ -254,15 +247,15 @@ TEST_P(RegisterFormTest, PickShowsTheRecordsOwnValuesAndEditReachesItOnly)
     setAmount("遲到", editAmount());
     const QString amount = editAmount() + ".0";
     if (kind.editKeepsEmployee) {  // the employee stays as stored: the picked record gets the amount
-        EXPECT_EQ(edit(), (QStringList{"真的要修改記錄嗎?", "記錄已成功修改!"}));
+        EXPECT_EQ(told(w->cmdEdit), (QStringList{"真的要修改記錄嗎?", "記錄已成功修改!"}));
         EXPECT_EQ(stored("group_concat(YgId||':'||" + kind.amountColumn + ")", "2025-10-03"),
                   "A25100001:" + amount + ",A25100002:7.0");
     } else {
-        EXPECT_EQ(edit(), (QStringList{"真的要修改記錄嗎?", kind.duplicateMessage}));
+        EXPECT_EQ(told(w->cmdEdit), (QStringList{"真的要修改記錄嗎?", kind.duplicateMessage}));
         EXPECT_EQ(snapshot(), before);
         pick("2025-10-03", "A25100002");
         w->DataCombo1->setEditText("Q'01");
-        EXPECT_EQ(edit(), (QStringList{"真的要修改記錄嗎?", "記錄已成功修改!"}));
+        EXPECT_EQ(told(w->cmdEdit), (QStringList{"真的要修改記錄嗎?", "記錄已成功修改!"}));
         EXPECT_EQ(stored("group_concat(YgId)", "2025-10-03"), "A25100001,Q'01");
     }
 
@@ -270,7 +263,7 @@ TEST_P(RegisterFormTest, PickShowsTheRecordsOwnValuesAndEditReachesItOnly)
     setDates("2025-11-04");
     if (kind.shape == RegisterShape::Amount) w->DataCombo3->setEditText("11");  // these keep to the month shown
     setAmount("遲到", editAmount());
-    EXPECT_EQ(edit(), (QStringList{"真的要修改記錄嗎?", "記錄已成功修改!"}));
+    EXPECT_EQ(told(w->cmdEdit), (QStringList{"真的要修改記錄嗎?", "記錄已成功修改!"}));
     EXPECT_EQ(stored(kind.amountColumn + "||Ygname||Yguser||Ygyear||'/'||Ygmonth", "2025-11-04"), amount + "舊名張三2025/11");
     EXPECT_EQ(count(kind.table), 3);
     EXPECT_EQ(w->Text6->text(), "2025-11-04");
@@ -311,7 +304,7 @@ TEST_P(RegisterFormTest, AnotherClerksWriteWhileTheQuestionIsOpenIsNeverOverwrit
     for (const auto& c : cases) {
         SCOPED_TRACE((c.act + ": " + c.other).toStdString());
         exec("delete from " + table);
-        insertRecords({{"A25100001", "2025-10-03"}});
+        exec(recordSql("A25100001", "2025-10-03"));
         if (!w) openWindow();
         w->cmdp_Click();
         w->MonthChange();
@@ -358,7 +351,7 @@ TEST_P(RegisterFormTest, ANumberTypedUnderALockIsToldOnceAndReadAgainByTheAdd)
               reward ? "A25100001王小明一車間-50.0" : "A25100001王小明一車間3.0");
 
     // another record picked under a lock, or gone since listed: told once, no record left to change or delete
-    insertRecords({{"A25100002", "2025-10-05"}});
+    exec(recordSql("A25100002", "2025-10-05"));
     for (const bool locked : {true, false}) {
         w->MonthChange();
         pick("2025-10-04");

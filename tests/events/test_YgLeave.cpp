@@ -107,8 +107,7 @@ TEST_F(YgLeaveTest, RefusalsAndFailedWritesChangeNothing)
     pickCell(w, "Z999");
     prepare("A25100001");  // after a pick, an employee without a leaving record: the change is told there is none
     EXPECT_EQ(told([this] { w->cmdEdit_Click(); }).value(1), "沒有與之相關的記錄!");
-    w->Text1->setText("Z-404");
-    w->Text1_Validate();
+    prepare("Z-404");
     EXPECT_EQ(shown({w->Text1, w->Text2, w->Text3}), "Z-404||");
 
     // a failure inside any of the three units of work leaves every table as it was, without success

@@ -149,15 +149,12 @@ TEST_F(PayInMonthTest, EveryNumberBoxReadsOneNumber)
     const QString tooLarge = "數字太大,最多只能輸入14個字元!", tooPrecise = "小數位數太多,最多只能輸入14個字元!";
     for (const auto& [box, value] : typed)  // days and hours are no amounts
         for (const char* text : {"１５", "1e15"}) refused(box, text, *text == '1' && box != 3 && box != 1 && box != 7 ? tooLarge : "只能輸入數字");
-    // within the bounds, but the amounts they make are not: 99999999999999 hours are 1.25e15 of pay
-    refused(7, "99999999999999", tooLarge);
-    refused(5, "999999999999999", tooLarge);
-    // one character wider than an amount prints; one that prints in exponent form; a reward as wide as it prints,
-    // but the gross pay it makes is not
-    refused(9, "999999999999.99", tooPrecise);
-    refused(17, "0.000001", tooPrecise);
-    refused(9, "99999999999999", tooLarge);
-    refused(3, "99999999999999", "請輸入正確天數!");
+    // within the bounds, but not the amounts they make (99999999999999 hours are 1.25e15 of pay); one character wider
+    // than an amount prints; one that prints in exponent form; a reward as wide as it prints, but not its gross pay
+    const std::tuple<int, const char*, QString> beyond[] = {
+        {7, "99999999999999", tooLarge}, {5, "999999999999999", tooLarge}, {9, "999999999999.99", tooPrecise},
+        {17, "0.000001", tooPrecise},    {9, "99999999999999", tooLarge},  {3, "99999999999999", "請輸入正確天數!"}};
+    for (const auto& [box, text, message] : beyond) refused(box, text, message);
 }
 
 // The month's events count under the numbers an employee had before his transfers.

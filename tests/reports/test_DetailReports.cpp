@@ -5,7 +5,6 @@ protected:
     void SetUp() override
     {
         ReportsFixture::SetUp();
-        if (HasFatalFailure()) return;
         // the same three October rows and one September row in every event table
         for (const char* table : {"LYXensat", "LYYgAddOrOut", "LYYghospital", "LYYgOutTable", "LYYgotherCost"})
             for (const char* row : {"'B001','二廠','10'", "'A001','一廠','10'", "'A002','一廠','10'", "'A001','一廠','9'"})

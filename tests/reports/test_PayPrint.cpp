@@ -1,17 +1,10 @@
 #include "ReportsFixture.h"
 
-class PayPrintTest : public ReportsFixture {
-protected:
-    void SetUp() override
-    {
-        ReportsFixture::SetUp();
-        if (HasFatalFailure()) return;
-        ASSERT_TRUE(w = open("frmpayprint"));
-    }
-};
+using PayPrintTest = ReportsFixture;
 
 TEST_F(PayPrintTest, RefusalsComeInOrderAndFailuresOpenNoReport)
 {
+    ASSERT_TRUE(w = open("frmpayprint"));
     const struct { const char *year, *month, *from, *to, *text, *focus; } cases[] = {
         {" ", "", "A", "", "請選擇年份!", "DataCombo1"}, {"2025", " ", "A", "", "請選擇月份!", "DataCombo2"},
         {"2025", "10", "A001", "", "請輸入工號", "Text2"}, {"2025", "10", "", "B001", "請輸入工號", "Text1"}};
@@ -42,6 +35,7 @@ TEST_F(PayPrintTest, RefusalsComeInOrderAndFailuresOpenNoReport)
 // here), then shows the chosen report.
 TEST_F(PayPrintTest, QueryFiltersTheMonthOfBothFlagsPrintNumbersItThenShowsTheChosenReport)
 {
+    ASSERT_TRUE(w = open("frmpayprint"));
     const struct { const char *month, *unit, *team, *from, *to; QStringList ids; const char* unitAfter; } queries[] = {
         {" 3 ", "", "", "", "", {"A001", "A002"}, ""},
         {"10", "", "", "", "", {"A001", "A002", "B001", "B002", "C001"}, ""},
@@ -88,6 +82,7 @@ TEST_F(PayPrintTest, QueryFiltersTheMonthOfBothFlagsPrintNumbersItThenShowsTheCh
 // Amounts add exactly: those that cancel leave no binary remainder; a unit without any leaves its cell empty.
 TEST_F(PayPrintTest, SummarySumsEveryUnitOfTheMonthWithoutTheFilters)
 {
+    ASSERT_TRUE(w = open("frmpayprint"));
     exec("delete from FactoryName");
     exec("insert into LYYgPay (YgId, Ygunit, Ygjobpay, Ygyear, Ygmonth) values ('D1', '甲廠', -5047845.26, '2025', '11'), "
          "('D2', '甲廠', 4471042.69, '2025', '11'), ('E1', '乙廠', 578302.83, '2025', '11'), ('G1', '丙廠', NULL, '2025', '12')");

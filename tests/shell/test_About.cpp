@@ -10,28 +10,25 @@
 using namespace app;
 using namespace shell;
 
-class AboutTest : public testing_support::AppFixture {
-protected:
-    FrmAbout* openWindow() { return openAs<FrmAbout>("frmAbout"); }
-};
+using AboutTest = testing_support::AppFixture;
 
 // The About window writes the main caption when it loads, not each time it is activated; Enter and
 // Escape close it, its place saved.
 TEST_F(AboutTest, CaptionWrittenOnceAtLoadEnterAndEscapeClose)
 {
     FrmMain* main = login();
-    FrmAbout* w = openWindow();
+    FrmAbout* w = openAs<FrmAbout>("frmAbout");
     EXPECT_EQ(main->windowTitle(), "【雲杉軟體】---【關於雲杉軟體】---目前操作員:【admin】<<Quelto>>系列");
 
     open("frmuseredit");
     const QString other = main->windowTitle();
     db::writePosition("frmabout", QPoint(40, 30));
-    openWindow();
+    openAs<FrmAbout>("frmAbout");
     EXPECT_EQ(main->windowTitle(), other);
     EXPECT_EQ(w->frame()->pos(), QPoint(40, 30));
 
     for (int key : {Qt::Key_Escape, Qt::Key_Return}) {
-        FrmAbout* w = openWindow();
+        FrmAbout* w = openAs<FrmAbout>("frmAbout");
         QPointer<QWidget> frame = w->frame();
         frame->move(15, 25);
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
@@ -46,7 +43,7 @@ TEST_F(AboutTest, SystemInformationTool)
     const auto restore = qScopeGuard([path = qgetenv("PATH")] { qputenv("PATH", path); });
     qputenv("PATH", tmp.path().toLocal8Bit());  // no system information program around
     login();
-    FrmAbout* w = openWindow();
+    FrmAbout* w = openAs<FrmAbout>("frmAbout");
     w->cmdSysInfo->click();
     QFile found(tmp.filePath("gnome-system-monitor"));
     ASSERT_TRUE(found.open(QIODevice::WriteOnly) && found.setPermissions(QFile::ReadOwner | QFile::ExeOwner));

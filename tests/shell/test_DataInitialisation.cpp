@@ -11,12 +11,6 @@ using namespace shell;
 
 class DataInitialisationTest : public testing_support::AppFixture {
 protected:
-    void SetUp() override
-    {
-        AppFixture::SetUp();
-        for (const QString& query : initialisationQueries()) exec("insert into " + query.section(' ', 3) + " default values");
-        login();
-    }
     PasswordQuestion* openWindow() { return openAs<PasswordQuestion>("frmAllPassword"); }
     // Types the password and confirms; the question comes only once the window has gone.
     void confirm(const QString& password = "admin")
@@ -42,6 +36,8 @@ protected:
 // The third wrong password closes the window; the right one empties every table in one step, under the busy pointer.
 TEST_F(DataInitialisationTest, TheThirdWrongPasswordClosesTheWindowTheRightOneEmptiesEveryTable)
 {
+    for (const QString& query : initialisationQueries()) exec("insert into " + query.section(' ', 3) + " default values");
+    login();
     PasswordQuestion* w = openWindow();
     QPointer<QWidget> frame = w->frame();
     EXPECT_EQ(w->focusWidget(), w->Text1);

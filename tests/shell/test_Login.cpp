@@ -36,8 +36,7 @@ TEST_F(LoginTest, ListsUsersAndLogsInByEnterWithTheTrimmedQuotedName)
 // wrong try ends the program, a login and a re-login between notwithstanding.
 TEST_F(LoginTest, WrongTriesAreRefusedAndTheThirdEndsTheProgram)
 {
-    EXPECT_FALSE(login("admin", "ADMIN"));
-    EXPECT_FALSE(login("admin", " admin"));
+    for (const char* wrong : {"ADMIN", " admin"}) EXPECT_FALSE(login("admin", wrong)) << wrong;
     ASSERT_TRUE(login());
     FrmMain::instance()->mnusystemcheckRestart_Click();
     FrmLogin* f = FrmLogin::instance();
