@@ -55,7 +55,8 @@ EmployeeHistory EmployeeHistory::read(const QString& number)
     // chain that comes back to a number ends there
     const db::RecordsetPtr linked = db::ExecuteSQL(
         QStringLiteral("with recursive linked(id) as (select ") + db::sqlText(number.trimmed())
-            + QStringLiteral(" union select case when trim(m.YgId) = linked.id collate nocase then trim(m.YgIdS) else trim(m.YgId) end "
+            + QStringLiteral(" union select case when trim(m.YgId) = linked.id collate nocase "
+                             "then trim(m.YgIdS) else trim(m.YgId) end "
                              "from LYYgJobMove m join linked on trim(m.YgId) = linked.id collate nocase "
                              "or trim(m.YgIdS) = linked.id collate nocase "
                              "where trim(ifnull(m.YgId, '')) <> '' and trim(ifnull(m.YgIdS, '')) <> '') select id from linked"),
@@ -72,9 +73,10 @@ EmployeeHistory EmployeeHistory::read(const QString& number)
         h.m_numbers << n;
     }
     const auto holds = [&h](const char* column) { return db::sqlIsAnyNumber(QString::fromLatin1(column), h.m_numbers); };
-    const db::RecordsetPtr moves =
-        db::ExecuteSQL(QStringLiteral("select * from LYYgJobMove where ") + holds("YgId") + QStringLiteral(" or ") + holds("YgIdS"), status);
-    const db::RecordsetPtr people = moves ? db::ExecuteSQL(QStringLiteral("select * from LYYgBase where ") + holds("YgId"), status) : nullptr;
+    const db::RecordsetPtr moves = db::ExecuteSQL(
+        QStringLiteral("select * from LYYgJobMove where ") + holds("YgId") + QStringLiteral(" or ") + holds("YgIdS"), status);
+    const db::RecordsetPtr people =
+        moves ? db::ExecuteSQL(QStringLiteral("select * from LYYgBase where ") + holds("YgId"), status) : nullptr;
     if (!people) {
         h.m_failure = status;
         return h;

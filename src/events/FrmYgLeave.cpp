@@ -180,7 +180,8 @@ bool FrmYgLeave::pickLeaving(const QString& id, qint64 rowid)
     bool found = false;
     const bool read = m_lookup.reread(id, [&] {
         const db::RecordsetPtr record =
-            runSql(QStringLiteral("select * from LYYgOutTable where ") + db::sqlIsNumber(QStringLiteral("YgId"), id) + db::andRowId(rowid));
+            runSql(QStringLiteral("select * from LYYgOutTable where ") + db::sqlIsNumber(QStringLiteral("YgId"), id)
+                   + db::andRowId(rowid));
         if (!db::hasRows(record)) return;
         record->moveFirst();
         Text1->setText(record->field(QStringLiteral("YgId")));

@@ -201,7 +201,8 @@ db::RecordsetPtr RegisterForm::recordQuery(const QString& id, const QString& dat
     const auto sameDay = [](const QString& column, const QString& day) {
         return QStringLiteral(" and (%1 or isodate(%2) = isodate(%3))").arg(db::sqlIs(column, day), column, db::sqlText(day));
     };
-    QString text = QStringLiteral("select * from ") + m_kind.table + QStringLiteral(" where ") + db::sqlIsNumber(QStringLiteral("YgId"), id)
+    QString text = QStringLiteral("select * from ") + m_kind.table + QStringLiteral(" where ")
+                   + db::sqlIsNumber(QStringLiteral("YgId"), id)
                    + sameDay(m_kind.dateColumn, date);
     if (!endDate.isNull()) text += sameDay(QStringLiteral("Ygendday"), endDate);
     return runSql(text + narrowing);

@@ -493,8 +493,10 @@ void FrmPayIn::cmdseek_Click()
     const QString sought = text(22)->text().trimmed();
     const QString ofMonth = QStringLiteral(" and Ygyear ='") + q(year()) + QStringLiteral("' and Ygmonth ='") + q(month())
                             + QStringLiteral("' and YgYesOrNo = '") + flag() + QStringLiteral("'");
-    if (Option3->isChecked()) runSql(QStringLiteral("select * from LYYgPay where ") + db::sqlIsNumber(QStringLiteral("YgId"), sought) + ofMonth);
-    else runSql(QStringLiteral("select * from LYYgPay where Ygname=") + db::sqlText(sought) + ofMonth + QStringLiteral(" order by YgId"));
+    const QString byWhat = Option3->isChecked() ? db::sqlIsNumber(QStringLiteral("YgId"), sought)
+                                                : QStringLiteral("Ygname=") + db::sqlText(sought);
+    runSql(QStringLiteral("select * from LYYgPay where ") + byWhat + ofMonth
+           + (Option3->isChecked() ? QString() : QStringLiteral(" order by YgId")));
 
     const int found = db::countOf(rs);
     if (found == 0) {

@@ -100,7 +100,10 @@ TEST_F(YgLeaveTest, RefusalsAndFailedWritesChangeNothing)
     w->DataCombo1->setEditText("辭退");
     EXPECT_EQ(told([this] { w->cmdEdit_Click(); }).value(1), "資料已修改成功!");
     EXPECT_EQ(scalar("select YgTypeOut from LYYgOutTable where YgId = ''"), "辭退");
-    pickCell(w, "");
+    // changed by another clerk while asked: refused, then shown as stored, and pressed again it goes
+    const char* other = "update LYYgOutTable set ygpayyesno = '他' where YgId = ''";
+    EXPECT_EQ(toldWhile(other, [this] { w->cmdDelete->click(); }).value(1), db::staleRecordText());
+    EXPECT_EQ(w->Text4->toPlainText(), "他");
     EXPECT_EQ(told([this] { w->cmdDelete_Click(); }).value(1), "資料已成功刪除!");
     EXPECT_EQ(listed(w->DataList1), QStringList{"Z999"});
     EXPECT_EQ(testing_support::tablesSnapshot(tables), others);
